@@ -1,0 +1,71 @@
+#include "engine/assets/Asset.h"
+
+#include <map>
+#include <set>
+
+#include "engine/base/Guarded.h"
+#include "engine/base/Log.h"
+#include "engine/base/WorldState.h"
+#include "engine/types/Reader.h"
+
+namespace {
+
+struct AssetStore {
+    Assets::Catalogue catalogue;
+    std::map<std::string, std::string> added;
+    std::map<std::string, AssetRef<Asset>> decoded;
+    std::set<std::string> beingDecoded;
+};
+
+std::string KeyOf(std::string_view kind, std::string_view name) { return fmt::format("{}.{}", name, kind); }
+
+}  // namespace
+
+AssetRef<Asset> Detail::RequireAsset(std::string_view kind, std::string_view name, AssetDecoder decode) {
+    AssetStore& store = WorldState<AssetStore>();
+    const std::string key = KeyOf(kind, name);
+    if (const auto known = store.decoded.find(key); known != store.decoded.end()) return known->second;
+
+    const std::optional<AssetSource> source = Assets::Read(kind, name);
+    if (!source) throw std::runtime_error(fmt::format("there is no {} \"{}\"", kind, name));
+    if (!store.beingDecoded.insert(key).second)
+        throw std::runtime_error(fmt::format("{} \"{}\" contains itself", kind, name));
+    const ScopeExit done([&] { store.beingDecoded.erase(key); });
+
+    AssetRef<Asset> asset;
+    Reader reader(source->file);
+    reader.At("", [&] { asset = decode(*source); });
+    if (!asset) reader.Fail("cannot be decoded");
+    asset->SetName(std::string(name));
+    return store.decoded[key] = asset;
+}
+
+AssetRef<Asset> Detail::LoadAsset(std::string_view kind, std::string_view name, AssetDecoder decode) {
+    try {
+        return RequireAsset(kind, name, decode);
+    } catch (const std::exception& error) {
+        Log::Error("[Assets] {}", error.what());
+        return nullptr;
+    }
+}
+
+void Assets::SetCatalogue(Catalogue catalogue) { WorldState<AssetStore>().catalogue = std::move(catalogue); }
+
+void Assets::Add(std::string_view kind, std::string_view name, std::string bytes) {
+    WorldState<AssetStore>().added[KeyOf(kind, name)] = std::move(bytes);
+}
+
+std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view name) {
+    const AssetStore& store = WorldState<AssetStore>();
+    if (const auto added = store.added.find(KeyOf(kind, name)); added != store.added.end()) {
+        return AssetSource{added->first, added->second};
+    }
+    return store.catalogue ? store.catalogue(kind, name) : std::nullopt;
+}
+
+void Assets::ReleaseUnused() {
+    // Letting go of a material can leave its picture unused in turn.
+    const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    while (std::erase_if(WorldState<AssetStore>().decoded, isUnused) > 0) {
+    }
+}

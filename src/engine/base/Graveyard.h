@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "engine/base/Ref.h"
+
+/// Owns destroyed entities and frees them between frames, when no game code is running inside them.
+class Graveyard {
+public:
+    /// Takes over `entity`, whose references test false from now on.
+    static void Bury(Tracked& entity, int sceneId);
+    static void MarkUnreferenced(Tracked& entity);
+    /// Frees those that nothing refers to any more.
+    static void Sweep();
+    /// Frees those of one scene, or all, whoever still refers to them; this is what breaks cycles.
+    static void Purge(std::optional<int> sceneId = std::nullopt);
+    static std::size_t Size();
+};

@@ -1,0 +1,69 @@
+#include "engine/base/Ref.h"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/base/Graveyard.h"
+
+namespace {
+
+void DeleteIfUnused(Detail::Lifeline* line) {
+    if (!line->target && line->refs == 0 && line->watches == 0) delete line;
+}
+
+std::uint64_t nextSerial = 1;
+
+}  // namespace
+
+void Detail::OnLastRefGone(Lifeline& line) {
+    if (line.target) {
+        Graveyard::MarkUnreferenced(*line.target);
+    } else {
+        DeleteIfUnused(&line);
+    }
+}
+
+void Detail::ThrowBadRef(const Lifeline* line, const std::type_info& pointerType) {
+    std::string type = NameOfType(pointerType);
+    type.pop_back();
+    throw std::logic_error(fmt::format("read through an {} Ref<{}>", line ? "expired" : "empty", type));
+}
+
+Tracked::Tracked() : line(new Detail::Lifeline{this, nextSerial++}) {}
+
+Tracked::~Tracked() {
+    line->alive = false;
+    line->target = nullptr;
+    DeleteIfUnused(line);
+}
+
+std::string Tracked::DebugName() const { return NameOfType(typeid(*this)); }
+
+Watch::Watch(const Tracked* object) : line(object ? object->line : nullptr) {
+    if (line) ++line->watches;
+}
+
+Watch::Watch(const Watch& other) : line(other.line) {
+    if (line) ++line->watches;
+}
+
+Watch& Watch::operator=(Watch other) noexcept {
+    std::swap(line, other.line);
+    return *this;
+}
+
+Watch::~Watch() {
+    if (!line) return;
+    --line->watches;
+    DeleteIfUnused(line);
+}
+
+std::string NameOfType(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
+}

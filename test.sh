@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks format and layers, builds everything and runs the tests.
+# Usage: ./test.sh [release|asan] [options for ctest]
+set -euo pipefail
+cd "$(dirname "$0")"
+
+preset=release
+if [[ ${1:-} == release || ${1:-} == asan ]]; then
+    preset=$1
+    shift
+fi
+jobs=${JOBS:-$(nproc)}
+
+tools/install_packages test
+find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -n 40 -P "$jobs" clang-format --dry-run --Werror
+tools/check_layers
+[ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel "$jobs"
+ctest --preset "$preset" --parallel "$jobs" "$@"
