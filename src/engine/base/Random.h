@@ -34,5 +34,10 @@ RandomSource& Effects();
 inline int Range(int low, int high) { return Rules().Range(low, high); }
 inline float Range(float low, float high) { return Rules().Range(low, high); }
 inline float Value() { return Rules().Value(); }
+/// One of the items, each with the same chance; throws if there are none.
+template <class Items>
+typename Items::value_type Pick(const Items& items) {
+    return items.at(Range(0, static_cast<int>(items.size())));
+}
 
 }  // namespace Random
