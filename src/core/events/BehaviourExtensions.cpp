@@ -1,0 +1,25 @@
+#include "core/events/BehaviourExtensions.h"
+
+#include "core/events/ActionExtensions.h"
+
+namespace BehaviourExtensions {
+
+RoutineHandle DoAfterSeconds(Component& owner, float seconds, Callback action) {
+    return owner.StartRoutine(DoAfterSeconds(seconds, std::move(action)));
+}
+
+RoutineHandle DoOnNextFrame(Component& owner, Callback action) {
+    return owner.StartRoutine(DoOnNextFrame(std::move(action)));
+}
+
+Routine DoAfterSeconds(float seconds, Callback action) {
+    co_await Seconds{seconds};
+    ActionExtensions::SafeInvoke(action);
+}
+
+Routine DoOnNextFrame(Callback action) {
+    co_await NextFrame{};
+    ActionExtensions::SafeInvoke(action);
+}
+
+}  // namespace BehaviourExtensions

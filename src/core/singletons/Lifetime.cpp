@@ -1,0 +1,34 @@
+#include "core/singletons/Lifetime.h"
+
+REGISTER_TYPE(DontDestroyOnLoad, Component);
+REGISTER_TYPE(DontDestroyDummy, Component);
+REGISTER_TYPE(Ombrel::Core::Utils::Persistent, DontDestroyDummy);
+REGISTER_TYPE(DestroyOnAndroid, Component);
+REGISTER_TYPE(DestroyOnNotAndroidIPhone, Component);
+
+void DontDestroyOnLoad::MoveToRoot(SceneObject& object) {
+    if (object.Parent()) {
+        object.SetParent(nullptr);
+    }
+}
+
+void DontDestroyOnLoad::OnWake() {
+    ReparentToRoot();
+    Object().KeepAcrossScenes();
+}
+
+void DestroyOnAndroid::Describe(TypeBuilder<DestroyOnAndroid>& type) {
+    type.Field("objectsToDestroy", &DestroyOnAndroid::objectsToDestroy);
+}
+
+void DestroyOnAndroid::OnWake() {
+    for (const Ref<SceneObject>& unwanted : objectsToDestroy) {
+        if (unwanted) {
+            unwanted->DestroyNow();
+        }
+    }
+}
+
+void DestroyOnNotAndroidIPhone::Describe(TypeBuilder<DestroyOnNotAndroidIPhone>& type) {
+    type.Field("objToDestroy", &DestroyOnNotAndroidIPhone::objToDestroy);
+}
