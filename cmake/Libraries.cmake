@@ -6,7 +6,7 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 egl freetype2 stb openal sndfile libcrypto libzip pugixml libcurl)
+    sdl2 glesv2 egl freetype2 stb zlib openal sndfile libcrypto libzip pugixml libcurl)
 
 # Every source is compiled with the same options, which is what lets them share one precompiled header.
 add_library(libraries INTERFACE)

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/Fallbacks.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/base/WorldState.h"
@@ -19,14 +20,27 @@ struct AssetStore {
 
 std::string KeyOf(std::string_view kind, std::string_view name) { return fmt::format("{}.{}", name, kind); }
 
+std::map<std::string_view, AssetFallback>& Fallbacks() {
+    static std::map<std::string_view, AssetFallback> fallbacks;
+    return fallbacks;
+}
+
+std::optional<AssetSource> ReadOrMakeUp(std::string_view kind, std::string_view name) {
+    std::optional<AssetSource> source = Assets::Read(kind, name);
+    const auto fallback = Fallbacks().find(kind);
+    return source || fallback == Fallbacks().end() ? source : fallback->second(name);
+}
+
 }  // namespace
+
+RegisterFallback::RegisterFallback(std::string_view kind, AssetFallback fallback) { Fallbacks()[kind] = fallback; }
 
 AssetRef<Asset> Detail::RequireAsset(std::string_view kind, std::string_view name, AssetDecoder decode) {
     AssetStore& store = WorldState<AssetStore>();
     const std::string key = KeyOf(kind, name);
     if (const auto known = store.decoded.find(key); known != store.decoded.end()) return known->second;
 
-    const std::optional<AssetSource> source = Assets::Read(kind, name);
+    const std::optional<AssetSource> source = ReadOrMakeUp(kind, name);
     if (!source) throw std::runtime_error(fmt::format("there is no {} \"{}\"", kind, name));
     if (!store.beingDecoded.insert(key).second)
         throw std::runtime_error(fmt::format("{} \"{}\" contains itself", kind, name));

@@ -1,0 +1,29 @@
+#include "engine/platform/Offscreen.h"
+
+#include "engine/platform/Window.h"
+
+namespace {
+
+struct HiddenDisplay {
+    Window window{"", {16, 16}, Window::Mode::Offscreen};
+    FrameRenderer renderer;
+};
+
+FrameRenderer& SharedRenderer() {
+    // Never destroyed: at exit the driver's own statics may have gone first.
+    static auto* const display = new HiddenDisplay();
+    return display->renderer;
+}
+
+}  // namespace
+
+FrameCost Offscreen::Draw() {
+    const FrameCost cost = SharedRenderer().Draw();
+    SharedRenderer().Finish();
+    return cost;
+}
+
+Bitmap Offscreen::Screenshot() {
+    Draw();
+    return SharedRenderer().Capture();
+}

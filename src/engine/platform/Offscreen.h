@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/FrameRenderer.h"
+
+/// Draws the world at the screen's size with no display, for tests and tools that have no window.
+/// The graphics driver is started by the first call, which throws if there is none.
+namespace Offscreen {
+
+/// Returns once the frame is really drawn.
+FrameCost Draw();
+Bitmap Screenshot();
+
+}  // namespace Offscreen

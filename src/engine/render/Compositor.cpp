@@ -1,0 +1,60 @@
+#include "engine/render/Compositor.h"
+
+#include <stdexcept>
+
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace {
+
+void BeginWhole(Gl::Device& device, const TextureRef& destination) {
+    if (!destination) throw std::invalid_argument("there is no texture to draw into");
+    const View whole{.pixels = {0, 0, destination->Width(), destination->Height()}};
+    device.Begin(device.GetResources().SurfaceOf(*destination), whole);
+}
+
+Gl::Batch CopyOf(Gl::Device& device, const TextureRef& source) {
+    const Texture& texture = source ? *source : Texture::White();
+    return {.image = device.GetResources().RegionOf(texture, Gl::Resources::Sampling::Whole).image,
+            .blend = BlendMode::Opaque,
+            .fragment = Gl::ShaderSources::copyFragment.data(),
+            .imageSize = Vec2(texture.Width(), texture.Height())};
+}
+
+}  // namespace
+
+TextureRef Compositor::Temporary(int width, int height) {
+    for (const TextureRef& spare : spareTargets) {
+        if (spare.use_count() == 1 && spare->Width() == std::max(width, 1) && spare->Height() == std::max(height, 1)) {
+            return spare;
+        }
+    }
+    return spareTargets.emplace_back(Texture::CreateTarget(width, height));
+}
+
+void Compositor::Clear(const TextureRef& destination, const Color& color) {
+    BeginWhole(device, destination);
+    device.Clear(color);
+}
+
+void Compositor::Copy(const TextureRef& source, const TextureRef& destination) {
+    BeginWhole(device, destination);
+    device.Cover(CopyOf(device, source), Colors::white);
+    device.Flush();
+}
+
+void Compositor::Copy(const TextureRef& source, const TextureRef& destination, const Material& material, size_t pass) {
+    const Shader& shader = material.GetShader();
+    BeginWhole(device, destination);
+    Gl::Batch batch = CopyOf(device, source);
+    batch.blend = shader.blend;
+    batch.fragment = shader.passes.empty() ? nullptr : shader.passes.at(pass).c_str();
+    batch.properties = &material;
+    device.Cover(batch, material.Tint());
+    device.Flush();
+}
+
+void Compositor::DrawFullScreen(const Material& material) {
+    const AssetRef<Sprite>& picture = material.GetTexture();
+    Copy(picture ? picture->GetTexture() : nullptr, target, material);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Material.h"
+
+namespace Gl {
+class Device;
+}
+
+/// Whole-picture drawing, for camera effects. Every destination must be a render target.
+class Compositor {
+public:
+    Compositor(Gl::Device& device, std::vector<TextureRef>& spareTargets, TextureRef target)
+        : device(device), spareTargets(spareTargets), target(std::move(target)) {}
+
+    /// What the camera draws into.
+    const TextureRef& Target() const { return target; }
+    /// A render target with undefined content, which is used again once nobody holds it.
+    TextureRef Temporary(int width, int height);
+
+    void Clear(const TextureRef& destination, const Color& color);
+    /// Stretches `source` over `destination`, replacing what was there.
+    void Copy(const TextureRef& source, const TextureRef& destination);
+    /// The same through a pass of the material, with `source` as "_MainTex", blended as its shader says.
+    void Copy(const TextureRef& source, const TextureRef& destination, const Material& material, size_t pass = 0);
+    /// Covers the camera's target with the material and its own picture.
+    void DrawFullScreen(const Material& material);
+
+private:
+    Gl::Device& device;
+    std::vector<TextureRef>& spareTargets;
+    TextureRef target;
+};

@@ -1,0 +1,185 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "engine/render/gl/Device.h"
+
+namespace {
+
+constexpr int quadTriangles[] = {0, 1, 2, 0, 2, 3};
+const Vec4 unmoved{1, 1, 0, 0};
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+    const float right = rect.x + rect.width;
+    const float top = rect.y + rect.height;
+    return {{{rect.x, rect.y}, {rect.x, top}, {right, top}, {right, rect.y}}};
+}
+
+std::array<DrawList::Vertex, 4> QuadOf(const Rect& rect, const Rect& part, const Color& color) {
+    const std::array<Vec2, 4> places = CornersOf(rect);
+    const std::array<Vec2, 4> uvs = CornersOf(part);
+    std::array<DrawList::Vertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) quad[i] = {Vec3(places[i], 0), uvs[i], color};
+    return quad;
+}
+
+// The four lines that cut a length into two borders and a middle; borders that do not fit shrink together.
+std::array<float, 4> SliceLines(float start, float length, float before, float after) {
+    const float squeeze = before + after > std::abs(length) ? std::abs(length) / (before + after) : 1;
+    const float step = std::copysign(squeeze, length);
+    return {start, start + before * step, start + length - after * step, start + length};
+}
+
+constexpr std::array<int, 54> SliceTriangles() {
+    std::array<int, 54> triangles{};
+    auto* next = triangles.begin();
+    for (int cell = 0; cell < 9; ++cell) {
+        for (const int step : {0, 4, 5, 0, 5, 1}) *next++ = cell / 3 * 4 + cell % 3 + step;
+    }
+    return triangles;
+}
+
+}  // namespace
+
+DrawList::DrawList(Gl::Device& device, const View& view)
+    : device(device), view(view), material(&Material::Plain()), clips{view.pixels} {}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    transform = localToWorld;
+    pixelsPerUnit = 0;
+}
+
+void DrawList::SetMaterial(const Material* value) {
+    // Queued triangles read their shader's values from the material only when they are drawn.
+    if (!material->GetShader().passes.empty()) device.Flush();
+    material = value != nullptr ? value : &Material::Plain();
+    tint = material->Tint();
+    glow = material->Glow();
+    uvTransform = Vec4(material->GetTextureScale(), material->GetTextureOffset());
+}
+
+Vec2 DrawList::ToPixels(Vec2 local) const {
+    const Vec4 clip = view.viewProjection * (transform * Vec4(local, 0, 1));
+    const Vec2 share = Vec2(clip) / std::max(clip.w, 1e-4f) * 0.5f + 0.5f;
+    return Vec2(view.pixels.x, view.pixels.y) + share * Vec2(view.pixels.z, view.pixels.w);
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    const glm::ivec4 outer = clips.back();
+    const Vec2 outerLow(outer.x, outer.y);
+    const Vec2 outerHigh(outer.x + outer.z, outer.y + outer.w);
+    Vec2 low = outerHigh;
+    Vec2 high = outerLow;
+    for (const Vec2& corner : CornersOf(rect)) {
+        const Vec2 pixel = glm::clamp(glm::round(ToPixels(corner)), outerLow, outerHigh);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    clips.emplace_back(low, glm::max(high - low, 0.0f));
+}
+
+void DrawList::PopClip() {
+    if (clips.size() > 1) clips.pop_back();
+}
+
+void DrawList::Reset() {
+    SetMaterial(nullptr);
+    greyness = 0;
+    clips.resize(1);
+}
+
+const Texture& DrawList::TextureOf(const Sprite* sprite) const {
+    if (sprite != nullptr) return *sprite->GetTexture();
+    const AssetRef<Sprite>& picture = material->GetTexture();
+    return picture ? *picture->GetTexture() : Texture::White();
+}
+
+void DrawList::AddSprite(const Sprite* sprite, const Rect& rect, const Color& color, const Rect& part) {
+    if (color.a * tint.a > 0) AddQuad(sprite, QuadOf(rect, part, color));
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Color& color, float borderScale) {
+    static constexpr std::array<int, 54> cornerOrder = SliceTriangles();
+    if (color.a * tint.a <= 0) return;
+    const Sprite::Border& border = sprite.GetBorder();
+    const auto xs = SliceLines(rect.x, rect.width, border.left * borderScale, border.right * borderScale);
+    const auto ys = SliceLines(rect.y, rect.height, border.bottom * borderScale, border.top * borderScale);
+    const auto us = SliceLines(0, 1, border.left / sprite.Size().x, border.right / sprite.Size().x);
+    const auto vs = SliceLines(0, 1, border.bottom / sprite.Size().y, border.top / sprite.Size().y);
+    std::array<Vertex, 16> vertices;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {Vec3(xs[i % 4], ys[i / 4], 0), Vec2(us[i % 4], vs[i / 4]), color};
+    }
+    Add(*sprite.GetTexture(), vertices, cornerOrder);
+}
+
+void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
+    const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(vertices); };
+    if (indices.size() % 3 != 0 || !std::ranges::all_of(indices, isVertex)) {
+        throw std::out_of_range("a triangle lacks a vertex");
+    }
+    Add(TextureOf(sprite), vertices, indices);
+}
+
+void DrawList::AddQuad(const Sprite* sprite, std::span<const Vertex, 4> corners) {
+    Add(TextureOf(sprite), corners, quadTriangles);
+}
+
+void DrawList::AddGlyph(const Texture& field, const Rect& rect, const Color& color, const GlyphEdge& edge) {
+    if (pixelsPerUnit == 0) pixelsPerUnit = std::max(glm::distance(ToPixels({0, 0}), ToPixels({0, 1})), 1e-4f);
+    std::array<Vertex, 4> quad = QuadOf(rect, {0, 0, 1, 1}, color);
+    quad[1].position.x += edge.slant;
+    quad[2].position.x += edge.slant;
+
+    // The ramp must end before the field does, or the glyph's whole rectangle would show.
+    const float span = 2 * edge.spread;
+    const float ramp = std::min(std::max(edge.softness, 1 / pixelsPerUnit) / span, 0.9f);
+    const float cut = std::max(0.5f - edge.grow / span, ramp / 2 + 0.04f);
+    Add(field, quad, quadTriangles, {cut, 1 / ramp});
+}
+
+void DrawList::AddMesh(const Mesh& mesh, size_t part, const Color& color) {
+    if (color.a * tint.a <= 0) return;
+    if (material->GetShader().lit) {
+        device.DrawLit(mesh, part, *material, transform, color * tint);
+        return;
+    }
+    const MeshData& data = mesh.Data();
+    std::vector<Vertex> vertices(data.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {data.vertices[i], data.uvs[i], data.colors[i] * color};
+    Add(TextureOf(nullptr), vertices, mesh.Part(part));
+}
+
+void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge) {
+    using Sampling = Gl::Resources::Sampling;
+    const Shader& shader = material->GetShader();
+    const auto liesWithin = [](const Vertex& vertex) { return vertex.uv == glm::clamp(vertex.uv, 0.0f, 1.0f); };
+    Sampling sampling = shader.passes.empty() ? Sampling::Shared : Sampling::Whole;
+    if (uvTransform != unmoved || !std::ranges::all_of(vertices, liesWithin)) sampling = Sampling::Repeating;
+    const Gl::Region region = device.GetResources().RegionOf(texture, sampling);
+
+    Gl::Batch batch{.image = region.image, .blend = shader.blend, .mask = shader.mask, .clip = clips.back()};
+    // Premultiplied colour with no alpha adds light, so sparks stay in the batch of the pictures around them.
+    const bool addsLight = shader.blend == BlendMode::Additive && shader.passes.empty();
+    if (addsLight) batch.blend = BlendMode::Alpha;
+    if (!shader.passes.empty()) {
+        batch.fragment = shader.passes.front().c_str();
+        batch.properties = material;
+        batch.imageSize = Vec2(texture.Width(), texture.Height());
+    }
+
+    const Pixel glowAndGrey = Pixel::From({glow.r, glow.g, glow.b, greyness});
+    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices).data();
+    for (const Vertex& vertex : vertices) {
+        const Color color = vertex.color * tint;
+        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        const Vec2 uv = vertex.uv * Vec2(uvTransform.x, uvTransform.y) + Vec2(uvTransform.z, uvTransform.w);
+        *next++ = {.position = Vec3(transform * Vec4(vertex.position, 1)),
+                   .uv = region.Map(uv),
+                   .color = Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, addsLight ? 0 : alpha}),
+                   .glow = glowAndGrey,
+                   .edge = edge};
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Material.h"
+
+class Mesh;
+struct View;
+namespace Gl {
+class Device;
+}  // namespace Gl
+
+/// Takes what a camera or the overlay shows, back to front, and batches it into few draw calls.
+class DrawList {
+public:
+    struct Vertex {
+        Vec3 position{};
+        Vec2 uv{};  ///< Within the picture, from its lower left.
+        Color color = Colors::white;
+    };
+
+    /// How a glyph's distance field becomes coverage, in the units of its rectangle.
+    struct GlyphEdge {
+        float spread = 1;    ///< How far the field reaches to either side of the glyph's edge.
+        float grow = 0;      ///< Moves the edge outwards.
+        float softness = 0;  ///< Blurs it over this width.
+        float slant = 0;     ///< Shifts the top of the glyph to the right.
+    };
+
+    DrawList(Gl::Device& device, const View& view);
+
+    const View& GetView() const { return view; }
+
+    /// From the space of what is added next to the world.
+    void SetTransform(const Mat4& localToWorld);
+    /// Null is the default: plain pictures, blended by alpha. The material must outlive the drawable's `Draw`.
+    void SetMaterial(const Material* value);
+    /// Drains the colour of what is added next, from 0 to 1.
+    void SetGreyness(float amount) { greyness = amount; }
+    /// Until the matching `PopClip`, nothing shows outside the rectangle, nor outside those pushed before.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    /// Back to the default material, full colour and no clipping.
+    void Reset();
+
+    /// Wherever a sprite is taken, null stands for the material's picture or else for plain white.
+    void AddSprite(const Sprite* sprite, const Rect& rect, const Color& color, const Rect& part = {0, 0, 1, 1});
+    /// Stretches only the sprite's middle; its border is `borderScale` units wide for each design pixel.
+    void AddSliced(const Sprite& sprite, const Rect& rect, const Color& color, float borderScale = 1);
+    /// Throws when an index names no vertex.
+    void AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// The corners go round the quad.
+    void AddQuad(const Sprite* sprite, std::span<const Vertex, 4> corners);
+    void AddGlyph(const Texture& field, const Rect& rect, const Color& color, const GlyphEdge& edge);
+    void AddMesh(const Mesh& mesh, size_t part, const Color& color);
+
+private:
+    const Texture& TextureOf(const Sprite* sprite) const;
+    void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {});
+    Vec2 ToPixels(Vec2 local) const;
+
+    Gl::Device& device;
+    const View& view;
+    Mat4 transform{1};
+    const Material* material = nullptr;
+    Color tint = Colors::white;
+    Color glow = Colors::clear;
+    Vec4 uvTransform{1, 1, 0, 0};
+    float greyness = 0;
+    float pixelsPerUnit = 0;  ///< Under `transform`; 0 until a glyph needs it.
+    std::vector<glm::ivec4> clips;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+
+namespace Gl {
+class Device;
+}
+
+/// What drawing one frame took.
+struct FrameCost {
+    int drawCalls = 0;
+    size_t textureBytes = 0;
+};
+
+/// Draws the world's cameras and overlays into a picture the size of the screen. Needs a window that outlives it.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+
+    FrameCost Draw();
+    /// Copies the picture to the window's back buffer.
+    void Present();
+    /// Waits until the driver has really drawn it.
+    void Finish();
+    Bitmap Capture();
+
+private:
+    using Items = std::span<const DrawOrder::Item>;
+
+    void PrepareFrame();
+    void DrawCamera(const Camera& camera, const DrawOrder& order);
+    void DrawPlainly(const Camera& camera, const View& view, Items items);
+    void DrawSmoothly(const Camera& camera, const View& view, Items items);
+    void DrawBackground(const Color& color);
+    void DrawItems(const View& view, Items items, bool usesDepth);
+    void DrawOverlays(const DrawOrder& order);
+    const TextureRef& TargetOf(const Camera& camera) const;
+
+    std::unique_ptr<Gl::Device> device;
+    TextureRef frame;
+    std::vector<TextureRef> spareTargets;
+};

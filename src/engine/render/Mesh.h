@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/MeshData.h"
+
+/// Triangles, baked or built by code. The mesh "Quad" is a unit square that faces the camera.
+class Mesh : public Asset {
+public:
+    static constexpr std::string_view kind = "mesh";
+
+    explicit Mesh(MeshData data);
+
+    /// Throws when a triangle names a vertex that is not there; so does `SetData`.
+    static AssetRef<Mesh> Create(MeshData data = {});
+    static AssetRef<Mesh> Decode(const AssetSource& source);
+    AssetRef<Mesh> Copy() const;
+
+    /// Every vertex has an entry in each list: what was left out is filled in as white, unlit and facing the camera.
+    const MeshData& Data() const { return data; }
+    void SetData(MeshData value);
+    const std::vector<Color>& Colors() const { return data.colors; }
+    void SetColors(std::vector<Color> colors);
+
+    const Bounds& GetBounds() const { return bounds; }
+
+    /// Each part is drawn with a material of its own.
+    size_t PartCount() const { return data.partStarts.size() + 1; }
+    std::span<const int> Part(size_t index) const;
+
+    /// Changes with the data: two meshes with the same stamp look the same.
+    uint64_t Stamp() const { return stamp; }
+
+private:
+    MeshData data;
+    Bounds bounds;
+    uint64_t stamp = 0;
+};

@@ -1,0 +1,36 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/BakedData.h"
+
+AssetRef<Sprite> Sprite::Create(TextureRef texture, Vec2 pivot) {
+    if (!texture) throw std::invalid_argument("a sprite needs a texture");
+    const Measures measures{.size = Vec2(texture->Width(), texture->Height()), .pivot = pivot};
+    return std::make_shared<Sprite>(std::move(texture), measures);
+}
+
+AssetRef<Sprite> Sprite::Decode(const AssetSource& source) {
+    Measures measures;
+    int width = 0;
+    int height = 0;
+    std::string pixelsName;
+    ReadBaked(source.bytes, measures, width, height, pixelsName);
+    const auto paint = [pixelsName] {
+        const std::optional<AssetSource> pixels = Assets::Read(pixelsKind, pixelsName);
+        if (!pixels) throw std::runtime_error("the pixels of \"" + pixelsName + "\" are missing");
+        return Bitmap::Unpack(pixels->bytes);
+    };
+    return std::make_shared<Sprite>(Texture::CreateLazily(width, height, paint), measures);
+}
+
+std::string Sprite::Pack(const Measures& measures, const Bitmap& pixels, const std::string& pixelsName) {
+    return WriteBaked(measures, pixels.Width(), pixels.Height(), pixelsName);
+}
+
+bool Sprite::HasBorder() const {
+    const Border& border = measures.border;
+    return border.left + border.top + border.right + border.bottom > 0;
+}
+
+Rect Sprite::AroundPivot(Vec2 size) const {
+    return Rect::FromCorners(-measures.pivot * size, (1.0f - measures.pivot) * size);
+}

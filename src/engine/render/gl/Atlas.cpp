@@ -1,0 +1,80 @@
+#include "engine/render/gl/Atlas.h"
+
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace Gl {
+namespace {
+
+constexpr int pageSide = 2048;
+// Pictures start on whole pixels of the smallest level, inside a margin that repeats their edge, so that neighbours
+// never bleed into one another.
+constexpr int cellSide = 1 << (Image::mipLevels - 1);
+constexpr int margin = cellSide / 2;
+constexpr int cellsPerSide = pageSide / cellSide;
+
+int CellsFor(int pixels) { return (pixels + 2 * margin + cellSide - 1) / cellSide; }
+
+Bitmap WithMargin(const Bitmap& picture) {
+    Bitmap padded(CellsFor(picture.Width()) * cellSide, CellsFor(picture.Height()) * cellSide);
+    for (int y = 0; y < padded.Height(); ++y) {
+        const Pixel* source = picture.Row(std::clamp(y - margin, 0, picture.Height() - 1));
+        Pixel* next = std::fill_n(padded.Row(y), margin, source[0]);
+        next = std::copy_n(source, picture.Width(), next);
+        std::fill(next, padded.Row(y) + padded.Width(), source[picture.Width() - 1]);
+    }
+    return padded;
+}
+
+}  // namespace
+
+class Atlas::Page {
+public:
+    Page() { Clear(); }
+
+    void Clear() { stbrp_init_target(&packer, cellsPerSide, cellsPerSide, nodes.data(), cellsPerSide); }
+
+    std::optional<Region> Add(const Bitmap& picture) {
+        stbrp_rect place{};
+        place.w = CellsFor(picture.Width());
+        place.h = CellsFor(picture.Height());
+        if (stbrp_pack_rects(&packer, &place, 1) == 0) return std::nullopt;
+
+        image.Write(place.x * cellSide, place.y * cellSide, WithMargin(picture));
+        const Vec2 corner(place.x * cellSide + margin, place.y * cellSide + margin);
+        const Vec2 page(pageSide);
+        return Region{image.Id(), corner / page, Vec2(picture.Width(), picture.Height()) / page};
+    }
+
+private:
+    Image image{pageSide, pageSide, Image::mipLevels};
+    stbrp_context packer{};
+    std::array<stbrp_node, cellsPerSide> nodes{};
+};
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
+bool Atlas::Takes(int width, int height) {
+    return std::max(width, height) <= pageSide * 3 / 4 && width * height <= pageSide * pageSide / 10;
+}
+
+Region Atlas::Add(const Bitmap& picture) {
+    for (const auto& page : pages) {
+        if (const std::optional<Region> region = page->Add(picture)) return *region;
+    }
+    return pages.emplace_back(std::make_unique<Page>())->Add(picture).value();
+}
+
+void Atlas::Clear() {
+    if (pages.empty()) return;
+    pages.resize(1);
+    pages.front()->Clear();
+}
+
+size_t Atlas::Bytes() const { return pages.size() * pageSide * pageSide * sizeof(Pixel) * 4 / 3; }
+
+}  // namespace Gl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/gl/Image.h"
+
+namespace Gl {
+
+/// Where a picture lies in the driver's memory.
+struct Region {
+    Vec2 Map(Vec2 uv) const { return origin + uv * extent; }
+
+    GLuint image = 0;
+    Vec2 origin{0, 0};
+    Vec2 extent{1, 1};
+};
+
+/// Packs pictures and glyphs into shared pages as they are first drawn, so that a screen takes few draw calls and
+/// only what it shows takes memory.
+class Atlas {
+public:
+    Atlas();
+    ~Atlas();
+
+    /// Whether a picture is small enough to share a page.
+    static bool Takes(int width, int height);
+
+    Region Add(const Bitmap& picture);
+    /// Forgets every picture, and frees all pages but the first.
+    void Clear();
+
+    size_t PageCount() const { return pages.size(); }
+    size_t Bytes() const;
+
+private:
+    class Page;
+
+    std::vector<std::unique_ptr<Page>> pages;
+};
+
+}  // namespace Gl

@@ -1,0 +1,201 @@
+#include "engine/render/gl/Device.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/base/Time.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace Gl {
+namespace {
+
+void Switch(GLenum capability, bool enabled) {
+    if (enabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+Vec4 ScaleAndOffset(const Material& material, std::string_view texture) {
+    return {material.GetTextureScale(texture), material.GetTextureOffset(texture)};
+}
+
+void ApplyBlend(BlendMode blend) {
+    Switch(GL_BLEND, blend != BlendMode::Opaque);
+    const GLenum source = blend == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE;
+    const GLenum destination = blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyMask(MaskMode mask) {
+    const GLboolean seen = IsUnseen(mask) ? GL_FALSE : GL_TRUE;
+    glColorMask(seen, seen, seen, seen);
+    Switch(GL_STENCIL_TEST, mask != MaskMode::None && mask != MaskMode::Occlude);
+    glStencilOp(GL_KEEP, GL_KEEP, mask == MaskMode::Write ? GL_REPLACE : GL_KEEP);
+    const GLenum test = mask == MaskMode::Inside ? GL_EQUAL : GL_NOTEQUAL;
+    glStencilFunc(mask == MaskMode::Write ? GL_ALWAYS : test, 1, 1);
+}
+
+std::string_view FragmentOf(const Batch& batch) {
+    if (batch.fragment != nullptr) return batch.fragment;
+    return IsUnseen(batch.mask) ? ShaderSources::cutOutFragment : ShaderSources::flatFragment;
+}
+
+}  // namespace
+
+Device::Device()
+    : stream(sizeof(FlatVertex), {{GL_FLOAT, 3, offsetof(FlatVertex, position)},
+                                  {GL_FLOAT, 2, offsetof(FlatVertex, uv)},
+                                  {GL_UNSIGNED_BYTE, 4, offsetof(FlatVertex, color)},
+                                  {GL_UNSIGNED_BYTE, 4, offsetof(FlatVertex, glow)},
+                                  {GL_FLOAT, 2, offsetof(FlatVertex, edge)}}) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Device::Begin(Surface& target, const View& pointOfView) {
+    Flush();
+    surface = &target;
+    view = pointOfView;
+    testsDepth = false;
+}
+
+void Device::StartDepth() {
+    Flush();
+    surface->BindWithDepth();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    testsDepth = true;
+}
+
+void Device::SetDepthTest(bool enabled) {
+    if (enabled != testsDepth) Flush();
+    testsDepth = enabled;
+}
+
+void Device::Clear(const Color& color) {
+    Flush();
+    Apply({.clip = view.pixels}, false);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles) {
+    if (batch != queued) Flush();
+    queued = batch;
+    const size_t first = vertices.size();
+    for (const int index : triangles) indices.push_back(static_cast<int>(first) + index);
+    vertices.resize(first + vertexCount);
+    return std::span(vertices).subspan(first);
+}
+
+void Device::Cover(Batch batch, const Color& color) {
+    static constexpr int cornerOrder[] = {0, 1, 2, 2, 1, 3};
+    batch.clip = view.pixels;
+    const Mat4 toWorld = glm::inverse(view.viewProjection);
+    const Pixel shade = Pixel::From({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+    const std::span<FlatVertex> corners = Append(batch, 4, cornerOrder);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 uv(i % 2, i / 2);
+        const Vec4 point = toWorld * Vec4(uv * 2.0f - 1.0f, 0, 1);
+        corners[i] = {Vec3(point) / point.w, uv, shade, {}, {}};
+    }
+}
+
+void Device::Flush() {
+    const size_t count = indices.size();
+    if (count > 0) stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
+    vertices.clear();
+    indices.clear();
+    if (count == 0) return;
+
+    const Program& program = resources.FlatProgram(FragmentOf(queued));
+    program.Use();
+    program.Set("viewProjection", view.viewProjection);
+    if (queued.properties != nullptr) ApplyProperties(program, queued);
+    Apply(queued, queued.mask == MaskMode::Occlude);
+    glDisable(GL_CULL_FACE);
+    stream.Draw(0, count);
+    ++drawCalls;
+}
+
+void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform,
+                     const Color& tint) {
+    const float volume = glm::determinant(glm::mat3(transform));
+    if (volume == 0) return;
+    Flush();
+    const Shader& shader = material.GetShader();
+    Batch batch{.blend = shader.blend, .mask = shader.mask, .clip = view.pixels};
+    if (shader.blend == BlendMode::Alpha && tint.a >= 1) batch.blend = BlendMode::Opaque;
+    if (const AssetRef<Sprite>& picture = material.GetTexture()) {
+        batch.image = resources.RegionOf(*picture->GetTexture(), Resources::Sampling::Repeating).image;
+        batch.blend = shader.blend;
+    }
+
+    const Program& program = resources.LitProgram(batch.image != 0);
+    program.Use();
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("model", transform);
+    program.Set("normalMatrix", Mat4(glm::inverseTranspose(glm::mat3(transform))));
+    program.Set("tint", ToVector(tint));
+    program.Set("glow", ToVector(material.Glow()));
+    program.Set("uvTransform", ScaleAndOffset(material, Material::mainTexture));
+    ApplyLighting(program);
+    Apply(batch, true);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(volume > 0 ? GL_CW : GL_CCW);
+
+    const std::span<const int> triangles = mesh.Part(part);
+    resources.GeometryOf(mesh).Draw(triangles.data() - mesh.Data().triangles.data(), triangles.size());
+    ++drawCalls;
+}
+
+void Device::Apply(const Batch& batch, bool writesDepth) {
+    surface->Bind();
+    glViewport(view.pixels.x, view.pixels.y, view.pixels.z, view.pixels.w);
+    Switch(GL_SCISSOR_TEST, batch.clip != glm::ivec4(0, 0, surface->Width(), surface->Height()));
+    glScissor(batch.clip.x, batch.clip.y, batch.clip.z, batch.clip.w);
+    Switch(GL_DEPTH_TEST, testsDepth);
+    glDepthMask(writesDepth ? GL_TRUE : GL_FALSE);
+    ApplyBlend(batch.blend);
+    ApplyMask(batch.mask);
+    glBindTexture(GL_TEXTURE_2D, batch.image);
+}
+
+void Device::ApplyProperties(const Program& program, const Batch& batch) {
+    const Material& material = *batch.properties;
+    int unit = 0;
+    for (const auto& [name, type, location] : program.Uniforms()) {
+        if (type == GL_FLOAT) {
+            glUniform1f(location, name == "_Time" ? static_cast<float>(Time::Unscaled()) : material.GetFloat(name));
+        } else if (name == "_MainTex_TexelSize") {
+            program.Set(name, Vec4(1.0f / batch.imageSize, batch.imageSize));
+        } else if (type == GL_FLOAT_VEC4 && name.ends_with("_ST")) {
+            program.Set(name, ScaleAndOffset(material, name.substr(0, name.size() - 3)));
+        } else if (type == GL_FLOAT_VEC4) {
+            program.Set(name, material.GetVector(name));
+        } else if (type == GL_SAMPLER_2D && name != Material::mainTexture) {
+            const AssetRef<Sprite>& picture = material.GetTexture(name);
+            const Texture& texture = picture ? *picture->GetTexture() : Texture::White();
+            const GLuint image = resources.RegionOf(texture, Resources::Sampling::Whole).image;
+            glActiveTexture(GL_TEXTURE0 + ++unit);
+            glBindTexture(GL_TEXTURE_2D, image);
+            glActiveTexture(GL_TEXTURE0);
+            glUniform1i(location, unit);
+        }
+    }
+}
+
+void Device::ApplyLighting(const Program& program) const {
+    program.Set("towardsSun", lighting.towardsSun);
+    program.Set("sunColor", lighting.sunColor);
+    program.Set("skyColor", lighting.skyColor);
+    program.Set("groundColor", lighting.groundColor);
+    program.Set("lampPlaces", lighting.lampPlaces.data(), Lighting::mostLamps);
+    program.Set("lampColors", lighting.lampColors.data(), Lighting::mostLamps);
+}
+
+}  // namespace Gl

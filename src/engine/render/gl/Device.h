@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/Resources.h"
+
+namespace Gl {
+
+/// A corner of a picture, a glyph or an unlit mesh, in world space.
+struct FlatVertex {
+    Vec3 position;
+    Vec2 uv;
+    Pixel color;  ///< Premultiplied; with no alpha it adds light.
+    Pixel glow;   ///< Its alpha is the greyness.
+    Vec2 edge;    ///< For a glyph: where its distance field is cut, and how sharply.
+};
+
+/// What triangles must have in common to share a draw call.
+struct Batch {
+    bool operator==(const Batch&) const = default;
+
+    GLuint image = 0;
+    BlendMode blend = BlendMode::Alpha;
+    MaskMode mask = MaskMode::None;
+    glm::ivec4 clip{};
+    const char* fragment = nullptr;        ///< GLSL in place of the built-in, if any,
+    const Material* properties = nullptr;  ///< with the values for it
+    Vec2 imageSize{0, 0};                  ///< and the pixels in its picture.
+};
+
+/// Issues the draw calls, and owns all the driver state that they need.
+class Device {
+public:
+    Device();
+
+    Resources& GetResources() { return resources; }
+
+    /// What follows is drawn into the surface from that point of view, with no depth or masks.
+    void Begin(Surface& target, const View& pointOfView);
+    /// Clears the depth and the masks, and heeds them from here on.
+    void StartDepth();
+    void SetDepthTest(bool enabled);
+    void SetLighting(const Lighting& value) { lighting = value; }
+    void Clear(const Color& color);
+
+    /// Queues triangles, and gives the room for their vertices.
+    std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles);
+    /// Queues a quad over the whole view.
+    void Cover(Batch batch, const Color& color);
+    void DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform, const Color& tint);
+    /// Draws what is queued.
+    void Flush();
+
+    /// Since last asked.
+    int TakeDrawCalls() { return std::exchange(drawCalls, 0); }
+
+private:
+    void Apply(const Batch& batch, bool writesDepth);
+    void ApplyProperties(const Program& program, const Batch& batch);
+    void ApplyLighting(const Program& program) const;
+
+    Resources resources;
+    Surface* surface = nullptr;
+    View view;
+    Lighting lighting;
+    bool testsDepth = false;
+    int drawCalls = 0;
+
+    Geometry stream;
+    Batch queued;
+    std::vector<FlatVertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace Gl

@@ -1,0 +1,135 @@
+#include "engine/render/gl/Resources.h"
+
+#include <stdexcept>
+
+#include "engine/render/gl/ShaderSources.h"
+
+namespace Gl {
+namespace {
+
+constexpr int framesUntilDropped = 900;
+
+struct LitVertex {
+    Vec3 position;
+    Vec4 normalAndGlow;
+    Vec2 uv;
+    Pixel color;
+};
+
+std::unique_ptr<Geometry> Upload(const MeshData& mesh) {
+    std::vector<LitVertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        vertices.push_back(
+            {mesh.vertices[i], Vec4(mesh.normals[i], mesh.glows[i]), mesh.uvs[i], Pixel::From(mesh.colors[i])});
+    }
+    const std::initializer_list<Geometry::Attribute> attributes = {{GL_FLOAT, 3, offsetof(LitVertex, position)},
+                                                                   {GL_FLOAT, 4, offsetof(LitVertex, normalAndGlow)},
+                                                                   {GL_FLOAT, 2, offsetof(LitVertex, uv)},
+                                                                   {GL_UNSIGNED_BYTE, 4, offsetof(LitVertex, color)}};
+    auto geometry = std::make_unique<Geometry>(sizeof(LitVertex), attributes);
+    geometry->Write(std::as_bytes(std::span(vertices)), mesh.triangles, GL_STATIC_DRAW);
+    return geometry;
+}
+
+size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() * texture.Height(); }
+
+}  // namespace
+
+Region Resources::RegionOf(const Texture& texture, Sampling sampling) {
+    if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
+    if (sampling != Sampling::Shared || !texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height())) {
+        return {ImageOf(texture, sampling == Sampling::Repeating).Id()};
+    }
+    const auto found = atlasRegions.find(texture.Id());
+    if (found != atlasRegions.end()) return found->second;
+    return atlasRegions[texture.Id()] = atlas.Add(texture.Pixels());
+}
+
+const Image& Resources::ImageOf(const Texture& texture, bool repeats) {
+    Entry<Image>& entry = images[{texture.Id(), repeats}];
+    if (!entry.object || entry.version != texture.Version()) {
+        Bitmap pixels = texture.Pixels();
+        // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
+        const int levels = repeats ? Image::mipLevels : 1;
+        if (!entry.object) entry.object = std::make_unique<Image>(texture.Width(), texture.Height(), levels, repeats);
+        entry.object->Write(0, 0, std::move(pixels));
+        entry.version = texture.Version();
+        entry.bytes = BytesOf(texture);
+    }
+    entry.lastFrame = frame;
+    return *entry.object;
+}
+
+Surface& Resources::SurfaceOf(const Texture& target) {
+    if (!target.IsTarget()) throw std::invalid_argument("the texture is not a render target");
+    Entry<Surface>& entry = targets[target.Id()];
+    if (!entry.object) entry.object = std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Plain);
+    entry.lastFrame = frame;
+    entry.bytes = BytesOf(target);
+    return *entry.object;
+}
+
+Surface& Resources::MultisampledLike(const Texture& target) {
+    Entry<Surface>& entry = multisampled[{target.Width(), target.Height()}];
+    if (!entry.object) {
+        entry.object = std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Multisampled);
+    }
+    entry.lastFrame = frame;
+    return *entry.object;
+}
+
+const Geometry& Resources::GeometryOf(const Mesh& mesh) {
+    Entry<Geometry>& entry = meshes[mesh.Stamp()];
+    if (!entry.object) entry.object = Upload(mesh.Data());
+    entry.lastFrame = frame;
+    return *entry.object;
+}
+
+const Program& Resources::FlatProgram(std::string_view fragment) {
+    std::string macros;
+    for (const std::string& keyword : Shader::Keywords()) macros += "#define " + keyword + "\n";
+    const std::pair key(fragment.data(), macros);
+    if (const auto found = flatPrograms.find(key); found != flatPrograms.end()) return found->second;
+
+    const std::string source = macros.append(ShaderSources::flatPrelude).append(fragment);
+    return flatPrograms.try_emplace(key, ShaderSources::flatVertex, source).first->second;
+}
+
+const Program& Resources::LitProgram(bool textured) {
+    static const std::string withTexture =
+        std::string(ShaderSources::flatPrelude).append(ShaderSources::litTexturedFragment);
+    const std::string_view fragment = textured ? withTexture : ShaderSources::litFragment;
+    return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
+}
+
+void Resources::StartAfresh() {
+    atlas.Clear();
+    atlasRegions.clear();
+    startedAfresh = true;
+}
+
+void Resources::DropTargets() {
+    targets.clear();
+    multisampled.clear();
+}
+
+void Resources::EndFrame() {
+    const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
+    const auto isStale = [&](const auto& item) { return item.second.lastFrame < oldestKept; };
+    std::erase_if(images, isStale);
+    std::erase_if(targets, isStale);
+    std::erase_if(multisampled, isStale);
+    std::erase_if(meshes, isStale);
+    startedAfresh = false;
+    ++frame;
+}
+
+size_t Resources::TextureBytes() const {
+    size_t bytes = atlas.Bytes();
+    for (const auto& [key, entry] : images) bytes += entry.bytes;
+    for (const auto& [key, entry] : targets) bytes += entry.bytes;
+    return bytes;
+}
+
+}  // namespace Gl

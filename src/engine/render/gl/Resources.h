@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Atlas.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Surface.h"
+
+namespace Gl {
+
+/// The driver's copies of textures, meshes and shaders: made when first drawn, dropped when no longer.
+class Resources {
+public:
+    enum class Sampling {
+        Shared,     ///< From the atlas, if the texture may lie there.
+        Whole,      ///< Coordinates run from 0 to 1.
+        Repeating,  ///< And on beyond that.
+    };
+
+    Region RegionOf(const Texture& texture, Sampling sampling);
+    /// Throws when the texture is not a render target.
+    Surface& SurfaceOf(const Texture& target);
+    Surface& MultisampledLike(const Texture& target);
+    const Geometry& GeometryOf(const Mesh& mesh);
+    /// `fragment` must lie at the same address whenever it is asked for.
+    const Program& FlatProgram(std::string_view fragment);
+    const Program& LitProgram(bool textured);
+
+    /// Empties the atlas, and drops at the end of the coming frame whatever that frame has not used.
+    void StartAfresh();
+    /// For when the screen changes its size.
+    void DropTargets();
+    void EndFrame();
+
+    size_t TextureBytes() const;
+
+private:
+    /// Something of the driver's, and when it was last wanted.
+    template <class T>
+    struct Entry {
+        std::unique_ptr<T> object;
+        uint32_t version = 0;
+        int lastFrame = 0;
+        size_t bytes = 0;
+    };
+
+    const Image& ImageOf(const Texture& texture, bool repeats);
+
+    int frame = 0;
+    bool startedAfresh = false;
+    Atlas atlas;
+    std::unordered_map<uint64_t, Region> atlasRegions;
+    std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
+    std::map<uint64_t, Entry<Surface>> targets;
+    std::map<std::pair<int, int>, Entry<Surface>> multisampled;
+    std::map<uint64_t, Entry<Geometry>> meshes;
+    std::map<std::pair<const char*, std::string>, Program> flatPrograms;
+    std::map<bool, Program> litPrograms;
+};
+
+}  // namespace Gl

@@ -1,0 +1,53 @@
+#include "engine/render/gl/Surface.h"
+
+namespace Gl {
+
+Surface::Surface(int width, int height, Kind kind)
+    : width(width), height(height), samples(kind == Kind::Multisampled ? 4 : 0) {
+    glGenFramebuffers(1, &framebuffer);
+    Bind();
+    if (kind == Kind::Multisampled) {
+        colorBuffer = AttachBuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        image.emplace(width, height, 1);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image->Id(), 0);
+    }
+}
+
+Surface::~Surface() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colorBuffer);
+    glDeleteRenderbuffers(1, &depthBuffer);
+}
+
+GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+void Surface::BindWithDepth() {
+    Bind();
+    if (depthBuffer == 0) depthBuffer = AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
+    const int right = block.x + block.z;
+    const int top = block.y + block.w;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(block.x, block.y, right, top, block.x, block.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Surface::Read() const {
+    Bitmap bitmap(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Row(0));
+    return bitmap;
+}
+
+}  // namespace Gl

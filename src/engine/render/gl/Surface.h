@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Math.h"
+#include "engine/render/gl/Image.h"
+
+namespace Gl {
+
+/// Something to draw into: an image that can be sampled afterwards, or several samples per pixel for smooth edges.
+class Surface {
+public:
+    enum class Kind { Plain, Multisampled };
+
+    Surface(int width, int height, Kind kind);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+    /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked.
+    void BindWithDepth();
+
+    /// Copies a block (x, y, width, height) to the same place of another framebuffer, averaging its samples.
+    void CopyTo(GLuint destination, const glm::ivec4& block) const;
+    Bitmap Read() const;
+
+    GLuint Framebuffer() const { return framebuffer; }
+    /// Only a plain surface has one.
+    GLuint ImageId() const { return image ? image->Id() : 0; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    GLuint AttachBuffer(GLenum format, GLenum attachment) const;
+
+    int width;
+    int height;
+    int samples;
+    GLuint framebuffer = 0;
+    GLuint colorBuffer = 0;
+    GLuint depthBuffer = 0;
+    std::optional<Image> image;
+};
+
+}  // namespace Gl
