@@ -1,6 +1,10 @@
 #include "support/WorldTest.h"
 
+#include "engine/assets/Paths.h"
+
 WorldTest::WorldTest() {
+    Paths::SetData({});
+    Paths::SetPersistent(persistentFolder.Path());
     Log::SetPrintLevel(Log::Level::Warning);
     Log::OnLine.Subscribe(this, [this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error) errors.push_back(line);

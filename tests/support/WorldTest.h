@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/io/TempFolder.h"
 #include "engine/world/World.h"
 
 /// A test with a fresh world, stepped at the game's 30 frames a second. An error that it does not take fails it.
@@ -35,6 +36,8 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
 
+    /// The player's folder, which outlasts a restart.
+    TempFolder persistentFolder;
     std::optional<World> world;
 
 private:

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/Catalogue.h"
 #include "engine/assets/Fallbacks.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
@@ -12,7 +13,6 @@
 namespace {
 
 struct AssetStore {
-    Assets::Catalogue catalogue;
     std::map<std::string, std::string> added;
     std::map<std::string, AssetRef<Asset>> decoded;
     std::set<std::string> beingDecoded;
@@ -63,8 +63,6 @@ AssetRef<Asset> Detail::LoadAsset(std::string_view kind, std::string_view name, 
     }
 }
 
-void Assets::SetCatalogue(Catalogue catalogue) { WorldState<AssetStore>().catalogue = std::move(catalogue); }
-
 void Assets::Add(std::string_view kind, std::string_view name, std::string bytes) {
     WorldState<AssetStore>().added[KeyOf(kind, name)] = std::move(bytes);
 }
@@ -74,7 +72,7 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
     if (const auto added = store.added.find(KeyOf(kind, name)); added != store.added.end()) {
         return AssetSource{added->first, added->second};
     }
-    return store.catalogue ? store.catalogue(kind, name) : std::nullopt;
+    return Catalogue::Current().Read({std::string(kind), std::string(name)});
 }
 
 void Assets::ReleaseUnused() {

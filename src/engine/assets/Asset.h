@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,10 +39,6 @@ AssetRef<Asset> LoadAsset(std::string_view kind, std::string_view name, AssetDec
 /// Every asset is known by its kind and its name, and is decoded once for as long as something holds it.
 namespace Assets {
 
-using Catalogue = std::function<std::optional<AssetSource>(std::string_view kind, std::string_view name)>;
-
-/// Where this world's assets come from.
-void SetCatalogue(Catalogue catalogue);
 /// Adds an asset from memory, ahead of the catalogue.
 void Add(std::string_view kind, std::string_view name, std::string bytes);
 std::optional<AssetSource> Read(std::string_view kind, std::string_view name);

@@ -1,0 +1,39 @@
+#include "engine/assets/AssetBundle.h"
+
+#include "engine/assets/Catalogue.h"
+#include "engine/io/Digest.h"
+#include "engine/io/File.h"
+
+AssetBundle::AssetBundle(std::string name, std::shared_ptr<const Pack> pack)
+    : name(std::move(name)), pack(std::move(pack)) {}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, std::uint32_t crc) {
+    try {
+        if (crc != 0 && Digest::Crc32(File::Read(path)) != crc) return nullptr;
+        const auto pack = std::make_shared<const Pack>(path);
+        Catalogue::Current().Prefer(pack);
+        return std::shared_ptr<AssetBundle>(new AssetBundle(path.filename(), pack));
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+std::vector<std::string> AssetBundle::AssetNames() const {
+    std::vector<std::string> names;
+    if (!pack) return names;
+    for (const AssetId& id : pack->Ids()) {
+        if (id.IsListed()) names.push_back(id.FileName());
+    }
+    return names;
+}
+
+void AssetBundle::Unload(bool releaseAssets) {
+    pack.reset();
+    if (releaseAssets) Assets::ReleaseUnused();
+}
+
+std::string AssetBundle::Find(std::string_view kind, std::string_view assetName) const {
+    AssetId id = AssetId::FromFileName(assetName);
+    if (id.kind != kind) id = {std::string(kind), std::string(assetName)};
+    return pack && pack->Contains(id) ? id.name : "";
+}

@@ -1,0 +1,47 @@
+#include "engine/assets/Catalogue.h"
+
+#include "engine/assets/Paths.h"
+#include "engine/base/Log.h"
+#include "engine/base/WorldState.h"
+
+Catalogue& Catalogue::Current() { return WorldState<Catalogue>(); }
+
+Catalogue::Catalogue() {
+    IndexFolder(Paths::Data() / "resources");
+    IndexFolder(Paths::Streaming() / "bundle");
+}
+
+void Catalogue::IndexFolder(const std::filesystem::path& folder) {
+    std::error_code missing;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder, missing)) {
+        if (file.path().has_extension()) continue;  // a manifest
+        try {
+            const auto pack = std::make_shared<const Pack>(file.path());
+            for (const AssetId& id : pack->Ids()) shipped.emplace(id, pack);
+        } catch (const std::runtime_error& error) {
+            Log::Error("[Catalogue] {}", error.what());
+        }
+    }
+}
+
+std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
+    for (const std::weak_ptr<const Pack>& candidate : preferred) {
+        if (const auto pack = candidate.lock(); pack && pack->Contains(id)) {
+            return AssetSource{id.FileName(), pack->Read(id)};
+        }
+    }
+    const auto found = shipped.find(id);
+    if (found == shipped.end()) return std::nullopt;
+    return AssetSource{id.FileName(), found->second->Read(id)};
+}
+
+std::vector<AssetId> Catalogue::Ids() const {
+    std::vector<AssetId> ids;
+    for (const auto& [id, pack] : shipped) ids.push_back(id);
+    return ids;
+}
+
+void Catalogue::Prefer(const std::shared_ptr<const Pack>& pack) {
+    std::erase_if(preferred, [](const std::weak_ptr<const Pack>& candidate) { return candidate.expired(); });
+    preferred.push_back(pack);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Pack.h"
+
+/// Finds any shipped asset, whichever pack holds it. An open bundle comes first, since it may be a downloaded update.
+class Catalogue {
+public:
+    static Catalogue& Current();
+
+    /// Indexes the packs of the data folder.
+    Catalogue();
+
+    /// Throws when the pack is damaged.
+    std::optional<AssetSource> Read(const AssetId& id) const;
+    /// Every shipped asset, by kind and then name.
+    std::vector<AssetId> Ids() const;
+
+    /// The pack takes precedence for as long as something else holds it.
+    void Prefer(const std::shared_ptr<const Pack>& pack);
+
+private:
+    void IndexFolder(const std::filesystem::path& folder);
+
+    std::map<AssetId, std::shared_ptr<const Pack>> shipped;
+    std::vector<std::weak_ptr<const Pack>> preferred;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <compare>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Zip.h"
+
+/// What an asset is known by.
+struct AssetId {
+    static AssetId FromFileName(std::string_view fileName);
+    /// "name.kind", as a pack lists it.
+    std::string FileName() const { return name + "." + kind; }
+
+    /// Whether the game fetches assets of this kind by their bare name. All such kinds share one namespace.
+    bool IsListed() const { return kind == "template" || kind == "sprite" || kind == "material"; }
+
+    auto operator<=>(const AssetId&) const = default;
+
+    std::string kind;
+    std::string name;
+};
+
+/// An open archive of baked assets. Opening or reading a damaged one throws `std::runtime_error`.
+class Pack {
+public:
+    explicit Pack(const std::filesystem::path& path);
+
+    /// In the archive's order.
+    const std::vector<AssetId>& Ids() const { return ids; }
+    bool Contains(const AssetId& id) const { return indexById.contains(id); }
+    std::string Read(const AssetId& id) const;
+
+private:
+    ZipReader archive;
+    std::vector<AssetId> ids;
+    std::map<AssetId, size_t> indexById;
+};

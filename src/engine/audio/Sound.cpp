@@ -1,0 +1,144 @@
+#include "engine/audio/Sound.h"
+
+#include <algorithm>
+
+#include "engine/audio/Mixer.h"
+#include "engine/base/Guarded.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/WorldState.h"
+#include "engine/types/TypeBuilder.h"
+#include "engine/world/World.h"
+
+Event<const std::string&> Sound::OnPosted;
+
+namespace {
+
+constexpr float effectFadeSeconds = 0.08f;
+constexpr float backgroundFadeSeconds = 0.8f;
+/// A cascade posts one event many times over; more than a few at once only add noise.
+constexpr int mostHeardAtOnce = 4;
+
+/// One post of an event that is still playing.
+struct Posting {
+    bool Matches(std::string_view name, const Ref<SceneObject>& on) const {
+        return voice->IsPlaying() && event->Name() == name && (!on.Peek() || object.Watches(on.Peek()));
+    }
+
+    void Stop() const { voice->Stop(event->group == SoundGroup::Effects ? effectFadeSeconds : backgroundFadeSeconds); }
+
+    AssetRef<SoundEvent> event;
+    Watch object;
+    Sound::MarkerHandler onMarker;
+    std::shared_ptr<Voice> voice;
+    double markedUntil = 0;
+};
+
+struct EventState {
+    float pitch = 1;
+    int lastVariant = -1;
+};
+
+struct Postings {
+    std::vector<std::shared_ptr<Posting>> playing;
+    std::map<std::string, EventState, std::less<>> stateByEvent;
+    // Its own, so that no sound ever changes a game or a picture.
+    RandomSource random;
+};
+
+Postings& State() { return WorldState<Postings>(); }
+
+AssetRef<AudioClip> PickClip(const SoundEvent& event, int& lastVariant) {
+    const int count = static_cast<int>(event.clips.size());
+    if (count == 0) return nullptr;
+    lastVariant = (lastVariant + State().random.Range(1, count)) % count;
+    return Assets::Load<AudioClip>(event.clips[lastVariant]);
+}
+
+/// Keeps repeats of one event from piling up. False when one starts at this very moment, which the next would only
+/// make louder.
+bool MakeRoomFor(const SoundEvent& event) {
+    std::vector<Voice*> heard;
+    for (const auto& posting : State().playing) {
+        if (posting->event.get() == &event && posting->voice->volume > 0) heard.push_back(posting->voice.get());
+    }
+    if (!heard.empty() && heard.back()->Elapsed() == 0 && heard.back()->IsPlaying()) return false;
+    if (std::ssize(heard) >= mostHeardAtOnce) heard.front()->volume = 0;
+    return true;
+}
+
+void ReportMarkers(Posting& posting) {
+    const double from = std::exchange(posting.markedUntil, posting.voice->Elapsed());
+    const double length = posting.voice->Length();
+    for (const auto& [label, seconds] : posting.event->markers) {
+        const double repeats = posting.event->loop && from > seconds ? std::ceil((from - seconds) / length) : 0;
+        const double next = seconds + repeats * length;
+        if (next >= from && next < posting.markedUntil) {
+            Guarded("a sound marker", posting.object.Get(), [&, &label = label] { posting.onMarker(label); });
+        }
+    }
+}
+
+void Advance() {
+    WorldState<Mixer>().Advance();
+    // A marker's handler may post.
+    for (const std::shared_ptr<Posting>& posting : std::vector(State().playing)) {
+        if (posting->object.IsGone()) {
+            if (posting->event->loop) posting->Stop();
+        } else if (posting->onMarker) {
+            ReportMarkers(*posting);
+        }
+    }
+    std::erase_if(State().playing, [](const auto& posting) { return !posting->voice->IsPlaying(); });
+}
+
+}  // namespace
+
+FRAME_STEP(Audio, Advance);
+
+void Sound::Post(std::string_view name, const Ref<SceneObject>& object, MarkerHandler onMarker) {
+    OnPosted.Raise(std::string(name));
+    if (!Assets::Read(SoundEvent::kind, name)) {
+        Log::Warning("[Sound] There is no event \"{}\"", name);
+        return;
+    }
+    const AssetRef<SoundEvent> event = Assets::Load<SoundEvent>(name);
+    EventState& state = State().stateByEvent[std::string(name)];
+    const AssetRef<AudioClip> clip = event ? PickClip(*event, state.lastVariant) : nullptr;
+    if (!clip) return;
+
+    const std::shared_ptr<Voice> voice = WorldState<Mixer>().Start(clip, event->group, event->loop);
+    voice->volume = event->loop || MakeRoomFor(*event) ? event->volume : 0;
+    voice->pitch = event->pitch * state.pitch * (1 + State().random.Range(-event->pitchSpread, event->pitchSpread));
+    if (event->loop && event->group != SoundGroup::Effects) voice->FadeIn(backgroundFadeSeconds);
+    State().playing.push_back(
+        std::make_shared<Posting>(Posting{event, Watch(object.Peek()), std::move(onMarker), voice}));
+}
+
+void Sound::Stop(std::string_view event, const Ref<SceneObject>& object) {
+    for (const auto& posting : State().playing) {
+        if (posting->Matches(event, object)) posting->Stop();
+    }
+}
+
+bool Sound::IsPlaying(std::string_view event, const Ref<SceneObject>& object) {
+    return std::ranges::any_of(State().playing, [&](const auto& posting) { return posting->Matches(event, object); });
+}
+
+void Sound::SetEventPitch(std::string_view event, float pitch) {
+    State().stateByEvent[std::string(event)].pitch = pitch;
+}
+
+float Sound::GroupVolume(SoundGroup group) { return WorldState<Mixer>().VolumeOf(group); }
+
+void Sound::SetGroupVolume(SoundGroup group, float volume) {
+    WorldState<Mixer>().VolumeOf(group) = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Sound::ListenerVolume() { return WorldState<Mixer>().listenerVolume; }
+
+void Sound::SetListenerVolume(float volume) { WorldState<Mixer>().listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
+
+void Sound::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
+    WorldState<Mixer>().TransitionTo(snapshot, seconds);
+}

@@ -1,0 +1,138 @@
+#include "engine/io/File.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace File {
+namespace {
+
+namespace fs = std::filesystem;
+
+ReplaceFault::Decide decideFault;
+
+[[noreturn]] void ThrowLastError(const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+/// An open file descriptor.
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor < 0) {
+            ThrowLastError(path);
+        }
+    }
+    ~OpenFile() { close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() {
+        std::string bytes;
+        std::array<char, 65536> buffer;
+        while (const ssize_t count = read(descriptor, buffer.data(), buffer.size())) {
+            if (count > 0) {
+                bytes.append(buffer.data(), static_cast<size_t>(count));
+            } else if (errno != EINTR) {
+                ThrowLastError(path);
+            }
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+            if (count >= 0) {
+                bytes.remove_prefix(static_cast<size_t>(count));
+            } else if (errno != EINTR) {
+                ThrowLastError(path);
+            }
+        }
+    }
+
+    void Sync() {
+        if (fsync(descriptor) != 0) {
+            ThrowLastError(path);
+        }
+    }
+
+private:
+    fs::path path;
+    int descriptor;
+};
+
+void BeginStep(ReplaceStep step, const fs::path& target) {
+    const std::errc fault = decideFault ? decideFault(step, target) : std::errc{};
+    if (fault != std::errc{}) {
+        throw std::system_error(std::make_error_code(fault), target.string());
+    }
+}
+
+// The rename has already happened, and some file systems cannot sync a folder, so a failure here is not reported.
+void SyncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+}  // namespace
+
+std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::optional<std::string> TryRead(const fs::path& path) {
+    try {
+        return Read(path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+void Write(const fs::path& path, std::string_view bytes) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+}
+
+void Replace(const fs::path& path, std::string_view bytes) {
+    // Named after the process, so that two programs writing one file never share a temporary.
+    const fs::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    try {
+        BeginStep(ReplaceStep::Create, path);
+        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        BeginStep(ReplaceStep::Write, path);
+        file.WriteAll(bytes);
+        BeginStep(ReplaceStep::Sync, path);
+        file.Sync();
+        BeginStep(ReplaceStep::Rename, path);
+        fs::rename(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolderOf(path);
+}
+
+bool IsSafeRelativePath(std::string_view name) {
+    const fs::path path(name);
+    if (name.empty() || name.find('\0') != std::string_view::npos || path.is_absolute()) {
+        return false;
+    }
+    for (const fs::path& segment : path) {
+        if (segment == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+ReplaceFault::ReplaceFault(Decide decide) : previous(std::exchange(decideFault, std::move(decide))) {}
+
+ReplaceFault::~ReplaceFault() { decideFault = std::move(previous); }
+
+}  // namespace File

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct zip;
+
+/// An open zip archive. Failures throw `std::runtime_error`.
+class ZipReader {
+public:
+    struct Entry {
+        /// As the archive has it: check it with `File::IsSafeRelativePath` before making a path of it.
+        std::string name;
+        std::uint64_t size = 0;
+        std::time_t modified = 0;
+        std::uint64_t index = 0;
+
+        bool IsFolder() const { return name.ends_with('/'); }
+    };
+
+    explicit ZipReader(const std::filesystem::path& path);
+
+    /// In the archive's order.
+    const std::vector<Entry>& Entries() const { return entries; }
+    std::string Read(const Entry& entry) const;
+
+private:
+    std::filesystem::path path;
+    std::unique_ptr<zip, void (*)(zip*)> archive;
+    std::vector<Entry> entries;
+};
+
+/// Builds a zip archive in memory. Failures throw `std::runtime_error`.
+class ZipWriter {
+public:
+    enum class Method { Deflate, Store };
+
+    explicit ZipWriter(Method method = Method::Deflate) : method(method) {}
+
+    /// Without a time of modification, the same entries always give the same archive.
+    void Add(std::string name, std::string bytes, std::time_t modified = 0);
+    /// The bytes of the archive.
+    std::string Finish() const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::string bytes;
+        std::time_t modified = 0;
+    };
+
+    void AddTo(zip* archive, const Entry& entry) const;
+
+    Method method;
+    std::vector<Entry> entries;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/platform/Device.h"
+
+/// A device for tests and playtests: it notes what it is asked, and reaches nothing beyond the loopback address.
+class RecordingDevice : public Device {
+public:
+    /// The current device. Throws when another kind is installed.
+    static RecordingDevice& Current();
+
+    int ScheduleNotification(const LocalNotification& notification) override;
+    void CancelNotification(int id) override { notifications.erase(id); }
+    void CancelNotificationsSaying(const std::string& message) override;
+    DeviceLocale Locale() const override { return locale; }
+    std::string Model() const override { return model; }
+    std::optional<std::filesystem::path> ExternalStorageFolder() const override { return externalStorageFolder; }
+    RingerMode Ringer() const override { return ringer; }
+    bool OpenUrl(const std::string& url) override;
+    std::unique_ptr<WebRequest> Fetch(const std::string& url) override;
+
+    /// Presses a button of the dialog that is showing.
+    using Device::AnswerDialog;
+    void SetRinger(RingerMode mode);
+
+    DeviceLocale locale;
+    std::string model = "Recorder";
+    std::optional<std::filesystem::path> externalStorageFolder;
+
+    /// Those scheduled and not cancelled, by id.
+    std::map<int, LocalNotification> notifications;
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> fetchedUrls;
+
+private:
+    RingerMode ringer = RingerMode::Normal;
+    int lastNotificationId = 0;
+};

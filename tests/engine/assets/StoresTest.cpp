@@ -1,0 +1,53 @@
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Preferences.h"
+#include "engine/assets/Resources.h"
+#include "engine/io/Digest.h"
+#include "engine/io/File.h"
+#include "engine/io/Zip.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using StoresTest = WorldTest;
+
+TEST_F(StoresTest, PreferencesSurviveAQuitWithTheirKinds) {
+    Preferences::SetInt("count", 7);
+    Preferences::SetString("name", "Odrey");
+    Preferences::SetFloat("gone", 0.5f);
+    Preferences::DeleteKey("gone");
+    world->Quit();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    EXPECT_EQ(Preferences::GetString("name"), "Odrey");
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StoresTest, PreferencesGetOverADamagedFileAndAFailedWrite) {
+    persistentFolder.Write("preferences.json", "[cut sh");
+    Preferences::SetInt("count", 1);
+    {
+        const File::ReplaceFault fullDisk([](auto, auto) { return std::errc::no_space_on_device; });
+        Preferences::Save();
+    }
+    EXPECT_EQ(TakeWarnings().size(), 2u);
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
+TEST_F(StoresTest, ADownloadedBundleShadowsTheShippedAssetsWhileItIsOpen) {
+    ZipWriter writer;
+    writer.Add("LocalizationFile.text", "updated");
+    const std::string bytes = writer.Finish();
+    const auto path = persistentFolder.Write("update", bytes);
+    EXPECT_FALSE(AssetBundle::Open(path, Digest::Crc32(bytes) + 1));
+    EXPECT_FALSE(AssetBundle::Open(persistentFolder.Write("damaged", bytes.substr(0, 30))));
+
+    const auto bundle = AssetBundle::Open(path, Digest::Crc32(bytes));
+    EXPECT_EQ(Resources::LoadText("LocalizationFile"), "updated");
+    bundle->Unload(false);
+    EXPECT_NE(Resources::LoadText("LocalizationFile").value(), "updated");
+}
+
+}  // namespace

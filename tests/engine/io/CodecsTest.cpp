@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/Base64.h"
+#include "engine/io/Cipher.h"
+#include "engine/io/Digest.h"
+#include "engine/io/TempFolder.h"
+#include "engine/io/Xml.h"
+#include "engine/io/Zip.h"
+
+namespace {
+
+TEST(Base64, RoundTripsEveryPaddingAndRefusesDamage) {
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
+    }
+    EXPECT_EQ(Base64::Decode(" Zm\n9v\r\n"), "foo");
+    for (const char* text : {"Zg=", "Z===", "====", "Zg==Zg==", "Zm9!", "Zm9v----"}) {
+        EXPECT_THROW(Base64::Decode(text), std::runtime_error) << text;
+    }
+}
+
+TEST(Digest, MatchesThePublishedValues) {
+    EXPECT_EQ(Digest::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Digest::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Digest::Crc32("123456789"), 0xCBF43926);
+}
+
+TEST(Cipher, AgreesWithTheOpensslCommand) {
+    const std::pair<Cipher, std::string> cases[] = {
+        {Cipher::TripleDesEcb("abcdefghijklmnopqrstuvwx"), "3fjgDGtCmMcQMDIPwZ508g=="},
+        {Cipher::TripleDesEcb("abcdefghijklmnop"), "ons8bZGqWIX+L2Ed+ZkC2Q=="},
+        {Cipher::DesCbc("abcdefgh", "12345678"), "Q/hr4h8V941yNepBa6poDg=="},
+    };
+    for (const auto& [cipher, enciphered] : cases) {
+        EXPECT_EQ(Base64::Encode(cipher.Encrypt("hill castle")), enciphered);
+        EXPECT_EQ(cipher.Decrypt(Base64::Decode(enciphered)), "hill castle");
+        EXPECT_THROW(cipher.Decrypt("cut short"), std::runtime_error);
+        EXPECT_THROW(cipher.Decrypt(""), std::runtime_error);
+    }
+    EXPECT_THROW(Cipher::TripleDesEcb("short"), std::runtime_error);
+}
+
+TEST(Zip, KeepsOrderBytesAndTimes) {
+    const TempFolder folder;
+    ZipWriter writer;
+    writer.Add("b/long.txt", std::string(200'000, 'q'), 1'700'000'000);
+    writer.Add("a.txt", "");
+    const ZipReader reader(folder.Write("two.zip", writer.Finish()));
+    ASSERT_EQ(reader.Entries().size(), 2u);
+    EXPECT_EQ(reader.Entries()[0].name, "b/long.txt");
+    EXPECT_EQ(reader.Entries()[0].modified, 1'700'000'000);
+    EXPECT_EQ(reader.Read(reader.Entries()[0]), std::string(200'000, 'q'));
+    EXPECT_EQ(reader.Read(reader.Entries()[1]), "");
+    EXPECT_TRUE(ZipReader(folder.Write("empty.zip", ZipWriter().Finish())).Entries().empty());
+}
+
+TEST(Zip, ReportsDamage) {
+    const TempFolder folder;
+    EXPECT_THROW(ZipReader(folder.Write("text.zip", "not an archive")), std::runtime_error);
+
+    ZipWriter writer(ZipWriter::Method::Store);
+    writer.Add("a", "payload");
+    std::string bytes = writer.Finish();
+    bytes[bytes.find("payload")] = 'P';
+    const ZipReader reader(folder.Write("flipped.zip", bytes));
+    EXPECT_THROW(reader.Read(reader.Entries()[0]), std::runtime_error);
+}
+
+TEST(Xml, RoundTripsAndRefusesBrokenDocuments) {
+    const XmlElement room{
+        .name = "Room", .attributes = {{"id", "a\"b"}}, .children = {{.name = "Title", .text = "<Hall> & stairs"}}};
+    EXPECT_EQ(XmlElement::Parse(room.ToDocument()), room);
+    EXPECT_THROW(XmlElement::Parse("<a><b></a>"), std::runtime_error);
+    EXPECT_THROW(XmlElement::Parse(""), std::runtime_error);
+}
+
+}  // namespace
