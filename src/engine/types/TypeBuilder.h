@@ -68,6 +68,11 @@ TypeInfo MakeTypeInfo() {
         hooks.frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; };
         hooks.lateFrame = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; };
         hooks.fixedStep = !requires { requires std::is_same_v<decltype(&T::OnFixedStep), Inherited>; };
+        using InheritedTrigger = void (Component::*)(Collider&);
+        hooks.trigger = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerEnter), InheritedTrigger>;
+            requires std::is_same_v<decltype(&T::OnTriggerExit), InheritedTrigger>;
+        };
     }
     return {typeid(T), describe, create, hooks};
 }

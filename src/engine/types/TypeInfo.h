@@ -42,7 +42,7 @@ class TypeInfo {
 public:
     /// Which of the hooks that are called all the time a component class has.
     struct Hooks {
-        bool frame = false, lateFrame = false, fixedStep = false;
+        bool frame = false, lateFrame = false, fixedStep = false, trigger = false;
     };
 
     TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&), Component* (*create)(), Hooks hooks);

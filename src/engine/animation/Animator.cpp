@@ -1,0 +1,114 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/types/TypeBuilder.h"
+
+REGISTER_TYPE(Animator, Component);
+
+namespace {
+constexpr float tolerance = Time::tolerance;
+}
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+    type.Field("graph", &Animator::graph).Field("speed", &Animator::speed).Method("SetTrigger", &Animator::FireTrigger);
+}
+
+void Animator::SetInteger(std::string_view name, int value) { parameters.insert_or_assign(std::string(name), value); }
+
+int Animator::GetInteger(std::string_view name) const {
+    const auto parameter = parameters.find(name);
+    return parameter == parameters.end() ? 0 : parameter->second;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    if (!HasState(stateName)) return Log::Error("[{}] There is no state \"{}\"", DebugName(), stateName);
+    Enter(*graph->FindState(stateName), 0);
+    if (const AssetRef<Clip>& clip = graph->states[active.state].clip) active.time = normalizedTime * clip->Length();
+}
+
+std::vector<AssetRef<Clip>> Animator::Clips() const {
+    std::vector<AssetRef<Clip>> clips;
+    if (!graph) return clips;
+    for (const AnimatorGraph::State& state : graph->states) {
+        if (state.clip) clips.push_back(state.clip);
+    }
+    return clips;
+}
+
+void Animator::OnDisable() {
+    runner.Interrupt();
+    if (Object().IsActive()) return;
+    parameters.clear();
+    active = leaving = {};
+    hasEntered = false;
+}
+
+void Animator::Animate(float seconds) {
+    if (!graph) return;
+    if (!hasEntered) Enter(0, 0);
+    TakeTransition();
+
+    seconds *= speed;
+    const AnimatorGraph::State& state = graph->states[active.state];
+    const float before = active.time;
+    active.time += seconds * state.speed;
+    leaving.time += seconds * graph->states[leaving.state].speed;
+    if (isPosed) return;
+
+    const int run = runner.Run();
+    const float after = active.time + tolerance;
+    const WrapMode wrap = state.clip ? state.clip->wrap : WrapMode::Once;
+    const bool includesStart = std::exchange(isAtStart, false) && before == 0;
+    runner.AdvanceFade(seconds);
+    isPosed = wrap == WrapMode::Once && !runner.IsFading() && NormalizedTime(active) >= 1;
+    runner.Pose(isPosed ? after : active.time, wrap);
+    if (runner.Run() == run)
+        runner.CallEvents(Object(), includesStart ? ClipRunner::beforeStart : before + tolerance, after, wrap);
+}
+
+AnimatorStateInfo Animator::InfoOf(const Cursor& cursor) const {
+    if (!graph) return {};
+    const AnimatorGraph::State& state = graph->states[cursor.state];
+    return {state.name, state.Length(), NormalizedTime(cursor)};
+}
+
+/// A state with nothing to play is over as soon as it is entered.
+float Animator::NormalizedTime(const Cursor& cursor) const {
+    const AssetRef<Clip>& clip = graph->states[cursor.state].clip;
+    return clip && clip->Length() > 0 ? (cursor.time + tolerance) / clip->Length() : 1;
+}
+
+bool Animator::CanTake(const AnimatorGraph::Transition& transition) const {
+    using Condition = AnimatorGraph::Condition;
+    if (transition.from.empty()) {
+        // Only a trigger restarts the state that it is in: a bool or int would do so on every frame.
+        const bool hasTrigger =
+            std::ranges::any_of(transition.conditions, [](const Condition& test) { return !test.value; });
+        if (transition.to == active.state && !hasTrigger) return false;
+    } else if (std::ranges::find(transition.from, active.state) == transition.from.end()) {
+        return false;
+    }
+    if (transition.after > 0 && (isAtStart || NormalizedTime(active) < transition.after)) return false;
+    return std::ranges::all_of(transition.conditions, [this](const Condition& test) {
+        return GetInteger(test.parameter) == test.value.value_or(1);
+    });
+}
+
+void Animator::TakeTransition() {
+    for (const AnimatorGraph::Transition& transition : graph->transitions) {
+        if (!CanTake(transition)) continue;
+        for (const AnimatorGraph::Condition& condition : transition.conditions) {
+            if (!condition.value) ResetTrigger(condition.parameter);
+        }
+        return Enter(transition.to, transition.fade);
+    }
+}
+
+void Animator::Enter(int state, float fadeSeconds) {
+    leaving = std::exchange(active, {.state = state});
+    hasEntered = isAtStart = true;
+    isPosed = false;
+    using enum ClipRunner::Leftovers;
+    runner.Start(Object(), graph->states[state].clip, fadeSeconds, graph->returnToRest ? ReturnToRest : Stay);
+}

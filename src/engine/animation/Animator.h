@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+
+#include "engine/animation/Animated.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/ClipRunner.h"
+
+struct AnimatorStateInfo {
+    std::string name;
+    float length = 0;          ///< Seconds.
+    float normalizedTime = 0;  ///< Goes on past 1, also when the clip does not repeat.
+};
+
+/// Moves through a graph of states as its parameters say, and plays each state's clip on its object's tree.
+///
+/// It takes at most one transition a frame. A parameter that the graph never asks about does nothing. Deactivating
+/// the object puts it back at the start with no parameter set; disabling the component only pauses it.
+class Animator : public Animated {
+public:
+    static void Describe(TypeBuilder<Animator>& type);
+
+    /// A trigger stays set until a transition uses it.
+    void SetTrigger(std::string_view name) { SetInteger(name, 1); }
+    void ResetTrigger(std::string_view name) { SetInteger(name, 0); }
+    void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
+    bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+
+    /// Jumps into a state, even the current one. One that the graph lacks is logged as an error.
+    void Play(std::string_view stateName, float normalizedTime = 0);
+    bool HasState(std::string_view stateName) const { return graph && graph->FindState(stateName); }
+
+    /// During a fade, the state that is being left.
+    AnimatorStateInfo CurrentState() const { return InfoOf(IsInTransition() ? leaving : active); }
+    bool IsInTransition() const { return runner.IsFading(); }
+    /// The state that a fade leads to; nameless when there is none.
+    AnimatorStateInfo NextState() const { return IsInTransition() ? InfoOf(active) : AnimatorStateInfo{}; }
+    std::vector<AssetRef<Clip>> Clips() const;
+
+    void OnDisable() override;
+    void Animate(float seconds) override;
+
+    float speed = 1;
+
+private:
+    struct Cursor {
+        int state = 0;
+        float time = 0;  ///< Seconds of the clip.
+    };
+
+    void FireTrigger(const std::string& name) { SetTrigger(name); }
+    AnimatorStateInfo InfoOf(const Cursor& cursor) const;
+    float NormalizedTime(const Cursor& cursor) const;
+    bool CanTake(const AnimatorGraph::Transition& transition) const;
+    void TakeTransition();
+    void Enter(int state, float fadeSeconds);
+
+    AssetRef<AnimatorGraph> graph;
+    std::map<std::string, int, std::less<>> parameters;
+    Cursor active;
+    Cursor leaving;
+    bool hasEntered = false;
+    bool isAtStart = false;
+    bool isPosed = false;  ///< The clip is over and its last pose written, so code may move the objects again.
+    ClipRunner runner;
+};

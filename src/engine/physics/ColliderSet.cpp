@@ -1,0 +1,82 @@
+#include "engine/physics/ColliderSet.h"
+
+#include "engine/base/Guarded.h"
+#include "engine/types/TypeInfo.h"
+
+namespace {
+
+bool IsListenedTo(const Collider& collider) {
+    const auto listens = [](const Component* component) { return component->Type().GetHooks().trigger; };
+    return collider.isTrigger && std::ranges::any_of(collider.Object().ComponentsView(), listens);
+}
+
+}  // namespace
+
+void ColliderSet::Add(Collider& collider) {
+    collider.Reshape();
+    entries.push_back({.collider = &collider});
+}
+
+void ColliderSet::Remove(Collider& collider) {
+    std::erase_if(entries, [&](const Entry& entry) { return entry.collider == &collider; });
+    for (Entry& entry : entries) std::erase(entry.inside, &collider);
+}
+
+void ColliderSet::ReportTriggers() {
+    std::vector<Crossing> crossings = FindCrossings();
+    std::ranges::stable_partition(crossings, [this](const Crossing& crossing) {
+        return !reportedLast.Contains(crossing.other->Object().Layer());
+    });
+    for (const Crossing& crossing : crossings) Report(crossing);
+}
+
+std::vector<ColliderSet::Crossing> ColliderSet::FindCrossings() {
+    listeners.clear();
+    for (Entry& entry : entries) {
+        const bool wasListening = std::exchange(entry.isListening, IsListenedTo(*entry.collider));
+        if (!entry.isListening) continue;
+        if (!wasListening) entry.collider->Reshape();
+        listeners.push_back(&entry);
+    }
+    if (listeners.empty()) return {};
+
+    moved.clear();
+    for (Entry& entry : entries) {
+        Collider& collider = *entry.collider;
+        collider.WorldShape();
+        if (std::exchange(entry.testedVersion, collider.shapeVersion) != collider.shapeVersion)
+            moved.push_back(&collider);
+    }
+
+    std::vector<Crossing> crossings;
+    for (Entry* trigger : listeners) {
+        if (std::ranges::find(moved, trigger->collider) != moved.end()) {
+            for (const Entry& other : entries) TestPair(*trigger, *other.collider, crossings);
+        } else {
+            for (Collider* other : moved) TestPair(*trigger, *other, crossings);
+        }
+    }
+    return crossings;
+}
+
+void ColliderSet::TestPair(Entry& trigger, Collider& other, std::vector<Crossing>& crossings) {
+    if (&other.Object() == &trigger.collider->Object()) return;
+    const bool isInside = OverlapInPlane(trigger.collider->shape, other.shape);
+    const auto known = std::ranges::find(trigger.inside, &other);
+    if (isInside == (known != trigger.inside.end())) return;
+    if (isInside) {
+        trigger.inside.push_back(&other);
+    } else {
+        trigger.inside.erase(known);
+    }
+    crossings.push_back({trigger.collider, other, isInside});
+}
+
+void ColliderSet::Report(const Crossing& crossing) {
+    // An earlier handler of this step may have taken either of the two out of play.
+    if (!crossing.trigger->IsActiveAndEnabled() || !crossing.other->IsActiveAndEnabled()) return;
+    const auto hook = crossing.isEntry ? &Component::OnTriggerEnter : &Component::OnTriggerExit;
+    for (const Ref<Component>& component : crossing.trigger->Object().Components()) {
+        if (component) Guarded("a trigger hook", component.Get(), [&] { (*component.*hook)(*crossing.other); });
+    }
+}

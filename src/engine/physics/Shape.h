@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/base/Math.h"
+
+/// A box (under any transform, even a shearing or flattening one) or a sphere, in world space.
+struct Shape {
+    static Shape Box(Vec3 center, const std::array<Vec3, 3>& axes, Vec3 halfSize);
+    static Shape AlignedBox(Vec3 center, Vec3 halfSize);
+    static Shape Sphere(Vec3 center, float radius);
+
+    /// Half the length of the shape's shadow on the unit vector `direction`.
+    float Reach(Vec3 direction) const;
+
+    Vec3 center{0};
+    Vec3 extents{0};  ///< Half the size of the axis-aligned box around the shape.
+    bool isSphere = false;
+    float radius = 0;
+    std::array<Vec3, 3> axes{};  ///< Unit vectors along a box's edges.
+    Vec3 halfSize{0};
+};
+
+/// Where a ray meets a shape.
+struct ShapeHit {
+    float distance = 0;
+    Vec3 normal{0};
+};
+
+/// How to part two shapes: move the first by `depth` along `normal`.
+struct Penetration {
+    Vec3 normal{0};
+    float depth = 0;
+};
+
+/// `direction` is a unit vector. A ray that starts inside the shape does not hit it.
+std::optional<ShapeHit> CastRay(const Shape& shape, Vec3 origin, Vec3 direction);
+
+/// The shortest way out of an overlap. Shapes that only touch do not overlap.
+std::optional<Penetration> Penetrate(const Shape& a, const Shape& b);
+
+/// Whether the shapes overlap when seen along z, whatever their depths.
+bool OverlapInPlane(const Shape& a, const Shape& b);
