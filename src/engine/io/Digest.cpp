@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <array>
 #include <stdexcept>
+
+#include "engine/io/RawBytes.h"
 
 namespace Digest {
 
@@ -17,15 +20,7 @@ std::string Md5(std::string_view bytes) {
 }
 
 std::uint32_t Crc32(std::string_view bytes) {
-    constexpr std::uint32_t polynomial = 0xEDB88320;
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : bytes) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc & 1) != 0 ? (crc >> 1) ^ polynomial : crc >> 1;
-        }
-    }
-    return ~crc;
+    return static_cast<std::uint32_t>(crc32_z(0, RawBytes(bytes), bytes.size()));
 }
 
 }  // namespace Digest
