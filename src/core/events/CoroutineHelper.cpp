@@ -15,13 +15,13 @@ Routine CoroutineHelper::DoActionNextFrame(Callback action) {
 
 namespace Extensions::GameObjectExtensions {
 
-void SendMessageDelayed(SceneObject& node, std::string message, SendMessageOptions options) {
+void SendMessageDelayed(SceneObject& node, std::string message, Receiver options) {
     SendMessageDelayed(node, std::move(message), Json(), options);
 }
 
-void SendMessageDelayed(SceneObject& node, std::string message, Json param, SendMessageOptions options) {
+void SendMessageDelayed(SceneObject& node, std::string message, Json param, Receiver options) {
     CoroutineHelper::Instance()->ExecuteActionNextFrame([receiver = Ref(node), message, param, options] {
-        if (receiver && !receiver->SendMessage(message, param) && options == SendMessageOptions::RequireReceiver) {
+        if (receiver && !receiver->SendMessage(message, param) && options == Receiver::Required) {
             Log::Error("[{}] The message {} has no receiver", receiver->Path(), message);
         }
     });

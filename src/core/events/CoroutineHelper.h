@@ -16,11 +16,11 @@ private:
 
 namespace Extensions::GameObjectExtensions {
 
-enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+enum class Receiver { Required, Optional };
 
 /// Sends the message at the end of this frame, if the object is still there.
-void SendMessageDelayed(SceneObject& node, std::string message, SendMessageOptions options);
-void SendMessageDelayed(SceneObject& node, std::string message, Json param, SendMessageOptions options);
+void SendMessageDelayed(SceneObject& node, std::string message, Receiver options);
+void SendMessageDelayed(SceneObject& node, std::string message, Json param, Receiver options);
 
 }  // namespace Extensions::GameObjectExtensions
 }  // namespace Quarvel::Core

@@ -35,6 +35,8 @@ std::string Layers::NameOf(int layer) {
     return layer >= 0 && layer < count && !Names()[layer].empty() ? Names()[layer] : std::to_string(layer);
 }
 
+void Layers::SetName(int layer, std::string name) { Names().at(layer) = std::move(name); }
+
 int Layers::FromJson(const Json& json) {
     if (json.IsString()) return Named(json.AsString());
     if (json.AsInt() < 0 || json.AsInt() >= firstNamed) throw JsonError("numbered layers run from 0 to 31");

@@ -18,6 +18,8 @@ constexpr int ui = 5;
 
 int Named(std::string_view name);
 std::string NameOf(int layer);
+/// Gives a numbered layer its name, before anything asks for that name.
+void SetName(int layer, std::string name);
 /// A layer's name or number.
 int FromJson(const Json& json);
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+#include "config/OTAData.h"
+#include "config/SaveFileKeys.h"
+#include "config/SceneConstants.h"
+#include "config/SonvardEvents.h"
+
+/// The fixed names that the game's modules share.
+namespace GameConstants {
+
+/// False in a development build, which keeps the debug menu and overlays.
+bool IsProduction();
+bool IsStaging();
+
+namespace GameConfig {
+inline constexpr int ExtraMoveMultiplier = 20;
+inline constexpr int ExtraScorePerStar = 5;
+inline constexpr int ExtraScorePerTriggerTile = 1;
+}  // namespace GameConfig
+
+NAMED_ENUM(Powerups, Hammer, ColorBomb, Directional, Bomb);
+
+/// The scenes that are loaded by name.
+namespace Scenes {
+inline constexpr char ODREYS_BEDROOM[] = "ENV_QMR_Scene";
+inline constexpr char DINING_ROOM[] = "ENV_DINR_Scene";
+inline constexpr char LIBRARY[] = "ENV_LIB_Scene";
+inline constexpr char DOORS[] = "Doors_2";
+inline constexpr char GAME[] = "Game";
+inline constexpr char GRAND_STAIRCASE[] = "ENV_GS_Scene";
+inline constexpr char ROOM_MENU[] = "RoomMenu";
+inline constexpr char SPLASH[] = "Splash";
+}  // namespace Scenes
+
+/// Where a piece of furniture may be placed.
+namespace ItemFunctions {
+inline constexpr char GroundSurface[] = "Ground-Surface";
+inline constexpr char Grounded[] = "Grounded";
+inline constexpr char Ornament[] = "Ornament";
+inline constexpr char Wall[] = "Wall";
+inline constexpr char Ceiling[] = "Ceiling";
+inline constexpr char Ladder[] = "Ladder";
+}  // namespace ItemFunctions
+
+/// The legal links in the text of the age gate.
+namespace CoppaLinkIds {
+inline constexpr char PrivacyPolicy[] = "privacy_policy_link_id";
+inline constexpr char TermsOfUse[] = "terms_of_use_link_id";
+inline constexpr char Eula[] = "eula_link_id";
+}  // namespace CoppaLinkIds
+
+/// The publisher's pages; {0} stands for the language.
+namespace WebLinks {
+inline constexpr char PrivacyPolicy[] = "https://example.com/{0}/privacy";
+inline constexpr char TermsOfUse[] = "https://example.com/{0}/terms";
+inline constexpr char Eula[] = "https://example.com/{0}/licence";
+inline constexpr char CustomerSupport[] = "https://example.com/support";
+inline constexpr char DNSMI[] = "https://example.com/privacy/do-not-sell";
+inline constexpr char CaliforniaPrivacyRights[] = "https://example.com/privacy/california";
+inline constexpr char ChildrenPrivacyPolicy[] = "https://example.com/privacy/children";
+}  // namespace WebLinks
+
+/// The templates of the room characters.
+namespace Prefabs {
+inline constexpr char ODREY[] = "CHAR_ODREY";
+inline constexpr char TICKWELL[] = "CHAR_TICKWELL";
+inline constexpr char CANDREL[] = "CHAR_CANDREL";
+inline constexpr char WARDEL[] = "CHAR_WARDEL";
+inline constexpr char MSBREWLY[] = "CHAR_MSBREWLY";
+inline constexpr char TUMBLET[] = "CHAR_TUMBLET";
+inline constexpr char FEATHERIN[] = "CHAR_FEATHERIN";
+inline constexpr char POMPIN[] = "CHAR_POMPIN";
+}  // namespace Prefabs
+
+}  // namespace GameConstants

@@ -1,0 +1,191 @@
+#include "save/SaveManager.h"
+
+#include "engine/io/File.h"
+#include "save/EncryptionHelper.h"
+#include "save/SaveMigrationManager.h"
+#include "save/SavedCollections.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char key[] = "0123456789abcdefghijklmn";
+
+class SaveManagerTest : public WorldTest {
+protected:
+    /// Starts the game afresh over whatever files there are.
+    Ref<SaveManager> Launch() {
+        Restart();
+        AddTemplate("Saves", fmt::format(R"({{"SaveManager": {{"symmetricKey": "{}"}}}})", key));
+        Instantiate("Saves");
+        return SaveManager::Instance();
+    }
+    static void Plant(const fs::path& path, std::string_view json) { File::Write(path, EncryptionHelper::Encrypt(json, key)); }
+    static Json Stored(const fs::path& path) { return Json::Parse(EncryptionHelper::Decrypt(File::Read(path), key)); }
+
+    const fs::path main = SaveFile::SaveFilePath();
+    const fs::path backup = SaveFile::SaveFileCopyPath();
+};
+
+TEST_F(SaveManagerTest, AutosaveWaitsForInitAChangeAndTheEndOfASceneLoad) {
+    const auto save = Launch();
+    Wait(60);
+    EXPECT_FALSE(fs::exists(main));
+    bool isLoading = true;
+    save->Init([&] { return isLoading; });
+    Wait(60);
+    EXPECT_TRUE(save->IsNewSave());
+
+    isLoading = false;
+    Wait(60);
+    const std::string first = File::Read(main);
+    EXPECT_EQ(Stored(main)["isNewSave"], "False");
+    EXPECT_FALSE(fs::exists(backup));
+
+    save->SetInt("coins", 5);
+    Step();
+    EXPECT_EQ(File::Read(backup), first);
+    EXPECT_EQ(Launch()->GetInt("coins"), 5);
+}
+
+TEST_F(SaveManagerTest, PausingWritesWhatOtherComponentsStoreOnPause) {
+    struct Diarist : Component {
+        void OnAppPause(bool) override { SaveManager::Instance()->SetString("lastLogin", "now"); }
+    };
+    Launch()->Init();
+    Spawn<Diarist>();
+    world->Quit();
+    EXPECT_EQ(Stored(main)["lastLogin"], "now");
+}
+
+TEST_F(SaveManagerTest, ReadsAndWritesTheSameBytesAsAnyTripleDesTool) {
+    // From `openssl enc -des-ede3 -a -A` with the key above, over the JSON text below.
+    constexpr char enciphered[] = "HiILETchWS5dZDGv5ng9sRnJWtXzWypuuWn49AjjoPM7oQHapuh5ZUqQtG/ppc8BHuk6K540sPpxqnC2tDZ41K23PJ2rH/FpU8TDlz+zWRWMCJbWhAcpg96Dh3gn1Jck";
+    File::Write(main, enciphered);
+    const auto save = Launch();
+    EXPECT_EQ(save->GetInt("coins"), 120);
+    ASSERT_TRUE(save->Save());
+    EXPECT_EQ(Stored(main).Dump(), R"({"coins":"120","saveVersion":"16","isNewSave":"False","fromTheFuture":"kept","nothing":null})");
+    EXPECT_EQ(File::Read(main), enciphered);
+    EXPECT_THAT(save->Type().Write(&*save).Dump(), testing::Not(HasSubstr(key)));
+}
+
+TEST_F(SaveManagerTest, AnInvalidMainFileGivesWayToTheBackupAndNeverReplacesIt) {
+    const std::string good = EncryptionHelper::Encrypt(R"({"saveVersion": "16", "coins": "7"})", key);
+    const std::string invalid[] = {
+        "",
+        good.substr(0, 32),
+        good.substr(0, 21),
+        std::string("\x9f\0\xfe noise", 9),
+        EncryptionHelper::Encrypt("[1, 2]", key),
+        EncryptionHelper::Encrypt(R"({"saveVersion": "-1", "coins": "1"})", key),
+        EncryptionHelper::Encrypt(R"({"coins": "1"})", key),
+    };
+    for (const std::string& bytes : invalid) {
+        SCOPED_TRACE(bytes);
+        File::Write(main, bytes);
+        File::Write(backup, good);
+        const auto save = Launch();
+        EXPECT_THAT(TakeErrors(), ElementsAre("[SaveManager] Data file loaded was empty in : " + main.string()));
+        EXPECT_EQ(save->GetInt("coins"), 7);
+        EXPECT_FALSE(save->showDeletedSaveGame);
+        ASSERT_TRUE(save->Save());
+        EXPECT_EQ(File::Read(backup), good);
+        EXPECT_EQ(Stored(main)["coins"], "7");
+    }
+}
+
+TEST_F(SaveManagerTest, TwoInvalidFilesStartANewGameWithAWarning) {
+    File::Write(main, "junk");
+    File::Write(backup, "");
+    const auto save = Launch();
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_TRUE(save->showDeletedSaveGame);
+    EXPECT_TRUE(save->IsNewSave());
+}
+
+TEST_F(SaveManagerTest, AWriteThatFailsAtAnyStepLeavesGoodFilesAndIsRetried) {
+    using enum File::ReplaceStep;
+    for (const fs::path& failingFile : {backup, main}) {
+        for (const File::ReplaceStep failingStep : {Create, Write, Sync, Rename}) {
+            SCOPED_TRACE(fmt::format("{} at step {}", failingFile.string(), static_cast<int>(failingStep)));
+            Plant(main, R"({"saveVersion": "16", "coins": "2"})");
+            Plant(backup, R"({"saveVersion": "16", "coins": "1"})");
+            const auto save = Launch();
+            save->Init();
+            save->SetInt("coins", 3);
+            {
+                const File::ReplaceFault fullDisk([&](File::ReplaceStep step, const fs::path& target) {
+                    return step == failingStep && target == failingFile ? std::errc::no_space_on_device : std::errc{};
+                });
+                ASSERT_FALSE(save->Save());
+                Step(3);
+                ASSERT_FALSE(save->Save());
+            }
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
+            EXPECT_EQ(Stored(main)["coins"], "2");
+            EXPECT_EQ(Stored(backup)["coins"], failingFile == main ? "2" : "1");
+            Wait(60);
+            EXPECT_EQ(Stored(main)["coins"], "3");
+        }
+    }
+}
+
+TEST_F(SaveManagerTest, DeletingLeavesNothingOfTheOldGameToComeBack) {
+    Plant(main, R"({"saveVersion": "16", "coins": "2"})");
+    const auto save = Launch();
+    save->Save();
+    SaveManager::DeleteAll();
+    EXPECT_FALSE(SaveFile::AnyExists());
+    save->Save();
+    EXPECT_FALSE(Stored(main).Contains("coins"));
+    EXPECT_FALSE(fs::exists(backup));
+}
+
+TEST_F(SaveManagerTest, OlderVersionsAreBroughtForwardAndUnknownOnesLeftAlone) {
+    Plant(main, R"({"saveVersion": "13", "CurrentTutorial": "Dust"})");
+    Launch();
+    EXPECT_TRUE(SaveMigrationManager::IsShowingGameLoopAtStart());
+    const Json migrated = Stored(main);
+    EXPECT_EQ(migrated["saveVersion"], "16");
+    EXPECT_EQ(migrated["LaunchPuzzleLevel"], "True");
+    EXPECT_FALSE(migrated.Contains("DoComboCombo"));
+    EXPECT_TRUE(migrated.Contains("CurrentTutorial") && migrated["CurrentTutorial"].IsNull());
+
+    for (const std::string version : {"14", "15"}) {
+        Plant(main, R"({"saveVersion": ")" + version + R"("})");
+        Launch();
+        EXPECT_EQ(Stored(main)["upgradingFromVersion" + version], "True");
+        EXPECT_EQ(Stored(main)["saveVersion"], "16");
+    }
+
+    Plant(main, R"({"saveVersion": "12"})");
+    EXPECT_EQ(Launch()->GetInt("saveVersion"), 12);
+    EXPECT_EQ(Stored(main).Size(), 1u);
+}
+
+TEST_F(SaveManagerTest, TypedValuesAndCollectionsWriteThrough) {
+    const auto save = Launch();
+    SaveValue<int> pauses("pauses", 9);
+    EXPECT_EQ(pauses.Value(), 9);
+    pauses.SetValue(3);
+    EXPECT_EQ(save->GetString("pauses"), "3");
+
+    ListSaveData<std::string>("bought").Add("chair");
+    EXPECT_EQ(save->GetString("bought"), R"(["chair"])");
+    ListSaveData<std::string> bought("bought");
+    EXPECT_THROW(bought.RemoveAtIndex(1), std::out_of_range);
+    EXPECT_THAT(bought.RemoveAtIndex(0), testing::IsEmpty());
+
+    save->SetString("events", "[broken");
+    DictionarySaveData<int> events("events");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception loading saved dictionary <events>: ")));
+    EXPECT_EQ(events.SaveValue(), "[broken");
+    events.Add("harvest", 2);
+    EXPECT_EQ(events.SaveValue(), R"({"harvest":2})");
+}
+
+}  // namespace
