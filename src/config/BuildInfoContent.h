@@ -30,10 +30,14 @@ std::string BuildServiceConnectRootPath(ServiceId service, ConfiguredItem item, 
 std::string BuildServiceConnectUrl(ServiceId service, ConfiguredItem item, const ConnectId& connectId = {});
 std::string ServiceAppBasedConnectRootUrl(ServiceId service, ConfiguredItem item, const ConnectId& connectId = {});
 std::string ServiceFileBasedConnectRootUrl(ServiceId service, ConfiguredItem item, const ConnectId& connectId = {});
-std::string ServiceFileBasedConnectRootManifestUrl(ServiceId service, ConfiguredItem item, const ConnectId& connectId = {});
-std::string ServiceDataValueAsString(ServiceId service, ConfiguredItem item, std::string_view dataKey, const ConnectId& connectId = {});
-bool ServiceDataValueAsBool(ServiceId service, ConfiguredItem item, std::string_view dataKey, const ConnectId& connectId = {});
-TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem item, std::string_view dataKey, const ConnectId& connectId = {});
+std::string ServiceFileBasedConnectRootManifestUrl(ServiceId service, ConfiguredItem item,
+                                                   const ConnectId& connectId = {});
+std::string ServiceDataValueAsString(ServiceId service, ConfiguredItem item, std::string_view dataKey,
+                                     const ConnectId& connectId = {});
+bool ServiceDataValueAsBool(ServiceId service, ConfiguredItem item, std::string_view dataKey,
+                            const ConnectId& connectId = {});
+TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem item, std::string_view dataKey,
+                                            const ConnectId& connectId = {});
 std::string ServiceSVNLocalRootPath();
 
 bool ConfiguredItemPushNeedsBranching(ConfiguredItem item);

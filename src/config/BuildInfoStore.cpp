@@ -50,7 +50,10 @@ std::string TextOf(const Json& value) {
 template <class T>
 T RequireDefault(std::string_view key, std::optional<T> defaultValue) {
     if (!defaultValue) {
-        throw Error(fmt::format("BuildInfoBase: Key [{0}] was not found, and default value was not set. It is best to add a config element as default.", key));
+        throw Error(
+            fmt::format("BuildInfoBase: Key [{0}] was not found, and default value was not set. It is best to add a "
+                        "config element as default.",
+                        key));
     }
     return std::move(*defaultValue);
 }
@@ -60,7 +63,8 @@ T RequireDefault(std::string_view key, std::optional<T> defaultValue) {
 std::string GetString(std::string_view key, std::optional<std::string> defaultValue) {
     const Json* value = Find(key);
     if (!value) return RequireDefault(key, std::move(defaultValue));
-    if (value->IsNull()) throw Error(fmt::format("BuildInfoBase: Key [{0}] had a [null] value in the configuration", key));
+    if (value->IsNull())
+        throw Error(fmt::format("BuildInfoBase: Key [{0}] had a [null] value in the configuration", key));
     return TextOf(*value);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/NamedEnum.h"
 #include "config/OTAData.h"
 #include "config/SaveFileKeys.h"
 #include "config/SceneConstants.h"
 #include "config/SonvardEvents.h"
+#include "engine/base/NamedEnum.h"
 
 /// The fixed names that the game's modules share.
 namespace GameConstants {

@@ -10,7 +10,11 @@ namespace GameConstants {
 
 namespace Layers {
 
-NAMED_ENUM(GameLayer, Default = 0, TransparentFX = 1, IgnoreRaycast = 2, Water = 3, UI = 4, UIEffects = 8, RenderBuffer = 9, Ice = 10, BoardTile = 11, Background = 12, Character = 13, GameGUI = 14, ScoreGUI = 15, TileSensor = 16, BoardBackground = 17, Effects = 18, BoardPiece = 19, DropTile = 20, LoadingGUI = 21, BoardBelow = 22, InfoCamera = 23, StoreCamera = 24, Ceiling = 25, Speech = 26, GUIOverlay = 27, BuildLocations = 28, Buildable = 29, Ornament = 30, Walls = 31);
+NAMED_ENUM(GameLayer, Default = 0, TransparentFX = 1, IgnoreRaycast = 2, Water = 3, UI = 4, UIEffects = 8,
+           RenderBuffer = 9, Ice = 10, BoardTile = 11, Background = 12, Character = 13, GameGUI = 14, ScoreGUI = 15,
+           TileSensor = 16, BoardBackground = 17, Effects = 18, BoardPiece = 19, DropTile = 20, LoadingGUI = 21,
+           BoardBelow = 22, InfoCamera = 23, StoreCamera = 24, Ceiling = 25, Speech = 26, GUIOverlay = 27,
+           BuildLocations = 28, Buildable = 29, Ornament = 30, Walls = 31);
 enum class SortingLayer { Default };
 
 /// Use this rather than a cast: the engine gives the layers below 8 numbers of its own.
@@ -24,7 +28,8 @@ bool IsLayerSelected(LayerMask mask, GameLayer layer);
 
 namespace Tags {
 
-NAMED_ENUM(GameTag, Untagged = 0, DebugPlayButtonTag = 0, ManaPowerBall = 1, RenderBackground, SelectableItem, TargetsAnimation, Occludee, CharacterSpawnPoint, Building, Surface, Wall, Frost, Marked, Ladder);
+NAMED_ENUM(GameTag, Untagged = 0, DebugPlayButtonTag = 0, ManaPowerBall = 1, RenderBackground, SelectableItem,
+           TargetsAnimation, Occludee, CharacterSpawnPoint, Building, Surface, Wall, Frost, Marked, Ladder);
 
 bool Compare(const SceneObject& object, GameTag tag);
 /// Tagged as a building, and carrying the component of a placeable piece of furniture.

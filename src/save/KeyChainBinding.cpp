@@ -2,18 +2,16 @@
 
 #include "config/BuildInfoStore.h"
 #include "engine/assets/Paths.h"
-#include "engine/platform/Device.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/File.h"
+#include "engine/platform/Device.h"
 #include "save/KeyChainCrypto.h"
 
 namespace KeyChainBinding {
 namespace {
 
-std::string PassPhrase() {
-    return BuildInfo::GetString("client.vantle.app.KeyChainPassPhrase");
-}
+std::string PassPhrase() { return BuildInfo::GetString("client.vantle.app.KeyChainPassPhrase"); }
 
 std::filesystem::path BuildKeyChainStorePath() {
     if (const auto external = Device::Current().ExternalStorageFolder()) {
@@ -72,8 +70,6 @@ void DeleteKeyChainData() {
     }
 }
 
-std::filesystem::path SavePath() {
-    return Paths::Persistent() / KeyChainStoreFile;
-}
+std::filesystem::path SavePath() { return Paths::Persistent() / KeyChainStoreFile; }
 
 }  // namespace KeyChainBinding

@@ -29,7 +29,8 @@ std::string FromUtf16LittleEndian(std::string_view bytes) {
     }
     std::u16string units;
     for (size_t index = 0; index < bytes.size(); index += 2) {
-        units += static_cast<char16_t>(static_cast<uint8_t>(bytes[index]) | static_cast<uint8_t>(bytes[index + 1]) << 8);
+        units +=
+            static_cast<char16_t>(static_cast<uint8_t>(bytes[index]) | static_cast<uint8_t>(bytes[index + 1]) << 8);
     }
     return Utf16Converter().to_bytes(units);
 }

@@ -38,29 +38,17 @@ bool SaveData::GetBool(std::string_view key, bool defaultValue) const {
     return Strings::ParseBool(GetString(key)).value_or(defaultValue);
 }
 
-void SaveData::SetString(std::string_view key, SavedText value) {
-    partials[OwnerOf(key)].Store(key, std::move(value));
-}
+void SaveData::SetString(std::string_view key, SavedText value) { partials[OwnerOf(key)].Store(key, std::move(value)); }
 
-void SaveData::SetInt(std::string_view key, int value) {
-    SetString(key, std::to_string(value));
-}
+void SaveData::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
-void SaveData::SetFloat(std::string_view key, float value) {
-    SetString(key, fmt::format("{:.7G}", value));
-}
+void SaveData::SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{:.7G}", value)); }
 
-void SaveData::SetBool(std::string_view key, bool value) {
-    SetString(key, value ? "True" : "False");
-}
+void SaveData::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
 
-bool SaveData::HasKey(std::string_view key) const {
-    return GetPartialDataFromKey(key).Find(key) != nullptr;
-}
+bool SaveData::HasKey(std::string_view key) const { return GetPartialDataFromKey(key).Find(key) != nullptr; }
 
-void SaveData::DeleteKey(std::string_view key) {
-    partials[OwnerOf(key)].Remove(key);
-}
+void SaveData::DeleteKey(std::string_view key) { partials[OwnerOf(key)].Remove(key); }
 
 std::vector<SavedValue> SaveData::GetCompleteSavedValues() const {
     std::vector<SavedValue> values;
@@ -74,22 +62,14 @@ bool SaveData::IsSaveNull() const {
     return std::ranges::all_of(partials, [](const SaveDataPartial& partial) { return partial.SavedValues().empty(); });
 }
 
-void SaveData::SetDefaultValues() {
-    std::ranges::for_each(partials, &SaveDataPartial::Clear);
-}
+void SaveData::SetDefaultValues() { std::ranges::for_each(partials, &SaveDataPartial::Clear); }
 
-bool SaveData::AreLocalValuesDirty() const {
-    return std::ranges::any_of(partials, &SaveDataPartial::DirtyValuesLocal);
-}
+bool SaveData::AreLocalValuesDirty() const { return std::ranges::any_of(partials, &SaveDataPartial::DirtyValuesLocal); }
 
 bool SaveData::AreRemoteValuesDirty() const {
     return std::ranges::any_of(partials, &SaveDataPartial::DirtyValuesRemote);
 }
 
-void SaveData::SetLocalValuesClean() {
-    std::ranges::for_each(partials, &SaveDataPartial::SetLocalClean);
-}
+void SaveData::SetLocalValuesClean() { std::ranges::for_each(partials, &SaveDataPartial::SetLocalClean); }
 
-void SaveData::SetAllValuesDirty() {
-    std::ranges::for_each(partials, &SaveDataPartial::SetDirty);
-}
+void SaveData::SetAllValuesDirty() { std::ranges::for_each(partials, &SaveDataPartial::SetDirty); }

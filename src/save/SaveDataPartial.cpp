@@ -45,7 +45,8 @@ SaveDataPartial SaveDataPartial::FullProfile() {
     return {SaveDataPartialType::Default, {"coins", "level", "hardCurrency"}};
 }
 
-SaveDataPartial::SaveDataPartial(SaveDataPartialType type, std::initializer_list<std::string_view> dataNames) : type(type), dataNames(dataNames) {}
+SaveDataPartial::SaveDataPartial(SaveDataPartialType type, std::initializer_list<std::string_view> dataNames)
+    : type(type), dataNames(dataNames) {}
 
 const SavedText* SaveDataPartial::Find(std::string_view key) const {
     const auto entry = std::ranges::find(savedValues, key, &SavedValue::key);

@@ -13,7 +13,21 @@ struct SavedValue {
     SavedText text;
 };
 
-enum class SaveDataPartialType { HighFreq, LowFreq, Analytics, Tutorials, SceneGS, SceneDinr, SceneQMR, Social_UNUSED, HappyHour, Local, Debug, Default, MailMessages };
+enum class SaveDataPartialType {
+    HighFreq,
+    LowFreq,
+    Analytics,
+    Tutorials,
+    SceneGS,
+    SceneDinr,
+    SceneQMR,
+    Social_UNUSED,
+    HappyHour,
+    Local,
+    Debug,
+    Default,
+    MailMessages
+};
 
 /// A group of save keys with its values and its own change flags.
 class SaveDataPartial {

@@ -24,8 +24,12 @@ public:
     bool IsNewSave() const { return GetBool(NEW_SAVE_KEY, true); }
 
     /// A stored null reads as the empty text.
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const { return saveData.GetString(key, defaultValue); }
-    SavedText GetNullableString(std::string_view key, SavedText defaultValue = {}) const { return saveData.GetNullableString(key, std::move(defaultValue)); }
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const {
+        return saveData.GetString(key, defaultValue);
+    }
+    SavedText GetNullableString(std::string_view key, SavedText defaultValue = {}) const {
+        return saveData.GetNullableString(key, std::move(defaultValue));
+    }
     int GetInt(std::string_view key, int defaultValue = 0) const { return saveData.GetInt(key, defaultValue); }
     float GetFloat(std::string_view key, float defaultValue = 0) const { return saveData.GetFloat(key, defaultValue); }
     bool GetBool(std::string_view key, bool defaultValue = false) const { return saveData.GetBool(key, defaultValue); }

@@ -9,7 +9,19 @@ namespace {
 
 using enum TutorialId;
 
-constexpr TutorialId preMatch3Tutorials_version14[] = {Dust, StarStartRoom, ReceiveCharacterMission, MissionPopupGameLoopSequence, OpenCharacterMission, WinDialogues, OpenShop, SelectItemCategory, SelectItemPurchase, DecoPurchaseSequence, ConfirmPurchase, DecoDialogues, LaunchPuzzleLevel};
+constexpr TutorialId preMatch3Tutorials_version14[] = {Dust,
+                                                       StarStartRoom,
+                                                       ReceiveCharacterMission,
+                                                       MissionPopupGameLoopSequence,
+                                                       OpenCharacterMission,
+                                                       WinDialogues,
+                                                       OpenShop,
+                                                       SelectItemCategory,
+                                                       SelectItemPurchase,
+                                                       DecoPurchaseSequence,
+                                                       ConfirmPurchase,
+                                                       DecoDialogues,
+                                                       LaunchPuzzleLevel};
 
 struct State {
     bool isShowingGameLoopAtStart = false;
@@ -22,7 +34,8 @@ void SaveAs(int newVersion) {
 }
 
 void MigrateFrom13(int newVersion) {
-    for (const TutorialId tutorial : preMatch3Tutorials_version14) SaveManager::Instance()->SetBool(EnumName(tutorial), true);
+    for (const TutorialId tutorial : preMatch3Tutorials_version14)
+        SaveManager::Instance()->SetBool(EnumName(tutorial), true);
     SetShowingGameLoopAtStart(true);
     SaveManager::Instance()->SetString(GameConstants::SaveFileKeys::CurrentTutorial, std::nullopt);
     SaveAs(newVersion);
@@ -54,11 +67,15 @@ void SetShowingGameLoopAtStart(bool isShowing) { WorldState<State>().isShowingGa
 
 bool UpgradingFromVersion14() { return SaveManager::Instance()->GetBool(UPGRADING_FROM_VERSION_14_SAVE_KEY); }
 
-void SetUpgradingFromVersion14(bool isUpgrading) { SaveManager::Instance()->SetBool(UPGRADING_FROM_VERSION_14_SAVE_KEY, isUpgrading); }
+void SetUpgradingFromVersion14(bool isUpgrading) {
+    SaveManager::Instance()->SetBool(UPGRADING_FROM_VERSION_14_SAVE_KEY, isUpgrading);
+}
 
 bool UpgradingFromVersion15() { return SaveManager::Instance()->GetBool(UPGRADING_FROM_VERSION_15_SAVE_KEY); }
 
-void SetUpgradingFromVersion15(bool isUpgrading) { SaveManager::Instance()->SetBool(UPGRADING_FROM_VERSION_15_SAVE_KEY, isUpgrading); }
+void SetUpgradingFromVersion15(bool isUpgrading) {
+    SaveManager::Instance()->SetBool(UPGRADING_FROM_VERSION_15_SAVE_KEY, isUpgrading);
+}
 
 const std::map<int, ApproximateSoftCurrency>& ScPerLevel() { return WorldState<State>().scPerLevel; }
 

@@ -5,13 +5,15 @@
 #include "save/SaveManager.h"
 
 template <class T>
-concept Saveable = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> || std::same_as<T, std::string> || std::same_as<T, SavedText>;
+concept Saveable = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> ||
+    std::same_as<T, std::string> || std::same_as<T, SavedText>;
 
 /// One save key as a typed field; every read and write goes straight to the save.
 template <Saveable T>
 class SaveValue {
 public:
-    explicit SaveValue(std::string saveKey, T defaultValue = {}) : saveKey(std::move(saveKey)), defaultValue(std::move(defaultValue)) {}
+    explicit SaveValue(std::string saveKey, T defaultValue = {})
+        : saveKey(std::move(saveKey)), defaultValue(std::move(defaultValue)) {}
 
     const std::string& Key() const { return saveKey; }
     T Value() const { return GetValue(); }

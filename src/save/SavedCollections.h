@@ -17,7 +17,8 @@ public:
 
 protected:
     /// An unreadable text gives an empty collection, and stays in the save until the first change.
-    SavedCollection(const std::string& saveKey, std::string emptyJson, std::string_view failurePrefix) : saveValue(saveKey, std::move(emptyJson)) {
+    SavedCollection(const std::string& saveKey, std::string emptyJson, std::string_view failurePrefix)
+        : saveValue(saveKey, std::move(emptyJson)) {
         try {
             collection = FromJson<Collection>(Json::Parse(saveValue.GetValue()), saveKey);
         } catch (const std::exception& error) {
@@ -41,7 +42,8 @@ class ListSaveData : public SavedCollection<std::vector<T>> {
 public:
     using List = std::vector<T>;
 
-    explicit ListSaveData(const std::string& saveKey) : SavedCollection<List>(saveKey, "[]", "Exception loading saved list <") {}
+    explicit ListSaveData(const std::string& saveKey)
+        : SavedCollection<List>(saveKey, "[]", "Exception loading saved list <") {}
 
     List& Add(T value) {
         this->Value().push_back(std::move(value));
@@ -53,7 +55,8 @@ public:
     }
     List& RemoveAtIndex(int index) {
         List& list = this->Value();
-        if (index < 0 || index >= std::ssize(list)) throw std::out_of_range("No saved item at " + std::to_string(index));
+        if (index < 0 || index >= std::ssize(list))
+            throw std::out_of_range("No saved item at " + std::to_string(index));
         list.erase(list.begin() + index);
         return this->Changed();
     }
@@ -65,11 +68,13 @@ class DictionarySaveData : public SavedCollection<std::map<std::string, T>> {
 public:
     using Dictionary = std::map<std::string, T>;
 
-    explicit DictionarySaveData(const std::string& saveKey) : SavedCollection<Dictionary>(saveKey, "{}", "Exception loading saved dictionary <") {}
+    explicit DictionarySaveData(const std::string& saveKey)
+        : SavedCollection<Dictionary>(saveKey, "{}", "Exception loading saved dictionary <") {}
 
     /// Throws when the key is taken.
     Dictionary& Add(const std::string& key, T value) {
-        if (!this->Value().try_emplace(key, std::move(value)).second) throw std::invalid_argument(key + " is saved already");
+        if (!this->Value().try_emplace(key, std::move(value)).second)
+            throw std::invalid_argument(key + " is saved already");
         return this->Changed();
     }
     Dictionary& Remove(const std::string& key) {

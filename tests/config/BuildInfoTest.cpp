@@ -53,7 +53,8 @@ TEST_F(BuildInfoTest, TheShippedFileHasAllThatStartingNeeds) {
     EXPECT_FALSE(BuildInfo::AppNeedsUpdate());
     EXPECT_THAT(BuildInfo::AppFullLabel(), testing::StartsWith("Quillary-"));
     for (const ConfiguredItem item : {ConfiguredItem::data, ConfiguredItem::bundle}) {
-        EXPECT_THAT(BuildInfo::ConfiguredItemStorageIdList(item), testing::Contains(ConfiguredItemStorageId::streaming));
+        EXPECT_THAT(BuildInfo::ConfiguredItemStorageIdList(item),
+                    testing::Contains(ConfiguredItemStorageId::streaming));
         EXPECT_NO_THROW(BuildInfo::ConfiguredItemBuildPackageCompressionType(item));
         EXPECT_NO_THROW(BuildInfo::ConfiguredItemBuildAssetBundleCompressionType(item));
         EXPECT_THAT(BuildInfo::ServiceFileBasedConnectRootManifestUrl(ServiceId::AmazonS3Pull, item),

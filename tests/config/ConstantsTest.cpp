@@ -9,7 +9,8 @@ using ConstantsTest = WorldTest;
 TEST_F(ConstantsTest, ALayerIsTheSameByNameByNumberAndByMember) {
     using GameConstants::Layers::GameLayer;
     EXPECT_EQ(Layers::Named("Buildable"), 29);
-    EXPECT_EQ(GameConstants::Layers::GetHitMask({GameLayer::Walls, GameLayer::UI}), LayerMask::Of(31) | LayerMask::Of("UI"));
+    EXPECT_EQ(GameConstants::Layers::GetHitMask({GameLayer::Walls, GameLayer::UI}),
+              LayerMask::Of(31) | LayerMask::Of("UI"));
     EXPECT_EQ(GameConstants::Layers::GetAvoidMask({}), LayerMask::Everything());
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 class KeyChainTest : public WorldTest {
 protected:
-    static void UsePassPhrase(const char* phrase) { BuildInfo::UpdateData({{"client.vantle.app.KeyChainPassPhrase", Json(phrase)}}); }
+    static void UsePassPhrase(const char* phrase) {
+        BuildInfo::UpdateData({{"client.vantle.app.KeyChainPassPhrase", Json(phrase)}});
+    }
     bool Read() { return KeyChainBinding::GetKeyChainData(application, data); }
 
     std::string application = "stale";

@@ -1,13 +1,14 @@
-#include "save/SaveData.h"
-
 #include <gtest/gtest.h>
+
+#include "save/SaveData.h"
 
 namespace {
 
 TEST(SaveData, EachKeyHasOneOwner) {
     using enum SaveDataPartialType;
     const std::pair<const char*, SaveDataPartialType> owners[] = {
-        {"saveVersion", HighFreq}, {"isNewSave", LowFreq}, {"LastVersion", Local}, {"timeWarp", Debug}, {"Dust", Tutorials}, {"dust", Default},
+        {"saveVersion", HighFreq}, {"isNewSave", LowFreq}, {"LastVersion", Local},
+        {"timeWarp", Debug},       {"Dust", Tutorials},    {"dust", Default},
     };
     const SaveData data;
     for (const auto& [key, owner] : owners) EXPECT_EQ(data.GetPartialDataFromKey(key).Type(), owner) << key;

@@ -1,7 +1,6 @@
-#include "save/SaveManager.h"
-
 #include "engine/io/File.h"
 #include "save/EncryptionHelper.h"
+#include "save/SaveManager.h"
 #include "save/SaveMigrationManager.h"
 #include "save/SavedCollections.h"
 #include "support/WorldTest.h"
@@ -23,7 +22,9 @@ protected:
         Instantiate("Saves");
         return SaveManager::Instance();
     }
-    static void Plant(const fs::path& path, std::string_view json) { File::Write(path, EncryptionHelper::Encrypt(json, key)); }
+    static void Plant(const fs::path& path, std::string_view json) {
+        File::Write(path, EncryptionHelper::Encrypt(json, key));
+    }
     static Json Stored(const fs::path& path) { return Json::Parse(EncryptionHelper::Decrypt(File::Read(path), key)); }
 
     const fs::path main = SaveFile::SaveFilePath();
@@ -63,12 +64,15 @@ TEST_F(SaveManagerTest, PausingWritesWhatOtherComponentsStoreOnPause) {
 
 TEST_F(SaveManagerTest, ReadsAndWritesTheSameBytesAsAnyTripleDesTool) {
     // From `openssl enc -des-ede3 -a -A` with the key above, over the JSON text below.
-    constexpr char enciphered[] = "HiILETchWS5dZDGv5ng9sRnJWtXzWypuuWn49AjjoPM7oQHapuh5ZUqQtG/ppc8BHuk6K540sPpxqnC2tDZ41K23PJ2rH/FpU8TDlz+zWRWMCJbWhAcpg96Dh3gn1Jck";
+    constexpr char enciphered[] =
+        "HiILETchWS5dZDGv5ng9sRnJWtXzWypuuWn49AjjoPM7oQHapuh5ZUqQtG/ppc8BHuk6K540sPpxqnC2tDZ41K23PJ2rH/"
+        "FpU8TDlz+zWRWMCJbWhAcpg96Dh3gn1Jck";
     File::Write(main, enciphered);
     const auto save = Launch();
     EXPECT_EQ(save->GetInt("coins"), 120);
     ASSERT_TRUE(save->Save());
-    EXPECT_EQ(Stored(main).Dump(), R"({"coins":"120","saveVersion":"16","isNewSave":"False","fromTheFuture":"kept","nothing":null})");
+    EXPECT_EQ(Stored(main).Dump(),
+              R"({"coins":"120","saveVersion":"16","isNewSave":"False","fromTheFuture":"kept","nothing":null})");
     EXPECT_EQ(File::Read(main), enciphered);
     EXPECT_THAT(save->Type().Write(&*save).Dump(), testing::Not(HasSubstr(key)));
 }

@@ -1,6 +1,7 @@
 #include "core/events/BehaviourExtensions.h"
 
 #include "core/events/ActionExtensions.h"
+#include "engine/animation/ClipPlayer.h"
 
 namespace BehaviourExtensions {
 
@@ -10,6 +11,11 @@ RoutineHandle DoAfterSeconds(Component& owner, float seconds, Callback action) {
 
 RoutineHandle DoOnNextFrame(Component& owner, Callback action) {
     return owner.StartRoutine(DoOnNextFrame(std::move(action)));
+}
+
+RoutineHandle DoAnim(Component& owner, ClipPlayer& animation, std::string_view animName, Callback onFinish) {
+    animation.Queue(animName, ClipPlayer::defaultFade);
+    return DoAfterSeconds(owner, animation.Length(animName), std::move(onFinish));
 }
 
 Routine DoAfterSeconds(float seconds, Callback action) {
