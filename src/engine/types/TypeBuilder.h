@@ -24,6 +24,14 @@ public:
         return *this;
     }
 
+    /// A field of one of its members, as if it were its own.
+    template <class V, class Inner>
+    TypeBuilder& Field(std::string_view name, Inner T::*outer, V Inner::*member) {
+        const auto offset = std::bit_cast<std::ptrdiff_t>(outer) + std::bit_cast<std::ptrdiff_t>(member);
+        info.AddField(name, valueTypeOf<V>, offset);
+        return *this;
+    }
+
     /// A method with no argument, or one that can be read from JSON. One that is a routine gets started.
     template <class Result, class Owner, class... Argument>
     TypeBuilder& Method(std::string_view name, Result (Owner::*method)(Argument...)) {

@@ -1,0 +1,53 @@
+#include "engine/input/Input.h"
+
+#include "engine/Engine.h"
+#include "engine/input/InputState.h"
+
+namespace {
+
+constexpr float dragThresholdInDesignPixels = 12;
+
+InputState& State() { return WorldState<InputState>(); }
+
+float Held(Key key) { return Input::KeyHeld(key) ? 1 : 0; }
+
+}  // namespace
+
+std::span<const Touch> Input::Touches() { return State().touches.Touches(); }
+
+int Input::TouchCount() { return static_cast<int>(Touches().size()); }
+
+const Touch& Input::GetTouch(int index) {
+    if (index < 0 || index >= TouchCount()) throw std::out_of_range(fmt::format("there is no touch {}", index));
+    return Touches()[index];
+}
+
+Vec2 Input::PointerPosition() { return State().pointer; }
+
+bool Input::PointerHeld(MouseButton button) { return State().buttons.IsHeld(button); }
+
+bool Input::PointerPressed(MouseButton button) { return State().buttons.WasPressed(button); }
+
+bool Input::PointerReleased(MouseButton button) { return State().buttons.WasReleased(button); }
+
+float Input::WheelNotches() { return State().wheelNotches; }
+
+bool Input::KeyHeld(Key key) { return State().keys.IsHeld(key); }
+
+bool Input::KeyPressed(Key key) { return State().keys.WasPressed(key); }
+
+bool Input::KeyReleased(Key key) { return State().keys.WasReleased(key); }
+
+bool Input::BackPressed() { return KeyReleased(Key::Escape); }
+
+float Input::Axis(std::string_view name) {
+    if (name == "Horizontal") return Held(Key::Right) - Held(Key::Left);
+    if (name == "Vertical") return Held(Key::Up) - Held(Key::Down);
+    if (name == "Fire1") return Held(Key::LeftControl);
+    if (name == "Fire2") return Held(Key::LeftAlt);
+    throw std::invalid_argument(fmt::format("there is no input axis \"{}\"", name));
+}
+
+Vec3 Input::Acceleration() { return {0, 0, -1}; }
+
+float Input::DragThreshold() { return dragThresholdInDesignPixels * Screen::Size().y / Screen::designHeight; }
