@@ -27,9 +27,6 @@ public:
     Vec2 ToPixels(Vec2 point) const;
     void Swap();
 
-    /// For developer overlays, which talk to the window library themselves.
-    SDL_Window* Handle() const { return window.get(); }
-
 private:
     /// Keeps the video driver running.
     struct Video {

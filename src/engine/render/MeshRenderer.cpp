@@ -3,34 +3,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SoftShapes.h"
 #include "engine/types/TypeBuilder.h"
 
 REGISTER_TYPE(MeshRenderer, Renderer);
 
 namespace {
 
-constexpr int blobSide = 64;
 constexpr Color shadowColor{0.12f, 0.05f, 0.14f, 0.5f};
 // Enough to show on a rug, too little to be seen floating.
 constexpr float mostShadowLift = 0.03f;
-
-Bitmap PaintBlob() {
-    Bitmap blob(blobSide, blobSide);
-    for (int y = 0; y < blobSide; ++y) {
-        for (int x = 0; x < blobSide; ++x) {
-            const float fromCenter = glm::length((Vec2(x, y) + 0.5f) * (2.0f / blobSide) - 1.0f);
-            blob.Set(x, y, Pixel::From(Colors::white.WithAlpha(SmoothStep(1, 0, fromCenter / 0.95f))));
-        }
-    }
-    return blob;
-}
-
-// Nine-sliced through its very centre, it is a soft rounded rectangle of any shape.
-const Sprite& Blob() {
-    static const Sprite blob(Texture::CreateLazily(blobSide, blobSide, PaintBlob),
-                             {.size = {2, 2}, .border = {1, 1, 1, 1}});
-    return blob;
-}
 
 }  // namespace
 
@@ -83,5 +65,5 @@ void MeshRenderer::DrawDecals(DrawList& list) {
     }
     list.SetTransform(plane);
     const Vec2 reach = footprint / 2.0f + blur;
-    list.AddSliced(Blob(), Rect::FromCorners(-reach, reach), shadowColor, 1.8f * blur);
+    list.AddSliced(SoftShapes::Blob(), Rect::FromCorners(-reach, reach), shadowColor, 1.8f * blur);
 }
