@@ -1,0 +1,167 @@
+#include "engine/platform/Offscreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
+#include "support/WorldTest.h"
+
+void PrintTo(const Pixel& pixel, std::ostream* out) { *out << fmt::format("({}, {}, {})", pixel.r, pixel.g, pixel.b); }
+
+namespace {
+
+MATCHER_P(Shows, color, "") {
+    const Color difference = arg.ToColor() - color;
+    return std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)}) < 0.03f;
+}
+
+const RegisterShader swapping({.name = "SwapChannels", .blend = BlendMode::Opaque, .passes = {R"(
+    uniform float _Blue;
+    void main() { result = vec4(texture(_MainTex, uv).gr, _Blue, 1.0); })"}});
+
+class SwapEffect : public ImageEffect {
+    void Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) override {
+        Material material("SwapChannels");
+        material.SetFloat("_Blue", 0.5f);
+        compositor.Copy(source, destination, material);
+    }
+};
+REGISTER_TYPE(SwapEffect, ImageEffect);
+
+/// A screen of 100 by 100 pixels, on which a camera shows ten units each way around the origin.
+class DrawingTest : public WorldTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize(100, 100);
+        camera = AddCamera();
+    }
+
+    static Ref<Camera> AddCamera() {
+        const Ref<Camera> added = Spawn<Camera>();
+        added->orthographic = true;
+        added->Object().SetPosition({0, 0, -10});
+        return added;
+    }
+
+    static Ref<SpriteRenderer> AddSquare(Color color, Vec3 position, float side, std::string_view shader = "Sprite") {
+        const Ref<SpriteRenderer> square = Spawn<SpriteRenderer>();
+        square->sprite = Sprite::Create(Texture::CreateLazily(8, 8, [color] { return Bitmap(8, 8, Pixel::From(color)); }));
+        square->size = Vec2(side);
+        square->SetMaterial(Material::Create(shader));
+        square->Object().SetPosition(position);
+        return square;
+    }
+
+    static Pixel At(const Bitmap& shot, float x, float y) { return shot.Get(RoundToInt(50 + x * 10), RoundToInt(50 + y * 10)); }
+    static Pixel Center() { return At(Offscreen::Screenshot(), 0, 0); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenHierarchy) {
+    const Ref<SpriteRenderer> red = AddSquare(Colors::red, {0, 0, 0}, 2);
+    const Ref<SpriteRenderer> green = AddSquare(Colors::green, {0, 0, 0}, 2);
+    EXPECT_THAT(Center(), Shows(Colors::green));
+    green->Object().SetPosition({0, 0, 1});
+    EXPECT_THAT(Center(), Shows(Colors::red));
+    green->sortingOrder = 1;
+    EXPECT_THAT(Center(), Shows(Colors::green));
+    red->sortingLayer = SortingLayer::Foreground;
+    EXPECT_THAT(Center(), Shows(Colors::red));
+    red->SetEnabled(false);
+    EXPECT_THAT(Center(), Shows(Colors::green));
+}
+
+TEST_F(DrawingTest, PicturesSparksAndTextShareOneDrawCall) {
+    AddSquare(Colors::red, {0, 0, 0}, 8);
+    AddSquare(Colors::green, {-3, 0, 0}, 2, "Additive");
+    AddSquare(Colors::blue.WithAlpha(0.5f), {3, 0, 0}, 2);
+    const Ref<TextRenderer> text = Spawn<TextRenderer>();
+    text->SetText("I");
+    text->size = 500;
+    text->color = Colors::white;
+
+    EXPECT_EQ(Offscreen::Draw().drawCalls, 1);
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(At(shot, -3, 0), Shows(Color{1, 1, 0}));
+    EXPECT_THAT(At(shot, 3, 0), Shows(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(shot, 0, 0), Shows(Colors::white));
+    EXPECT_THAT(At(shot, 0.8f, 0), Shows(Colors::red));
+}
+
+TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
+    const Ref<SpriteRenderer> red = AddSquare(Colors::red, {0, 0, 0}, 8);
+    const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {0, 0, -1}, 2);
+    const std::tuple<std::string, std::string, Color, Color> cases[] = {{"Mask", "InsideMask", Colors::red, Colors::black},
+                                                                        {"Mask", "OutsideMask", Colors::black, Colors::red},
+                                                                        {"Mask", "Sprite", Colors::red, Colors::red},
+                                                                        {"Occluder", "Sprite", Colors::black, Colors::red}};
+    for (const auto& [maskShader, redShader, inside, outside] : cases) {
+        mask->SetMaterial(Material::Create(maskShader));
+        red->SetMaterial(Material::Create(redShader));
+        const Bitmap shot = Offscreen::Screenshot();
+        EXPECT_THAT(At(shot, 0, 0), Shows(inside)) << maskShader << " " << redShader;
+        EXPECT_THAT(At(shot, 3, 0), Shows(outside)) << maskShader << " " << redShader;
+    }
+}
+
+TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
+    camera->background = Colors::blue;
+    camera->layers = {};
+    AddCamera()->depth = 1;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({-4.1f, 4, 1});
+    AddSquare(Colors::green, {0, 2, 1}, 2)->sortingOrder = 5;
+
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(At(shot, 4, 0), Shows(Colors::blue));
+    EXPECT_THAT(At(shot, 0, 2.5f), Shows(Colors::green));
+    EXPECT_GT(At(shot, 0, 1.5f).r, 128) << "the solid hides what lies behind it, mirrored or not";
+    EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
+}
+
+TEST_F(DrawingTest, ShowsEditsToATextureAndTheWayUp) {
+    const TextureRef texture = Texture::Create(Bitmap(20, 20, Pixel::From(Colors::red)));
+    AddSquare(Colors::white, {0, 0, 0}, 10)->sprite = Sprite::Create(texture);
+    EXPECT_THAT(Center(), Shows(Colors::red));
+
+    texture->Edit().SetBlock(-5, -5, Bitmap(15, 15, Pixel::From(Colors::green)));
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(At(shot, -3, -3), Shows(Colors::green));
+    EXPECT_THAT(At(shot, -3, 3), Shows(Colors::red));
+}
+
+TEST_F(DrawingTest, AnEffectReworksWhatACameraDrewIntoATarget) {
+    const Ref<Camera> inner = AddCamera();
+    inner->depth = -1;
+    inner->layers = {};
+    inner->background = Colors::red;
+    inner->target = Texture::CreateTarget(16, 16);
+    inner->Object().AddComponent<SwapEffect>();
+    AddSquare(Colors::white, {0, 0, 0}, 2)->OwnMaterial()->SetTexture("_MainTex", inner->target);
+
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(At(shot, 0, 0), Shows(Color{0, 1, 0.5f}));
+    EXPECT_THAT(At(shot, 3, 0), Shows(Colors::black));
+}
+
+TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
+    int paintings = 0;
+    AddSquare(Colors::white, {0, 0, 0}, 2)->sprite = Sprite::Create(Texture::CreateLazily(1600, 900, [&] {
+        ++paintings;
+        return Bitmap(1600, 900);
+    }));
+    Step(3);
+    EXPECT_EQ(paintings, 0);
+    Offscreen::Draw();
+    const size_t bytesWhileShown = Offscreen::Draw().textureBytes;
+    EXPECT_EQ(paintings, 1);
+
+    AddScene("Empty", "{}");
+    LoadScene("Empty");
+    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel));
+}
+
+}  // namespace
