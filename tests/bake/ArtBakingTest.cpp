@@ -10,7 +10,8 @@ using testing::HasSubstr;
 using ArtBakingTest = BakeTest;
 
 std::string Svg(std::string_view attributes, std::string_view body) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40" {}>{}</svg>)", attributes, body);
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40" {}>{}</svg>)", attributes,
+                       body);
 }
 
 // Positive for a closed surface whose triangles all face outwards.

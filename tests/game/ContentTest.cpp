@@ -45,7 +45,7 @@ const std::map<std::string_view, Loader> loaders = {
     {SoundEvent::kind, LoadSoundEvent},
     {Templates::sceneKind, [](const std::string& name) { Templates::LoadScene(name); }},
 };
-const std::set<std::string_view> plainBytes = {"ogg", "text"};
+const std::set<std::string_view> plainBytes = {"ogg", "text", Font::fieldsKind, Sprite::pixelsKind};
 
 /// The keys of the texts, and those of the general settings, some of which are spelt like them.
 std::set<std::string> KnownKeys() {

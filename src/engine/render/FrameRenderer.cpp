@@ -158,6 +158,6 @@ void FrameRenderer::Present() {
     if (frame) device->GetResources().SurfaceOf(*frame).CopyTo(0, {0, 0, frame->Width(), frame->Height()});
 }
 
-void FrameRenderer::Finish() { glFinish(); }
+void FrameRenderer::Finish() { device->Finish(); }
 
 Bitmap FrameRenderer::Capture() { return frame ? device->GetResources().SurfaceOf(*frame).Read() : Bitmap(); }

@@ -45,14 +45,17 @@ protected:
 
     static Ref<SpriteRenderer> AddSquare(Color color, Vec3 position, float side, std::string_view shader = "Sprite") {
         const Ref<SpriteRenderer> square = Spawn<SpriteRenderer>();
-        square->sprite = Sprite::Create(Texture::CreateLazily(8, 8, [color] { return Bitmap(8, 8, Pixel::From(color)); }));
+        square->sprite =
+            Sprite::Create(Texture::CreateLazily(8, 8, [color] { return Bitmap(8, 8, Pixel::From(color)); }));
         square->size = Vec2(side);
         square->SetMaterial(Material::Create(shader));
         square->Object().SetPosition(position);
         return square;
     }
 
-    static Pixel At(const Bitmap& shot, float x, float y) { return shot.Get(RoundToInt(50 + x * 10), RoundToInt(50 + y * 10)); }
+    static Pixel At(const Bitmap& shot, float x, float y) {
+        return shot.Get(RoundToInt(50 + x * 10), RoundToInt(50 + y * 10));
+    }
     static Pixel Center() { return At(Offscreen::Screenshot(), 0, 0); }
 
     Ref<Camera> camera;
@@ -92,10 +95,11 @@ TEST_F(DrawingTest, PicturesSparksAndTextShareOneDrawCall) {
 TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
     const Ref<SpriteRenderer> red = AddSquare(Colors::red, {0, 0, 0}, 8);
     const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {0, 0, -1}, 2);
-    const std::tuple<std::string, std::string, Color, Color> cases[] = {{"Mask", "InsideMask", Colors::red, Colors::black},
-                                                                        {"Mask", "OutsideMask", Colors::black, Colors::red},
-                                                                        {"Mask", "Sprite", Colors::red, Colors::red},
-                                                                        {"Occluder", "Sprite", Colors::black, Colors::red}};
+    const std::tuple<std::string, std::string, Color, Color> cases[] = {
+        {"Mask", "InsideMask", Colors::red, Colors::black},
+        {"Mask", "OutsideMask", Colors::black, Colors::red},
+        {"Mask", "Sprite", Colors::red, Colors::red},
+        {"Occluder", "Sprite", Colors::black, Colors::red}};
     for (const auto& [maskShader, redShader, inside, outside] : cases) {
         mask->SetMaterial(Material::Create(maskShader));
         red->SetMaterial(Material::Create(redShader));
@@ -120,6 +124,17 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     EXPECT_THAT(At(shot, 0, 2.5f), Shows(Colors::green));
     EXPECT_GT(At(shot, 0, 1.5f).r, 128) << "the solid hides what lies behind it, mirrored or not";
     EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
+}
+
+TEST_F(DrawingTest, ATrailFollowsItsObjectAndThenFades) {
+    AddTemplate("Comet", R"({"position": [-4, 0], "TrailRenderer": {"seconds": 1, "width": 4, "color": "#FF0000"}})");
+    const Ref<SceneObject> comet = Instantiate("Comet");
+    Step();
+    comet->SetPosition({1, 0, 0});
+    Step();
+    EXPECT_THAT(Center(), Shows(Colors::red));
+    Wait(1.2f);
+    EXPECT_THAT(Center(), Shows(Colors::black));
 }
 
 TEST_F(DrawingTest, ShowsEditsToATextureAndTheWayUp) {

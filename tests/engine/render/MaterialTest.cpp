@@ -19,8 +19,9 @@ TEST_F(MaterialTest, IsReadWithItsPropertiesOverThoseItExtends) {
 }
 
 TEST_F(MaterialTest, FaultsNameTheirPlace) {
-    const std::pair<std::string, std::string> cases[] = {
-        {R"({"shader": "Velvet"})", "Velvet"}, {R"({"_MainTex": "nothing"})", "_MainTex"}, {R"({"colour": 1})", "colour"}};
+    const std::pair<std::string, std::string> cases[] = {{R"({"shader": "Velvet"})", "Velvet"},
+                                                         {R"({"_MainTex": "nothing"})", "_MainTex"},
+                                                         {R"({"colour": 1})", "colour"}};
     for (const auto& [source, mention] : cases) {
         Assets::Add("material", "Bad", source);
         EXPECT_FALSE(Assets::Load<Material>("Bad"));

@@ -51,6 +51,8 @@ public:
     void DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform, const Color& tint);
     /// Draws what is queued.
     void Flush();
+    /// Waits for the driver.
+    void Finish() { glFinish(); }
 
     /// Since last asked.
     int TakeDrawCalls() { return std::exchange(drawCalls, 0); }
