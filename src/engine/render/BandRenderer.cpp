@@ -7,6 +7,13 @@
 
 REGISTER_TYPE(BandRenderer, Renderer);
 
+namespace {
+
+// Each point has a vertex on the middle line too, which keeps the picture straight where the band tapers.
+constexpr int segmentTriangles[] = {0, 1, 4, 0, 4, 3, 2, 1, 4, 2, 4, 5};
+
+}  // namespace
+
 void BandRenderer::Describe(TypeBuilder<BandRenderer>& type) {
     type.Field("width", &BandRenderer::width)
         .Field("widthAlong", &BandRenderer::widthAlong)
@@ -29,9 +36,10 @@ void BandRenderer::DrawBand(DrawList& list, std::span<const Vec3> path) const {
         const Vec3 across = Normalized(glm::cross(list.GetView().forward, path[std::min(i + 1, last)] - before));
         const Vec3 half = across * (width / 2 * widthAlong.Evaluate(along, 1));
         const Color shade = color * colorAlong.Evaluate(along, Colors::white);
-        vertices.push_back({path[i] - half, {along, 0}, shade});
-        vertices.push_back({path[i] + half, {along, 1}, shade});
-        if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
+        for (const float side : {-1.0f, 0.0f, 1.0f})
+            vertices.push_back({path[i] + half * side, {along, (side + 1) / 2}, shade});
+        if (i == last) break;
+        for (const int step : segmentTriangles) indices.push_back(3 * i + step);
     }
     list.SetTransform(Mat4(1));
     list.SetMaterial(&MaterialAt(0));
