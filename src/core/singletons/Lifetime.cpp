@@ -1,5 +1,7 @@
 #include "core/singletons/Lifetime.h"
 
+#include "engine/widgets/Widget.h"
+
 REGISTER_TYPE(DontDestroyOnLoad, Component);
 REGISTER_TYPE(DontDestroyDummy, Component);
 REGISTER_TYPE(Ombrel::Core::Utils::Persistent, DontDestroyDummy);
@@ -8,7 +10,7 @@ REGISTER_TYPE(DestroyOnNotAndroidIPhone, Component);
 
 void DontDestroyOnLoad::MoveToRoot(SceneObject& object) {
     if (object.Parent()) {
-        object.SetParent(nullptr);
+        object.SetParent(nullptr, object.GetComponent<Widget>() ? Keep::LocalPose : Keep::WorldPose);
     }
 }
 

@@ -5,6 +5,7 @@
 /// Moves its object to the root and keeps it through scene loads.
 class DontDestroyOnLoad : public Component {
 public:
+    /// A widget keeps its local pose, anything else its place in the world.
     static void MoveToRoot(SceneObject& object);
 
     void OnWake() override;
