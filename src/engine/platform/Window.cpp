@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
 
 namespace {
 
@@ -15,11 +14,8 @@ Uint32 FlagsFor(Window::Mode mode) {
     return mode == Window::Mode::Fullscreen ? shown | SDL_WINDOW_FULLSCREEN_DESKTOP : shown;
 }
 
-// Lacking a display, SDL falls back on a driver that shows nothing; that will only do when it was asked for.
-bool FellBackOnBlindDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
-}
+// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+const char* DriversThatShow() { return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,KMSDRM"; }
 
 }  // namespace
 
@@ -28,14 +24,12 @@ Window::Video::Video(Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events of this window, so signals must not be turned into them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversThatShow());
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-    if (FellBackOnBlindDriver()) {
-        SDL_Quit();
-        throw std::runtime_error("there is no display to open a window on");
-    }
 }
 
 Window::Video::~Video() { SDL_Quit(); }

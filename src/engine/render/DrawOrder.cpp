@@ -55,8 +55,11 @@ std::vector<DrawOrder::Item> DrawOrder::For(const Camera& camera) const {
         if (!drawable->IsSeenBy(camera)) continue;
         const std::optional<Bounds> box = drawable->CullingBounds();
         if (box && IsOutOfView(*box, viewProjection)) continue;
-        const float distance = glm::dot(drawable->Object().Position() - camera.Object().Position(), forward);
-        if (std::isfinite(distance)) items.push_back({drawable, drawable->DrawStage(), distance});
+        const Stage stage = drawable->DrawStage();
+        // A solid counts by its far end, which puts a room's floor and walls after its furniture.
+        const Vec3 place = stage == Stage::Solid && box ? box->center + box->Extents() * glm::sign(forward) : drawable->Object().Position();
+        const float distance = glm::dot(place, forward);
+        if (std::isfinite(distance)) items.push_back({drawable, stage, distance});
     }
     std::ranges::stable_sort(items, {}, RankOf);
     return items;

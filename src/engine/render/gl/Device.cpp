@@ -8,6 +8,9 @@
 namespace Gl {
 namespace {
 
+// A software driver shades vertices on this thread and pixels on others, which idle until it is flushed.
+constexpr size_t mostTrianglesHeld = 12000;
+
 void Switch(GLenum capability, bool enabled) {
     if (enabled) {
         glEnable(capability);
@@ -60,6 +63,7 @@ void Device::Begin(Surface& target, const View& pointOfView) {
     surface = &target;
     view = pointOfView;
     testsDepth = false;
+    trianglesHeld = 0;
 }
 
 void Device::StartDepth() {
@@ -151,6 +155,11 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     const std::span<const int> triangles = mesh.Part(part);
     resources.GeometryOf(mesh).Draw(triangles.data() - mesh.Data().triangles.data(), triangles.size());
     ++drawCalls;
+    trianglesHeld += triangles.size() / 3;
+    if (trianglesHeld > mostTrianglesHeld) {
+        glFlush();
+        trianglesHeld = 0;
+    }
 }
 
 void Device::Apply(const Batch& batch, bool writesDepth) {

@@ -68,6 +68,7 @@ private:
     Lighting lighting;
     bool testsDepth = false;
     int drawCalls = 0;
+    size_t trianglesHeld = 0;
 
     Geometry stream;
     Batch queued;
