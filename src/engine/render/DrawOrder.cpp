@@ -57,7 +57,8 @@ std::vector<DrawOrder::Item> DrawOrder::For(const Camera& camera) const {
         if (box && IsOutOfView(*box, viewProjection)) continue;
         const Stage stage = drawable->DrawStage();
         // A solid counts by its far end, which puts a room's floor and walls after its furniture.
-        const Vec3 place = stage == Stage::Solid && box ? box->center + box->Extents() * glm::sign(forward) : drawable->Object().Position();
+        const Vec3 place = stage == Stage::Solid && box ? box->center + box->Extents() * glm::sign(forward)
+                                                        : drawable->Object().Position();
         const float distance = glm::dot(place, forward);
         if (std::isfinite(distance)) items.push_back({drawable, stage, distance});
     }

@@ -10,7 +10,7 @@ enum class BlendMode { Alpha, Additive, Multiply, Opaque };
 enum class MaskMode {
     None,
     Write,    ///< Is not seen, but marks where its picture lies.
-    Inside,   ///< Shows only where a mask has marked.
+    Inside,   ///< Shows only where a mask has marked, unless its camera sees no mask at all.
     Outside,  ///< Shows only where none has.
     Occlude,  ///< Is not seen, but hides whatever its camera has behind it.
 };

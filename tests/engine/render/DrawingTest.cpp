@@ -99,6 +99,7 @@ TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
         {"Mask", "InsideMask", Colors::red, Colors::black},
         {"Mask", "OutsideMask", Colors::black, Colors::red},
         {"Mask", "Sprite", Colors::red, Colors::red},
+        {"Sprite", "InsideMask", Colors::white, Colors::red},
         {"Occluder", "Sprite", Colors::black, Colors::red}};
     for (const auto& [maskShader, redShader, inside, outside] : cases) {
         mask->SetMaterial(Material::Create(maskShader));

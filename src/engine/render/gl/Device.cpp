@@ -63,6 +63,7 @@ void Device::Begin(Surface& target, const View& pointOfView) {
     surface = &target;
     view = pointOfView;
     testsDepth = false;
+    hasMasks = false;
     trianglesHeld = 0;
 }
 
@@ -170,7 +171,8 @@ void Device::Apply(const Batch& batch, bool writesDepth) {
     Switch(GL_DEPTH_TEST, testsDepth);
     glDepthMask(writesDepth ? GL_TRUE : GL_FALSE);
     ApplyBlend(batch.blend);
-    ApplyMask(batch.mask);
+    hasMasks = hasMasks || batch.mask == MaskMode::Write;
+    ApplyMask(hasMasks || IsUnseen(batch.mask) ? batch.mask : MaskMode::None);
     glBindTexture(GL_TEXTURE_2D, batch.image);
 }
 

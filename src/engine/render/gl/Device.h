@@ -67,6 +67,7 @@ private:
     View view;
     Lighting lighting;
     bool testsDepth = false;
+    bool hasMasks = false;
     int drawCalls = 0;
     size_t trianglesHeld = 0;
 
