@@ -1,0 +1,28 @@
+#include "game/GameTest.h"
+
+GameTest::~GameTest() { Stop(); }
+
+void GameTest::Start(const Playtest::Options& options) {
+    Stop();
+    Log::SetPrintLevel(Log::Level::Warning);
+    game.emplace(options);
+}
+
+Json GameTest::Do(std::string_view command) {
+    Json answer = game->Run(command);
+    if (!answer["ok"].AsBool()) throw std::runtime_error(fmt::format("{}: {}", command, answer["why"].AsString()));
+    return answer;
+}
+
+std::string GameTest::WhyNot(std::string_view command) {
+    const Json answer = game->Run(command);
+    if (answer["ok"].AsBool()) throw std::runtime_error(fmt::format("{}: should have failed", command));
+    return answer["why"].AsString();
+}
+
+void GameTest::Stop() {
+    if (!game) return;
+    game->Quit();
+    EXPECT_EQ(game->ErrorCount(), 0) << "errors were logged";
+    game.reset();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/Playtest.h"
+
+/// A test that plays the whole game through the playtest's commands. An error in the log fails it.
+class GameTest : public testing::Test, public Tracked {
+protected:
+    ~GameTest() override;
+
+    /// Starts the game, after quitting the one that is running. Give it a `data` folder to keep the save in between.
+    void Start(const Playtest::Options& options = {});
+    /// Runs a command that must succeed, and gives its answer.
+    Json Do(std::string_view command);
+    /// Runs a command that must fail, and gives the reason.
+    std::string WhyNot(std::string_view command);
+
+    std::optional<Playtest> game;
+
+private:
+    void Stop();
+};

@@ -1,0 +1,114 @@
+#include "playtest/Playtest.h"
+
+#include "engine/assets/Paths.h"
+#include "engine/audio/Sound.h"
+#include "engine/input/RawInput.h"
+#include "playtest/Command.h"
+
+namespace {
+constexpr float pinchSeconds = 0.5f;
+/// Of the screen's width, at whichever end of the pinch the fingers are further apart.
+constexpr float widestPinch = 0.4f;
+}  // namespace
+
+Playtest::Playtest(const Options& options) {
+    Paths::SetPersistent(options.data.empty() ? tempFolder.emplace().Path() : options.data);
+    world.emplace(options.seed);
+    Screen::SetSize(options.size.x, options.size.y);
+    Time::SetUtcNow(options.clock.value_or(Time::UtcNow()));
+    Sound::OnPosted.Subscribe(this, [this](const std::string& event) { sounds.push_back(event); });
+    if (Scenes::Exists(options.firstScene)) Scenes::Load(options.firstScene);
+}
+
+Playtest::~Playtest() {
+    world.reset();
+    Paths::SetPersistent({});
+}
+
+Json Playtest::Run(std::string_view line) {
+    Json results = Json::Object();
+    bool succeeded = true;
+    try {
+        if (hasQuit) throw std::runtime_error("the game has quit");
+        Command::Run(*this, line, results);
+    } catch (const std::exception& failure) {
+        succeeded = false;
+        results.Set("why", failure.what());
+    }
+
+    Json answer = Json::Object({{"ok", succeeded}, {"frame", Time::Frame()}, {"errors", ErrorCount()}});
+    for (const Json::Member& result : results.Members()) answer.Set(result.key, result.value);
+    return answer;
+}
+
+void Playtest::Step(int frames) {
+    for (int frame = 0; frame < frames && !hasQuit; ++frame) {
+        world->Step(frameSeconds);
+        if (World::IsQuitRequested()) Quit();
+    }
+}
+
+void Playtest::Wait(float seconds) { Step(RoundToInt(seconds / frameSeconds)); }
+
+void Playtest::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+    for (int framesLeft = RoundToInt(patienceSeconds / frameSeconds); !condition(); --framesLeft) {
+        if (hasQuit) throw std::runtime_error(fmt::format("the game quit while waiting for {}", what));
+        if (framesLeft == 0) throw std::runtime_error(fmt::format("waited {} s for {}", patienceSeconds, what));
+        Step();
+    }
+}
+
+void Playtest::Tap(Vec2 point) {
+    RawInput::SetFinger(0, point, true);
+    Step(2);
+    RawInput::SetFinger(0, point, false);
+    Step(2);
+}
+
+void Playtest::Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds) {
+    RawInput::SetFinger(0, from, true);
+    Step();
+    Wait(holdSeconds);
+    Glide(seconds, [&](float share) { RawInput::SetFinger(0, Lerp(from, to, share), true); });
+    RawInput::SetFinger(0, to, false);
+    Step(2);
+}
+
+void Playtest::Pinch(float factor) {
+    const float startGap = Screen::Size().x * widestPinch / std::max(factor, 1.0f);
+    const auto place = [&](float share, bool down) {
+        const Vec2 half{Lerp(startGap, startGap * factor, share) / 2, 0};
+        RawInput::SetFinger(0, Screen::Size() * 0.5f - half, down);
+        RawInput::SetFinger(1, Screen::Size() * 0.5f + half, down);
+    };
+    place(0, true);
+    Step();
+    Glide(pinchSeconds, [&](float share) { place(share, true); });
+    place(1, false);
+    Step(2);
+}
+
+void Playtest::PressBack() {
+    RawInput::SetKey(Key::Escape, true);
+    RawInput::SetKey(Key::Escape, false);
+    Step(3);
+}
+
+void Playtest::Suspend() {
+    world->SetPaused(true);
+    world->SetPaused(false);
+    Step();
+}
+
+void Playtest::Quit() {
+    hasQuit = true;
+    world->Quit();
+}
+
+void Playtest::Glide(float seconds, const std::function<void(float share)>& place) {
+    const int frames = std::max(1, RoundToInt(seconds / frameSeconds));
+    for (int frame = 1; frame <= frames && !hasQuit; ++frame) {
+        place(static_cast<float>(frame) / static_cast<float>(frames));
+        Step();
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/io/TempFolder.h"
+#include "engine/world/World.h"
+
+/// The whole game with no window, stepped at 30 frames a second as fast as the machine goes, and played through the
+/// same input path as a player's fingers. Points are the engine's: pixels from the bottom left.
+class Playtest : public Tracked {
+public:
+    static constexpr float frameSeconds = 1.0f / 30;
+    static constexpr float patienceSeconds = 120;
+
+    struct Options {
+        std::filesystem::path data;  ///< Empty is a fresh temporary folder.
+        std::uint64_t seed = 1;
+        glm::ivec2 size{Screen::designWidth, Screen::designHeight};
+        std::optional<UtcTime> clock;  ///< Empty starts at the machine's time. It runs with the frames either way.
+        std::string firstScene = "Boot";
+    };
+
+    /// The first scene loads with the first frame.
+    explicit Playtest(const Options& options);
+    ~Playtest() override;
+
+    /// Carries out one command and gives its answer; a failure is an answer too.
+    Json Run(std::string_view line);
+
+    /// Does nothing once the game has quit.
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Throws, saying what it was waiting for, once its patience is spent.
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+
+    void Tap(Vec2 point);
+    /// The finger rests for `holdSeconds` before it moves, as it does to pick something up.
+    void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds = 0);
+    /// Two fingers about the middle of the screen end `factor` times as far apart as they began.
+    void Pinch(float factor);
+    void PressBack();
+
+    void Suspend();
+    void Quit();
+    bool HasQuit() const { return hasQuit; }
+
+    int ErrorCount() const { return Log::ErrorCount() - errorsBefore; }
+    /// The sound events posted since the last call.
+    std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
+
+private:
+    /// Calls `place` with the share of the way, once a frame.
+    void Glide(float seconds, const std::function<void(float share)>& place);
+
+    std::optional<TempFolder> tempFolder;
+    std::optional<World> world;
+    int errorsBefore = Log::ErrorCount();
+    std::vector<std::string> sounds;
+    bool hasQuit = false;
+};

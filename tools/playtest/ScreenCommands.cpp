@@ -1,0 +1,55 @@
+#include "engine/io/File.h"
+#include "engine/platform/Offscreen.h"
+#include "engine/widgets/Widgets.h"
+#include "playtest/Command.h"
+#include "playtest/Sight.h"
+
+namespace {
+
+/// [x, y, width, height], from the top left.
+Json RectToJson(const Rect& rect) {
+    return Json::Array({RoundToInt(rect.x), RoundToInt(Screen::Size().y - rect.Max().y), RoundToInt(rect.width),
+                        RoundToInt(rect.height)});
+}
+
+bool ShowsText(const Ref<Label>& label) {
+    return label && label->IsEnabled() && !label->Text().empty() && label->Alpha() > 0 && Sight::VisiblePart(*label);
+}
+
+Json DescribeItem(const SceneObject& object, const Rect& rect, bool isButton) {
+    const std::vector<Ref<Label>> labels = object.GetComponentsInChildren<Label>();
+    const auto caption = std::ranges::find_if(labels, ShowsText);
+    const Ref<Control> control = object.GetComponentInParent<Control>();
+    Json item = Json::Object({{"name", object.Name()},
+                              {"text", caption == labels.end() ? "" : (*caption)->Text()},
+                              {"rect", RectToJson(rect)},
+                              {"enabled", !control || (control->IsEnabled() && control->IsInteractable())},
+                              {"kind", isButton ? "button" : "label"},
+                              {"path", object.Path()}});
+    if (caption != labels.end() && !(*caption)->Fits()) item.Set("overflows", true);
+    return item;
+}
+
+void Ui(Playtest&, const Arguments&, Json& answer) {
+    Json items = Json::Array();
+    for (const Ref<Widget>& widget : FindComponents<Widget>()) {
+        const bool isButton = EnabledComponent<Control>(widget->Object()) != nullptr;
+        if (!isButton && !ShowsText(widget.As<Label>())) continue;
+        if (const auto part = Sight::VisiblePart(*widget)) items.Push(DescribeItem(widget->Object(), *part, isButton));
+    }
+    answer.Set("scene", Scenes::ActiveName());
+    answer.Set("items", std::move(items));
+}
+
+void Shot(Playtest&, const Arguments& arguments, Json&) {
+    const std::filesystem::path file = arguments.Text();
+    Canvas::UpdateAll();
+    File::Write(file, Offscreen::Screenshot().ToPng());
+}
+
+const Command commands[] = {
+    {"ui", "", Ui},
+    {"shot", "FILE.png", Shot},
+};
+
+}  // namespace

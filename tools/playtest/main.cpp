@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "playtest/Command.h"
+#include "playtest/IsoTime.h"
+
+namespace {
+
+constexpr int longestSide = 8192;
+
+void AddOptions(CLI::App& app, Playtest::Options& options) {
+    const auto setSize = [&](std::pair<int, int> sides) { options.size = {sides.first, sides.second}; };
+    const auto setClock = [&](const std::string& text) {
+        options.clock = ParseIsoTime(text);
+        if (!options.clock) throw CLI::ValidationError("--clock", "expected a time such as 2030-05-17T09:30:00Z");
+    };
+    app.add_option("--data", options.data, "The player's folder; a fresh temporary one by default")->type_name("DIR");
+    app.add_option("--seed", options.seed, "The seed of the game's random source")->type_name("N");
+    app.add_option_function<std::pair<int, int>>("--size", setSize, "The screen's size in pixels")
+        ->delimiter('x')
+        ->check(CLI::Range(1, longestSide).description(""))
+        ->type_name("WxH");
+    app.add_option_function<std::string>("--clock", setClock, "The time at the start")->type_name("ISO-8601");
+}
+
+void AnswerCommands(const Playtest::Options& options) {
+    Playtest game(options);
+    for (std::string line; !game.HasQuit() && std::getline(std::cin, line);) {
+        if (!Strings::Trim(line).empty()) std::cout << game.Run(line).Dump() << std::endl;
+    }
+    game.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Playtest::Options options;
+    CLI::App app("Plays Quillary with no window: a command on each line of input, a line of JSON for each answer.");
+    app.footer("Commands:\n" + Command::Usage());
+    app.failure_message(CLI::FailureMessage::help);
+    AddOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    AnswerCommands(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+}
