@@ -1,0 +1,71 @@
+#include "data/StaticDataManager.h"
+
+#include "content/ContentManager.h"
+#include "content/ContentManagerController.h"
+
+namespace {
+
+/// Loads the files one after another into `files`, and sets `hasChanged` if any is new or different.
+template <class T>
+Routine LoadInto(std::map<std::string, T, std::less<>>& files, std::vector<std::string> assetIds, bool& hasChanged) {
+    for (const std::string& assetId : assetIds) {
+        TaskOf<T> load = ContentManager::Instance()->LoadAsset<T>(ConfiguredItem::data, assetId);
+        co_await RunTask(load);
+        T content = load.Data();
+        const auto [file, isNew] = files.try_emplace(std::filesystem::path(assetId).stem().string());
+        hasChanged = hasChanged || isNew || file->second != content;
+        file->second = std::move(content);
+    }
+}
+
+template <class T>
+const T& FindOrEmpty(const std::map<std::string, T, std::less<>>& files, std::string_view fileId) {
+    static const T empty;
+    const auto file = files.find(fileId);
+    return file == files.end() ? empty : file->second;
+}
+
+}  // namespace
+
+REGISTER_TYPE(StaticDataManager, Component);
+
+void StaticDataManager::Describe(TypeBuilder<StaticDataManager>& type) {
+    type.Field("stringAssetsToPreload", &StaticDataManager::stringAssetsToPreload)
+        .Field("byteAssetsToPreload", &StaticDataManager::byteAssetsToPreload);
+}
+
+const std::string& StaticDataManager::GetData(std::string_view fileId) const {
+    return FindOrEmpty(loadedItemsMap, fileId);
+}
+
+const StaticDataManager::Bytes& StaticDataManager::GetDataBytes(std::string_view fileId) const {
+    return FindOrEmpty(loadedItemsMapBytes, fileId);
+}
+
+Routine StaticDataManager::UpdateAndLoadAssets() {
+    TaskEnumerator textUpdate =
+        ContentManager::Instance()->UpdateAssetList(ConfiguredItem::data, stringAssetsToPreload);
+    co_await RunTask(textUpdate);
+    TaskEnumerator byteUpdate = ContentManager::Instance()->UpdateAssetList(ConfiguredItem::data, byteAssetsToPreload);
+    co_await RunTask(byteUpdate);
+    co_await LoadStringAssets();
+}
+
+void StaticDataManager::InitData() { StartRoutine(LoadStringAssets()); }
+
+void StaticDataManager::OnSingletonAwake() {
+    const Ref<ContentManagerController> controller = ContentManagerController::Instance();
+    if (controller->IsInitialized()) {
+        InitData();
+    } else {
+        controller->InitializationComplete.Subscribe(this, &StaticDataManager::InitData);
+    }
+}
+
+Routine StaticDataManager::LoadStringAssets() {
+    bool hasChanged = false;
+    co_await LoadInto(loadedItemsMap, stringAssetsToPreload, hasChanged);
+    co_await LoadInto(loadedItemsMapBytes, byteAssetsToPreload, hasChanged);
+    isDataReady = true;
+    if (hasChanged) DataLoaded.Raise();
+}
