@@ -1,0 +1,67 @@
+#include "scenes/LoadingAnimation.h"
+
+#include "localisation/Localization.h"
+
+namespace {
+constexpr std::array<std::string_view, 3> ellipsisText = {".", "..", "... "};
+constexpr int hundredthsInWhole = 10000;
+}  // namespace
+
+REGISTER_TYPE(LoadingAnimation, TransitionLoading);
+
+void LoadingAnimation::Describe(TypeBuilder<LoadingAnimation>& type) {
+    type.Field("timeToAdd", &LoadingAnimation::timeToAdd)
+        .Field("loadingBar", &LoadingAnimation::loadingBar)
+        .Field("loadingText", &LoadingAnimation::loadingText);
+}
+
+void LoadingAnimation::UpdateText(std::string_view) {
+    const int whole = loadPercentInHundredths / 100, decimals = loadPercentInHundredths % 100;
+    const std::string number =
+        decimals == 0 ? std::to_string(whole)
+                      : Localization::Format("MENU_DECIMAL_NUMBER_FORMAT", whole, fmt::format("{:02}", decimals));
+    loadingText->SetText(fmt::format("{}%{}", number, ellipsisText[ellipsisTextIndex]));
+}
+
+void LoadingAnimation::UpdateLoadingProgress(float progress, std::string_view textKey) {
+    if (loadingBar) {
+        if (!loadingBar->Object().IsActiveSelf()) {
+            loadingBar->Object().SetActive(true);
+            loadingBar->SetProgress(0);
+            loadingBar->GlowBackground();
+        }
+        loadPercentInHundredths = TruncateToInt(progress * hundredthsInWhole);
+        loadingBar->SetProgressTarget(static_cast<float>(loadPercentInHundredths) / 100);
+    }
+    if (!textKey.empty()) UpdateText(textKey);
+}
+
+Routine LoadingAnimation::AnimateToEnd() {
+    const auto isBarRunning = [this] { return loadingBar && loadingBar->IsActiveAndEnabled(); };
+    if (!isBarRunning()) co_return;
+    loadingBar->SetProgressTarget(LoadingBarController::full);
+    // The bar counts to 100, so this reads 100% as soon as it has moved at all.
+    loadPercentInHundredths = Clamp(TruncateToInt(loadingBar->Progress() * hundredthsInWhole), 100, hundredthsInWhole);
+    UpdateText();
+    while (isBarRunning() && loadingBar->Progress() < loadingBar->ProgressTarget()) co_await NextFrame{};
+    loadingBar->GlowBackground();
+    ellipsisTextIndex = 0;
+    co_await NextFrame{};
+}
+
+void LoadingAnimation::HideLoadingBar() {
+    if (loadingBar) loadingBar->Object().SetActive(false);
+}
+
+void LoadingAnimation::OnEnable() {
+    timer = 0;
+    UpdateText();
+}
+
+void LoadingAnimation::OnFrame() {
+    timer += Time::Delta();
+    if (timer < timeToAdd) return;
+    timer = 0;
+    ellipsisTextIndex = (ellipsisTextIndex + 1) % ellipsisText.size();
+    UpdateText();
+}
