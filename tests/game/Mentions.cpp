@@ -133,7 +133,7 @@ std::vector<Mention> Mentions::TextKeys() {
                (value.starts_with("MENU_") && value.find_first_not_of(keyLetters) == value.npos);
     });
     for (const CodeFile& file : Code()) {
-        AddLiteralsAfter({"Localization::GetString(", "SetTextKey("}, file, found);
+        AddLiteralsAfter({"Localization::GetString(", "Localization::Format(", "SetTextKey("}, file, found);
         constexpr std::string_view menuKey = "\"MENU_";
         for (const std::size_t end : file.After(menuKey)) file.AddLiteral(end - menuKey.size(), found);
     }
