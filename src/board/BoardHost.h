@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class LevelData;
+
+/// The boosters that are placed on the board before play.
+enum class BoardPowerup { ColorBomb, Directional, Bomb };
+
+/// All that the board asks of the game around it; the newest host alive is the one that is asked.
+class BoardHost {
+public:
+    BoardHost();
+    virtual ~BoardHost();
+    BoardHost(const BoardHost&) = delete;
+    BoardHost& operator=(const BoardHost&) = delete;
+
+    /// Throws if there is none.
+    static BoardHost& Current();
+
+    /// The level to build.
+    virtual std::shared_ptr<const LevelData> CurrentLevelData() = 0;
+    /// The raw index of the level being played; see `LevelIndex`.
+    virtual int AbsoluteLevel() = 0;
+    /// The "value" of a row of the General table; nothing if the row is missing.
+    virtual std::optional<float> GeneralSetting(std::string_view row) = 0;
+    /// Takes one from the player's stock.
+    virtual void UsePowerups(BoardPowerup powerup) = 0;
+
+    /// The free fall waits for the banner to go.
+    virtual bool IsLevelCompletedBannerShown() = 0;
+    /// Hints wait for the tutorial to end.
+    virtual bool IsInTutorial() = 0;
+    virtual bool UseSummerTheme() = 0;
+};

@@ -1,0 +1,171 @@
+#include "board/grid/Match3BoardPiece.h"
+
+#include <algorithm>
+
+#include "board/level_text/LevelGrammar.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "board/view/Match3BoardRenderer.h"
+#include "engine/Engine.h"
+
+REGISTER_TYPE(Match3BoardPiece, AbstractBoardPiece);
+REGISTER_TYPE(EmptyBoardPiece, Match3BoardPiece);
+REGISTER_TYPE(BorderBoardPiece, Match3BoardPiece);
+
+void Match3BoardPiece::Describe(TypeBuilder<Match3BoardPiece>& type) {
+    type.Field("allowTileFalling", &Match3BoardPiece::allowTileFalling);
+    type.Field("autoDetermineLinks", &Match3BoardPiece::autoDetermineLinks);
+    type.Field("colorIslandIndex", &Match3BoardPiece::colorIslandIndex);
+    type.Field("isTileSpawner", &Match3BoardPiece::isTileSpawner);
+    type.Field("eligibleSpawnList", &Match3BoardPiece::eligibleSpawnList);
+}
+
+void Match3BoardPiece::OnWake() {
+    AbstractBoardPiece::OnWake();
+    SetIsTileSpawner(isTileSpawner);
+    CheckSpecialSpawnType();
+}
+
+bool Match3BoardPiece::PinsTile() const {
+    return boardData && boardData->isPieceCovered && boardData->isPieceCovered(BoardPosition());
+}
+
+void Match3BoardPiece::SetTile(Ref<NormalTile> newTile) {
+    const bool hadTile = HasTile();
+    AbstractBoardPiece::SetTile(std::move(newTile));
+    if (tile) {
+        SetIsBlocked(tile->IsFixedInPlace() && !tile->IsBrimora());
+    } else if (hadTile) {
+        SetIsBlocked(false);
+    }
+}
+
+void Match3BoardPiece::SetIsEmpty(bool value) {
+    AbstractBoardPiece::SetIsEmpty(value);
+    if (value) {
+        SetIsTileSpawner(false);
+        SetIsBorderPiece(false);
+    }
+}
+
+void Match3BoardPiece::SetIsBorderPiece(bool value) {
+    AbstractBoardPiece::SetIsBorderPiece(value);
+    if (value) SetIsTileSpawner(false);
+}
+
+void Match3BoardPiece::SetIsBlocked(bool value) {
+    if (std::exchange(isBlocked, value) == value || IsEmpty()) return;
+    for (Ref<Match3BoardPiece> below = Bottom(); below && below->IsEmpty(); below = below->Bottom()) {
+        below->isBlocked = value;
+    }
+}
+
+void Match3BoardPiece::SetIsTileSpawner(bool value) {
+    isTileSpawner = value;
+    const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
+    if (!logic) return;
+    CellList& spawners = logic->tileSpawners;
+    const auto listed = std::ranges::find(spawners, Ref<Match3BoardPiece>(*this));
+    if (value && listed == spawners.end()) {
+        spawners.emplace_back(*this);
+    } else if (!value && listed != spawners.end()) {
+        spawners.erase(listed);
+    }
+}
+
+CellList Match3BoardPiece::SideNeighbors() const {
+    CellList cells;
+    for (const LinkType side : sideLinkTypes) {
+        if (GetNeighbor(side)) cells.push_back(GetNeighbor(side));
+    }
+    return cells;
+}
+
+Ref<NormalTile> Match3BoardPiece::TileAt(LinkType direction, int distance) const {
+    const Ref<Match3BoardPiece>& next = GetNeighbor(direction);
+    if (!next) return {};
+    return distance > 1 ? next->TileAt(direction, distance - 1) : next->Tile();
+}
+
+Ref<Match3BoardPiece> Match3BoardPiece::GetLinkPiece(LinkType type, bool applyFilter) const {
+    const Ref<Match3BoardPiece> cell = boardData->Find(BoardPosition() + OffsetOf(type));
+    return cell && (!applyFilter || cell->CanBeLink()) ? cell : Ref<Match3BoardPiece>();
+}
+
+void Match3BoardPiece::UpdateNeighbors() {
+    for (const LinkType type : allLinkTypes) SetNeighbor(type, GetLinkPiece(type, false));
+}
+
+void Match3BoardPiece::UpdateLinks() {
+    if (IsEmpty()) UpdateHoleLinks();
+    if (!CanBeLink()) return;
+    for (const LinkType type : allLinkTypes) {
+        if (type != LinkType::Bottom && !GetLink(type)) SetLink(type, GetLinkPiece(type, true));
+    }
+    if (!BottomLink()) LinkDownwards();
+}
+
+void Match3BoardPiece::LinkDownwards() {
+    Ref<Match3BoardPiece> below = GetLinkPiece(LinkType::Bottom, false);
+    while (below && below->IsEmpty() && below->allowTileFalling) {
+        below = below->GetLinkPiece(LinkType::Bottom, false);
+    }
+    if (below && below->CanBeLink()) {
+        SetLink(LinkType::Bottom, below);
+        below->SetLink(LinkType::Top, *this);
+    }
+}
+
+void Match3BoardPiece::UpdateHoleLinks() {
+    for (const LinkType type : {LinkType::Top, LinkType::Bottom}) {
+        const Ref<Match3BoardPiece>& neighbor = GetNeighbor(type);
+        SetLink(type, allowTileFalling ? neighbor : Ref<Match3BoardPiece>());
+        if (neighbor && !allowTileFalling) neighbor->SetLink(Opposite(type), {});
+    }
+    if (!allowTileFalling) SetIsBlocked(true);
+}
+
+void Match3BoardPiece::UpdateOrphanState() {
+    if (HasTile() || isTileSpawner) {
+        isOrphan = false;
+        isTemporaryOrphan = false;
+        return;
+    }
+    const auto canFeed = [&](LinkType type) {
+        const Ref<Match3BoardPiece>& link = GetLink(type);
+        return link && !link->IsBlocked() && !link->isOrphan;
+    };
+    isTemporaryOrphan = !canFeed(LinkType::Top) || TopLink()->isTemporaryOrphan;
+    isOrphan = !canFeed(LinkType::TopLeft) && !canFeed(LinkType::Top) && !canFeed(LinkType::TopRight);
+}
+
+bool Match3BoardPiece::ContainsSpecialSpawnType() const {
+    return std::ranges::any_of(eligibleSpawnList,
+                               [](const RuleEntry& entry) { return entry.spawnType != TileSpawnType::NormalTile; });
+}
+
+void Match3BoardPiece::CheckSpecialSpawnType() {
+    if (!ContainsSpecialSpawnType()) return;
+    for (const SpawnMarkerRow* marker : LevelGrammar::Rows<SpawnMarkerRow>()) marker->mark(*this);
+}
+
+void Match3BoardPiece::ExecuteInitialSpawnRule() {
+    AdoptImmediateRule();
+    if (const Ref<NormalTile> firstTile = initialTileSpawnRule.SpawnNewTile(true)) {
+        boardRenderer->AttachTileToBoardAt(*this, *firstTile, TileEntry::BoardSetup);
+    }
+}
+
+void Match3BoardPiece::AdoptImmediateRule() {
+    SpawnRuleList& waiting = Match3BoardGameLogic::Instance()->immediateSpawnList;
+    for (auto rule = waiting.begin(); rule != waiting.end(); ++rule) {
+        if (eligibleSpawnList.empty()) {
+            initialTileSpawnRule.ruleEntries = (*rule)->ruleEntries;
+            return;
+        }
+        if (RuleEntries matching = (*rule)->CompareRuleEntries(eligibleSpawnList); !matching.empty()) {
+            initialTileSpawnRule.ruleEntries = std::move(matching);
+            waiting.erase(rule);
+            return;
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/level_text/LayoutValue.h"
+#include "board/level_text/Token.h"
+
+class AbstractLoseCondition;
+class AbstractWinCondition;
+class LevelData;
+class Match3BoardPiece;
+class Match3BoardRenderer;
+class NormalTile;
+class SceneObject;
+
+/// The board in the making, as the rows below see it once every cell stands.
+struct BoardBuild {
+    const LevelData& level;
+    Match3BoardRenderer& renderer;
+    /// Row by row.
+    std::vector<LayoutCell> cells;
+};
+
+/// Gives a tile code, or a range of them, its kind of tile.
+struct TileCodeRow {
+    int code = 0;
+    int lastCode = code;
+    TileSpawnType kind = TileSpawnType::NormalTile;
+    /// Without a colour code the tile has no colour, where others draw one.
+    bool isColorless = false;
+    /// Holds the kind's templates, and is loaded with every level that names the code.
+    std::string bundle = "game";
+    /// If set, the layout's tile is made with its cell and handed over before it is initialised. It cannot be a choice.
+    std::function<void(NormalTile&, LayoutValue)> setUp = {};
+};
+
+/// Gives a cell kind, the leading digit of a layout value, its cell.
+struct CellKindRow {
+    int kind = 0;
+    std::string templateName;
+    std::function<void(Match3BoardPiece&, const LayoutCell&)> setUp = {};
+    /// Throws `LevelFormatError` for a cell that `setUp` could not read.
+    std::function<void(const LayoutCell&)> validate = {};
+};
+
+/// Gives a word of the spawner grid a meaning other than "a spawner".
+struct SpawnerWordRow {
+    std::string word;
+    std::function<void(Match3BoardPiece&)> attach;
+};
+
+/// Marks a cell that lets in other tiles than plain ones; may be asked more than once for a cell.
+struct SpawnMarkerRow {
+    std::function<void(Match3BoardPiece&)> mark;
+};
+
+/// Runs in every level after the cells are made and before the controllers, lowest rank first.
+struct BoardStepRow {
+    int rank = 0;
+    std::function<void(BoardBuild&)> run;
+};
+
+/// Turns an item of "specials" into a controller.
+struct ControllerRow {
+    std::string name;
+    std::vector<Argument> arguments = {};
+    std::vector<Argument> repeatedArguments = {};
+    /// Kinds that the controller brings into a level whose grids may not name them.
+    std::vector<TileSpawnType> tiles = {};
+    std::function<void(BoardBuild&, const Token&)> create;
+    /// Throws `LevelFormatError` for what the argument lists cannot express.
+    std::function<void(const LevelData&, const Token&)> validate = {};
+};
+
+/// Turns an item of "win" into a goal; of the rows that fit an item, the lowest rank takes it.
+struct GoalRow {
+    enum class Match { StartsWith, Contains };
+
+    int rank = 0;
+    /// The item fits if it has any of these.
+    std::vector<std::string> words;
+    Match match = Match::StartsWith;
+    /// Only the first item that fits makes a goal, which gathers the others itself.
+    bool isOnePerLevel = false;
+    std::vector<Argument> arguments = {};
+    std::vector<Argument> repeatedArguments = {};
+    /// Adds the goal to the object, which is still inactive, and sets its fields.
+    std::function<Ref<AbstractWinCondition>(SceneObject&, const LevelData&, const Token&)> create;
+    std::function<void(const LevelData&, const Token&)> validate = {};
+};
+
+/// Turns a "lose" text, "Word(n)", into the limit.
+struct LimitRow {
+    std::string word;
+    std::function<Ref<AbstractLoseCondition>(SceneObject&, int amount)> create;
+};
+
+/// The vocabulary of the level texts, which features extend from their own folders with `GrammarEntry`.
+namespace LevelGrammar {
+
+template <class Row>
+std::vector<const Row*>& Rows() {
+    static std::vector<const Row*> rows;
+    return rows;
+}
+
+const TileCodeRow* FindTileCode(int code);
+const TileCodeRow* FindTileKind(TileSpawnType kind);
+const CellKindRow* FindCellKind(int kind);
+const SpawnerWordRow* FindSpawnerWord(std::string_view word);
+const ControllerRow* FindController(std::string_view name);
+const LimitRow* FindLimit(std::string_view loseText);
+std::vector<const BoardStepRow*> BoardSteps();
+
+struct GoalItem {
+    const GoalRow* row;
+    Token token;
+};
+
+/// The items that make a goal, in their order.
+std::vector<GoalItem> FindGoals(const std::vector<std::string>& winItems);
+
+}  // namespace LevelGrammar
+
+/// Keeps a row in the grammar for as long as it lives: `const GrammarEntry code{TileCodeRow{...}};` at file scope.
+template <class Row>
+class GrammarEntry {
+public:
+    explicit GrammarEntry(Row newRow) : row(std::move(newRow)) { LevelGrammar::Rows<Row>().push_back(&row); }
+    ~GrammarEntry() { std::erase(LevelGrammar::Rows<Row>(), &row); }
+
+    GrammarEntry(const GrammarEntry&) = delete;
+    GrammarEntry& operator=(const GrammarEntry&) = delete;
+
+private:
+    Row row;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class LevelData;
+
+/// Reads a level through before anything is built from it.
+namespace LevelValidator {
+
+/// The first thing that is wrong, naming the level, the attribute and the cell or item. Needs the level's templates.
+std::optional<std::string> FindFault(const LevelData& level);
+
+}  // namespace LevelValidator

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "board/level_text/AbstractSerializer.h"
+
+/// Reserves the header of a binary level file; levels ship as text, so the format has no body to read or write.
+class Match3LevelSerializer : public AbstractSerializer {
+public:
+    static constexpr const char* FileHeaderTag = "Brimora Match3 Level File";
+
+    explicit Match3LevelSerializer(std::filesystem::path fileName)
+        : AbstractSerializer(std::move(fileName), FileHeaderTag) {}
+
+protected:
+    void WriteFileData(std::ostream&) override { throw std::logic_error("not implemented"); }
+    void ReadFileData(int32_t, std::istream&) override { throw std::logic_error("not implemented"); }
+};

@@ -1,0 +1,170 @@
+#include "board/goals/ScoreSystem.h"
+#include "board/turn/Holds.h"
+#include "board/turn/NeighbourMatchesListener.h"
+#include "support/board/BoardTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class SwapTest : public BoardTest {
+protected:
+    void RecordTurn() {
+        using Game = Match3BoardGameLogic;
+        Record(Game::OnTryingToSwitchTiles, "trying");
+        Record(Game::OnUserStartedTilesSwitch, "started");
+        Record(Game::OnUserTilesSwitchBad, "bad");
+        Record(Game::OnUserTilesSwitchGood, "good");
+        Record(Logic().loseConditions->OnNewMove, "move");
+        Record(Game::OnDestroyLastFoundMatches, "batch");
+        Record(Game::OnStableBoard, "stable");
+        Record(Game::OnPostStableBoard, "post");
+        Record(Game::OnPostStableBoardComplete, "complete");
+    }
+
+    template <class AnyEvent>
+    void Record(AnyEvent& event, const char* name) {
+        event.Subscribe(this, [this, name] { events.push_back(name); });
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(SwapTest, ASwapThatMakesARunSpendsAMoveAndEndsTheTurnOnce) {
+    Start({"R G R", "B R B"});
+    RecordTurn();
+    Swap({0, 1}, {1, 1});
+
+    EXPECT_THAT(events, ElementsAre("trying", "started", "good", "move", "batch", "stable", "post", "complete"));
+    EXPECT_THAT(Picture(), ElementsAre(". . .", "B G B"));
+    // The points are added as the tiles leave, by when the batch has raised the multiplier.
+    EXPECT_EQ(Score(), 3 * (60 + 50));
+}
+
+TEST_F(SwapTest, ASwapThatMakesNoRunIsUndoneForFree) {
+    Start({"R G R", "B Y B"});
+    RecordTurn();
+    Swap({0, 0}, {0, 1});
+
+    EXPECT_THAT(events, ElementsAre("trying", "started", "bad", "stable", "post", "complete"));
+    EXPECT_THAT(Picture(), ElementsAre("R G R", "B Y B"));
+    EXPECT_THAT(FindLooseEnds(), IsEmpty());
+}
+
+TEST_F(SwapTest, OnlyFreeNeighboursCanBeSwapped) {
+    Start({"R G . B", "B Y O P"});
+    EXPECT_FALSE(BeginSwap({0, 0}, {1, 1}));
+    EXPECT_FALSE(BeginSwap({0, 1}, {0, 2}));
+    EXPECT_FALSE(Logic().TryToMoveTile(TileAt({0, 0}), TileMoveDirection::Left));
+
+    ASSERT_TRUE(TileAt({1, 3})->Freeze());
+    EXPECT_FALSE(BeginSwap({1, 2}, {1, 3}));
+    Logic().Board().isPieceCovered = [](BoardCoord cell) { return cell == BoardCoord{1, 2}; };
+    EXPECT_FALSE(BeginSwap({1, 1}, {1, 2}));
+
+    EXPECT_TRUE(Logic().TryToMoveTile(TileAt({0, 0}), TileMoveDirection::Bottom));
+    EXPECT_FALSE(BeginSwap({0, 1}, {0, 0}));
+}
+
+TEST_F(SwapTest, ACascadeIsOneTurnAndRaisesTheMultiplier) {
+    Start({"B .", "R .", "R .", "G R", "B Y", "B O"});
+    RecordTurn();
+    Swap({3, 1}, {3, 0});
+    EXPECT_THAT(events,
+                ElementsAre("trying", "started", "good", "move", "batch", "batch", "stable", "post", "complete"));
+    EXPECT_EQ(movesSpent, 1);
+    EXPECT_EQ(Score(), 3 * (60 + 50) + 3 * (60 + 100));
+    Wait(2.1f);
+    EXPECT_EQ(ScoreSystem::Instance()->Multiplier(), 1);
+}
+
+TEST_F(SwapTest, ATileThatLosesItsPartnerAtAnyMomentComesToRestOnACell) {
+    for (int frames = 0; frames < 14; ++frames) {
+        for (const int lost : {0, 1}) {
+            SCOPED_TRACE(fmt::format("tile {} after {} frames", lost, frames));
+            Start({"R G B"});
+            const Ref<NormalTile> victim = TileAt({0, lost});
+            ASSERT_TRUE(BeginSwap({0, 0}, {0, 1}));
+            Step(frames);
+            victim->Destroy();
+            Settle();
+            EXPECT_EQ(Logic().Board().Tiles().size(), 2U);
+            EXPECT_THAT(FindLooseEnds(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(SwapTest, ACheckOnAQuietBoardIsSilentUnlessItWasUnsettled) {
+    Start({"R G B"});
+    const int& turns = CountOf(Match3BoardGameLogic::OnStableBoard);
+    Logic().TryCheckStableBoard();
+    Settle();
+    EXPECT_EQ(turns, 0);
+    Logic().UnsettleBoard();
+    Wait(0.25f);
+    EXPECT_EQ(turns, 0);
+    Settle();
+    EXPECT_EQ(turns, 1);
+}
+
+TEST_F(SwapTest, AHoldOrAFrozenTileKeepsTheTurnOpen) {
+    Start({"R G B"});
+    const int& turns = CountOf(Match3BoardGameLogic::OnStableBoard);
+    std::vector<BoardHold> holds(2);
+    Logic().TryCheckStableBoard();
+    holds.pop_back();
+    Wait(2);
+    EXPECT_EQ(turns, 0);
+
+    TileAt({0, 0})->Freeze();
+    holds.clear();
+    Wait(2);
+    EXPECT_EQ(turns, 0);
+    Hit({0, 0});
+    EXPECT_EQ(turns, 1);
+}
+
+TEST_F(SwapTest, AFailingHandlerDoesNotKeepTheTurnFromEnding) {
+    Start({"R G R", "B R B"});
+    Match3BoardGameLogic::OnDestroyLastFoundMatches.Subscribe(this, [] { throw std::runtime_error("broken"); });
+    Swap({0, 1}, {1, 1});
+    EXPECT_FALSE(Logic().IsCheckingStableBoard());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(SwapTest, CrossingRunsAreCountedOnBothAxesAndAnnouncedOnce) {
+    Load({"R G B", "R B G", "R R R"});
+    BuildBoard();
+    const int& announced = CountOf(MatchesFinder::OnNewMatch);
+    MatchesFinder finder(Logic().Board());
+    ASSERT_TRUE(finder.FindMatches());
+    ASSERT_TRUE(finder.FindMatches());
+
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(finder.LastFoundMatches().size(), 6U);
+    const MatchCount corner = TileAt({2, 0})->matchCount;
+    EXPECT_EQ(corner.vertical.before, 2);
+    EXPECT_EQ(corner.horizontal.after, 2);
+    EXPECT_FALSE(TileAt({1, 1})->IsMatched());
+}
+
+TEST_F(SwapTest, ANeighbourListenerFollowsItsTileAndLeavesTheCellsItJoined) {
+    Start({"R G", "B Y", "O P", "G R"});
+    const Ref<NormalTile> tile = TileAt({0, 0});
+    const auto listener = tile->Object().AddComponent<NeighbourMatchesListener>();
+    const int& heard = CountOf(listener->OnNeighborTileDestroy);
+    Step();
+    Hit({1, 0});
+    EXPECT_EQ(heard, 1);
+    Hit({1, 1});
+    EXPECT_EQ(heard, 2);
+
+    // Moved without any event, it must still let go of the old neighbours.
+    tile->SetBoardPieceRef(Cell({3, 1}));
+    listener->ListenNeighborMatches(false);
+    Cell({1, 1}).RaiseEventTileDestroyed(*TileAt({1, 1}));
+    EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
