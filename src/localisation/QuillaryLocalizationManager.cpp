@@ -1,5 +1,6 @@
 #include "localisation/QuillaryLocalizationManager.h"
 
+#include "data/StaticDataManager.h"
 #include "localisation/culture/CultureUtils.h"
 
 REGISTER_TYPE(QuillaryLocalizationManager, Component);
@@ -63,6 +64,7 @@ void QuillaryLocalizationManager::OnSingletonAwake() {
     langCode = fmt::format("{0}_{1}", Localization::GetLocale(), deviceCulture.Name());
 
     LoadLocalizationFile();
+    StaticDataManager::Instance()->DataLoaded.Subscribe(this, &QuillaryLocalizationManager::LoadLocalizationFile);
     HandleSpecialFont();
 }
 

@@ -1,5 +1,6 @@
 #include "save/SaveManager.h"
 
+#include "data/ConfigManager.h"
 #include "engine/world/World.h"
 #include "save/SaveMigrationManager.h"
 
@@ -20,8 +21,8 @@ void SaveManager::DeleteAll() {
     }
 }
 
-void SaveManager::Init(std::function<bool()> isLoading) {
-    isLoadingScene = std::move(isLoading);
+void SaveManager::Init(std::function<bool()> loadingTest) {
+    isLoadingScene = std::move(loadingTest);
     localTimer = TimeBetweenSaves();
     isInitialised = true;
 }
@@ -71,7 +72,7 @@ void SaveManager::OnFrame() {
     }
 }
 
-float SaveManager::TimeBetweenSaves() { return 2; }
+float SaveManager::TimeBetweenSaves() { return ConfigManager::General().GetFloat("TIME_BETWEEN_SAVES"); }
 
 void SaveManager::OnSingletonAwake() {
     // This comes after every component's own pause hook, so what they store there is written too.

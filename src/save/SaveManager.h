@@ -13,8 +13,8 @@ public:
     /// Deletes both files and starts a new game.
     static void DeleteAll();
 
-    /// Starts the autosave, which holds back for as long as `isLoadingScene` answers true.
-    void Init(std::function<bool()> isLoadingScene = {});
+    /// Starts the autosave, which holds back for as long as `loadingTest` says that a scene is loading.
+    void Init(std::function<bool()> loadingTest = {});
     void Load();
     /// A failure is logged, harms neither file, and leaves the save marked as changed.
     bool Save();

@@ -2,6 +2,7 @@
 
 #include "config/SaveFileKeys.h"
 #include "config/TutorialId.h"
+#include "data/ConfigManager.h"
 #include "save/SaveManager.h"
 
 namespace SaveMigrationManager {
@@ -78,5 +79,18 @@ void SetUpgradingFromVersion15(bool isUpgrading) {
 }
 
 const std::map<int, ApproximateSoftCurrency>& ScPerLevel() { return WorldState<State>().scPerLevel; }
+
+void UpdateValues() {
+    const ConfigData& table = ConfigManager::SCPerLevel();
+    auto& scPerLevel = WorldState<State>().scPerLevel;
+    scPerLevel.clear();
+    for (const ConfigData::Row& row : table) {
+        if (const std::optional<int> level = Strings::ParseInt(row.id)) {
+            scPerLevel[*level] = {table.GetInt(row.id, "averageSC"), table.GetInt(row.id, "highSC")};
+        } else {
+            Log::Error("[SaveMigrationManager] {} is not a level number", row.id);
+        }
+    }
+}
 
 }  // namespace SaveMigrationManager

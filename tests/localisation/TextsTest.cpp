@@ -1,3 +1,4 @@
+#include "data/StaticDataManager.h"
 #include "engine/assets/Paths.h"
 #include "localisation/QuillaryLocalizationManager.h"
 #include "localisation/legacy/LocalizationManager.h"
@@ -56,13 +57,13 @@ TEST_F(TextsTest, TheFileMappedLastIsShownUntilItGoes) {
 
 TEST_F(TextsTest, AReloadAnnouncesItsStepsInOrder) {
     UseTexts("A [[old]]");
-    const auto manager = QuillaryLocalizationManager::Instance();
+    QuillaryLocalizationManager::Instance();
     std::vector<std::string> seen;
     Localization::EntriesChanged.Subscribe(this, [&] { seen.push_back(Localization::GetString("A")); });
     Localization::FileUnregistered.Subscribe(this, [&](const std::string& id) { seen.push_back(id); });
     Localization::LocaleChanged.Subscribe(this, [&](CultureDefinition culture) { seen.push_back(culture.Name()); });
     UseTexts("A [[new]]");
-    manager->LoadLocalizationFile();
+    StaticDataManager::Instance()->DataLoaded.Raise();
     EXPECT_THAT(seen, ElementsAre("A", "default", "new", "en-US"));
 }
 

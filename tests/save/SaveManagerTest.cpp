@@ -1,3 +1,4 @@
+#include "data/ConfigManager.h"
 #include "engine/io/File.h"
 #include "save/EncryptionHelper.h"
 #include "save/SaveManager.h"
@@ -18,6 +19,7 @@ protected:
     /// Starts the game afresh over whatever files there are.
     Ref<SaveManager> Launch() {
         Restart();
+        ConfigManager::General().Init(R"({"rows": [{"id": "TIME_BETWEEN_SAVES", "value": "5"}]})", {"id"}, "");
         AddTemplate("Saves", fmt::format(R"({{"SaveManager": {{"symmetricKey": "{}"}}}})", key));
         Instantiate("Saves");
         return SaveManager::Instance();
@@ -41,6 +43,8 @@ TEST_F(SaveManagerTest, AutosaveWaitsForInitAChangeAndTheEndOfASceneLoad) {
     EXPECT_TRUE(save->IsNewSave());
 
     isLoading = false;
+    Wait(4.9f);
+    EXPECT_FALSE(fs::exists(main));
     Wait(60);
     const std::string first = File::Read(main);
     EXPECT_EQ(Stored(main)["isNewSave"], "False");
@@ -169,6 +173,13 @@ TEST_F(SaveManagerTest, OlderVersionsAreBroughtForwardAndUnknownOnesLeftAlone) {
     Plant(main, R"({"saveVersion": "12"})");
     EXPECT_EQ(Launch()->GetInt("saveVersion"), 12);
     EXPECT_EQ(Stored(main).Size(), 1u);
+}
+
+TEST_F(SaveManagerTest, TheCoinYardsticksComeFromTheirTable) {
+    ConfigManager::SCPerLevel().Init(R"({"rows": [{"level": "3", "averageSC": "40", "highSC": "90"}]})", {"level"}, "");
+    SaveMigrationManager::UpdateValues();
+    EXPECT_EQ(SaveMigrationManager::ScPerLevel().at(3).averageSC, 40);
+    EXPECT_EQ(SaveMigrationManager::ScPerLevel().at(3).highSC, 90);
 }
 
 TEST_F(SaveManagerTest, TypedValuesAndCollectionsWriteThrough) {
