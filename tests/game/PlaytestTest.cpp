@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Recognizers.h"
 #include "engine/io/File.h"
-#include "engine/render/Bitmap.h"
+#include "engine/platform/Offscreen.h"
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"
 #include "playtest/IsoTime.h"
@@ -124,6 +124,17 @@ TEST_F(ShowcaseTest, ThePopupFitsAndIsDrawnOnEveryShapeOfScreen) {
         EXPECT_LT(PixelOf(popup, "Play", {0.8f, 0.4f}).g, PixelOf(room, "Play", {0.8f, 0.4f}).g / 2) << "dimmed";
         EXPECT_GT(PixelOf(popup, "Shelf", {0.15f, -0.1f}).b, 170) << "parchment, with no cell hanging out";
     }
+}
+
+TEST_F(ShowcaseTest, APopupOnACameraIsDrawnOverTheRoomAndTakesTaps) {
+    Open();
+    Do("tap Settings");
+    SceneObject::Find("Hud")->SetActive(false);
+    SceneObject::Find("Popup")->GetComponent<Canvas>()->SetCamera(Camera::Main());
+    Do("wait 1");
+    EXPECT_GT(PixelOf(Offscreen::Screenshot(), "Shelf", {0.15f, -0.1f}).b, 170);
+    Do("tap Close");
+    EXPECT_FALSE(SceneObject::Find("Popup"));
 }
 
 TEST(IsoTimeTest, ReadsDatesTimesAndZones) {

@@ -93,6 +93,14 @@ TEST_F(LayoutTest, ALabelWithNoHeightGrowsWithItsTextAndPushesWhatFollows) {
     EXPECT_NEAR(Get("Next")->ScreenRect().Max().y, Get("Text")->ScreenRect().y, 0.01f);
 }
 
+TEST_F(LayoutTest, ALinkIsFoundAtItsPlaceOnAScaledScreen) {
+    Screen::SetSize(2560, 1440);
+    Show(R"("Terms": {"Label": {"at": [200, 100], "text": "Please read <link=terms>the whole terms</link>"}})");
+    const Vec2 centre = CentreOf("Terms");
+    EXPECT_EQ(Get<Label>("Terms")->LinkAt(centre + Vec2{250, 0}), "terms");
+    EXPECT_EQ(Get<Label>("Terms")->LinkAt(centre - Vec2{250, 0}), "");
+}
+
 TEST_F(LayoutTest, MistakesInATemplateAreReported) {
     AddTemplate("Odd", R"({"Widget": {"anchor": "Middle"}})");
     EXPECT_FALSE(Instantiate("Odd"));
