@@ -35,7 +35,10 @@ Ref<SceneObject> CreateOnGrid(int index, int columns) {
 }
 
 void KeepMoving(const Ref<SceneObject>& object, Vec3 way) {
-    Tween::On(object, 1).LocalPosition(object->LocalPosition() + way).Eased(Ease::InOutSine).Loops(Tween::forever, LoopMode::BackAndForth);
+    Tween::On(object, 1)
+        .LocalPosition(object->LocalPosition() + way)
+        .Eased(Ease::InOutSine)
+        .Loops(Tween::forever, LoopMode::BackAndForth);
 }
 
 void AddListeningTrigger(const Ref<SceneObject>& object) {
@@ -45,7 +48,8 @@ void AddListeningTrigger(const Ref<SceneObject>& object) {
 
 Json MeasureFrames(World& world) {
     const double microseconds = MicrosecondsPerCall(3000, [&] { world.Step(frameSeconds); });
-    return Json::Object({{"frameMicroseconds", std::round(microseconds * 10) / 10}, {"framesPerSecond", RoundToInt(1e6 / microseconds)}});
+    return Json::Object({{"frameMicroseconds", std::round(microseconds * 10) / 10},
+                         {"framesPerSecond", RoundToInt(1e6 / microseconds)}});
 }
 
 /// 1,000 objects, 200 waiting routines, 50 tweens and 100 colliders, half of which move. The budget is 50 microseconds.
@@ -53,7 +57,9 @@ Json MeasureWorld() {
     World world;
     for (int i = 0; i < 1000; ++i) {
         const Ref<SceneObject> object = CreateOnGrid(i, 10);
-        if (i < 200) object->AddComponent<Waiter>()->StartRoutine(i % 2 == 0 ? Waiter::WaitEveryFrame() : Waiter::WaitEverySecond());
+        if (i < 200)
+            object->AddComponent<Waiter>()->StartRoutine(i % 2 == 0 ? Waiter::WaitEveryFrame()
+                                                                    : Waiter::WaitEverySecond());
         if (i < 50) KeepMoving(object, Axis::up);
         if (i < 99) object->AddComponent<BoxCollider>();
         if (i == 99) AddListeningTrigger(object);

@@ -16,7 +16,9 @@ std::map<std::string, std::function<Json()>>& Registered() {
 
 }  // namespace
 
-Benchmark::Benchmark(std::string name, std::function<Json()> measure) { Registered()[std::move(name)] = std::move(measure); }
+Benchmark::Benchmark(std::string name, std::function<Json()> measure) {
+    Registered()[std::move(name)] = std::move(measure);
+}
 
 double MicrosecondsPerCall(int callsPerRound, const std::function<void()>& call) {
     constexpr int rounds = 10;

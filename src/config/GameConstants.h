@@ -74,3 +74,7 @@ inline constexpr char POMPIN[] = "CHAR_POMPIN";
 }  // namespace Prefabs
 
 }  // namespace GameConstants
+
+namespace BrimoraTools {
+inline bool IsDebugBuild() { return !GameConstants::IsProduction(); }
+}  // namespace BrimoraTools

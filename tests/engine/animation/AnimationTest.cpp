@@ -37,7 +37,9 @@ protected:
 
     template <class T>
     Ref<T> Make(std::string_view component) {
-        AddTemplate("Puppet", fmt::format(R"({{"Puppet": {{}}, {}, "children": {{"Body": {{"position": [0, 1, 0]}}}}}})", component));
+        AddTemplate(
+            "Puppet",
+            fmt::format(R"({{"Puppet": {{}}, {}, "children": {{"Body": {{"position": [0, 1, 0]}}}}}})", component));
         puppet = Instantiate("Puppet")->GetComponent<Puppet>();
         body = puppet->Object().FindChild("Body");
         return puppet->GetComponent<T>();
@@ -101,7 +103,8 @@ TEST_F(AnimationTest, MistakesNameTheClipAndThePlace) {
     player->Play("dance");
     body->DestroyNow();
     player->Play("idle");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("typo.clip: tracks/Body:sclae"), HasSubstr("no clip \"dance\""), HasSubstr("no child \"Body\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("typo.clip: tracks/Body:sclae"), HasSubstr("no clip \"dance\""),
+                                          HasSubstr("no child \"Body\"")));
 }
 
 TEST_F(AnimationTest, ATriggerIsUsedUpAndTheStateReturnsWithThePoseAtRest) {

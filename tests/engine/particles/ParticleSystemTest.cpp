@@ -1,5 +1,4 @@
 #include "engine/particles/ParticleSystem.h"
-
 #include "support/WorldTest.h"
 
 namespace {
@@ -7,7 +6,9 @@ namespace {
 class ParticleSystemTest : public WorldTest {
 protected:
     void Make(std::string_view fields) {
-        AddTemplate("Effect", fmt::format(R"({{"ParticleSystem": {{{}}}, "children": {{"Floor": {{"position": [0, -1, 0]}}}}}})", fields));
+        AddTemplate("Effect",
+                    fmt::format(R"({{"ParticleSystem": {{{}}}, "children": {{"Floor": {{"position": [0, -1, 0]}}}}}})",
+                                fields));
         system = Instantiate("Effect")->GetComponent<ParticleSystem>();
     }
     std::vector<ParticleView> Views() const {

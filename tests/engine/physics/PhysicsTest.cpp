@@ -1,5 +1,4 @@
 #include "engine/physics/Physics.h"
-
 #include "engine/physics/Rigidbody.h"
 #include "support/WorldTest.h"
 

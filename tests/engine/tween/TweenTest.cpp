@@ -1,6 +1,5 @@
-#include "engine/tween/Tween.h"
-
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -49,7 +48,9 @@ TEST_F(TweenTest, OutlivesItsStarterAndRunsOnAnInactiveTarget) {
     int finished = 0;
     {
         Starter* starter = Spawn<Starter>().Get();
-        Tween::On(object, 0.2f).LocalScale(2).OnComplete(starter, &Starter::Finish).OnComplete(starter, [&, starter] { finished = starter->finished; });
+        Tween::On(object, 0.2f).LocalScale(2).OnComplete(starter, &Starter::Finish).OnComplete(starter, [&, starter] {
+            finished = starter->finished;
+        });
         starter->Object().DestroyNow();
     }
     object->SetActive(false);
@@ -78,7 +79,13 @@ TEST_F(TweenTest, EndsInSilenceWithItsTargetOrWhenStopped) {
 }
 
 TEST_F(TweenTest, StepsOfASequenceFollowEachOtherWithCallbacksBetween) {
-    Tween::On(object, 0.1f).LocalPositionAxis(0, 1).OnComplete([&] { object->SetLocalPosition({10, 5, 0}); }).Then(0.2f).LocalPositionAxis(0, 20);
+    Tween::On(object, 0.1f)
+        .LocalPositionAxis(0, 1)
+        .OnComplete([&] {
+            object->SetLocalPosition({10, 5, 0});
+        })
+        .Then(0.2f)
+        .LocalPositionAxis(0, 20);
     Step(6);
     EXPECT_NEAR(X(), 15, 1e-3);
     Step(3);

@@ -1,0 +1,34 @@
+#include "core/visual/camera/ImageEffectFadeBase.h"
+
+#include "engine/Engine.h"
+
+REGISTER_TYPE(ImageEffectFadeBase, ImageEffect);
+
+void ImageEffectFadeBase::Describe(TypeBuilder<ImageEffectFadeBase>& type) {
+    type.Field("fadePercentage", &ImageEffectFadeBase::fadePercentage)
+        .Field("material", &ImageEffectFadeBase::material);
+}
+
+void ImageEffectFadeBase::OnEnable() {
+    camera = GetComponent<Camera>();
+    if (!material) {
+        Log::Warning("ImageEffectFade does not have a material.");
+        SetEnabled(false);
+    } else if (!IsCompatible()) {
+        Log::Warning("Image effect is not supported on this platform.");
+        SetEnabled(false);
+    } else {
+        fadeID = GetFadeID();
+        ResetMaterialValues();
+    }
+}
+
+void ImageEffectFadeBase::SetMaterialFadeValue(const std::string& property, float fade) {
+    if (material) material->SetFloat(property, fade);
+}
+
+void ImageEffectFadeBase::Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) {
+    SetMaterialFadeValue(fadeID, fadePercentage);
+    compositor.Clear(destination, Colors::black);
+    compositor.Copy(source, destination, *material);
+}

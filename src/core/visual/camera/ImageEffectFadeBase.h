@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
+
+/// Fades its camera's picture out through a material, from untouched at 0 to gone at 1.
+class ImageEffectFadeBase : public ImageEffect {
+public:
+    static void Describe(TypeBuilder<ImageEffectFadeBase>& type);
+
+    void OnEnable() override;
+    void OnDisable() override { ResetMaterialValues(); }
+    void OnDestroy() override { ResetMaterialValues(); }
+
+    float fadePercentage = 0;
+    AssetRef<Material> material;
+
+protected:
+    virtual bool IsCompatible() const { return static_cast<bool>(camera); }
+    /// The material's property that carries the fade.
+    virtual std::string GetFadeID() const { return "_Transition"; }
+    virtual void SetMaterialFadeValue(const std::string& property, float fade);
+    virtual void ResetMaterialValues() { SetMaterialFadeValue(fadeID, 0); }
+
+    void Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) override;
+
+    Ref<Camera> camera;
+
+private:
+    std::string fadeID;
+};

@@ -1,0 +1,21 @@
+#include "core/visual/effects/AutoDestroyParticleSystem.h"
+
+#include "engine/Engine.h"
+
+REGISTER_TYPE(AutoDestroyParticleSystem, Component);
+
+void AutoDestroyParticleSystem::DetatchFromParent() {
+    Object().SetParent(nullptr);
+    for (const Ref<ParticleSystem>& system : particleSystems) {
+        system->loop = false;
+        system->emissionRate = 0;
+    }
+    detached = true;
+}
+
+void AutoDestroyParticleSystem::OnFrame() {
+    const auto isAlive = [](const Ref<ParticleSystem>& system) {
+        return system && system->IsPlaying(WithChildren::No);
+    };
+    if (detached && std::ranges::none_of(particleSystems, isAlive)) Object().Destroy();
+}
