@@ -1,0 +1,60 @@
+#include "Benchmark.h"
+#include "engine/Engine.h"
+#include "engine/platform/Offscreen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/world/World.h"
+
+namespace {
+
+constexpr int spriteColumns = 20;
+constexpr int labelColumns = 5;
+constexpr std::array pictures = {"icon_coin", "icon_crystal", "icon_heart", "icon_star", "icon_lock", "icon_gear"};
+
+// One world unit is one pixel, counted from the middle of the screen.
+void AddCamera() {
+    Assets::Add(Templates::templateKind, "Eye",
+                R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 360}})");
+    Instantiate("Eye");
+}
+
+void AddSprite(AssetRef<Sprite> picture, Vec2 position, Vec2 size) {
+    const Ref<SpriteRenderer> renderer = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    renderer->sprite = std::move(picture);
+    renderer->size = size;
+    renderer->Object().SetPosition({position, 0});
+}
+
+void AddLabels(int count) {
+    Assets::Add(Templates::templateKind, "Labels", R"({"Canvas": {}})");
+    const Ref<SceneObject> canvas = Instantiate("Labels");
+    for (int i = 0; i < count; ++i) {
+        const std::string name = fmt::format("Label{}", i);
+        Assets::Add(
+            Templates::templateKind, name,
+            fmt::format(
+                R"({{"Label": {{"text": "Score {}", "outline": 3, "shadow": [0, -2], "size": [220, 50], "at": [{}, {}]}}}})",
+                1000 + 37 * i, i % labelColumns * 240 - 480, i / labelColumns * 110 - 275));
+        Instantiate(name, canvas);
+    }
+}
+
+/// A backdrop, 300 sprites and 30 labels at 1280 by 720. The budget on a software driver is 8 ms and 10 draw calls.
+Json MeasureDrawing() {
+    World world;
+    AddCamera();
+    AddSprite(Sprite::Create(Texture::Create(Bitmap(1920, 1080, {30, 36, 71, 255}))), {0, 0}, Screen::Size());
+    for (int i = 0; i < 300; ++i) {
+        const Vec2 position = Vec2(i % spriteColumns, i / spriteColumns) * Vec2(62, 46) - Vec2(589, 322);
+        AddSprite(Assets::Require<Sprite>(pictures.at(i % pictures.size())), position, Vec2(64));
+    }
+    AddLabels(30);
+
+    FrameCost cost;
+    const double microseconds =
+        MicrosecondsPerCall(20, [&] { world.Step(1.0f / 30, [&] { cost = Offscreen::Draw(); }); });
+    return Json::Object({{"frameMilliseconds", std::round(microseconds / 100) / 10}, {"drawCalls", cost.drawCalls}});
+}
+
+const Benchmark drawingBenchmark("drawing", MeasureDrawing);
+
+}  // namespace
