@@ -10,6 +10,7 @@
 #include "board/view/Match3BoardAnimations.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
 REGISTER_TYPE(Match3BoardGameLogic, Component);
@@ -62,6 +63,7 @@ std::string Match3BoardGameLogic::GetLevelIndexByGroup(int level) {
 
 void Match3BoardGameLogic::OnWake() {
     instance = this;
+    Physics::ReportLayersLast(LayerMask::Of("BoardPiece"));  // a sweep meets a tile before the cell under it
     if (const Ref<SceneObject> cameraObject = SceneObject::Find("EffectsCamera")) {
         effectsCamera = cameraObject->GetComponent<Camera>();
     }
