@@ -8,6 +8,7 @@
 
 REGISTER_TYPE(MaterialSwapperConfig, Component);
 REGISTER_TYPE(MaterialSwapper, Component);
+REGISTER_TYPE(SpecialEventMaterialSwapper, MaterialSwapper);
 
 void MaterialSwapperConfig::MaterialSwapperFromTo::Describe(TypeBuilder<MaterialSwapperFromTo>& type) {
     type.Field("from", &MaterialSwapperFromTo::from).Field("to", &MaterialSwapperFromTo::to);

@@ -44,3 +44,12 @@ private:
     Ref<MaterialSwapperConfig> winterConfig;
     Ref<MaterialSwapperConfig> summerConfig;
 };
+
+/// The swapper of special events. No event has materials of its own, so it removes its object as it wakes.
+class SpecialEventMaterialSwapper : public MaterialSwapper {
+public:
+    Ref<MaterialSwapperConfig> Config() const override { return nullptr; }
+
+private:
+    void OnWake() override { Object().Destroy(); }
+};
