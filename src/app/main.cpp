@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Speaker.h"
+#include "engine/platform/DesktopDevice.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/world/World.h"
 
@@ -13,9 +14,10 @@ constexpr std::string_view firstScene = "Boot";
 
 void Play(const GameWindow::Options& options) {
     World world(std::random_device{}());
+    Device::Install(std::make_unique<DesktopDevice>());
     GameWindow window(options);
     const std::unique_ptr<Speaker> speaker = Speaker::Open();
-    if (Scenes::Exists(firstScene)) Scenes::Load(firstScene);
+    Scenes::Load(firstScene);
     window.Run(world);
 }
 

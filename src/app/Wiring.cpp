@@ -1,0 +1,17 @@
+#include "app/Wiring.h"
+
+#include "data/AssetBundleTriggersManager.h"
+#include "data/ConfigManager.h"
+#include "engine/Engine.h"
+#include "save/SaveMigrationManager.h"
+
+REGISTER_TYPE(Wiring, Component);
+
+void Wiring::OnWake() { ConnectTableReaders(); }
+
+// The order matters: a later reader may use what an earlier one has rebuilt.
+void Wiring::ConnectTableReaders() {
+    Event<>& parsed = ConfigManager::OnTablesParsed;
+    parsed.Subscribe(this, [] { AssetBundleTriggersManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
+}

@@ -1,0 +1,8 @@
+#include "game/GameTest.h"
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, ReachesTheSplashScene) {
+    Start();
+    Do("until scene Splash");
+}
