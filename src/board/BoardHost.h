@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string_view>
 
 class LevelData;
 
@@ -24,8 +22,6 @@ public:
     virtual std::shared_ptr<const LevelData> CurrentLevelData() = 0;
     /// The raw index of the level being played; see `LevelIndex`.
     virtual int AbsoluteLevel() = 0;
-    /// The "value" of a row of the General table; nothing if the row is missing.
-    virtual std::optional<float> GeneralSetting(std::string_view row) = 0;
     /// Takes one from the player's stock.
     virtual void UsePowerups(BoardPowerup powerup) = 0;
 

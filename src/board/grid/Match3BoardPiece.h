@@ -46,6 +46,8 @@ public:
     void SetLink(LinkType type, Ref<Match3BoardPiece> cell) { links.at(static_cast<size_t>(type)) = cell; }
     const Ref<Match3BoardPiece>& TopLink() const { return GetLink(LinkType::Top); }
     const Ref<Match3BoardPiece>& BottomLink() const { return GetLink(LinkType::Bottom); }
+    const Ref<Match3BoardPiece>& BottomLeftLink() const { return GetLink(LinkType::BottomLeft); }
+    const Ref<Match3BoardPiece>& BottomRightLink() const { return GetLink(LinkType::BottomRight); }
     void CopyLinksTo(Match3BoardPiece& target) const { target.links = links; }
     /// Asks the grid; with the filter, a cell that cannot be a link counts as none.
     Ref<Match3BoardPiece> GetLinkPiece(LinkType type, bool applyFilter) const;
@@ -89,6 +91,7 @@ public:
     // Reservations that features make among themselves; the board does not read them.
     bool willHaveSpecialTile = false;
     bool markedTile = false;
+    bool hasFrimble = false;
 
 protected:
     void OnWake() override;

@@ -168,6 +168,11 @@ int LevelData::GetCoinsReward() const {
     return texts.rewards.starts_with("Coins") ? Token(texts.rewards, "Coins").Int(0) : 0;
 }
 
+Ref<SceneObject> LevelData::GetAvatarPrefab() const {
+    const std::string name = "Avatar_" + texts.avatar;
+    return Templates::Load(Templates::Exists(name) ? name : "Avatar_Odrey");
+}
+
 std::set<TileSpawnType> LevelData::GetLevelTiles() const {
     using enum TileSpawnType;
     std::set<TileSpawnType> kinds{NormalTile,       BombTile,     ColorBombTile,     RowDestroyTile, ColumnDestroyTile,

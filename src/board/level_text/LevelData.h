@@ -82,6 +82,8 @@ public:
     LayerCount CountNumberOfCellsOfType(const std::function<int(LayoutValue)>& layersOf) const;
     int GetNumberOfTilesForSpawnType(TileSpawnType kind) const;
     int GetCoinsReward() const;
+    /// The template of the level's character, or of the default one if there is none such.
+    Ref<SceneObject> GetAvatarPrefab() const;
     /// Whether the boosters brought into the level take the goal's colours or the other ones.
     bool PowerupsMatchGoal() const { return texts.powerupsMatchGoal != "FALSE"; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -122,7 +123,7 @@ public:
     CellList tileSpawners;
     /// Spawners serve these before their own rules.
     SpawnRuleList immediateSpawnList;
-    double lastImmediateRuleSpawnTime = 0;
+    double lastImmediateRuleSpawnTime = -std::numeric_limits<double>::infinity();
     /// The bonus coins of the closing tally, kept here for the win panel.
     int numberTriggerTilesAtWin = 0;
 

@@ -1,10 +1,10 @@
 #include "board/view/Match3BoardRenderer.h"
 
-#include "board/BoardHost.h"
 #include "board/level_text/BoardGenerator.h"
 #include "board/level_text/LevelData.h"
 #include "board/moves/BoardShuffleController.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 /// Without a speed no tile would ever land.
 void ReadGravitySetting(std::string_view row, float& value) {
-    const float setting = BoardHost::Current().GeneralSetting(row).value_or(0);
+    const float setting = ConfigManager::General().GetFloat(row);
     if (setting > 0) {
         value = setting;
     } else {

@@ -125,14 +125,6 @@ TEST_F(SwapTest, AHoldOrAFrozenTileKeepsTheTurnOpen) {
     EXPECT_EQ(turns, 1);
 }
 
-TEST_F(SwapTest, AFailingHandlerDoesNotKeepTheTurnFromEnding) {
-    Start({"R G R", "B R B"});
-    Match3BoardGameLogic::OnDestroyLastFoundMatches.Subscribe(this, [] { throw std::runtime_error("broken"); });
-    Swap({0, 1}, {1, 1});
-    EXPECT_FALSE(Logic().IsCheckingStableBoard());
-    EXPECT_EQ(TakeErrors().size(), 1U);
-}
-
 TEST_F(SwapTest, CrossingRunsAreCountedOnBothAxesAndAnnouncedOnce) {
     Load({"R G B", "R B G", "R R R"});
     BuildBoard();

@@ -123,11 +123,6 @@ void BoardRig::LoadLevel(LevelTexts texts) {
 
 void BoardRig::BuildBoard() { Logic().InitComponent(); }
 
-std::optional<float> BoardRig::GeneralSetting(std::string_view row) {
-    const auto found = settings.find(row);
-    return found == settings.end() ? std::nullopt : std::optional(found->second);
-}
-
 int BoardRig::Score() { return ScoreSystem::Instance()->Score(); }
 
 BoardRows BoardRig::Picture() {

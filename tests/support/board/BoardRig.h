@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,6 @@ public:
 
     std::shared_ptr<const LevelData> CurrentLevelData() override { return level; }
     int AbsoluteLevel() override { return absoluteLevel; }
-    std::optional<float> GeneralSetting(std::string_view row) override;
     void UsePowerups(BoardPowerup powerup) override { usedPowerups.push_back(powerup); }
     bool IsLevelCompletedBannerShown() override { return isBannerShown; }
     bool IsInTutorial() override { return isInTutorial; }
@@ -71,7 +69,6 @@ public:
 
     int movesSpent = 0;
     int absoluteLevel = 1;
-    std::map<std::string, float, std::less<>> settings{{"TILE_ACCELERATION", 30}, {"TILE_MAX_ACCELERATION", 26}};
     std::vector<BoardPowerup> usedPowerups;
     bool isBannerShown = false;
     bool isInTutorial = false;

@@ -14,6 +14,8 @@ void BoardTest::Load(const BoardRows& rows, const BoardSetup& setup) {
     // Small boards often have no move, and the warning about that is of no interest.
     Log::SetPrintLevel(Log::Level::Error);
     LoadLevel(MakeLevel(rows, setup));
+    // These say that the tables are not loaded, and that gravity has its defaults.
+    TakeWarnings();
     Step();
     BoardShuffleController::Instance()->SetEnabled(setup.reshuffles);
 }
