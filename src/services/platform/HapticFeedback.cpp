@@ -1,0 +1,3 @@
+#include "services/platform/HapticFeedback.h"
+
+REGISTER_TYPE(HapticFeedback, Component);

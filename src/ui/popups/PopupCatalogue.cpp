@@ -1,0 +1,126 @@
+// The popup manager's own Show operations: those whose popups need nothing of the player state.
+#include "engine/widgets/Label.h"
+#include "ui/popups/CoppaPopup.h"
+#include "ui/popups/QuillaryPopupManager.h"
+#include "ui/popups/QuitPopup.h"
+#include "ui/popups/RoomSettingsPopup.h"
+#include "ui/popups/TooltipPopup.h"
+
+namespace {
+
+using Key = QuillaryPopupManager::Key;
+
+constexpr char messageTemplate[] = "MessagePopup";
+
+void SetTexts(MessagePopup& popup, const Key& title, const Key& message, const Key& button) {
+    popup.titleText->SetTextKey(title);
+    popup.messageText->SetTextKey(message);
+    popup.okText->SetTextKey(button);
+}
+
+void SetAnswers(MessagePopup& popup, Callback onOk, bool canCancel, Callback onCancel) {
+    (canCancel ? popup.onOk : popup.onClose).Subscribe(std::move(onOk));
+    popup.cancelButton->Object().SetActive(canCancel);
+    popup.onCancel.Subscribe(std::move(onCancel));
+}
+
+}  // namespace
+
+void QuillaryPopupManager::ShowNotificationPromptPopup(Key title, Key text, Key okButton, Key cancelButton,
+                                                       Callback onOk, Callback onCancel) {
+    Enqueue(PopupAction::Type::Notifications, {messageTemplate, Location::NotificationPrompt},
+            [=](MessagePopup& popup) {
+                SetTexts(popup, title, text, okButton);
+                popup.cancelText->SetTextKey(cancelButton);
+                SetAnswers(popup, onOk, true, onCancel);
+            });
+}
+
+void QuillaryPopupManager::ShowDeferredDownloadPopup(Key title, Key message, Key button, Callback onClose) {
+    const PopupRecipe recipe{"DeferredDowloadsPopup", Location::DeferredDownload};
+    Enqueue(PopupAction::Type::DeferredDownload, recipe, [=, this](MessagePopup& popup) {
+        SetTexts(popup, title, message, button);
+        popup.onClose.Subscribe(onClose);
+        popup.onClose.Subscribe(this, &QuillaryPopupManager::ClearQueue);
+    });
+}
+
+void QuillaryPopupManager::ShowInfiniteLivesChurnersPopup(int hours, Callback onClose) {
+    const PopupRecipe recipe{.templateName = "InfiniteLivesChurnersPopup", .onPopupCamera = false};
+    Enqueue(PopupAction::Type::HappyHourPopup, recipe, [=](MessagePopup& popup) {
+        popup.titleText->FormatText(hours);
+        popup.messageText->FormatText(hours);
+        popup.onClose.Subscribe(onClose);
+    });
+}
+
+void QuillaryPopupManager::ShowMessagePopup(Key title, Key message, Key button, Callback onOk, bool canCancel,
+                                            Callback onCancel) {
+    const Ref<MessagePopup> popup = Create({messageTemplate});
+    if (!popup) return;
+    if (!title) popup->header->SetActive(false);
+    SetTexts(*popup, title, message, button);
+    SetAnswers(*popup, std::move(onOk), canCancel, std::move(onCancel));
+}
+
+void QuillaryPopupManager::ShowScrollingMessagePopup(Key title, Key message, Key button, Callback onOk, bool canCancel,
+                                                     Callback onCancel) {
+    const Ref<MessagePopup> popup = Create({"ScrollingMessagePopup"});
+    if (!popup) return;
+    SetTexts(*popup, title, message, button);
+    SetAnswers(*popup, std::move(onOk), canCancel, std::move(onCancel));
+}
+
+void QuillaryPopupManager::ShowNotEnoughCoinsPopup(Callback onOk, Callback onCancel) {
+    const Ref<MessagePopup> popup =
+        Create({.templateName = "NotEnoughCoinsPopup", .pageView = Location::NotEnoughCoins, .onPopupCamera = false});
+    if (!popup) return;
+    popup->onOk.Subscribe(std::move(onOk));
+    popup->onCancel.Subscribe(std::move(onCancel));
+}
+
+void QuillaryPopupManager::ShowLivesFullPopup(Key message) {
+    const Ref<MessagePopup> popup =
+        Create({.templateName = "LivesFullPopup", .pageView = Location::LivesFull, .onPopupCamera = false});
+    if (popup) popup->messageText->SetTextKey(std::move(message));
+}
+
+void QuillaryPopupManager::ShowCoppaPopup(std::function<void(int age)> onSubmitAge, Callback onCancel) {
+    const Ref<CoppaPopup> popup = Create<CoppaPopup>({"CoppaPopup", Location::CoppaPopup});
+    if (!popup) return;
+    popup->onSubmitAge.Subscribe(std::move(onSubmitAge));
+    popup->onCancel.Subscribe(std::move(onCancel));
+}
+
+void QuillaryPopupManager::ShowQuitPopup(bool doesBackQuit) {
+    const Ref<QuitPopup> popup = Create<QuitPopup>({"QuitPopup", Location::QuitPopup});
+    if (popup) popup->doesBackQuit = doesBackQuit;
+}
+
+void QuillaryPopupManager::ShowRoomSettingsPopup() {
+    const Ref<RoomSettingsPopup> popup = Create<RoomSettingsPopup>({"RoomSettingsPopup", Location::RoomSettings});
+    if (popup) popup->UpdateValues();
+}
+
+void QuillaryPopupManager::ShowResetSaveGamePopup() {
+    const Ref<MessagePopup> popup = Create({messageTemplate, Location::ResetSaveGame});
+    if (!popup) return;
+    popup->okButton->GetComponentInChildren<Label>()->SetText("Reset");
+    popup->onOk.Subscribe([] { OnResetConfirmed.Raise(); });
+}
+
+void QuillaryPopupManager::ShowHelpLoop() {
+    Create({.templateName = "HelpLoopPanel", .pageView = Location::HelpLoop, .onPopupCamera = false});
+}
+
+void QuillaryPopupManager::ShowTooltipPopup(Key text, Vec2 position) {
+    const Ref<TooltipPopup> tooltip = Create<TooltipPopup>({"TooltipPopup"});
+    if (!tooltip) return;
+    tooltip->messageText->SetTextKey(std::move(text));
+    tooltip->PointAt(position);
+}
+
+Ref<TooltipPopup> QuillaryPopupManager::ShowInfiniteLiveTooltip() {
+    return Create<TooltipPopup>(
+        {.templateName = "InfiniteLivesTooltip", .pageView = Location::InfiniteLiveTooltip, .onPopupCamera = false});
+}

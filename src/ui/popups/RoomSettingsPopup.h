@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "ui/popups/MessagePopup.h"
+
+/// The settings. Each entry closes them and opens a popup of its own.
+class RoomSettingsPopup : public MessagePopup {
+public:
+    static void Describe(TypeBuilder<RoomSettingsPopup>& type);
+
+    void UpdateValues();
+
+    void OnHelpPressed();
+    void OnResetSaveGamePressed();
+    void OnLegalInfoPressed();
+    void OnEulaPressed();
+    void OnSupportPressed() { ShowAddress("MENU_SETTINGS_TOS_URL"); }
+    void OnPrivacyPolicyPressed() { ShowAddress("MENU_SETTINGS_PP_URL"); }
+    void OnDNSMIPressed() { ShowAddress("MENU_SETTINGS_DNSMI_URL"); }
+    void OnCaliforniaPrivacyRightsPressed() { ShowAddress("MENU_SETTINGS_YCPR_URL"); }
+    void OnChildrenPrivacyPolicyPressed() { ShowAddress("MENU_SETTINGS_COPP_URL"); }
+    void OnAboutPressed() { ShowAbout("MENU_ABOUT_CONTENTS"); }
+    void OnAboutPressedInternational() { ShowAbout("MENU_ABOUT_CONTENTS_INT"); }
+
+private:
+    void OnWake() override;
+    void ShowAddress(const std::string& messageKey);
+    void ShowAbout(std::string_view contentsKey);
+    void AskBeforeOpening(Callback openPage);
+
+    std::vector<Ref<SceneObject>> hideButtons;
+    std::vector<Ref<SceneObject>> showButtons;
+    Ref<Label> versionText;
+    Ref<Label> accountIDText;
+};
+
+/// Opens the settings for the button beside it.
+class RoomSettingsButton : public Component {
+public:
+    static void Describe(TypeBuilder<RoomSettingsButton>& type);
+
+    void OnSettingsPressed();
+};
