@@ -9,6 +9,7 @@
 #include "localisation/QuillaryLocalizationManager.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
+#include "services/analytics/AnalyticManager.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ void Bootstrap::StartGame() {
     StaticDataManager::Instance()->DataLoaded.Unsubscribe(this, &Bootstrap::StartGame);
     SaveManager::Instance()->Init([] { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); });
     StartRoutine(RunTask(BuildInfo::RefreshConfiguration()));
+    AnalyticManager::Instance()->LogPlayerInfo();
+    AnalyticManager::Instance()->LogLoginScreenTimerStarted();
     GameContext::Instance()->LoadScene({.scenes = {GameConstants::Scenes::SPLASH},
                                         .assetBundles = {"splash"},
                                         .contextName = GameConstants::Scenes::SPLASH});

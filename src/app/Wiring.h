@@ -8,4 +8,5 @@ class Wiring : public Component {
 private:
     void OnWake() override;
     void ConnectTableReaders();
+    void ConnectSceneLoading();
 };
