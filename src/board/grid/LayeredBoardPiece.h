@@ -22,6 +22,7 @@ public:
     int NumLayers() const { return numLayers; }
     /// Kept between 0 and `materialArraySize`.
     void SetNumLayers(int value);
+    void LoseLayer() override { SetNumLayers(numLayers - 1); }
     int FrostTextureIndex() const { return Clamp(frostTextureIndex, 0, materialArraySize - 1); }
 
     void InitComponent(Match3BoardRenderer& renderer) override;

@@ -19,6 +19,8 @@ public:
     virtual bool BlocksSwap() const { return false; }
     /// The player cannot move the tile on this cell.
     virtual bool PinsTile() const;
+    /// A line, a blast or the hammer strikes the cell itself; one with a cover loses a layer of it.
+    virtual void LoseLayer() {}
     virtual bool CanBeLink() const { return !IsEmpty() && !IsBorderPiece(); }
 
     void SetTile(Ref<NormalTile> newTile) override;

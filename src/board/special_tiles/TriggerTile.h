@@ -10,4 +10,16 @@ public:
 
     /// Hides the model now and gives up the cell after `time`; the tile itself stays.
     Routine DelayedTileRelease(float time);
+
+protected:
+    /// A combination is no match, so its tiles count the move themselves.
+    static void SpendMove();
+    /// The jolt of a tile going off.
+    static void Vibrate();
+
+    /// For a tile whose time is up: destroys it, which fires it, and has the board checked.
+    void FireByItself();
+    Routine FireAfter(float time);
+    /// Hides the model and gives up the cell, without firing.
+    void Fizzle();
 };

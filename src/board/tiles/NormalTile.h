@@ -1,11 +1,15 @@
 #pragma once
 
+#include "board/grid/BoardCoord.h"
 #include "board/tiles/Match3Tile.h"
 #include "engine/base/Color.h"
 #include "engine/tween/Keyframes.h"
 
 class DestroyEffect;
 class Material;
+
+/// The way that a line sweeps the board.
+enum class LineDirection { Horizontal, Vertical, Cross };
 
 /// The plain coloured tile, which bounces, freezes, bursts and leaves special tiles; every other tile derives from it.
 class NormalTile : public Match3Tile {
@@ -41,6 +45,16 @@ public:
     virtual bool RemovesCellLayer() const { return !HasTag(TilesInteractionTag::NoRemoveFrost); }
     /// With hits left, a tile may leave its shape's special tile to a neighbour.
     virtual int NumHitsToReceive() const { return 0; }
+    /// Tile goals count its destruction.
+    virtual bool CountsForGoals() const { return true; }
+    /// A goal for its class counts it whatever its colour.
+    virtual bool CountsAsAnyColor() const { return false; }
+    /// A colour bomb that clears its colour takes it too.
+    virtual bool IsColorBombTarget() const { return true; }
+    /// And may turn it into a special tile.
+    virtual bool IsColorBombConvertTarget() const { return !HasTag(TilesInteractionTag::NotColorBombConvertTarget); }
+    /// A line that came from that cell is about to hit it.
+    virtual void OnLineHit(LineDirection /*direction*/, BoardCoord /*origin*/) {}
     /// Colours a tile whose kind has one template for all colours; by default only if it `canHaveColor`.
     virtual void TakeSpawnColor(TileColorType spawnColor);
     /// Makes the look follow the colour.

@@ -19,7 +19,7 @@ namespace {
 using LevelTextTest = BoardTest;
 
 /// A goal that only asks for its colours to be in play.
-struct ColorGoal : AbstractWinCondition {
+struct ColorGoal : WinScore {
     bool Check() override { return false; }
     std::vector<TileColorType> RequiredColors() const override { return colors; }
 

@@ -8,4 +8,3 @@ public:
     /// Called by whoever made the effect, once its settings are in place.
     virtual void InitComponent() {}
 };
-@c

@@ -1,0 +1,66 @@
+#include "board/goals/LoseMoves.h"
+
+#include "board/level_text/LevelGrammar.h"
+#include "board/turn/Holds.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "engine/Engine.h"
+#include "localisation/Localization.h"
+
+REGISTER_TYPE(LoseMoves, AbstractLoseCondition);
+REGISTER_TYPE(LoseMovesWaitingStableBoard, LoseMoves);
+REGISTER_TYPE(LoseMovesSnowBall, LoseMovesWaitingStableBoard);
+
+namespace {
+
+Ref<AbstractLoseCondition> CreateLimit(SceneObject& object, int moves) {
+    const Ref<LoseMoves> limit = object.AddComponent<LoseMoves>();
+    limit->SetStartMoves(moves);
+    return limit;
+}
+
+const GrammarEntry movesLimit{LimitRow{.word = "Moves", .create = CreateLimit}};
+
+Routine UntilBoardIsStable() {
+    while (!Match3BoardGameLogic::Instance()->isBoardStable) co_await NextFrame{};
+}
+
+}  // namespace
+
+void LoseMoves::SetRemainingMoves(int value) {
+    remainingMoves = value;
+    OnRemainingMovesChanged.Raise(*this);
+}
+
+void LoseMoves::NewMove() {
+    AbstractLoseCondition::NewMove();
+    if (IsPaused()) return;
+    SetRemainingMoves(remainingMoves - 1);
+    if (remainingMoves < 0) SetRemainingMoves(0);
+    if (Check()) RaiseOnLoseChecked();
+}
+
+std::string LoseMoves::GetString() const { return Localization::GetString("INGAME_MOVES_TITLE"); }
+
+void LoseMovesWaitingStableBoard::NewMove() {
+    waitingForStableBoard = true;
+    LoseMoves::NewMove();
+    if (RemainingMoves() <= 0) StartRoutine(ReportOnceStable());
+}
+
+Routine LoseMovesWaitingStableBoard::ReportOnceStable() {
+    InputHold input;
+    co_await WaitForBoard();
+    waitingForStableBoard = false;
+    input.Release();
+    if (Check()) RaiseOnLoseChecked();
+}
+
+Routine LoseMovesWaitingStableBoard::WaitForBoard() {
+    co_await NextFrame{};
+    co_await UntilBoardIsStable();
+}
+
+Routine LoseMovesSnowBall::WaitForBoard() {
+    Match3BoardGameLogic::Instance()->UnsettleBoard();
+    co_await UntilBoardIsStable();
+}
