@@ -1,0 +1,140 @@
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Paths.h"
+#include "engine/assets/Resources.h"
+#include "engine/io/File.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using FurnitureTest = WorldTest;
+
+const std::vector<std::string> roomCodes = {"GS", "QMR"};
+constexpr float tolerance = 0.005f;
+
+/// A row of the items table.
+struct Item {
+    std::string id;
+    int levelUnlock = 0;
+    int cost = 0;
+    int beauty = 0;
+};
+
+std::vector<Json> RowsOf(const std::string& table) {
+    return Json::Parse(File::Read(Paths::Streaming() / "data" / (table + ".json")))[table].Items();
+}
+
+std::vector<Item> ItemsOf(const std::string& room) {
+    std::vector<Item> items;
+    for (const Json& row : RowsOf("items")) {
+        const auto number = [&](const char* name) { return Strings::ParseInt(row[name].AsString()).value(); };
+        const std::string id = row["prefabID"].AsString();
+        if (!id.starts_with("ITEM_" + room + "_")) continue;
+        items.push_back({id, number("levelUnlock"), number("cost"), number("beauty")});
+    }
+    return items;
+}
+
+std::shared_ptr<AssetBundle> OpenBundle(const std::string& name) {
+    return AssetBundle::Open(Paths::Streaming() / "bundle" / Strings::ToLower(name));
+}
+
+Bounds BoxOf(const SceneObject& object) {
+    const Ref<BoxCollider> box = object.GetComponent<BoxCollider>();
+    return {box->Center(), box->Size()};
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThan(glm::abs(a.center - b.center), a.Extents() + b.Extents() - tolerance));
+}
+
+/// The beauty that a star of a room needs, both counted from 1.
+int BeautyForStar(int room, int star) {
+    int beauty = 0;
+    for (const Json& row : RowsOf("starUnlocks")) {
+        if (row["room"].AsInt() == room && row["star"].AsInt() <= star) beauty += row["beautyToUnlock"].AsInt();
+    }
+    return beauty;
+}
+
+/// What a player who buys one of everything, in the shop's order, has in the first room before playing `level`.
+int BeautyAtLevel(int level) {
+    constexpr int startingCoins = 300;
+    constexpr int coinsPerLevel = 150;
+    int coins = startingCoins + coinsPerLevel * (level - 1);
+    int beauty = 0;
+    for (const Item& item : ItemsOf(roomCodes.front())) {
+        if (item.levelUnlock >= level || item.cost > coins) continue;
+        coins -= item.cost;
+        beauty += item.beauty;
+    }
+    return beauty;
+}
+
+TEST_F(FurnitureTest, EveryItemHasItsNameItsPictureAndABoxThatFitsItsMesh) {
+    const std::string texts = Resources::LoadText("LocalizationFile").value();
+    const auto pictures = OpenBundle("itemsprites");
+    for (const std::string& room : roomCodes) {
+        const auto bundle = OpenBundle("item_" + room);
+        for (const Item& item : ItemsOf(room)) {
+            SCOPED_TRACE(item.id);
+            EXPECT_TRUE(Strings::Contains(texts, item.id + "_name\t"));
+            EXPECT_TRUE(pictures->Load<Sprite>(Strings::ReplaceAll(item.id, "ITEM_", "Tex_ui_")));
+
+            const Ref<SceneObject> object = bundle->Load<SceneObject>(item.id);
+            ASSERT_TRUE(object);
+            EXPECT_EQ(object->GetComponentsInChildren<Collider>(Search::IncludeInactive).size(), 1u);
+            const Bounds box = BoxOf(*object);
+            const Bounds mesh = object->FindChild("Model")->GetComponent<MeshRenderer>()->LocalBounds();
+            EXPECT_LT(glm::distance(box.size, mesh.size), 0.25f) << "the mesh measures " << ToJson(mesh.size).Dump();
+            EXPECT_NEAR(box.Max().y, mesh.Max().y, 0.03f) << "ornaments stand, and lamps hang, by the top of the box";
+        }
+    }
+}
+
+TEST_F(FurnitureTest, AllTheItemsOfARoomFitOnTheirSpotsAtOnce) {
+    for (const std::string& room : roomCodes) {
+        const Ref<SceneObject> rig = Templates::LoadScene("ENV_" + room + "_Scene")->FindChild("Room");
+        std::map<std::string, Bounds> taken;
+        for (const Ref<SceneObject>& part : rig->Children()) {
+            if (part->GetComponent<BoxCollider>()) taken[part->Name()] = BoxOf(*part).Transformed(part->LocalToWorld());
+        }
+        // Ladders lean into these.
+        std::erase_if(taken, [](const auto& entry) { return entry.first.ends_with("Ladders"); });
+        taken["the characters' band"] = Bounds::FromCorners({-6, 0, -3}, {6, 1, -2});
+
+        for (const Item& item : ItemsOf(room)) {
+            const Ref<SceneObject> spot = rig->FindChild("ItemSpots/" + item.id);
+            ASSERT_TRUE(spot) << item.id << " has no spot";
+            const Bounds box = BoxOf(*LoadByName<SceneObject>(item.id)).Transformed(spot->LocalToWorld());
+            for (const auto& [name, other] : taken)
+                EXPECT_FALSE(Overlap(box, other)) << item.id << " runs into " << name;
+            taken[item.id] = box;
+        }
+    }
+}
+
+TEST_F(FurnitureTest, EveryRoomCanEarnItsThreeStarsAndPaysForEach) {
+    for (const char* table : {"starUnlocks", "starUnlockRewards"}) {
+        const std::vector<Json> rows = RowsOf(table);
+        ASSERT_EQ(rows.size(), 3 * roomCodes.size()) << table;
+        for (int i = 0; i < std::ssize(rows); ++i) EXPECT_EQ(rows[i]["room"].AsInt(), i / 3 + 1) << table;
+    }
+    for (int i = 0; i < std::ssize(roomCodes); ++i) {
+        int beauty = 0;
+        for (const Item& item : ItemsOf(roomCodes[i])) beauty += item.beauty;
+        EXPECT_GE(beauty, BeautyForStar(i + 1, 3)) << roomCodes[i];
+    }
+}
+
+TEST_F(FurnitureTest, WinningsPayForAStarByLevel4AndTheSecondRoomByLevel12) {
+    EXPECT_LT(BeautyAtLevel(1), BeautyForStar(1, 1));
+    EXPECT_GE(BeautyAtLevel(4), BeautyForStar(1, 1));
+
+    const int starsForSecondRoom = RowsOf("roomUnlocks").at(1)["starsToUnlock"].AsInt();
+    EXPECT_GE(BeautyAtLevel(12), BeautyForStar(1, starsForSecondRoom));
+}
+
+}  // namespace
