@@ -64,11 +64,18 @@ public:
 
     virtual DeviceLocale Locale() const = 0;
     virtual std::string Model() const = 0;
+    /// Of the phone's operating system; 0 on any other.
+    virtual int ApiLevel() const { return 0; }
+    /// Ten times the shader version. The engine itself needs 30.
+    virtual int ShaderLevel() const { return 30; }
     /// A folder that outlives the game's own, where the device has one.
     virtual std::optional<std::filesystem::path> ExternalStorageFolder() const = 0;
 
     virtual RingerMode Ringer() const = 0;
     Event<RingerMode> OnRingerChanged;
+
+    /// Whether a screen that can turn may do so, between the two landscape orientations.
+    bool autoRotates = true;
 
     /// False when nothing was opened.
     virtual bool OpenUrl(const std::string& url) = 0;

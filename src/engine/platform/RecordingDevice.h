@@ -16,6 +16,8 @@ public:
     void CancelNotificationsSaying(const std::string& message) override;
     DeviceLocale Locale() const override { return locale; }
     std::string Model() const override { return model; }
+    int ApiLevel() const override { return apiLevel; }
+    int ShaderLevel() const override { return shaderLevel; }
     std::optional<std::filesystem::path> ExternalStorageFolder() const override { return externalStorageFolder; }
     RingerMode Ringer() const override { return ringer; }
     bool OpenUrl(const std::string& url) override;
@@ -27,6 +29,8 @@ public:
 
     DeviceLocale locale;
     std::string model = "Recorder";
+    int apiLevel = 0;
+    int shaderLevel = 30;
     std::optional<std::filesystem::path> externalStorageFolder;
 
     /// Those scheduled and not cancelled, by id.

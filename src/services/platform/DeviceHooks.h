@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/world/Component.h"
+
+/// Holds the screen in one landscape orientation while the device's rotation lock is on.
+class AndroidLockRotationController : public Component {
+public:
+    static void Describe(TypeBuilder<AndroidLockRotationController>& type);
+
+    /// The platform's message: "0" means that the lock is on.
+    void HandleLockRotation(const std::string& isRotationEnabled);
+};
+
+/// Names the state machine that would hear of a pause. Sending is switched off.
+class Pauser : public Component {
+public:
+    static void Describe(TypeBuilder<Pauser>& type);
+
+private:
+    Ref<Component> fsm;
+    std::string pauseEvent = "AppPause";
+};

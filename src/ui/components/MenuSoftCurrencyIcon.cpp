@@ -1,0 +1,5 @@
+#include "ui/components/MenuSoftCurrencyIcon.h"
+
+#include "engine/Engine.h"
+
+REGISTER_TYPE(MenuSoftCurrencyIcon, Component);

@@ -1,0 +1,4 @@
+#include "ui/popups/RateAppManager.h"
+
+REGISTER_TYPE(RateAppManager, Component);
+REGISTER_TYPE(RateUsPopup, MessagePopup);
