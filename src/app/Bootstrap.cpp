@@ -1,10 +1,10 @@
 #include "app/Bootstrap.h"
 
 #include "config/BuildInfo.h"
-#include "config/GameConstants.h"
 #include "content/ContentManager.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "data/StaticDataManager.h"
+#include "economy/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "localisation/QuillaryLocalizationManager.h"
 #include "save/SaveManager.h"
@@ -121,10 +121,9 @@ void Bootstrap::StartGame() {
     StaticDataManager::Instance()->DataLoaded.Unsubscribe(this, &Bootstrap::StartGame);
     SaveManager::Instance()->Init([] { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); });
     StartRoutine(RunTask(BuildInfo::RefreshConfiguration()));
+    GameManager::Instance()->InitGame();
     AnalyticManager::Instance()->LogPlayerInfo();
     AnalyticManager::Instance()->LogLoginScreenTimerStarted();
-    GameContext::Instance()->LoadScene({.scenes = {GameConstants::Scenes::SPLASH},
-                                        .assetBundles = {"splash"},
-                                        .contextName = GameConstants::Scenes::SPLASH});
+    GameManager::Instance()->LoadSplashScene();
     Time::SetTargetFrameRate(framesPerSecond);
 }

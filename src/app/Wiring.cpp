@@ -2,21 +2,42 @@
 
 #include "data/AssetBundleTriggersManager.h"
 #include "data/ConfigManager.h"
+#include "economy/GameManager.h"
 #include "engine/Engine.h"
 #include "save/SaveMigrationManager.h"
 #include "scenes/GameContext.h"
+#include "services/GameSituation.h"
+#include "services/analytics/AnalyticManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(Wiring, Component);
 
+namespace {
+
+void DescribePlayer(GameSituation& situation) {
+    const Ref<GameManager> game = GameManager::Instance();
+    situation.isInSplash = GameManager::IsInSplash();
+    situation.isInCastle = GameManager::IsInCastle();
+    situation.isInDoors = GameManager::IsInDoors();
+    situation.isInLevel = GameManager::IsInGame();
+    situation.lastCastleSceneName = game->LastCastleScene();
+    situation.playerLevel = game->Level();
+    situation.levelContext = static_cast<GameSituation::LevelContext>(game->CurrentLevelContext());
+    situation.currentLevelNum = game->GetCurrentLevelNum();
+}
+
+}  // namespace
+
 void Wiring::OnWake() {
     ConnectTableReaders();
     ConnectSceneLoading();
+    ConnectPlayerState();
 }
 
 // The order matters: a later reader may use what an earlier one has rebuilt.
 void Wiring::ConnectTableReaders() {
     Event<>& parsed = ConfigManager::OnTablesParsed;
+    parsed.Subscribe(this, [] { GameManager::Instance()->UpdateOTAValues(); });
     parsed.Subscribe(this, [] { AssetBundleTriggersManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
 }
@@ -26,4 +47,11 @@ void Wiring::ConnectSceneLoading() {
         QuillaryPopupManager::Instance()->ShowDeferredDownloadPopup("MENU_ASSETBUNDLE_TITLE", "MENU_ASSETBUNDLE_DESC",
                                                                     "MENU_ASSETBUNDLE_BUTTON");
     });
+}
+
+void Wiring::ConnectPlayerState() {
+    GameSituation::OnAsked.Subscribe(this, &DescribePlayer);
+    AnalyticManager::OnRoomUnlocksNeeded.Subscribe(
+        this, [] { GameManager::Instance()->Rooms().RecalculateAllRoomUnlocks(); });
+    QuillaryPopupManager::OnResetConfirmed.Subscribe(this, [] { GameManager::Instance()->StartOver(); });
 }

@@ -9,4 +9,5 @@ private:
     void OnWake() override;
     void ConnectTableReaders();
     void ConnectSceneLoading();
+    void ConnectPlayerState();
 };

@@ -4,6 +4,8 @@
 #include "config/GameConstants.h"
 #include "config/VersionHelper.h"
 #include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "economy/notifications/NotificationsManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/platform/Device.h"
 #include "engine/world/World.h"
@@ -55,9 +57,18 @@ void TitleManager::SubmitAge(int age) {
     PromptNotificationPopup();
 }
 
-void TitleManager::PromptNotificationPopup() { LogFunnelStep("4_PushNote_gate_displayed"); }
+void TitleManager::PromptNotificationPopup() {
+    LogFunnelStep("4_PushNote_gate_displayed");
+    const auto goOn = [title = Ref<TitleManager>(this)] {
+        LogFunnelStep("5_PushNote_answered");
+        if (title) title->Next();
+    };
+    NotificationsManager::Instance()->ShowPromptNotificationPopup("MENU_NOTIFICATION_PROMPT_TITLE",
+                                                                  "MENU_NOTIFICATION_PROMPT_BODY", "MENU_OK",
+                                                                  "MENU_CANCEL", "TitleScreen", goOn, false);
+}
 
-void TitleManager::Next() {}
+void TitleManager::Next() { GameManager::Instance()->ReLoadCastleScene(); }
 
 void TitleManager::ShowInferiorVersionMessage() {
     const auto goToStore = [title = Ref<TitleManager>(this)] {

@@ -1,0 +1,77 @@
+#include "board/level_text/LevelData.h"
+#include "config/BuildInfo.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "engine/widgets/Button.h"
+#include "localisation/Localization.h"
+
+namespace {
+
+int MaxNumberOfLevels() { return ConfigManager::General().GetInt("MAX_NUMBER_OF_LEVELS"); }
+
+LevelEntryList LoadBucket(const ConfigData& table, std::string_view rewardFile, int firstLevelPosition) {
+    LevelEntryList list = LevelEntryList::LoadLevels(table);
+    list.SetLevelRewards(rewardFile, firstLevelPosition);
+    return list;
+}
+
+}  // namespace
+
+void GameManager::SetLevel(int level) {
+    const int lowest = BuildInfo::AppEnvId() == "PROD" ? 1 : 0;
+    Store(playerLevel, Clamp(level, lowest, MaxNumberOfLevels() + 1));
+    UpdatePlayButton();
+    UpdateCurrentLevelData();
+}
+
+bool GameManager::HasCompletedAllNormalLevels() const { return playerLevel > MaxNumberOfLevels(); }
+
+void GameManager::LoadLevelData() {
+    for (const LevelBucket bucket : EnumValues<LevelBucket>()) {
+        Log::Info("[GameManager] Building level bucket {}", EnumName(bucket));
+    }
+    levelBuckets = {
+        {LevelBucket::Current, LoadBucket(ConfigManager::Levels(), "levelRewards", 1)},
+        {LevelBucket::EOC, LoadBucket(ConfigManager::EndOfContentLevels(), "endOfContentLevelRewards", 0)},
+    };
+}
+
+// A context or a bucket without levels of its own plays the normal ones.
+const GameManager::LevelEntry& GameManager::GetCurrentLevel() {
+    Log::Info("[GameManager] GetCurrentLevel() - Level Type: {}", EnumName(currentLevelBucket));
+    if (GameConstants::IsProduction()) currentLevelBucket = LevelBucket::Current;
+    const bool hasOwnLevels = !levelBuckets[currentLevelBucket].levels.empty();
+    const std::vector<LevelEntry>& levels =
+        levelBuckets[hasOwnLevels ? currentLevelBucket : LevelBucket::Current].levels;
+
+    const int position = Clamp(playerLevel, 0, MaxNumberOfLevels());
+    if (position < std::ssize(levels)) return levels[position];
+    Log::Warning("Current level index is {} which is out of range with the current level bucket: {} - {}", position,
+                 EnumName(currentLevelBucket), levels.size());
+    static const LevelEntry blank;
+    return levels.empty() ? blank : levels.back();
+}
+
+std::string GameManager::GetLevelName() const { return Localization::Format("OBJECTIVE_LEVEL", playerLevel); }
+
+std::string GameManager::GetLevelType() const {
+    return currentLevelContext == LevelContext::EndOfContent ? "EndOfContent" : "Destroy";
+}
+
+int GameManager::GetMaxNumColors() { return Strings::ParseInt(GetCurrentLevel().maxColors).value_or(0); }
+
+void GameManager::UpdateCurrentLevelData() {
+    if (playButton) playButton->interactable = true;
+    const LevelEntry& entry = GetCurrentLevel();
+    currentLevelData = std::make_shared<LevelData>(LevelTexts{.name = entry.level,
+                                                              .layout = entry.layout,
+                                                              .spawners = entry.spawners,
+                                                              .eligibleSpawners = entry.eligibleSpawners,
+                                                              .maxColors = entry.maxColors,
+                                                              .win = entry.win,
+                                                              .lose = entry.lose,
+                                                              .rewards = entry.reward,
+                                                              .specials = entry.specials,
+                                                              .avatar = entry.avatar,
+                                                              .powerupsMatchGoal = entry.powerupsMatchGoal});
+}

@@ -1,0 +1,113 @@
+#include "config/TutorialId.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "economy/RoomHost.h"
+#include "economy/Saturated.h"
+#include "economy/lives/LivesSystem.h"
+#include "economy/notifications/NotificationsManager.h"
+#include "economy/time/TimeManager.h"
+#include "ui/popups/QuillaryPopupManager.h"
+
+namespace {
+
+using TimeConstants = TimeManager::TimeConstants;
+
+// The happy hour is a gift of unlimited lives to a player who has been away, given only so often in one period.
+constexpr char happyHourPeriodStartKey[] = "HappyHourTimePeriod";
+constexpr char happyHourCountKey[] = "HappyHourNumTimePeriod";
+
+int Now() { return TimeManager::Instance()->GetTime(); }
+
+int Setting(std::string_view key) { return ConfigManager::General().GetInt(key); }
+
+int HappyHoursThisPeriod() {
+    return GameManager::IsInHappyHourCapTimePeriod() ? SaveManager::Instance()->GetInt(happyHourCountKey) : 0;
+}
+
+bool IsHappyHourCapped() {
+    return GameManager::IsInHappyHourCapTimePeriod() &&
+           HappyHoursThisPeriod() >= Setting("INFINITELIVES_HAPPYHOUR_MAX_PER_TIMEPERIOD");
+}
+
+void RescheduleReminders() {
+    using enum LocalNotificationType;
+    const Ref<NotificationsManager> notifications = NotificationsManager::Instance();
+    notifications->RescheduleNotification(Daily);
+    notifications->RescheduleNotification(Away);
+    if (SaveManager::Instance()->GetBool(EnumName(TutorialId::MissionPopupGameLoopSequence))) {
+        notifications->CancelNotification(Onboarding);
+    } else {
+        notifications->RescheduleNotification(Onboarding);
+    }
+    if (IsHappyHourCapped()) {
+        notifications->CancelNotification(HappyHour);
+    } else {
+        notifications->RescheduleNotification(HappyHour, 0, Setting("INFINITELIVES_HAPPYHOUR_DURATION"));
+    }
+}
+
+}  // namespace
+
+void GameManager::CheckLoginEvent() {
+    if (!newLogIn) return;
+    const bool isSecondVisit =
+        TimeManager::Instance()->IsToday(lastLogin) && Random::Range(0, 100) < Setting("EVENT_SECOND_LOG_BACK_PERCENT");
+    RoomHost::Current().AddGreetingEvent(isSecondVisit ? RoomHost::Greeting::SecondLogBack
+                                                       : RoomHost::Greeting::LogBack);
+
+    const int secondsAway = Saturated(std::int64_t{Now()} - lastLogin);
+    UpdateCharactersAwayTime(secondsAway);
+    OfferHappyHour(secondsAway);
+
+    SetLastLogin(Now());
+    SetLastLoginEvent(Now());
+    newLogIn = false;
+}
+
+void GameManager::UpdateCharactersAwayTime(int seconds) {
+    for (const std::string& prefabID : RevealedCharacters()) {
+        const auto noted = charactersAwayTime.find(prefabID);
+        if ((noted == charactersAwayTime.end() ? 0 : noted->second) < seconds) SetCharacterAwayTime(prefabID, seconds);
+    }
+}
+
+int GameManager::MinSleepTimeInHours() const {
+    int hours = std::numeric_limits<int>::max();
+    for (const WakeReward& reward : wakeRewards) hours = std::min(hours, reward.hoursAway);
+    return hours;
+}
+
+bool GameManager::IsInHappyHourCapTimePeriod() {
+    const std::int64_t start = SaveManager::Instance()->GetInt(happyHourPeriodStartKey);
+    return Now() - start < Setting("INFINITELIVES_HAPPYHOUR_CAP_TIMEPERIOD") * TimeConstants::SecondsInDay;
+}
+
+void GameManager::OfferHappyHour(int secondsAway) {
+    if (!NotificationsManager::IsAcceptingNotification() || IsHappyHourCapped()) return;
+    if (secondsAway <= Setting("INACTIVEDAYS_UNTIL_INFINITELIVES_HAPPYHOUR") * TimeConstants::SecondsInDay) return;
+
+    const int hours = Setting("INFINITELIVES_HAPPYHOUR_DURATION");
+    QuillaryPopupManager::Instance()->ShowInfiniteLivesChurnersPopup(hours, [hours, given = HappyHoursThisPeriod()] {
+        LivesSystem::HandlerInstance()->AddUnlimitedLivesPeriod(hours * TimeConstants::SecondsInHour);
+        if (given == 0) SaveManager::Instance()->SetInt(happyHourPeriodStartKey, Now());
+        SaveManager::Instance()->SetInt(happyHourCountKey, given + 1);
+    });
+}
+
+void GameManager::UpdateLogout() {
+    // Before the first set-up, and in the middle of one, the fields are not the player's whole state.
+    if (doingSetup) return;
+    // Rescheduling comes first, as the reminders' new ids are part of what is saved.
+    Guarded("rescheduling the reminders", this, RescheduleReminders);
+    if (TimeManager::Instance()->TimeWarp() == 0) SetLastLogin(Now());
+    SavePlayerPrefs();
+    SaveManager::Instance()->Save();
+}
+
+void GameManager::OnAppPause(bool paused) {
+    if (paused) {
+        UpdateLogout();
+    } else {
+        UpdateLogin();
+    }
+}

@@ -1,0 +1,54 @@
+#include "economy/lives/LivesDestroyer.h"
+
+#include "board/turn/Match3BoardGameLogic.h"
+#include "economy/lives/LivesSystem.h"
+#include "economy/time/TimeManager.h"
+
+REGISTER_TYPE(LivesDestroyer, Component);
+
+void LivesDestroyer::Describe(TypeBuilder<LivesDestroyer>& type) {
+    type.Field("boardLogic", &LivesDestroyer::boardLogic);
+}
+
+int LivesDestroyer::UpdateLives() {
+    const Ref<LivesSystemBase> handler = LivesSystem::HandlerInstance();
+    handler->LoadConfiguration();
+    const std::int64_t now = TimeManager::Instance()->GetTime();
+    const int saved = handler->SavedLives();
+    const std::int64_t start = saved < handler->maxLives ? handler->SavedWaitTime() : now;
+    const std::int64_t gained = handler->lifeRefillTime > 0 ? (now - start) / handler->lifeRefillTime : 0;
+
+    if (saved + gained < handler->maxLives) {
+        handler->SaveLivesAndNotify(static_cast<int>(saved + gained), start + gained * handler->lifeRefillTime, false);
+    } else {
+        handler->SaveLivesAndNotify(std::max(handler->maxLives, saved), now, false);
+    }
+    return handler->GetLives();
+}
+
+void LivesDestroyer::RetryLivesCheck() {
+    if (UpdateLives() == 0) Log::Warning("SHOW BUY LIVES TRUE");
+}
+
+bool LivesDestroyer::CanDestroyLife() const {
+    return canDestroyLife && !LivesSystem::HandlerInstance()->IsUnlimitedLives();
+}
+
+void LivesDestroyer::ThouShallObliterateLife() {
+    canDestroyLife = true;
+    if (boardLogic && boardLogic->loseConditions) {
+        boardLogic->loseConditions->OnNewMove.Unsubscribe(this, &LivesDestroyer::ThouShallObliterateLife);
+    }
+    OnLifeProtectionChanged.Raise(false);
+}
+
+void LivesDestroyer::ThouShallProtectLife() {
+    canDestroyLife = false;
+    OnLifeProtectionChanged.Raise(true);
+}
+
+void LivesDestroyer::OnStart() {
+    if (!boardLogic->HasLevel()) return;
+    boardLogic->loseConditions->OnNewMove.Subscribe(this, &LivesDestroyer::ThouShallObliterateLife);
+    boardLogic->winConditions->OnWinChecked.Subscribe(this, &LivesDestroyer::ThouShallProtectLife);
+}

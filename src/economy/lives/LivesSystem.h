@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/singletons/IndestructibleSingletonBehaviour.h"
+#include "economy/lives/LivesSystemBase.h"
+
+/// The game's door to the lives: it runs their handler and passes on its events.
+class LivesSystem : public IndestructibleSingletonBehaviour<LivesSystem> {
+public:
+    static inline Event<> OnLivesUpdate, OnSpeedUpStart, OnSpeedUpEnd, OnUnlimitedLivesPeriodChanged;
+
+    static Ref<LivesSystemBase> HandlerInstance();
+
+    static int MaxLives() { return HandlerInstance()->maxLives; }
+    static int LifeRefillTime() { return HandlerInstance()->lifeRefillTime; }
+    static std::int64_t WaitTime() { return HandlerInstance()->waitTime; }
+    static bool IsSpeedUp() { return HandlerInstance()->IsSpeedUp(); }
+    static void IncrementNumLives(int quantity) { HandlerInstance()->IncrementNumLives(quantity); }
+    static void SetLifeRefillTimerSpeed(int speed, int time) {
+        HandlerInstance()->SetLifeRefillTimerSpeed(speed, time);
+    }
+    static std::string GetTimerString() { return HandlerInstance()->GetTimerString(); }
+    static std::string GetSpeedUpString() { return HandlerInstance()->GetSpeedupString(); }
+    static void SaveLivesAndNotify(int lives, std::int64_t waitTime, bool notifications) {
+        HandlerInstance()->SaveLivesAndNotify(lives, waitTime, notifications);
+    }
+    static std::string UlimitedLivesLocalizedHoursText(int /*hours*/) { return "UNUSED"; }
+
+    int Lives() const { return HandlerInstance()->GetLives(); }
+    void SetLives(int count);
+
+private:
+    void OnSingletonAwake() override;
+    void OnSingletonDestroy() override;
+    void OnFrame() override { HandlerInstance()->UpdateLivesSystem(); }
+};

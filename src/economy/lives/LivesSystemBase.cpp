@@ -1,0 +1,142 @@
+#include "economy/lives/LivesSystemBase.h"
+
+#include "data/ConfigManager.h"
+#include "economy/Saturated.h"
+#include "economy/lives/LivesSystem.h"
+#include "economy/notifications/NotificationsManager.h"
+#include "economy/time/TimeManager.h"
+#include "save/SaveManager.h"
+
+REGISTER_TYPE(LivesSystemBase, Component);
+
+namespace {
+
+constexpr char speedUpSpeedKey[] = "LivesSpeedUpSpeed";
+constexpr char speedUpSpeedStartTimeKey[] = "LivesSpeedUpStartTime";
+constexpr char speedUpSpeedDurationKey[] = "LivesSpeedUpDuration";
+constexpr char unlimitedLivesTimeKey[] = "UnlimitedLivesTime";
+constexpr char unlimitedLivesBuyTimeKey[] = "UnlimitedLivesBuyTime";
+
+std::int64_t Now() { return TimeManager::Instance()->GetTime(); }
+
+SaveManager& Save() { return *SaveManager::Instance(); }
+
+}  // namespace
+
+void LivesSystemBase::InitLivesSystem() {
+    LoadConfiguration();
+    SetLives(SavedLives());
+    waitTime = SavedWaitTime();
+    speedUpSpeed = Save().GetInt(speedUpSpeedKey, 1);
+    speedUpDuration = Save().GetInt(speedUpSpeedDurationKey);
+    speedUpStartTime = Save().GetInt(speedUpSpeedStartTimeKey);
+}
+
+void LivesSystemBase::UpdateLivesSystem() {
+    if (std::exchange(unlimitedLivesOnLastFrame, IsUnlimitedLives()) != IsUnlimitedLives()) {
+        OnUnlimitedLivesPeriodChanged.Raise();
+    }
+    if (lives >= maxLives) return;
+
+    const std::int64_t now = Now();
+    if (speedUpSpeed != 1 && SpeedUpEnd() < now) {
+        SetLifeRefillTimerSpeed(1, 0, SpeedUpEnd());
+        OnSpeedUpEnd.Raise();
+    }
+    waitTime = std::min(waitTime, now);
+    const std::int64_t interval = speedUpSpeed > 0 ? lifeRefillTime / speedUpSpeed : 0;
+    if (now - waitTime < interval) return;
+
+    const std::int64_t missing = std::int64_t{maxLives} - lives;
+    const std::int64_t gained = interval > 0 ? std::min((now - waitTime) / interval, missing) : missing;
+    waitTime += gained * interval;
+    SetLives(Saturated(lives + gained));
+}
+
+void LivesSystemBase::SetLives(int count) {
+    lives = count;
+    OnLivesUpdate.Raise();
+}
+
+void LivesSystemBase::IncrementNumLives(int quantity) {
+    LivesSystem::Instance()->SetLives(Saturated(std::int64_t{lives} + quantity));
+    SaveLivesAndNotify(lives, SavedWaitTime(), true);
+}
+
+void LivesSystemBase::SaveLivesAndNotify(int count, std::int64_t timerStart, bool notifications) {
+    Save().SetInt(livesKey, count);
+    Save().SetString(livesTimeKey, std::to_string(timerStart));
+    SetLivesForNotify(count);
+    if (!notifications) return;
+    if (count == 0) {
+        NotificationsManager::Instance()->RescheduleNotification(LocalNotificationType::Lives, PendingTime());
+    } else {
+        NotificationsManager::Instance()->CancelNotification(LocalNotificationType::Lives);
+    }
+}
+
+std::int64_t LivesSystemBase::PendingTime() const {
+    const std::int64_t needed = (std::int64_t{maxLives} - lives) * lifeRefillTime;
+    const std::int64_t doneBySpeedUpEnd = speedUpSpeed * (SpeedUpEnd() - waitTime);
+    return SpeedUpEnd() + needed - doneBySpeedUpEnd - Now();
+}
+
+void LivesSystemBase::LoadConfiguration() {
+    lifeRefillTime = ConfigManager::General().GetInt("LIFE_TIMER_INTERVAL");
+    maxLives = ConfigManager::General().GetInt("MAX_LIVES");
+}
+
+int LivesSystemBase::SavedLives() const { return Save().GetInt(livesKey, maxLives); }
+
+std::int64_t LivesSystemBase::SavedWaitTime() const {
+    const std::int64_t now = Now();
+    const std::string text = Save().GetString(livesTimeKey, std::to_string(now));
+    const std::optional<std::int64_t> saved = Strings::ParseInt64(text);
+    if (!saved) Log::Error("[LivesSystem] The saved value \"{}\" is unreadable: {}", livesTimeKey, text);
+    return Clamp(saved.value_or(now), 0, now);
+}
+
+void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration) {
+    SetLifeRefillTimerSpeed(speed, duration, Now());
+    OnSpeedUpStart.Raise();
+}
+
+void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration, std::int64_t time) {
+    // The share of the current interval that has passed stays the same.
+    if (speed != 0) waitTime = time - (time - waitTime) / speed * speedUpSpeed;
+    speedUpSpeed = speed;
+    speedUpStartTime = time;
+    speedUpDuration = duration;
+    Save().SetInt(speedUpSpeedKey, speed);
+    Save().SetInt(speedUpSpeedStartTimeKey, Saturated(time));
+    Save().SetInt(speedUpSpeedDurationKey, duration);
+}
+
+std::string LivesSystemBase::GetSpeedupString() const {
+    const auto left = std::div(SpeedUpEnd() - Now(), TimeManager::TimeConstants::SecondsInMinute);
+    return fmt::format("{:02}:{:02}", left.quot, left.rem);
+}
+
+void LivesSystemBase::AddUnlimitedLivesPeriod(std::int64_t secondsToAdd) {
+    const int count = std::max(maxLives, lives);
+    Save().SetInt(livesKey, count);
+    SetLives(count);
+    Save().SetInt(unlimitedLivesTimeKey, Saturated(Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
+    Save().SetInt(unlimitedLivesBuyTimeKey, Saturated(Now()));
+    OnLivesUpdate.Raise();
+}
+
+int LivesSystemBase::GetUnlimitedLivesPeriod() const {
+    const std::int64_t bought = Save().GetInt(unlimitedLivesBuyTimeKey, Saturated(Now()));
+    return bought - Now() <= TimeManager::TimeConstants::SecondsInHour ? GetRemainingUnlimitedLivesTime() : 0;
+}
+
+int LivesSystemBase::GetRemainingUnlimitedLivesTime() const {
+    return std::max(0, Saturated(Save().GetInt(unlimitedLivesTimeKey) - Now()));
+}
+
+std::string LivesSystemBase::GetFormattedRemainingUnlimitedLivesTime() const {
+    return TimeManager::GetFormattedTime(GetRemainingUnlimitedLivesTime());
+}
+
+std::string LivesSystemBase::GetTimerString() const { return TimeManager::GetFormattedTime(GetUnlimitedLivesPeriod()); }

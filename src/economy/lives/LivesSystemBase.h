@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/world/Component.h"
+
+/// The count of lives, the timer that refills it, and the unlimited-lives period; moments are game time.
+class LivesSystemBase : public Component {
+public:
+    static inline Event<> OnLivesUpdate, OnSpeedUpStart, OnSpeedUpEnd, OnUnlimitedLivesPeriodChanged;
+
+    /// Reads the configuration and the save.
+    virtual void InitLivesSystem();
+    /// The refill; it writes nothing, since the saved count and timer give the same result at the next start.
+    virtual void UpdateLivesSystem();
+    virtual void DestroyLivesSystem() {}
+
+    virtual int GetLives() const { return lives; }
+    virtual void SetLives(int count);
+    /// Without the event.
+    virtual void SetLivesForNotify(int count) { lives = count; }
+    /// May go beyond the maximum.
+    virtual void IncrementNumLives(int quantity);
+    void SaveLivesAndNotify(int count, std::int64_t timerStart, bool notifications);
+    /// Seconds until the lives are full.
+    std::int64_t PendingTime() const;
+
+    void LoadConfiguration();
+    int SavedLives() const;
+    /// The start of the saved refill interval, and never later than now.
+    std::int64_t SavedWaitTime() const;
+
+    bool IsSpeedUp() const { return speedUpSpeed != 1 && lives < maxLives; }
+    void SetLifeRefillTimerSpeed(int speed, int duration);
+    void SetLifeRefillTimerSpeed(int speed, int duration, std::int64_t time);
+    virtual std::string GetSpeedupString() const;
+
+    /// Playing costs no lives.
+    bool IsUnlimitedLives() const { return true; }
+    void AddUnlimitedLivesPeriod(std::int64_t secondsToAdd);
+    /// The seconds left, or none if the clock has been turned back since the period was added.
+    int GetUnlimitedLivesPeriod() const;
+    int GetRemainingUnlimitedLivesTime() const;
+    std::string GetFormattedRemainingUnlimitedLivesTime() const;
+    /// Counts down the unlimited period, not the refill.
+    virtual std::string GetTimerString() const;
+
+    std::string livesKey = "Lives";
+    std::string livesTimeKey = "LivesTime";
+    int maxLives = 0;
+    /// Seconds for each life.
+    int lifeRefillTime = 0;
+    /// When the current interval began.
+    std::int64_t waitTime = 0;
+
+private:
+    void OnWake() override { Object().KeepAcrossScenes(); }
+    std::int64_t SpeedUpEnd() const { return speedUpStartTime + speedUpDuration; }
+
+    int lives = 0;
+    bool unlimitedLivesOnLastFrame = false;
+    int speedUpSpeed = 1;
+    std::int64_t speedUpStartTime = 0;
+    std::int64_t speedUpDuration = 0;
+};

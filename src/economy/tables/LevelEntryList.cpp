@@ -1,0 +1,48 @@
+#include "economy/tables/LevelEntryList.h"
+
+#include "economy/tables/TableReading.h"
+
+using namespace TableReading;
+
+namespace {
+
+struct LevelReward {
+    static void Describe(TypeBuilder<LevelReward>& type) {
+        type.Field("level", &LevelReward::level).Field("reward", &LevelReward::reward);
+    }
+
+    int level = 0;
+    int reward = 0;
+};
+
+}  // namespace
+
+std::string LevelEntryList::LevelEntry::ToString() const {
+    return fmt::format("[LevelEntry] level: {}, old level: {}", level, oldLevel);
+}
+
+LevelEntryList LevelEntryList::LoadLevels(const ConfigData& table) {
+    return {ReadRows(table, "the level table", ParseLevelEntry, BadRow::KeepBlank)};
+}
+
+LevelEntryList::LevelEntry LevelEntryList::ParseLevelEntry(const std::string& key, const ConfigData::Attributes& row) {
+    return {.level = key,
+            .oldLevel = Text(row, "oldLevel"),
+            .layout = Text(row, "layout"),
+            .spawners = Text(row, "spawners"),
+            .eligibleSpawners = Text(row, "eligibleSpawners"),
+            .maxColors = Text(row, "maxColors"),
+            .win = Text(row, "win"),
+            .lose = Text(row, "lose"),
+            .reward = {},
+            .specials = Text(row, "specials"),
+            .avatar = Text(row, "avatar"),
+            .powerupsMatchGoal = row.contains("powerupsMatchGoal") ? Text(row, "powerupsMatchGoal") : ""};
+}
+
+void LevelEntryList::SetLevelRewards(std::string_view rewardFile, int offset) {
+    const auto rewards = ReadRecords<LevelReward>(rewardFile, "levelRewards", BadRow::KeepBlank);
+    for (std::size_t row = 0; row < rewards.size() && row + offset < levels.size(); ++row) {
+        levels[row + offset].reward = fmt::format("Coins({})", rewards[row].reward);
+    }
+}

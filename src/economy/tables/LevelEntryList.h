@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/ConfigData.h"
+
+/// The levels of one table, found by their position in it.
+struct LevelEntryList {
+    /// One level as the table has it.
+    struct LevelEntry {
+        std::string ToString() const;
+
+        std::string level;
+        std::string oldLevel;
+        std::string layout;
+        std::string spawners;
+        std::string eligibleSpawners;
+        std::string maxColors;
+        std::string win;
+        std::string lose;
+        std::string reward;
+        std::string specials;
+        std::string avatar;
+        std::string powerupsMatchGoal;
+    };
+
+    /// A bad row leaves a blank entry, so that the levels after it keep their numbers.
+    static LevelEntryList LoadLevels(const ConfigData& table);
+    /// Throws when an attribute is missing.
+    static LevelEntry ParseLevelEntry(const std::string& key, const ConfigData::Attributes& row);
+
+    /// Pairs the rows of a reward file with the entries from position `offset` on.
+    void SetLevelRewards(std::string_view rewardFile, int offset);
+
+    std::vector<LevelEntry> levels;
+};

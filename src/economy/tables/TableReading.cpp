@@ -1,0 +1,35 @@
+#include "economy/tables/TableReading.h"
+
+#include "data/StaticDataManager.h"
+
+namespace TableReading {
+
+const std::string& Text(const ConfigData::Attributes& row, std::string_view attribute) {
+    const auto found = row.find(attribute);
+    if (found == row.end()) throw std::invalid_argument(fmt::format("it has no \"{}\"", attribute));
+    return found->second;
+}
+
+int Integer(const ConfigData::Attributes& row, std::string_view attribute) { return Integer(Text(row, attribute)); }
+
+int Integer(std::string_view text) {
+    const std::optional<int> number = Strings::ParseInt(text);
+    if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
+    return *number;
+}
+
+void ReportBadRow(std::string_view table, std::string_view row, const std::exception& failure) {
+    Log::Error("[GameManager] Row {} of {} is unusable: {}", row, table, failure.what());
+}
+
+std::vector<Json> RecordsOf(std::string_view fileId, std::string_view member) {
+    try {
+        const Json file = Json::Parse(StaticDataManager::Instance()->GetData(fileId));
+        return file[member].Items();
+    } catch (const JsonError& failure) {
+        Log::Error("[GameManager] The data file {} has no list \"{}\": {}", fileId, member, failure.what());
+        return {};
+    }
+}
+
+}  // namespace TableReading

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/ConfigData.h"
+#include "engine/Engine.h"
+
+/// Reads tables and saved texts so that one bad value is logged and costs nothing but itself.
+namespace TableReading {
+
+/// What becomes of a row that cannot be read.
+enum class BadRow {
+    Skip,
+    KeepBlank,  ///< for tables that are read by position
+};
+
+// For the parser of a row: these throw when the value is missing or no integer.
+const std::string& Text(const ConfigData::Attributes& row, std::string_view attribute);
+int Integer(const ConfigData::Attributes& row, std::string_view attribute);
+int Integer(std::string_view text);
+
+void ReportBadRow(std::string_view table, std::string_view row, const std::exception& failure);
+/// The list that a record file holds under `member`.
+std::vector<Json> RecordsOf(std::string_view fileId, std::string_view member);
+
+/// One record for each row of a configuration table, made by `parse(key, attributes)`.
+template <class Parse>
+auto ReadRows(const ConfigData& table, std::string_view tableName, Parse parse, BadRow badRow = BadRow::Skip) {
+    std::vector<std::invoke_result_t<Parse, std::string, ConfigData::Attributes>> records;
+    for (const ConfigData::Row& row : table) {
+        try {
+            records.push_back(parse(row.id, row.attributes));
+        } catch (const std::exception& failure) {
+            ReportBadRow(tableName, row.id, failure);
+            if (badRow == BadRow::KeepBlank) records.emplace_back();
+        }
+    }
+    return records;
+}
+
+/// The same for a record file.
+template <class T>
+std::vector<T> ReadRecords(std::string_view fileId, std::string_view member, BadRow badRow = BadRow::Skip) {
+    std::vector<T> records;
+    for (const Json& row : RecordsOf(fileId, member)) {
+        try {
+            records.push_back(FromJson<T>(row, std::string(fileId)));
+        } catch (const std::exception& failure) {
+            ReportBadRow(fileId, row.Dump(), failure);
+            if (badRow == BadRow::KeepBlank) records.emplace_back();
+        }
+    }
+    return records;
+}
+
+/// The JSON that the save holds under `key`; an empty or unreadable text gives the default.
+template <class T>
+T ReadSaved(std::string_view key, std::string_view text) {
+    if (text.empty()) return {};
+    try {
+        return FromJson<T>(Json::Parse(text), std::string(key));
+    } catch (const std::exception& failure) {
+        Log::Error("[GameManager] The saved value \"{}\" is unreadable: {}", key, failure.what());
+        return {};
+    }
+}
+
+}  // namespace TableReading

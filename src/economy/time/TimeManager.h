@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/singletons/SingletonBehaviour.h"
+
+/// The game's clock, in whole seconds since 1970 UTC.
+class TimeManager : public SingletonBehaviour<TimeManager> {
+public:
+    /// Wide, so that a product with one of them cannot overflow.
+    struct TimeConstants {
+        static constexpr std::int64_t SecondsInMinute = 60;
+        static constexpr std::int64_t MinutesInHour = 60;
+        static constexpr std::int64_t HoursInDay = 24;
+        static constexpr std::int64_t SecondsInHour = SecondsInMinute * MinutesInHour;
+        static constexpr std::int64_t SecondsInDay = SecondsInHour * HoursInDay;
+    };
+
+    static constexpr char FIRST_LOGIN[] = "firstLogin";
+
+    /// A countdown in its two largest units.
+    static std::string GetFormattedTime(int seconds);
+    /// "2026-12-24" or "12/24/2026", with or without a time of day. Throws on anything else.
+    static int ParseTime(std::string_view text);
+    /// When a game day starts, in seconds after midnight UTC.
+    static int StartOfDay();
+
+    int GetTime() const;
+    /// A developer's offset, in seconds.
+    int TimeWarp() const { return timeWarp; }
+    void SetTimeWarp(int seconds);
+
+    int GetFirstLogin() const;
+    int DaysSinceFirstLogin() const;
+    bool IsToday(int time) const { return GameDayOf(time) == GameDayOf(GetTime()); }
+    bool IsYesterday(int time) const { return GameDayOf(time) == GameDayOf(GetTime()) - 1; }
+
+private:
+    static std::int64_t GameDayOf(int time);
+
+    void OnStart() override;
+
+    int timeWarp = 0;
+};
