@@ -21,6 +21,7 @@ public:
 
     virtual std::string ItemName() const { return {}; }
     const std::string& NameSingular() const { return nameSingularKey; }
+    std::string NamePlural() const { return "UNUSED"; }
     virtual bool CanBeUsed() const { return true; }
     /// Between taking effect and finishing.
     bool IsRunning() const { return boardHold.has_value(); }

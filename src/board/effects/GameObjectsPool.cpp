@@ -2,6 +2,7 @@
 
 #include "core/visual/pools/ParticleSystemManager.h"
 #include "engine/Engine.h"
+#include "services/platform/QualitySetter.h"
 
 REGISTER_TYPE(GameObjectsPool, Component);
 
@@ -12,7 +13,7 @@ void GameObjectsPool::Describe(TypeBuilder<GameObjectsPool>& type) {
         .Field("lowTileBreakEffectMaterials", &GameObjectsPool::lowTileBreakEffectMaterials);
 }
 
-bool GameObjectsPool::IsLowRes() { return false; }
+bool GameObjectsPool::IsLowRes() { return !QualitySetter::useHDBreakParticles; }
 
 void GameObjectsPool::OnWake() {
     instance = this;

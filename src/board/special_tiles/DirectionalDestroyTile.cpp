@@ -85,7 +85,7 @@ void DirectionalDestroyTile::StartDirectionalDestroy() {
     (direction == Direction::Cross ? OnDirectionalDirectionalCombine : OnTriggerDirectional).Raise(*this);
 
     // On a board one cell across there is no line to wait for.
-    if (numLinesRunning == 0) StartRoutine(DestroyTilesAfterDelay());
+    if (numEffectsFinished == 0) StartRoutine(DestroyTilesAfterDelay());
 }
 
 void DirectionalDestroyTile::LaunchLines(int place, int numCells, float backwardAngle, float forwardAngle) {
@@ -109,7 +109,7 @@ WinterchillEffect& DirectionalDestroyTile::SpawnEffect(float angle) {
                                                          &DirectionalDestroyTile::OnBoardPieceEnteredFreezeTrigger);
     line.OnEffectFinished.Subscribe(this, &DirectionalDestroyTile::OnWinterchillEffectFinished);
     object.DestroyAfter(line.lifeTime);
-    ++numLinesRunning;
+    ++numEffectsFinished;
     return line;
 }
 
@@ -130,7 +130,7 @@ void DirectionalDestroyTile::AddBoardPieceToDestructionList(Match3BoardPiece& bo
 }
 
 void DirectionalDestroyTile::OnWinterchillEffectFinished() {
-    if (--numLinesRunning == 0) StartRoutine(DestroyTilesAfterDelay());
+    if (--numEffectsFinished == 0) StartRoutine(DestroyTilesAfterDelay());
 }
 
 Routine DirectionalDestroyTile::DestroyTilesAfterDelay() {
@@ -228,13 +228,13 @@ Routine DirectionalDestroyTile::StartCombineWithBombEffect(Ref<BombTile> bomb, b
     useDestroyEffect = false;
     StartRoutine(DelayedTileRelease(releaseSeconds));
     visual->Object().DestroyAfter(visual->TotalAnimTime());
-    LockVerticalColumns(centerColumn);
+    SetVerticalColumnsLock(centerColumn);
     isSweepingRow = true;
     direction = Direction::Horizontal;
     StartDirectionalDestroy();
 }
 
-void DirectionalDestroyTile::LockVerticalColumns(int centerColumnIdx) {
+void DirectionalDestroyTile::SetVerticalColumnsLock(int centerColumnIdx) {
     for (const int column : {centerColumnIdx, centerColumnIdx - 1, centerColumnIdx + 1}) {
         if (column < 0 || column >= Board()->NumColumns()) continue;
         Board()->ApplyActionToColumn(column, [this](Match3BoardPiece& cell) { columnBlocks.emplace_back(cell); });

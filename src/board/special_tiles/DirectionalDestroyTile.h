@@ -50,7 +50,7 @@ private:
 
     void CombineIntoCross(DirectionalDestroyTile& partner);
     Routine StartCombineWithBombEffect(Ref<BombTile> bomb, bool wasMoved);
-    void LockVerticalColumns(int centerColumnIdx);
+    void SetVerticalColumnsLock(int centerColumnIdx);
     void SweepColumn();
 
     Direction direction;
@@ -63,7 +63,8 @@ private:
     std::string childDestroyAnimationName = "tile_directional_new_destroy";
 
     std::vector<Ref<WinterchillEffect>> winterchillEffects;
-    int numLinesRunning = 0;
+    /// Counts the lines that are still running.
+    int numEffectsFinished = 0;
     TileList tilesToDestroy;
     CellList layeredBoardPiecesToDestroy;
 

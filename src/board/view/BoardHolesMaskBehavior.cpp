@@ -26,7 +26,7 @@ glm::ivec2 BorderPosition(int x, int y) {
 }
 
 /// Where two cells touch only at the corner, each side is taken from the piece with a third cell on the other.
-void AddBorder(std::vector<Stamp>& stamps, std::span<const AssetRef<Sprite>> borders, int index, glm::ivec2 position) {
+void DrawBorder(std::vector<Stamp>& stamps, std::span<const AssetRef<Sprite>> borders, int index, glm::ivec2 position) {
     constexpr int fallingDiagonal = 9;
     constexpr int risingDiagonal = 6;
     constexpr int partSize = cellSize - overlapCornerSize;
@@ -85,7 +85,7 @@ void BoardHolesMaskBehavior::GenerateBoard() {
     const BoardData& board = Match3BoardGameLogic::Instance()->Board();
     std::vector<Stamp> stamps;
     for (int x = 0; x <= board.NumColumns(); ++x) {
-        for (int y = 0; y <= board.NumRows(); ++y) AddBorder(stamps, borders, BorderIndex(x, y), BorderPosition(x, y));
+        for (int y = 0; y <= board.NumRows(); ++y) DrawBorder(stamps, borders, BorderIndex(x, y), BorderPosition(x, y));
     }
     const glm::ivec2 borderToCell{cellSize / 2, -cellSize / 2};
     for (const Ref<Match3BoardPiece>& cell : board.Cells()) {

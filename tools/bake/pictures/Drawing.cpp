@@ -87,6 +87,9 @@ std::vector<std::string> Drawing::MissingIds() const {
             ids.insert(WordAt(text, at + lead.size() - 1).substr(1));
         }
     }
+    for (const Variant& variant : Variants()) {
+        for (const std::string& id : std::set(ids)) ids.insert(Replaced("#" + id, variant.replacements).substr(1));
+    }
     std::erase_if(ids, [&](const std::string& id) { return !FindById(document, id).empty(); });
     return {ids.begin(), ids.end()};
 }
