@@ -8,6 +8,9 @@
 #include "scenes/GameContext.h"
 #include "services/GameSituation.h"
 #include "services/analytics/AnalyticManager.h"
+#include "services/audio/MusicManager.h"
+#include "services/platform/NetworkChecker.h"
+#include "services/platform/QualitySetter.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(Wiring, Component);
@@ -31,6 +34,7 @@ void DescribePlayer(GameSituation& situation) {
 void Wiring::OnWake() {
     ConnectTableReaders();
     ConnectSceneLoading();
+    ConnectServices();
     ConnectPlayerState();
 }
 
@@ -40,6 +44,7 @@ void Wiring::ConnectTableReaders() {
     parsed.Subscribe(this, [] { GameManager::Instance()->UpdateOTAValues(); });
     parsed.Subscribe(this, [] { AssetBundleTriggersManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
+    parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });
 }
 
 void Wiring::ConnectSceneLoading() {
@@ -54,4 +59,12 @@ void Wiring::ConnectPlayerState() {
     AnalyticManager::OnRoomUnlocksNeeded.Subscribe(
         this, [] { GameManager::Instance()->Rooms().RecalculateAllRoomUnlocks(); });
     QuillaryPopupManager::OnResetConfirmed.Subscribe(this, [] { GameManager::Instance()->StartOver(); });
+}
+
+void Wiring::ConnectServices() {
+    ConfigManager::OnValuesInitialized.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
+    QualitySetter::Instance()->isLoadingScene = [] { return GameContext::Instance()->IsLoadingScene(); };
+    GameContext::Instance()->SceneLoadedEvent.Subscribe(this, [] {
+        if (MusicManager::Exists()) MusicManager::Instance()->OnSceneLoadedEvent();
+    });
 }

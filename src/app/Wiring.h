@@ -9,5 +9,6 @@ private:
     void OnWake() override;
     void ConnectTableReaders();
     void ConnectSceneLoading();
+    void ConnectServices();
     void ConnectPlayerState();
 };

@@ -1,0 +1,168 @@
+#include "engine/assets/Paths.h"
+#include "engine/audio/Sound.h"
+#include "engine/platform/RecordingDevice.h"
+#include "game/GameTest.h"
+
+#include "save/SaveManager.h"
+#include "scenes/GameContext.h"
+#include "ui/popups/QuillaryPopupManager.h"
+#include "ui/popups/TooltipPopup.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Type = QuillaryPopupManager::PopupAction::Type;
+
+class PopupsTest : public GameTest {
+protected:
+    void SetUp() override { StartAtTitle({1280, 720}); }
+
+    void StartAtTitle(glm::ivec2 size) {
+        Playtest::Options options;
+        options.size = size;
+        Start(options);
+        Do("until visible Play");
+        Do("wait 2");
+    }
+    static QuillaryPopupManager& Popups() { return *QuillaryPopupManager::Instance(); }
+    static std::size_t OpenCount() { return FindComponents<MessagePopup>().size(); }
+
+    Callback Note(std::string what) {
+        return [this, what] { notes.push_back(what); };
+    }
+    void Enqueue(Type type, const std::string& name) {
+        Popups().Enqueue(type, {"MessagePopup"}, [this, name](MessagePopup& popup) {
+            notes.push_back("show " + name);
+            popup.onClose.Subscribe(Note("close " + name));
+        });
+    }
+    /// Once the popup has come in.
+    void Answer(std::string_view command) {
+        Do("wait 0.5");
+        Do(command);
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(PopupsTest, BackReachesOnlyTheTopPopup) {
+    Popups().ShowMessagePopup("MENU_YES", "MENU_YES", "MENU_OK", Note("lower ok"), false);
+    Popups().ShowMessagePopup("MENU_NO", "MENU_NO", "MENU_OK", Note("upper ok"), true, Note("upper cancel"));
+    Answer("back");
+    EXPECT_THAT(notes, ElementsAre("upper cancel"));
+    Answer("back");
+    EXPECT_THAT(notes, ElementsAre("upper cancel", "lower ok"));
+    EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupsTest, QueuedPopupsFollowOneAnother) {
+    Enqueue(Type::DailyRewards, "a");
+    Enqueue(Type::Changelog, "b");
+    Enqueue(Type::Changelog, "c");
+    for (const char* command : {"back", "tap Answers/Ok", "tap Answers/Cancel"}) {
+        EXPECT_EQ(OpenCount(), 1);
+        Answer(command);
+    }
+    EXPECT_THAT(notes, ElementsAre("show a", "close a", "show b", "close b", "show c", "close c"));
+    EXPECT_FALSE(Popups().HasQueuedPopups());
+}
+
+TEST_F(PopupsTest, ASecondRequestOfTheKindOnScreenShowsAtOnce) {
+    Enqueue(Type::SpecialOffer, "a");
+    Enqueue(Type::SpecialOffer, "b");
+    EXPECT_EQ(OpenCount(), 2);
+}
+
+TEST_F(PopupsTest, ASceneLoadAndTheDownloadNoticeEmptyTheQueue) {
+    Popups().ShowDeferredDownloadPopup("MENU_YES", "MENU_YES", "MENU_OK", Note("notice"));
+    Enqueue(Type::Changelog, "dropped");
+    Answer("back");
+    Enqueue(Type::DailyRewards, "a");
+    Enqueue(Type::Changelog, "dropped");
+    GameContext::Instance()->LoadScene({.scenes = {"Empty"}, .assetBundles = {}, .contextName = "Empty"});
+    Do("wait 0.1");
+    EXPECT_FALSE(Popups().HasQueuedPopups());
+    EXPECT_THAT(notes, ElementsAre("notice", "show a"));
+}
+
+TEST_F(PopupsTest, APopupThatIsClosedFromItsOwnHandlerClosesOnce) {
+    const Ref<MessagePopup> popup = Popups().Create({"MessagePopup"});
+    popup->onClose.Subscribe([popup] { popup->Close(); });
+    popup->onClose.Subscribe(Note("closed"));
+    Answer("back");
+    EXPECT_THAT(notes, ElementsAre("closed"));
+}
+
+TEST_F(PopupsTest, BackQuitsOnlyWhereTheQuitPopupIsToldSo) {
+    Popups().ShowQuitPopup(false);
+    Answer("back");
+    EXPECT_FALSE(game->HasQuit());
+    Popups().ShowQuitPopup(true);
+    Answer("back");
+    EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(PopupsTest, TheSettingsSwitchSoundOffAndOpenAPageOnlyAfterAsking) {
+    Popups().ShowRoomSettingsPopup();
+    Answer("tap Sound/Switch");
+    EXPECT_FALSE(SaveManager::Instance()->GetBool("Sound", true));
+    EXPECT_EQ(Sound::GroupVolume(SoundGroup::Effects), 0);
+    EXPECT_EQ(Sound::GroupVolume(SoundGroup::Music), 1);
+
+    Answer("tap Links/Terms");
+    Answer("tap Answers/Cancel");
+    Popups().ShowRoomSettingsPopup();
+    Answer("tap Links/Licence");
+    Answer("tap Answers/Ok");
+    EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre("https://example.com/en/licence"));
+}
+
+TEST_F(PopupsTest, TheAgeGateWantsAnAge) {
+    std::vector<int> ages;
+    Popups().ShowCoppaPopup([&](int age) { ages.push_back(age); });
+    Do("wait 0.5");
+    game->Tap(FindComponent<MessagePopup>()->okButton->GetComponent<Widget>()->ScreenRect().Center());
+    EXPECT_THAT(ages, ElementsAre());
+    Do("drag 640 380 100 380 0.3");
+    Answer("tap Answers/Ok");
+    EXPECT_THAT(ages, ElementsAre(1));
+}
+
+// It leaves the pictures in the folder "popups" of the build.
+TEST_F(PopupsTest, EveryPopupFitsEveryScreen) {
+    const auto pressInSettings = [this](const std::string& button) {
+        Popups().ShowRoomSettingsPopup();
+        Answer("tap " + button);
+    };
+    const std::map<std::string, Callback> popups = {
+        {"settings", [] { Popups().ShowRoomSettingsPopup(); }},
+        {"about", [&] { pressInSettings("Entries/About"); }},
+        {"help", [&] { pressInSettings("Entries/Help"); }},
+        {"reset", [&] { pressInSettings("Entries/Reset"); }},
+        {"address", [&] { pressInSettings("Links/YourData"); }},
+        {"quit", [] { Popups().ShowQuitPopup(false); }},
+        {"age", [] { Popups().ShowCoppaPopup({}); }},
+        {"coins", [] { Popups().ShowNotEnoughCoinsPopup({}); }},
+        {"gift", [] { Popups().ShowInfiniteLivesChurnersPopup(2); }},
+        {"lives_full", [] { Popups().ShowLivesFullPopup("Your lives are full."); }},
+        {"download", [] { GameContext::OnFellBack.Raise(); }},
+        {"tooltip", [] { Popups().ShowTooltipPopup("Unlocks at level 8", {400, 300}); }},
+        {"lives_tooltip", [] { Popups().ShowInfiniteLiveTooltip()->PointAt({400, 600}); }},
+    };
+    const std::filesystem::path folder = Paths::Data().parent_path() / "popups";
+    std::filesystem::create_directories(folder);
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        StartAtTitle(size);
+        for (const auto& [name, show] : popups) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, size.x));
+            show();
+            Answer(fmt::format("shot {}/{}_{}.png", folder.string(), size.x, name));
+            const Json ui = Do("ui");
+            for (const Json& item : ui["items"].Items()) EXPECT_FALSE(item.Contains("overflows")) << item.Dump();
+            ASSERT_EQ(OpenCount(), 1);
+            Do("back");
+        }
+    }
+}
+
+}  // namespace
