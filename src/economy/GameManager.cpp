@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "save/SaveMigrationManager.h"
 #include "scenes/GameContext.h"
+#include "services/audio/MusicManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(GameManager, Component);
@@ -145,6 +146,7 @@ void GameManager::ResetSaveGame() {
     newLogIn = true;
     InitGame();
     LivesSystem::HandlerInstance()->InitLivesSystem();
+    if (MusicManager::Exists()) MusicManager::Instance()->ApplySavedSwitches();
 }
 
 void GameManager::PrepareRoom() {

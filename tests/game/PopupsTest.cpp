@@ -1,8 +1,8 @@
+#include "economy/GameManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Sound.h"
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
-
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -117,6 +117,28 @@ TEST_F(PopupsTest, TheSettingsSwitchSoundOffAndOpenAPageOnlyAfterAsking) {
     EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre("https://example.com/en/licence"));
 }
 
+TEST_F(PopupsTest, StartingOverWipesTheSaveOnceAndBringsTheSoundBack) {
+    const auto reachTitle = [this] {
+        game->WaitUntil([] { return !GameContext::Instance()->IsLoadingScene(); }, "the title");
+        Do("wait 1");
+    };
+    const int firstCoins = GameManager::Instance()->Coins();
+    GameManager::Instance()->SetCoins(4321);
+    Popups().ShowRoomSettingsPopup();
+    Answer("tap Sound/Switch");
+    Answer("tap Entries/Reset");
+    Answer("tap Answers/Ok");
+    reachTitle();
+    EXPECT_EQ(GameManager::Instance()->Coins(), firstCoins);
+    EXPECT_EQ(Sound::GroupVolume(SoundGroup::Effects), 1);
+    EXPECT_TRUE(Sound::IsPlaying("intro_music"));
+
+    GameManager::Instance()->SetCoins(77);
+    GameManager::Instance()->LoadSplashScene();
+    reachTitle();
+    EXPECT_EQ(GameManager::Instance()->Coins(), 77);
+}
+
 TEST_F(PopupsTest, TheAgeGateWantsAnAge) {
     std::vector<int> ages;
     Popups().ShowCoppaPopup([&](int age) { ages.push_back(age); });
@@ -146,8 +168,14 @@ TEST_F(PopupsTest, EveryPopupFitsEveryScreen) {
         {"gift", [] { Popups().ShowInfiniteLivesChurnersPopup(2); }},
         {"lives_full", [] { Popups().ShowLivesFullPopup("Your lives are full."); }},
         {"download", [] { GameContext::OnFellBack.Raise(); }},
-        {"tooltip", [] { Popups().ShowTooltipPopup("Unlocks at level 8", {400, 300}); }},
-        {"lives_tooltip", [] { Popups().ShowInfiniteLiveTooltip()->PointAt({400, 600}); }},
+        {"tooltip",
+         [] {
+             Popups().ShowTooltipPopup("Unlocks at level 8", {70, 300});
+         }},
+        {"lives_tooltip",
+         [] {
+             Popups().ShowInfiniteLiveTooltip()->PointAt({400, 600});
+         }},
     };
     const std::filesystem::path folder = Paths::Data().parent_path() / "popups";
     std::filesystem::create_directories(folder);

@@ -90,7 +90,8 @@ TEST_F(PlatformTest, ASetUpRunsOnlyOnItsPlatforms) {
     for (const bool isNegated : {false, true}) {
         const std::string name = fmt::format("Setup{}", isNegated);
         AddTemplate(name, fmt::format(R"({{"children": {{"Extra": {{}}}}, "PlatformGameObjSetup": {{
-            "targetPlatforms": ["Linux"], "negateTargetPlaforms": {}, "destroyGameObjects": ["Extra"]}}}})", isNegated));
+            "targetPlatforms": ["Linux"], "negateTargetPlaforms": {}, "destroyGameObjects": ["Extra"]}}}})",
+                                      isNegated));
         EXPECT_EQ(Instantiate(name)->ChildCount(), isNegated ? 1 : 0);
     }
 }

@@ -45,7 +45,9 @@ TEST_F(ComponentsTest, ACarouselHearsOnlyOfMovementAndRelease) {
 }
 
 TEST_F(ComponentsTest, AClickFinishesOnceUnlessTheFingerDrags) {
-    AddTemplate("Card", R"({"Canvas": {}, "children": {"Face": {"Image": {"size": 400}, "Button": {}, "ClickEventTrigger": {}}}})");
+    AddTemplate(
+        "Card",
+        R"({"Canvas": {}, "children": {"Face": {"Image": {"size": 400}, "Button": {}, "ClickEventTrigger": {}}}})");
     const auto trigger = Instantiate("Card")->GetComponentInChildren<ClickEventTrigger>();
     Listen(trigger->clickFinish, "finish");
     Listen(trigger->clickExit, "exit");
@@ -62,14 +64,16 @@ TEST_F(ComponentsTest, AClickFinishesOnceUnlessTheFingerDrags) {
 
 TEST_F(ComponentsTest, ACameraKeepsTheWidthOfItsView) {
     AddTemplate("Eye", R"({"Camera": {"fieldOfView": 60}, "HorizontalFOVCamera": {}})");
-    for (const auto& [width, height, fieldOfView] : {std::tuple{1024, 768, 60.0f}, {720, 1280, 60.0f}, {1280, 720, 46.83f}}) {
+    for (const auto& [width, height, fieldOfView] :
+         {std::tuple{1024, 768, 60.0f}, {720, 1280, 60.0f}, {1280, 720, 46.83f}}) {
         Screen::SetSize(width, height);
         EXPECT_NEAR(Instantiate("Eye")->GetComponent<Camera>()->fieldOfView, fieldOfView, 0.01f) << width;
     }
 }
 
 TEST_F(ComponentsTest, ScreenPointsLandOnTheInterfaceAndComeBack) {
-    AddTemplate("Hud", R"({"children": {"Eye": {"Camera": {}, "UICamera": {}}, "Sheet": {"Canvas": {}, "SetUICamera": {}}}})");
+    AddTemplate("Hud",
+                R"({"children": {"Eye": {"Camera": {}, "UICamera": {}}, "Sheet": {"Canvas": {}, "SetUICamera": {}}}})");
     const auto sheet = Instantiate("Hud")->GetComponentInChildren<Widget>();
     Step();
     const Vec3 onSheet = UICamera::TranslateScreenToCameraUIPoint(*sheet, {200, 500});

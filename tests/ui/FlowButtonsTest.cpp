@@ -22,7 +22,8 @@ protected:
             row("MENU_FLOW_ANCHORS", R"({"flowAnchors": [
                 {"id": "a", "anchor": "lives"}, {"id": "b", "anchor": "lives"}, {"id": "c", "anchor": "lives"},
                 {"id": "x", "anchor": "play"}]})"),
-            row("MENU_FLOW_PRIORITIES", R"({"flowPriorities": [{"id": "b", "priority": 2}, {"id": "c", "priority": 1}]})"),
+            row("MENU_FLOW_PRIORITIES",
+                R"({"flowPriorities": [{"id": "b", "priority": 2}, {"id": "c", "priority": 1}]})"),
         });
         ConfigManager::General().Init(Json::Object({{"generalConfig", rows}}).Dump(), {"id"}, "");
         AddScene("Menu", R"({"children": {
