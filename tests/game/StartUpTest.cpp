@@ -9,6 +9,7 @@
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -32,6 +33,7 @@ TEST_F(StartUpTest, ReachesTheTitleAndRecordsTheStart) {
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     EXPECT_FALSE(GameContext::Instance()->IsLoadingScene());
     EXPECT_EQ(QuillaryLocalizationManager::Instance()->Object().Parent(), SceneObject::Find("Managers"));
+    EXPECT_THAT(game->TakeSounds(), Contains("intro_music"));
     EXPECT_TRUE(Shows("MENU_TITLE_PLAY"));
     EXPECT_FALSE(Shows("MENU_SAVE_WARNING_BODY"));
 }
@@ -41,6 +43,16 @@ TEST_F(StartUpTest, BackOnTheTitleQuits) {
     Do("until visible Play");
     Do("back");
     EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(StartUpTest, SavesTheAgeGivenOnTheTitle) {
+    Start();
+    Do("until visible Age");
+    for (const char* control : {"Age", "AgeSlider", "Ok"}) {
+        Do("wait 0.5");
+        Do(fmt::format("tap {}", control));
+    }
+    EXPECT_NEAR(SaveManager::Instance()->GetInt(GameConstants::SaveFileKeys::PlayerAge), 50, 1);
 }
 
 TEST_F(StartUpTest, WarnsOnceOfASaveThatWasLost) {
