@@ -43,6 +43,7 @@ void Wiring::ConnectTableReaders() {
     Event<>& parsed = ConfigManager::OnTablesParsed;
     parsed.Subscribe(this, [] { GameManager::Instance()->UpdateOTAValues(); });
     parsed.Subscribe(this, [] { AssetBundleTriggersManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
     parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });
 }
@@ -62,7 +63,6 @@ void Wiring::ConnectPlayerState() {
 }
 
 void Wiring::ConnectServices() {
-    ConfigManager::OnValuesInitialized.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     QualitySetter::Instance()->isLoadingScene = [] { return GameContext::Instance()->IsLoadingScene(); };
     GameContext::Instance()->SceneLoadedEvent.Subscribe(this, [] {
         if (MusicManager::Exists()) MusicManager::Instance()->OnSceneLoadedEvent();
