@@ -23,8 +23,6 @@ public:
 
     /// The level to build.
     virtual std::shared_ptr<const LevelData> CurrentLevelData() = 0;
-    /// The raw index of the level being played; see `LevelIndex`.
-    virtual int AbsoluteLevel() = 0;
     /// Takes one from the player's stock.
     virtual void UsePowerups(BoardPowerup powerup) = 0;
 
@@ -34,5 +32,4 @@ public:
     virtual bool IsLevelCompletedBannerShown() = 0;
     /// Hints wait for the tutorial to end.
     virtual bool IsInTutorial() = 0;
-    virtual bool UseSummerTheme() = 0;
 };

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "board/BoardHost.h"
+#include "scenes/BrimoraBlackboard.h"
 
 namespace LevelIndex {
 namespace {
 
-int Resolve(int rawIndex) { return rawIndex < 0 ? BoardHost::Current().AbsoluteLevel() : rawIndex; }
+int Resolve(int rawIndex) { return rawIndex < 0 ? BrimoraBlackboard::Instance()->AbsoluteLevel() : rawIndex; }
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/BoardHost.h"
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
+#include "scenes/BrimoraBlackboard.h"
 
 REGISTER_TYPE(MaterialSwapperConfig, Component);
 REGISTER_TYPE(MaterialSwapper, Component);
@@ -28,5 +28,5 @@ void MaterialSwapper::Describe(TypeBuilder<MaterialSwapper>& type) {
 }
 
 Ref<MaterialSwapperConfig> MaterialSwapper::Config() const {
-    return BoardHost::Current().UseSummerTheme() ? summerConfig : winterConfig;
+    return BrimoraBlackboard::UseSummerTheme() ? summerConfig : winterConfig;
 }

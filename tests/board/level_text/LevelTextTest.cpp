@@ -6,6 +6,7 @@
 #include "board/level_text/Match3LevelSerializer.h"
 #include "board/spawning/TileSpawnerBehavior.h"
 #include "engine/io/File.h"
+#include "scenes/BrimoraBlackboard.h"
 #include "support/board/BoardTest.h"
 
 using testing::AllOf;
@@ -171,7 +172,7 @@ TEST_F(LevelTextTest, EachTeleporterEntryGetsTheFirstExitThatListsIt) {
 }
 
 TEST_F(LevelTextTest, ARawIndexTellsTheKindOfLevelAndItsNumber) {
-    absoluteLevel = 200305;
+    BrimoraBlackboard::Instance()->SetAbsoluteLevel(200305);
     EXPECT_EQ(LevelIndex::GetLevelType(), LevelType::UnlockGate);
     EXPECT_EQ(LevelIndex::RealLevelIdx(), 5);
     EXPECT_EQ(LevelIndex::BaseLevelPathName(), "Game/Levels/UnlockGate/Gate3/Level");

@@ -61,20 +61,16 @@ public:
     static std::vector<std::string> FindLooseEnds();
 
     std::shared_ptr<const LevelData> CurrentLevelData() override { return level; }
-    int AbsoluteLevel() override { return absoluteLevel; }
     void UsePowerups(BoardPowerup powerup) override { usedPowerups.push_back(powerup); }
     int NumTokens(LimitBooster booster) override { return tokens[booster]; }
     bool IsLevelCompletedBannerShown() override { return isBannerShown; }
     bool IsInTutorial() override { return isInTutorial; }
-    bool UseSummerTheme() override { return isSummer; }
 
     int movesSpent = 0;
-    int absoluteLevel = 1;
     std::vector<BoardPowerup> usedPowerups;
     std::map<LimitBooster, int> tokens;
     bool isBannerShown = false;
     bool isInTutorial = false;
-    bool isSummer = false;
 
 private:
     std::shared_ptr<const LevelData> level;
