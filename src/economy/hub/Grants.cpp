@@ -9,6 +9,7 @@
 #include "engine/widgets/Widget.h"
 #include "save/SaveMigrationManager.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/flow/FlowButtonManager.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int CrystalPickupCount(int amount) {
 
 void PostToInbox(const InboxRowData& row, int copies) {
     for (int i = 0; i < copies; ++i) InboxManager::Instance()->InboxData().Add(row);
+    if (FlowButtonManager::Exists()) FlowButtonManager::Instance()->InitLayout();
 }
 
 }  // namespace

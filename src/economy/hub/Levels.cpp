@@ -4,6 +4,7 @@
 #include "economy/GameManager.h"
 #include "engine/widgets/Button.h"
 #include "localisation/Localization.h"
+#include "scenes/BrimoraBlackboard.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ LevelEntryList LoadBucket(const ConfigData& table, std::string_view rewardFile, 
 void GameManager::SetLevel(int level) {
     const int lowest = BuildInfo::AppEnvId() == "PROD" ? 1 : 0;
     Store(playerLevel, Clamp(level, lowest, MaxNumberOfLevels() + 1));
+    BrimoraBlackboard::Instance()->SetAbsoluteLevel(playerLevel);
     UpdatePlayButton();
     UpdateCurrentLevelData();
 }

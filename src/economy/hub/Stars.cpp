@@ -69,6 +69,9 @@ void GameManager::CalculateCurrentRoomBeauty() {
 
 void GameManager::CalculateCurrentRoomBeautyHelper() {
     RoomHost& host = RoomHost::Current();
+    for (std::size_t position = 0; position < createdBuildings.list.size(); ++position) {
+        if (!createdBuildings.list[position].building) Log::Info("Missing building #{}", position);
+    }
     beauty = CalculateBuildingsBeauty(createdBuildings);
     stars = CalculateRoomStars(lastCastleScene, beauty);
 

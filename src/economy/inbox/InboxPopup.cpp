@@ -2,6 +2,7 @@
 
 #include "content/QuillaryAssetBundleManager.h"
 #include "economy/inbox/InboxLivesButton.h"
+#include "ui/flow/FlowButtonManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(InboxPopup, MessagePopup);
@@ -24,7 +25,10 @@ void InboxPopup::OnStart() {
 }
 
 // The other rows' positions are out of date now, so the list must not stay open.
-void InboxPopup::OnGiftUsed() { Close(); }
+void InboxPopup::OnGiftUsed() {
+    Close();
+    if (FlowButtonManager::Exists()) FlowButtonManager::Instance()->InitLayout();
+}
 
 void ShowInboxPopup() {
     QuillaryPopupManager::Instance()->Enqueue(QuillaryPopupManager::PopupAction::Type::InboxPopup,

@@ -1,5 +1,6 @@
 #include "economy/lives/LivesDestroyer.h"
 
+#include "board/boosters/BasicItem.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/time/TimeManager.h"
@@ -39,6 +40,7 @@ void LivesDestroyer::ThouShallObliterateLife() {
     if (boardLogic && boardLogic->loseConditions) {
         boardLogic->loseConditions->OnNewMove.Unsubscribe(this, &LivesDestroyer::ThouShallObliterateLife);
     }
+    BasicItem::OnActuallyUsingAnyItem.Unsubscribe(this, &LivesDestroyer::OnActuallyUsingAnyItem);
     OnLifeProtectionChanged.Raise(false);
 }
 
@@ -51,4 +53,15 @@ void LivesDestroyer::OnStart() {
     if (!boardLogic->HasLevel()) return;
     boardLogic->loseConditions->OnNewMove.Subscribe(this, &LivesDestroyer::ThouShallObliterateLife);
     boardLogic->winConditions->OnWinChecked.Subscribe(this, &LivesDestroyer::ThouShallProtectLife);
+    BasicItem::OnActuallyUsingAnyItem.Subscribe(this, &LivesDestroyer::OnActuallyUsingAnyItem);
+}
+
+void LivesDestroyer::OnAppPause(bool paused) {
+    const int count = UpdateLives();
+    if (paused || !std::exchange(pauseLifeDestroyed, false)) return;
+    Log::Info("Restoring life");
+    const int restored = std::min(std::max(LivesSystem::MaxLives(), pauseLives), count + 1);
+    if (restored == count) return;
+    Log::Info("Saving new lives");
+    LivesSystem::SaveLivesAndNotify(restored, LivesSystem::HandlerInstance()->SavedWaitTime(), true);
 }

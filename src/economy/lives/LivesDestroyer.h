@@ -27,9 +27,12 @@ public:
 
 private:
     void OnStart() override;
-    void OnAppPause(bool /*paused*/) override { UpdateLives(); }
+    void OnAppPause(bool paused) override;
     void OnActuallyUsingAnyItem() { ThouShallObliterateLife(); }
 
     Ref<Match3BoardGameLogic> boardLogic;
     bool canDestroyLife = false;
+    /// A life was taken on pausing, in case the game never came back, and this is how many there were.
+    bool pauseLifeDestroyed = false;
+    int pauseLives = 0;
 };

@@ -1,6 +1,7 @@
 #include "economy/lives/LivesHolders.h"
 
 #include "engine/Engine.h"
+#include "scenes/BrimoraBlackboard.h"
 
 REGISTER_TYPE(LivesBuyHolder, Component);
 REGISTER_TYPE(LivesRequestHolder, Component);
@@ -25,7 +26,10 @@ void LivesRequestHolder::Describe(TypeBuilder<LivesRequestHolder>& type) {
     type.Method("OnClick", &LivesRequestHolder::OnClick);
 }
 
-void LivesRequestHolder::OnWake() { livesBuyHolder = GetComponent<LivesBuyHolder>(); }
+void LivesRequestHolder::OnWake() {
+    if (!BrimoraBlackboard::Instance()->IsAgeGatePassed()) Object().Destroy();
+    livesBuyHolder = GetComponent<LivesBuyHolder>();
+}
 
 void LivesRequestHolder::HandleOnUserLoggedInEvent(bool isLoggedIn) const {
     if (isLoggedIn) {

@@ -7,6 +7,7 @@
 #include "economy/time/TimeManager.h"
 #include "engine/platform/Device.h"
 #include "services/analytics/AnalyticManager.h"
+#include "services/platform/NativeMessagesSystem.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(NotificationsManager, Component);
@@ -42,7 +43,8 @@ Callback AnswerWith(bool accepted, const std::string& promptLocation, const Call
 }  // namespace
 
 bool NotificationsManager::IsAcceptingNotification() {
-    return SaveManager::Instance()->GetBool(AcceptedNotificationPrompt);
+    return SaveManager::Instance()->GetBool(AcceptedNotificationPrompt) &&
+           NativeMessagesSystem::IsRegisteredForNotifications();
 }
 
 bool NotificationsManager::CanShowNotificationPopup() {

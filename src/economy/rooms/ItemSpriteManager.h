@@ -13,4 +13,6 @@ public:
 
     /// May answer a frame later, and never answers for an item without a picture.
     void GetSpriteAsync(std::string_view prefabId, OnLoaded onLoaded);
+    /// Pictures are loaded as they are asked for, so there is nothing to do ahead.
+    void LoadAllItemSprites() {}
 };

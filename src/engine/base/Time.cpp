@@ -1,5 +1,7 @@
 #include "engine/base/Time.h"
 
+#include <ctime>
+
 #include "engine/base/Math.h"
 
 Time::Clocks Time::clocks;
@@ -10,9 +12,25 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
     clocks.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
 }
 
+namespace {
+
+/// Unlike the standard steady clock, this one runs on while the machine sleeps.
+std::chrono::nanoseconds SinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+UtcTime SteadyUtcNow() {
+    static const auto bootedAt = std::chrono::system_clock::now() - SinceBoot();
+    return std::chrono::floor<std::chrono::milliseconds>(bootedAt + SinceBoot());
+}
+
+}  // namespace
+
 UtcTime Time::UtcNow() {
     using namespace std::chrono;
-    if (!clocks.injectedUtc) return floor<milliseconds>(system_clock::now());
+    if (!clocks.injectedUtc) return SteadyUtcNow();
     return *clocks.injectedUtc + round<milliseconds>(duration<double>(clocks.sinceInjection));
 }
 

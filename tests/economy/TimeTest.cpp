@@ -1,0 +1,63 @@
+#include <thread>
+
+#include "economy/EconomyTest.h"
+#include "economy/time/HttpServerTime.h"
+#include "economy/time/TimeManager.h"
+#include "support/LoopbackServer.h"
+
+using GameClockTest = EconomyTest;
+using ServerTimeTest = WorldTest;
+
+TEST_F(GameClockTest, AGameDayStartsAtItsHour) {
+    settings["DAILY_REWARD_TIME"] = "8";
+    Launch(60);
+    const Ref<TimeManager> clock = TimeManager::Instance();
+    EXPECT_TRUE(clock->IsToday(startTime));
+    EXPECT_TRUE(clock->IsYesterday(startTime - 1));
+
+    Step();
+    clock->SetTimeWarp(86400);
+    EXPECT_TRUE(clock->IsYesterday(startTime));
+    EXPECT_EQ(clock->DaysSinceFirstLogin(), 1);
+}
+
+TEST_F(GameClockTest, CountdownsShowTheirTwoLargestUnits) {
+    Launch();
+    for (const auto& [seconds, text] : {std::pair{-5, "0m 0s"}, {9, "0m 09s"}, {3600, "1h 00m"}, {90061, "1d 01h"}}) {
+        EXPECT_EQ(TimeManager::GetFormattedTime(seconds), text);
+    }
+}
+
+TEST(DateTextTest, TheUsualFormsAreReadAndNothingElse) {
+    for (const char* text : {"2027-01-15T08:00:00Z", "2027-01-15 08:00", "1/15/2027 8:00:00 AM",
+                             "2027-01-15 08:00:00.5", "Fri, 15 Jan 2027 08:00:00 GMT"}) {
+        EXPECT_EQ(TimeManager::ParseTime(text), 1'800'000'000) << text;
+    }
+    for (const char* text : {"", "soon", "2027-02-30", "2027-01-15 late"}) {
+        EXPECT_THROW(TimeManager::ParseTime(text), std::invalid_argument) << text;
+    }
+}
+
+TEST_F(ServerTimeTest, TheFirstServerThatGivesADateIsBelieved) {
+    LoopbackServer server;
+    server.Serve("/stalls", {{.stalls = true}});
+    server.Serve("/undated", "");
+    server.Serve("/good", {{.headers = {{"Date", "Fri, 15 Jan 2027 08:00:00 GMT"}}}});
+    std::vector<bool> answers;
+    HttpServerTime::OnTimeReceived.Subscribe(this, [&](bool success) { answers.push_back(success); });
+
+    const Ref<HttpServerTime> time = HttpServerTime::Instance();
+    time->GetServerTime(server.Url("/undated") + " | " + server.Url("/stalls") + " | " + server.Url("/good"));
+    ASSERT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return !answers.empty();
+    }));
+    EXPECT_EQ(time->LastRespondedServerUrl(), server.Url("/good"));
+
+    Wait(2);
+    const UtcTime expected(std::chrono::seconds(1'800'000'002));
+    EXPECT_LT(std::chrono::abs(*HttpServerTime::LastExtrapolatedUniversalServerTime() - expected).count(), 100);
+    time->GetServerTime();
+    EXPECT_THAT(answers, testing::ElementsAre(true, true));
+    EXPECT_EQ(server.RequestCount("/good"), 1);
+}
