@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/CastleHost.h"
 #include "data/AssetBundleTriggersManager.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
@@ -56,6 +57,7 @@ void Wiring::ConnectSceneLoading() {
 }
 
 void Wiring::ConnectPlayerState() {
+    RoomHost::Install(std::make_unique<CastleHost>());
     GameSituation::OnAsked.Subscribe(this, &DescribePlayer);
     AnalyticManager::OnRoomUnlocksNeeded.Subscribe(
         this, [] { GameManager::Instance()->Rooms().RecalculateAllRoomUnlocks(); });

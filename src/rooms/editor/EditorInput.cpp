@@ -1,0 +1,109 @@
+#include "economy/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/FurnitureEditorGizmoV2.h"
+#include "rooms/editor/InputHelper.h"
+#include "rooms/editor/PlacementGeometry.h"
+
+using namespace PlacementGeometry;
+using namespace PlacementMasks;
+
+namespace {
+
+bool IsIntercepted() { return InputHelper::Instance()->IsInputIntercepted(); }
+
+bool IsMovingCamera() { return Input::TouchCount() > 1; }
+
+Ref<PlaceableBuildingV2> ItemAt(Vec2 screenPoint, LayerMask layers) {
+    const auto hit = CastThrough(screenPoint, layers);
+    return hit ? PlaceableBuildingV2::PlacedAt(*hit->collider) : nullptr;
+}
+
+}  // namespace
+
+void BuildingPlacementV2::OnFrame() {
+    if (!GameManager::IsInCastle() || !Camera::Main()) return;
+    if (Input::PointerHeld()) {
+        needsClickRelease = true;
+        CheckPress();
+        Drag();
+    } else if (std::exchange(needsClickRelease, false)) {
+        CheckTap();
+        Release();
+    }
+}
+
+void BuildingPlacementV2::CheckTap() {
+    if (IsClickTimerReset() || IsLongClicking() || isEditingObject || IsIntercepted()) return;
+    if (const Ref<PlaceableBuildingV2> item = ItemAt(inputPosition, SkipDefaultLayerMask())) OnItemTapped.Raise(*item);
+}
+
+void BuildingPlacementV2::CheckPress() {
+    const bool beganElsewhere = !IsClickTimerReset() && !didClickObject;
+    if (!isPlacementEnabled || beganElsewhere || isEditingObject || IsIntercepted()) return;
+
+    inputPosition = Input::PointerPosition();
+    const Ref<PlaceableBuildingV2> item = PressedItem();
+    didClickObject = static_cast<bool>(item);
+    if (!item) {
+        HideGizmo();
+    } else if (item->canMove) {
+        placeableBuilding = item;
+        ShowGizmo(longTapDuration);
+        if (IsLongClicking()) return PickUp();
+    }
+    clickTimer += Time::Delta();
+}
+
+Ref<PlaceableBuildingV2> BuildingPlacementV2::PressedItem() const {
+    return IsMovingCamera() ? nullptr : ItemAt(inputPosition, HitAllBuildablesMask());
+}
+
+void BuildingPlacementV2::PickUp() {
+    SceneObject& object = placeableBuilding->Object();
+    placeableBuilding->Pickup();
+    object.SetParent(nullptr);
+    originalPose = Pose{object.Position(), object.Rotation()};
+    drag.emplace(*placeableBuilding, inputPosition);
+
+    BeginEdit();
+    EditorGizmo().SetupButtons(*placeableBuilding, false);
+    ExpandColliderSize(true);
+}
+
+void BuildingPlacementV2::Drag() {
+    if (!isEditingObject || IsIntercepted()) return;
+    if ((!drag && !IsPointerOnItem()) || IsMovingCamera()) {
+        if (!isPreviewingItem) RemoveBuildingFocus();
+        return;
+    }
+    if (!drag) drag.emplace(*placeableBuilding, Input::PointerPosition());
+
+    ExpandColliderSize(false);
+    if (!drag->Follow(Input::PointerPosition())) return;
+    isDraggingObject = true;
+    UpdateEditorGizmoPosition();
+    ValidateCurrentPosition();
+}
+
+bool BuildingPlacementV2::IsPointerOnItem() const {
+    const Ray ray = RayThrough(Input::PointerPosition());
+    const auto isItem = [this](const RaycastHit& hit) { return hit.collider == placeableBuilding->hitCollider; };
+    return std::ranges::any_of(Physics::RaycastAll(ray, raycastDistance, HitBuildablesAndOrnamentsMask()), isItem);
+}
+
+void BuildingPlacementV2::Release() {
+    if (isEditingObject) {
+        placeableBuilding->Release();
+        UpdateEditorGizmoPosition();
+        ExpandColliderSize(true);
+    } else {
+        HideGizmo();
+    }
+    clickTimer = 0;
+    didClickObject = false;
+    isDraggingObject = false;
+    drag.reset();
+}

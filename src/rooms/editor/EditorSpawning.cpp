@@ -1,0 +1,121 @@
+#include "config/SonvardEvents.h"
+#include "economy/GameManager.h"
+#include "economy/rooms/PrefabHelper.h"
+#include "engine/Engine.h"
+#include "engine/audio/Sound.h"
+#include "rooms/editor/BuildManagerV2.h"
+#include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/PlacementEffects.h"
+#include "rooms/editor/PlacementGeometry.h"
+#include "rooms/editor/PositionCheck.h"
+
+namespace {
+
+Ref<SceneObject> CreateItem(const Ref<SceneObject>& original, const std::string& prefabID) {
+    const Ref<SceneObject> copy = Instantiate(original);
+    const std::string wokeAs = PrefabHelper::BuildingNameToPrefabId(copy->Name());
+    copy->SetName(PrefabHelper::AppendUniqueBuildingNameIdentifier(prefabID));
+    // A model that stands in for a missing one must still be of the item's kind.
+    const Ref<PlaceableBuildingV2> item = copy->GetComponent<PlaceableBuildingV2>();
+    if (item && wokeAs != prefabID) item->UpdateItem();
+    return copy;
+}
+
+}  // namespace
+
+Ref<SceneObject> BuildingPlacementV2::SpawnBuilding(const Ref<SceneObject>& item, const std::string& prefabID,
+                                                    bool ownsItem) {
+    if (!item || !GameConstants::Tags::IsBuilding(*item)) {
+        Log::Error("Tried to spawn an item that didn't have the building tag.");
+        return nullptr;
+    }
+    DeselectBuilding();
+
+    const Ref<SceneObject> copy = CreateItem(item, prefabID);
+    placeableBuilding = copy->GetComponent<PlaceableBuildingV2>();
+    isPreviewingItem = !ownsItem;
+    originalPose.reset();
+    if (!FindSpot()) {
+        CancelBuildingInstantiation(*copy);
+        return nullptr;
+    }
+    FinalizeBuildingInstantiation();
+    return placeableBuilding->Object();
+}
+
+bool BuildingPlacementV2::FindSpot() {
+    SpotFinder finder(*placeableBuilding, surfaces, ItemZLimit());
+    return (!placeableBuilding->isCharacter && finder.LookForItemSpawner()) || finder.LookForAutoSpawnPosition();
+}
+
+void BuildingPlacementV2::FinalizeBuildingInstantiation() {
+    if (placeableBuilding->uID == 0) placeableBuilding->uID = GameManager::Instance()->NextBuildingID();
+    if (!isPreviewingItem) GameManager::Instance()->AddBuildable(*placeableBuilding);
+    ShowGizmo(0);
+    BeginEdit();
+}
+
+void BuildingPlacementV2::CancelBuildingInstantiation(SceneObject& copy) {
+    Log::Warning("Couldn't find a spawn point for this item: {}", copy.Name());
+    copy.DestroyNow();
+    isPreviewingItem = false;
+    placeableBuilding = nullptr;
+}
+
+Ref<SceneObject> BuildingPlacementV2::PlacePurchasedBuilding() {
+    if (!std::exchange(isPreviewingItem, false)) return nullptr;
+    const Ref<PlaceableBuildingV2> item = placeableBuilding;
+    if (item->isCharacter) {
+        PlaceCharacter(*item);
+    } else {
+        Sound::Post(GameConstants::SonvardEvents::ItemPurchased);
+        OnFurnitureBought.Raise();
+        effects->PlayItemEffect(*item);
+    }
+    GameManager::Instance()->AddBuildable(*item);
+    PlaceBuilding();
+    return item->Object();
+}
+
+void BuildingPlacementV2::PlaceCharacter(PlaceableBuildingV2& characterBuilding) {
+    Sound::Post(GameConstants::SonvardEvents::CharacterPurchased);
+    effects->PlayCharacterEffect(characterBuilding);
+}
+
+Ref<PlaceableBuildingV2> BuildingPlacementV2::LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 rotation,
+                                                           int UID) {
+    Ref<SceneObject> building = BuildManagerV2::GetBuilding(prefabID);
+    return building ? PlaceBuilding(prefabID, building, position, rotation, UID) : nullptr;
+}
+
+Ref<PlaceableBuildingV2> BuildingPlacementV2::PlaceBuilding(const std::string& prefabID,
+                                                            const Ref<SceneObject>& building, Vec3 position,
+                                                            Vec3 rotation, int UID) {
+    const Ref<SceneObject> copy = CreateItem(building, prefabID);
+    copy->SetPosition(position);
+    copy->SetEulerAngles(rotation);
+    const Ref<PlaceableBuildingV2> item = copy->GetComponent<PlaceableBuildingV2>();
+    if (!item) {
+        Log::Error("PlacementBuilding is null for {}", copy->Name());
+        return nullptr;
+    }
+    item->uID = UID;
+    item->Release();
+    return item;
+}
+
+void BuildingPlacementV2::FixCharacterPosition(PlaceableBuildingV2& building) {
+    const float height = building.Size().y;
+    const Ray down{building.Center() + Axis::up * (height / 2 + PlacementGeometry::raycastHeight), Axis::down};
+    if (const auto hit = Physics::Raycast(down, 2 * height + 1, PlacementMasks::Only(PlacementMasks::BuildLocations))) {
+        building.SetCenter(hit->point + Axis::up * (height / 2));
+    }
+    if (PositionCheck(building, ItemZLimit()).Passes()) return;
+
+    Log::Warning(
+        "Something is blocking the character position, or the spawner is in an invalid location. Will attempt to "
+        "autospawn");
+    if (!SpotFinder(building, surfaces, ItemZLimit()).LookForSpawnOnAllSurfaces()) {
+        Log::Error("Couldn't auto-spawn character");
+    }
+}

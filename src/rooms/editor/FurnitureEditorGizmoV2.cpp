@@ -1,0 +1,226 @@
+#include "rooms/editor/FurnitureEditorGizmoV2.h"
+
+#include "config/SaveFileKeys.h"
+#include "config/SonvardEvents.h"
+#include "economy/GameManager.h"
+#include "economy/rooms/ItemInventory.h"
+#include "economy/rooms/PrefabHelper.h"
+#include "engine/Engine.h"
+#include "engine/audio/Sound.h"
+#include "engine/widgets/Widgets.h"
+#include "rooms/editor/BuildingPlacementV2.h"
+#include "save/SaveManager.h"
+#include "services/platform/HapticFeedback.h"
+#include "ui/UICamera.h"
+#include "ui/popups/QuillaryPopupManager.h"
+
+REGISTER_TYPE(FurnitureEditorGizmoV2, Component);
+
+namespace Sounds = GameConstants::SonvardEvents;
+using Feedback = HapticFeedback::FeedbackType;
+
+namespace {
+
+constexpr float draggedButtonAlpha = 0.35f;
+constexpr float buttonFadePerSecond = 6;
+
+BuildingPlacementV2& Editor() { return *BuildingPlacementV2::Instance(); }
+
+void CountInSave(std::string_view key) {
+    SaveManager::Instance()->SetInt(key, SaveManager::Instance()->GetInt(key) + 1);
+}
+
+void MoveTo(const Widget& button, const Widget& dummy) {
+    button.Object().SetLocalPosition(dummy.Object().LocalPosition());
+}
+
+}  // namespace
+
+void FurnitureEditorGizmoV2::Describe(TypeBuilder<FurnitureEditorGizmoV2>& type) {
+    using Gizmo = FurnitureEditorGizmoV2;
+    type.Field("confirmRect", &Gizmo::confirmRect)
+        .Field("exitRect", &Gizmo::exitRect)
+        .Field("inventoryRect", &Gizmo::inventoryRect)
+        .Field("placeRect", &Gizmo::placeRect)
+        .Field("rotateRect", &Gizmo::rotateRect)
+        .Field("topDummy", &Gizmo::topDummy)
+        .Field("leftDummy", &Gizmo::leftDummy)
+        .Field("rightDummy", &Gizmo::rightDummy)
+        .Field("placeCheckImage", &Gizmo::placeCheckImage)
+        .Field("confirmCheckImage", &Gizmo::confirmCheckImage)
+        .Field("content", &Gizmo::content)
+        .Field("background", &Gizmo::background)
+        .Method("Confirm", &Gizmo::Confirm)
+        .Method("Cancel", &Gizmo::Cancel)
+        .Method("GoToInventory", &Gizmo::GoToInventory)
+        .Method("Place", &Gizmo::Place)
+        .Method("RotateLeft", &Gizmo::RotateLeft);
+}
+
+bool FurnitureEditorGizmoV2::IsDragging() { return Editor().IsDraggingObject(); }
+
+void FurnitureEditorGizmoV2::OnWake() {
+    gizmoImage = GetComponent<Image>();
+    gizmoButtons = {confirmRect, exitRect, inventoryRect, placeRect, rotateRect};
+}
+
+void FurnitureEditorGizmoV2::OnLateFrame() {
+    if (isActive) {
+        // A button that slid under the dragging finger would take it from the item.
+        content->blocksTouches = !IsDragging();
+        content->alpha = MoveTowards(content->alpha, IsDragging() ? draggedButtonAlpha : 1,
+                                     buttonFadePerSecond * Time::UnscaledDelta());
+    } else {
+        ringOpacity = fadeOutSeconds > 0 ? MoveTowards(ringOpacity, 0, Time::UnscaledDelta() / fadeOutSeconds) : 0;
+    }
+    PaintRing();
+}
+
+void FurnitureEditorGizmoV2::PaintRing() { gizmoImage->color = ringColor.WithAlpha(ringColor.a * ringOpacity); }
+
+void FurnitureEditorGizmoV2::Activate(float animateInDuration, const PlaceableBuildingV2& placeableBuilding,
+                                      bool isPreviewing) {
+    if (std::exchange(isActive, true)) return;
+    ringOpacity = 1;
+    SetPositionValidity(true);
+    content->Object().SetActive(false);
+    background->SetActive(false);
+    SetupButtons(placeableBuilding, isPreviewing);
+    StopFillCircleIn();
+    fillCircleCoroutine = StartRoutine(FillCircleIn(animateInDuration));
+}
+
+Routine FurnitureEditorGizmoV2::FillCircleIn(float duration) {
+    gizmoImage->fillAmount = 0;
+    background->SetActive(true);
+    while (gizmoImage->fillAmount < 1) {
+        co_await NextFrame{};
+        gizmoImage->fillAmount = duration > 0 ? Clamp01(gizmoImage->fillAmount + Time::Delta() / duration) : 1;
+    }
+    OnFillComplete();
+}
+
+void FurnitureEditorGizmoV2::OnFillComplete() {
+    content->Object().SetActive(true);
+    CalculateBounds();
+    Editor().UpdateEditorGizmoPosition();
+    HapticFeedback::Instance()->Trigger(Feedback::ImpactMedium);
+    Sound::Post(Sounds::PanelInSfx);
+}
+
+void FurnitureEditorGizmoV2::Deactivate(float fadeOutDuration) {
+    StopFillCircleIn();
+    fadeOutSeconds = fadeOutDuration;
+    content->Object().SetActive(false);
+    background->SetActive(false);
+    isActive = false;
+}
+
+void FurnitureEditorGizmoV2::SetupButtons(const PlaceableBuildingV2& placeableBuilding, bool isPreviewing) {
+    const Ref<AndroidBackButtonManager> backStack = AndroidBackButtonManager::Instance();
+    if (isPreviewing && !backStack->Contains(this)) backStack->Add(this);
+
+    ShowButton(GizmoButton::Confirm, isPreviewing);
+    ShowButton(GizmoButton::Exit, isPreviewing);
+    ShowButton(GizmoButton::Rotate, placeableBuilding.IsFloorLike());
+    ShowButton(GizmoButton::Inventory, !isPreviewing && !placeableBuilding.isCharacter);
+    ShowButton(GizmoButton::Place, !isPreviewing);
+
+    MoveTo(*exitRect, *leftDummy);
+    MoveTo(*inventoryRect, *leftDummy);
+    MoveTo(*rotateRect, placeableBuilding.isCharacter && !isPreviewing ? *leftDummy : *topDummy);
+    MoveTo(*confirmRect, *rightDummy);
+    MoveTo(*placeRect, *rightDummy);
+    CalculateBounds();
+}
+
+void FurnitureEditorGizmoV2::ShowButton(GizmoButton button, bool shouldShow) {
+    gizmoButtons.at(static_cast<int>(button))->Object().SetActive(shouldShow);
+}
+
+void FurnitureEditorGizmoV2::SetPositionValidity(bool isValid) {
+    ringColor = isValid ? validColor : invalidColor;
+    PaintRing();
+    confirmRect->GetComponent<Button>()->interactable = isValid;
+    placeRect->GetComponent<Button>()->interactable = isValid;
+    confirmCheckImage->color.a = placeCheckImage->color.a = isValid ? 1 : 0.5f;
+}
+
+void FurnitureEditorGizmoV2::SetPosition(Vec2 screenPoint) {
+    Object().SetPosition(UICamera::TranslateScreenToCameraUIPoint(*gizmoImage, screenPoint));
+}
+
+void FurnitureEditorGizmoV2::CalculateBounds() {
+    Widget::LayOutAll();
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Vec2 origin = canvas->WorldToScreen(Object().Position());
+    Vec2 min(0), max(0);
+    for (const Ref<Widget>& widget : GetComponentsInChildren<Widget>(Search::IncludeInactive)) {
+        if (!widget->Object().IsActive()) break;
+        const Rect area = widget->ScreenRect();
+        min = glm::min(min, area.Min() - origin);
+        max = glm::max(max, area.Max() - origin);
+    }
+    extents = Rect::FromCorners(min, max);
+}
+
+void FurnitureEditorGizmoV2::LeaveBackStack() { AndroidBackButtonManager::Instance()->Remove(this); }
+
+void FurnitureEditorGizmoV2::RotateLeft() {
+    if (IsDragging()) return;
+    Sound::Post(Sounds::ItemRotate);
+    Editor().Rotate();
+    HapticFeedback::Instance()->Trigger(Feedback::SelectionChange);
+}
+
+void FurnitureEditorGizmoV2::Place() {
+    if (IsDragging()) return;
+    Sound::Post(Sounds::ButtonSfx);
+    Editor().PlaceBuilding();
+}
+
+void FurnitureEditorGizmoV2::Cancel() { ReturnToShop(Sounds::PanelOutSfx); }
+
+void FurnitureEditorGizmoV2::OnBackPressed() { ReturnToShop(Sounds::PanelBackSfx); }
+
+void FurnitureEditorGizmoV2::ReturnToShop(const char* sound) {
+    if (IsDragging()) return;
+    Sound::Post(sound);
+    Editor().DeleteBuilding();
+}
+
+void FurnitureEditorGizmoV2::GoToInventory() {
+    if (IsDragging() || !Editor().IsEditingObject()) return;
+    Sound::Post(Sounds::ButtonSfx);
+    if (Editor().HasChildBuildings()) {
+        QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_CANT_MOVE_ITEM_TO_INVENTORY_TITLE",
+                                                           "MENU_CANT_MOVE_ITEM_TO_INVENTORY_BODY", "MENU_OK");
+        return;
+    }
+    const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
+    ItemInventory::AddInventoryItem(prefabID);
+    Editor().DeleteBuilding();
+    CountInSave(GameConstants::SaveFileKeys::NumItemStorage);
+}
+
+void FurnitureEditorGizmoV2::Confirm() {
+    if (IsDragging() || !Editor().IsPreviewingItem()) return;
+    LeaveBackStack();
+    Sound::Post(Sounds::ButtonSfx);
+
+    GameManager& player = *GameManager::Instance();
+    const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
+    const ShopObject* entry = nullptr;
+    Ref<SceneObject> source;
+    try {
+        source = Editor().PlacePurchasedBuilding();
+        player.SaveCreatedBuildings();
+        entry = player.Items().Find(prefabID);
+        if (entry) {
+            CountInSave(GameConstants::SaveFileKeys::NumItemPurchased);
+            player.AddCoins(-entry->cost, prefabID, 1, PrefabHelper::PrefabIdToCollection(prefabID));
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("Could not confirm item purchase: {}", failure.what());
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/world/Component.h"
+#include "services/platform/AndroidBackButtonManager.h"
+
+class CanvasGroup;
+class Image;
+class PlaceableBuildingV2;
+class Widget;
+
+/// The ring that fills while an item is pressed, and the buttons around it while the item is edited.
+class FurnitureEditorGizmoV2 : public Component, public IBackStackItem {
+public:
+    enum class GizmoButton { Confirm, Exit, Inventory, Place, Rotate, TotalButtons };
+
+    static constexpr Color validColor = Colors::white;
+    static constexpr Color invalidColor{1, 0, 0.27f, 0.69f};
+
+    static void Describe(TypeBuilder<FurnitureEditorGizmoV2>& type);
+
+    /// The buttons appear when the ring is full. Does nothing while it is shown.
+    void Activate(float animateInDuration, const PlaceableBuildingV2& placeableBuilding, bool isPreviewing);
+    void Deactivate(float fadeOutDuration);
+    void SetupButtons(const PlaceableBuildingV2& placeableBuilding, bool isPreviewing);
+    void ShowButton(GizmoButton button, bool shouldShow);
+    void SetPositionValidity(bool isValid);
+    void SetPosition(Vec2 screenPoint);
+    void StopFillCircleIn() { fillCircleCoroutine.Stop(); }
+    void LeaveBackStack();
+
+    /// Measures up to its first hidden widget.
+    void CalculateBounds();
+    // How far it reaches from its centre, in pixels of the screen.
+    float XMin() const { return extents.Min().x; }
+    float YMin() const { return extents.Min().y; }
+    float XMax() const { return extents.Max().x; }
+    float YMax() const { return extents.Max().y; }
+
+    // The buttons
+    void Confirm();
+    void Cancel();
+    void GoToInventory();
+    void Place();
+    void RotateLeft();
+    void OnBackPressed() override;
+
+private:
+    static bool IsDragging();
+
+    void OnWake() override;
+    void OnLateFrame() override;
+    Routine FillCircleIn(float duration);
+    void OnFillComplete();
+    void PaintRing();
+    void ReturnToShop(const char* sound);
+
+    Ref<Widget> confirmRect, exitRect, inventoryRect, placeRect, rotateRect;
+    /// Where the buttons go. They come before the buttons and are as large, so that `CalculateBounds` counts them.
+    Ref<Widget> topDummy, leftDummy, rightDummy;
+    Ref<Image> placeCheckImage, confirmCheckImage;
+    Ref<CanvasGroup> content;
+    Ref<SceneObject> background;
+
+    std::array<Ref<Widget>, static_cast<int>(GizmoButton::TotalButtons)> gizmoButtons;
+    Ref<Image> gizmoImage;
+    Rect extents;
+    bool isActive = false;
+    Color ringColor = validColor;
+    float ringOpacity = 0;
+    float fadeOutSeconds = 0;
+    RoutineHandle fillCircleCoroutine;
+};
