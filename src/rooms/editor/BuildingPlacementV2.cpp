@@ -17,7 +17,8 @@ void BuildingPlacementV2::Describe(TypeBuilder<BuildingPlacementV2>& type) {
     type.Field("minVolumeForManipulation", &BuildingPlacementV2::minVolumeForManipulation)
         .Field("longTapDuration", &BuildingPlacementV2::longTapDuration)
         .Field("gizmoTweenOutDuration", &BuildingPlacementV2::gizmoTweenOutDuration)
-        .Field("characterOnlyDepth", &BuildingPlacementV2::characterOnlyDepth);
+        .Field("characterOnlyDepth", &BuildingPlacementV2::characterOnlyDepth)
+        .Field("screenToWorldScaler", &BuildingPlacementV2::screenToWorldScaler);
 }
 
 void BuildingPlacementV2::OnSingletonAwake() {

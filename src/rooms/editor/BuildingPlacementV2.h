@@ -100,6 +100,8 @@ private:
     float longTapDuration = 1;
     float gizmoTweenOutDuration = 0.5f;
     float characterOnlyDepth = 1;
+    /// See `ItemDrag`. A room tunes it to its camera, so that the item keeps pace with the finger.
+    Vec2 screenToWorldScaler{0.0094f, 0.1f};
 
     Ref<PlacementEffects> effects;
     RoomSurfaces surfaces;

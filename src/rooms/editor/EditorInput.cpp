@@ -66,7 +66,7 @@ void BuildingPlacementV2::PickUp() {
     placeableBuilding->Pickup();
     object.SetParent(nullptr);
     originalPose = Pose{object.Position(), object.Rotation()};
-    drag.emplace(*placeableBuilding, inputPosition);
+    drag.emplace(*placeableBuilding, inputPosition, screenToWorldScaler);
 
     BeginEdit();
     EditorGizmo().SetupButtons(*placeableBuilding, false);
@@ -79,7 +79,7 @@ void BuildingPlacementV2::Drag() {
         if (!isPreviewingItem) RemoveBuildingFocus();
         return;
     }
-    if (!drag) drag.emplace(*placeableBuilding, Input::PointerPosition());
+    if (!drag) drag.emplace(*placeableBuilding, Input::PointerPosition(), screenToWorldScaler);
 
     ExpandColliderSize(false);
     if (!drag->Follow(Input::PointerPosition())) return;

@@ -10,16 +10,8 @@ using namespace PlacementGeometry;
 using namespace PlacementMasks;
 namespace Tags = GameConstants::Tags;
 
-namespace {
-
-// World units for each pixel of an 800 by 600 screen. Sideways, that holds ten units in front of the camera.
-constexpr float screenToWorldScalerX = 0.0094f;
-constexpr float screenToWorldScalerY = 0.1f;
-constexpr float depthScaler = 0.1f;
-
-}  // namespace
-
-ItemDrag::ItemDrag(PlaceableBuildingV2& item, Vec2 pointer) : item(item), lastInputPos(pointer) {}
+ItemDrag::ItemDrag(PlaceableBuildingV2& item, Vec2 pointer, Vec2 screenToWorldScaler)
+    : item(item), screenToWorldScaler(screenToWorldScaler), lastInputPos(pointer) {}
 
 bool ItemDrag::Follow(Vec2 pointer) {
     const bool hasMoved = item->IsAgainstWall() ? MoveAlongWall(pointer)
@@ -83,9 +75,10 @@ bool ItemDrag::MayRestOn(const Collider& support) const {
 }
 
 Vec3 ItemDrag::Slide(Vec2 pointer) const {
-    const Vec2 motion = (pointer - lastInputPos) * Vec2(GameManager::GlobalScale());
+    constexpr float depthScaler = 0.1f;
+    const Vec2 motion = (pointer - lastInputPos) * Vec2(GameManager::GlobalScale()) * screenToWorldScaler;
     const float depth = item->Center().z - Camera::Main()->Object().Position().z;
-    return {motion.x * screenToWorldScalerX * depth * depthScaler, 0, motion.y * screenToWorldScalerY};
+    return {motion.x * depth * depthScaler, 0, motion.y};
 }
 
 void ItemDrag::AdjustBuildingOffset(Vec3 clickPosition) {

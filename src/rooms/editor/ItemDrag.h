@@ -7,7 +7,9 @@ class PlaceableBuildingV2;
 /// One finger's hold on an item, which it moves over the floor, a wall or the ceiling, as suits the item's kind.
 class ItemDrag {
 public:
-    ItemDrag(PlaceableBuildingV2& item, Vec2 pointer);
+    /// Where the finger points at no floor or wall, `screenToWorldScaler` is how far the item goes for each pixel of an
+    /// 800 by 600 screen: sideways at ten units from the camera, and in depth.
+    ItemDrag(PlaceableBuildingV2& item, Vec2 pointer, Vec2 screenToWorldScaler);
 
     /// False when the item cannot follow, and stays where it is.
     bool Follow(Vec2 pointer);
@@ -24,6 +26,7 @@ private:
     void AdjustBuildingOffset(Vec3 clickPosition);
 
     Ref<PlaceableBuildingV2> item;
+    Vec2 screenToWorldScaler;
     /// Where the finger was when the item last moved.
     Vec2 lastInputPos;
     /// From the item's centre to the point of the floor or wall by which it is held, once the finger has been over one.
