@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/tiles/NormalTile.h"
+#include "features/kit/NeighbourWatch.h"
+
+/// A colourless tile that stays where it is put, and is worn down by lines, blasts and the matches beside it.
+///
+/// Its template extends `BlockerTile`, which fixes it in place.
+class BlockerTile : public NormalTile {
+public:
+    void InitAfterAttachedToBoard() override;
+    void SetTileColor(TileColorType /*value*/) override { color = TileColorType::None; }
+    RuleEntry DefaultRuleEntry() const override { return {Class().Kind(), TileColorType::None}; }
+    /// It takes the hit of a line or a blast, but shows no ice.
+    bool Freeze() override { return !IsDestroying(); }
+
+protected:
+    /// Once for each matched tile destroyed beside it; by default that is a hit like any other.
+    virtual void OnNeighborMatched() { Destroy(); }
+
+    NeighbourWatch neighbours;
+};
