@@ -7,6 +7,7 @@
 #include "config/SonvardEvents.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
+#include "localisation/Localization.h"
 
 REGISTER_TYPE(LoseTimer, AbstractLoseCondition);
 
@@ -59,6 +60,8 @@ void LoseTimer::UpdateTick() {
         Sound::Post(TimerSfx, Object());
     }
 }
+
+std::string LoseTimer::GetString() const { return Localization::GetString("INGAME_TIME_TITLE"); }
 
 std::string LoseTimer::GetStringValue() const { return fmt::format("{} ", CeilToInt(remainingTime)); }
 

@@ -16,7 +16,7 @@ public:
     void Pause(bool pause) override;
     std::optional<int> RemainingPlayAmount() const override { return CeilToInt(remainingTime); }
 
-    std::string GetString() const override { return "unused"; }
+    std::string GetString() const override;
     std::string GetStringUnit() const override { return GetString(); }
     std::string GetStringValue() const override;
     std::string GetLoseString() const override { return GetString(); }

@@ -3,7 +3,7 @@
 #include "core/visual/camera/ImageEffectFadeBase.h"
 #include "engine/base/NamedEnum.h"
 
-/// A fade that sweeps across the screen, by sliding a ramp picture over it.
+/// A fade that sweeps across the screen, by sliding a ramp picture over it, and uncovers what earlier cameras drew.
 class ImageEffectGameFade : public ImageEffectFadeBase {
 public:
     /// The ramp is light at the edge that it is named after, and dark at the other.
@@ -12,11 +12,13 @@ public:
     static void Describe(TypeBuilder<ImageEffectGameFade>& type);
 
     void OnEnable() override;
+    void BeforeCamera(Compositor& compositor) override;
 
 protected:
     std::string GetFadeID() const override { return textureName; }
     void SetMaterialFadeValue(const std::string& property, float fade) override;
     void ResetMaterialValues() override;
+    void Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) override;
 
 private:
     Direction direction = Direction::Left;

@@ -1,0 +1,111 @@
+#include "level/panels/WinGamePanel.h"
+
+#include "config/SonvardEvents.h"
+#include "economy/GameManager.h"
+#include "economy/RoomHost.h"
+#include "economy/rooms/ItemInventory.h"
+#include "economy/rooms/ItemSpriteManager.h"
+#include "engine/audio/Sound.h"
+#include "level/CurrentLevel.h"
+#include "level/Funnel.h"
+#include "level/LevelIncome.h"
+#include "level/flow/GameFSM.h"
+#include "localisation/Localization.h"
+#include "services/analytics/AnalyticManager.h"
+#include "ui/components/UnlockObject.h"
+
+REGISTER_TYPE(WinGameBonus, Component);
+REGISTER_TYPE(WinGamePanel, Component);
+
+namespace {
+
+std::string CoinsText(int amount) { return fmt::format("<sprite index=2>{}", amount); }
+
+/// The pickups wait for the player in the castle.
+void GrantPickups(int coins) {
+    constexpr int numCoinPickups = 5;
+    constexpr int numCrystalPickups = 3;
+    constexpr int minCrystals = 7;
+    constexpr int maxCrystals = 14;
+    RoomHost& castle = RoomHost::Current();
+    castle.GivePickups(numCoinPickups, coins, RewardType::SoftCurrency);
+    castle.GivePickups(numCrystalPickups, Random::Range(minCrystals, maxCrystals + 1), RewardType::HardCurrency);
+}
+
+}  // namespace
+
+void WinGameBonus::Describe(TypeBuilder<WinGameBonus>& type) {
+    type.Field("text", &WinGameBonus::text);
+    type.Field("icon", &WinGameBonus::icon);
+    type.Field("coins", &WinGameBonus::coins);
+}
+
+void WinGameBonus::Show(std::string_view nameKey, int amount) const {
+    Object().SetActive(true);
+    text->SetText(Localization::GetString(nameKey));
+    coins->SetText(CoinsText(amount));
+    icon->Object().SetActive(true);
+}
+
+void WinGamePanel::Describe(TypeBuilder<WinGamePanel>& type) {
+    type.Field("title", &WinGamePanel::title);
+    type.Field("bonus01", &WinGamePanel::bonus01);
+    type.Field("bonus02", &WinGamePanel::bonus02);
+    type.Field("bonus03", &WinGamePanel::bonus03);
+    type.Field("totalCoins", &WinGamePanel::totalCoins);
+    type.Field("unlockContainer", &WinGamePanel::unlockContainer);
+    type.Field("unlockPrefab", &WinGamePanel::unlockPrefab);
+    type.Method("OkButton", &WinGamePanel::OkButton);
+}
+
+int WinGamePanel::GetExtraMoveAndComboBonus() {
+    return LevelIncome::ExtraMoveBonus() + CurrentLevel::Logic().numberTriggerTilesAtWin * LevelIncome::ComboBonus();
+}
+
+void WinGamePanel::OnStart() {
+    const Ref<GameManager> game = GameManager::Instance();
+    ListUnlocks();
+    GrantPickups(UpdateFieldsAndCalculateTotalCoins());
+    ItemInventory::SetNewUnlocked(game->Level());
+    title->SetText(game->GetLevelName());
+
+    if (game->CurrentLevelContext() == GameManager::LevelContext::Default) game->SetLevel(game->Level() + 1);
+    ItemInventory::CalculateItemHintToShow();
+    AnalyticManager::Instance()->LogPageView(AnalyticManager::Location::WinScreen);
+    Funnel::Report(Funnel::Moment::SummaryShown);
+}
+
+void WinGamePanel::ListUnlocks() const {
+    const std::vector<ShopObject> unlocks = ItemInventory::GetUnlockListAtLevel(GameManager::Instance()->Level());
+    unlockContainer->SetActive(!unlocks.empty());
+    for (const ShopObject& item : unlocks) {
+        const Ref<UnlockObject> entry = Instantiate(unlockPrefab, unlockContainer)->GetComponent<UnlockObject>();
+        entry->title->SetText(Localization::GetString("MENU_WIN_NEW_ITEM"));
+        if (!ItemSpriteManager::Contains(item.prefabID)) continue;
+        ItemSpriteManager::Instance()->GetSpriteAsync(item.prefabID,
+                                                      [icon = entry->icon](const AssetRef<Sprite>& sprite) {
+                                                          if (icon) icon->SetSprite(sprite);
+                                                      });
+    }
+}
+
+int WinGamePanel::UpdateFieldsAndCalculateTotalCoins() const {
+    const int levelBonus = LevelIncome::LevelReward();
+    const int moveBonus = CurrentLevel::MoveLimit() ? GetExtraMoveAndComboBonus() : 0;
+    const int starBonus = LevelIncome::StarBonus();
+    bonus01->Show("MENU_WIN_LEVEL_BONUS", levelBonus);
+    bonus02->Show("MENU_WIN_MOVE_BONUS", moveBonus);
+    bonus03->Show("MENU_WIN_STAR_BONUS", starBonus);
+    bonus03->Object().SetActive(LevelIncome::CastleStars() > 0);
+
+    const int total = levelBonus + moveBonus + starBonus;
+    totalCoins->SetText(CoinsText(total));
+    return total;
+}
+
+void WinGamePanel::OkButton() {
+    Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
+    Object().SetActive(false);
+    GameFSM::Enter(&GameFSM::unlockComboState);
+    Funnel::Report(Funnel::Moment::SummaryLeft);
+}
