@@ -1,0 +1,13 @@
+#include "rooms/RoomButton.h"
+
+#include "engine/Engine.h"
+
+REGISTER_TYPE(RoomButton, Component);
+
+void RoomButton::Describe(TypeBuilder<RoomButton>& type) {
+    type.Field("roomSelection", &RoomButton::roomSelection).Method("OnChangeRoomV2", &RoomButton::OnChangeRoomV2);
+}
+
+void RoomButton::OnChangeRoomV2() {
+    roomSelection->SetActive(true);
+}

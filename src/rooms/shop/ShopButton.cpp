@@ -1,0 +1,5 @@
+#include "rooms/shop/ShopButton.h"
+
+#include "engine/Engine.h"
+
+REGISTER_TYPE(ShopButton, Component);
