@@ -1,6 +1,36 @@
 #include "app/CastleHost.h"
 
+#include "rooms/RoomManager.h"
+#include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/pickups/CoinSpawner.h"
+#include "rooms/stars/StarRewardSequence.h"
+
+void CastleHost::HandleGemShopActiveState() { RoomManager::Instance()->HandleGemShopActiveState(); }
+
+void CastleHost::CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) {
+    StarRewardSequence::Instance()->CheckForNewRoomToUnlockAndStarMilestonesToShow(roomIndex);
+}
+
+bool CastleHost::IsBeautyMeterLocked() { return BeautyMeterController::Instance()->isBeautyMeterLocked; }
+
+Event<>* CastleHost::BeautyMeterUnlocked() { return &BeautyMeterController::Instance()->BeautyMeterUnlocked; }
+
+void CastleHost::UpdateBeautyMeter() { BeautyMeterController::Instance()->UpdateUI(); }
+
+void CastleHost::ShowLostStarToaster() { BeautyMeterController::Instance()->ShowLostStarToaster(); }
+
+void CastleHost::ShowStarMenu() {
+    if (BeautyMeterController::Exists()) BeautyMeterController::Instance()->OnClickInfo();
+}
+
+void CastleHost::GivePickups(int count, int value, RewardType currency) {
+    CoinSpawner::Instance()->GiveRewards(count, value, currency);
+}
+
+int CastleHost::CoinsToSpawn() { return CoinSpawner::Instance()->CoinsToSpawn(); }
+
+int CastleHost::CrystalsToSpawn() { return CoinSpawner::Instance()->CrystalsToSpawn(); }
 
 Ref<PlacedItem> CastleHost::LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) {
     return BuildingPlacementV2::LoadBuilding(prefabID, position, eulerAngles, uid);

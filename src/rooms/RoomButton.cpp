@@ -1,6 +1,6 @@
 #include "rooms/RoomButton.h"
 
-#include "engine/Engine.h"
+#include "rooms/editor/BuildingPlacementV2.h"
 
 REGISTER_TYPE(RoomButton, Component);
 
@@ -10,4 +10,5 @@ void RoomButton::Describe(TypeBuilder<RoomButton>& type) {
 
 void RoomButton::OnChangeRoomV2() {
     roomSelection->SetActive(true);
+    BuildingPlacementV2::Instance()->RemoveBuildingFocus();
 }

@@ -5,6 +5,8 @@
 #include "economy/lives/BuyLivesMenuPopup.h"
 #include "economy/lives/LivesSystem.h"
 #include "engine/audio/Sound.h"
+#include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/flow/FlowButtonManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -48,6 +50,7 @@ void ShowEndOfContentRedirectPopup() {
 
 void RoomManager::Describe(TypeBuilder<RoomManager>& type) {
     type.Field("defaultItemPrefab", &RoomManager::defaultItemPrefab);
+    type.Field("editorCanvas", &RoomManager::editorCanvas);
     type.Field("shopButton", &RoomManager::shopButton);
     type.Field("gemButton", &RoomManager::gemButton);
     type.Field("frostImage", &RoomManager::frostImage);
@@ -58,6 +61,7 @@ void RoomManager::Describe(TypeBuilder<RoomManager>& type) {
 
 void RoomManager::GoToGame() {
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
+    BuildingPlacementV2::Instance()->RemoveBuildingFocus();
     const Ref<GameManager> game = GameManager::Instance();
     if (game->HasCompletedAllNormalLevels()) return ShowEndOfContentRedirectPopup();
     if (LivesSystem::Instance()->Lives() <= 0) return ShowBuyLivesPopup();
@@ -99,6 +103,11 @@ void RoomManager::SetupFlowButtons() {
 }
 
 void RoomManager::OnSingletonAwake() {
+    editorCanvas->SetActive(true);
+    editorGizmo = editorCanvas->GetComponentInChildren<FurnitureEditorGizmoV2>(Search::IncludeInactive);
+    editorGizmo->Wake();
+    editorGizmo->Deactivate(0);
+
     AndroidBackButtonManager::Instance()->Add(this);
     flowButtons = FindComponents<FlowButton>();
     uiButtons = GetComponentsInChildren<Button>(Search::IncludeInactive);

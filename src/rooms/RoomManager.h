@@ -5,6 +5,8 @@
 #include "services/platform/AndroidBackButtonManager.h"
 #include "ui/flow/FlowButton.h"
 
+class FurnitureEditorGizmoV2;
+
 /// The room screen: its buttons, the way into a level, and what the other room components need of the screen.
 class RoomManager : public SingletonBehaviour<RoomManager>, public IBackStackItem {
 public:
@@ -26,6 +28,9 @@ public:
     void SetupFlowButtons();
     const std::vector<Ref<FlowButton>>& FlowButtons() const { return flowButtons; }
 
+    const Ref<SceneObject>& EditorCanvas() const { return editorCanvas; }
+    FurnitureEditorGizmoV2& EditorGizmo() const { return *editorGizmo; }
+
     /// Stands in for an item whose own template cannot be found.
     Ref<SceneObject> defaultItemPrefab;
 
@@ -35,11 +40,13 @@ private:
     void SetShopButtonUsable(bool isUsable);
     void ShowFrost(bool isShown);
 
+    Ref<SceneObject> editorCanvas;
     // A screen may lack any of these three.
     Ref<Button> shopButton;
     Ref<Button> gemButton;
     Ref<SceneObject> frostImage;
 
+    Ref<FurnitureEditorGizmoV2> editorGizmo;
     std::vector<Ref<Button>> uiButtons;
     std::vector<Ref<Button>> disabledButtons;
     std::vector<Ref<FlowButton>> flowButtons;

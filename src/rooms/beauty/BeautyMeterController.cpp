@@ -6,6 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "rooms/beauty/BeautyPointRewardController.h"
 #include "rooms/beauty/StarMenuToaster.h"
+#include "rooms/editor/PlaceableBuildingV2.h"
 #include "rooms/stars/StarMenuPopup.h"
 #include "rooms/stars/StarMission.h"
 #include "rooms/stars/StarsController.h"
@@ -36,7 +37,9 @@ StarSpan CurrentStarSpan(const GameManager& game) {
 }
 
 Vec3 LaunchSiteOf(const SceneObject& item) {
-    return item.Position();
+    const Ref<PlaceableBuildingV2> building = item.GetComponent<PlaceableBuildingV2>();
+    const bool isHanging = building && building->buildingType == BuildingType::CeilingItem;
+    return isHanging ? item.Position() + Axis::down * building->Size().y : item.Position();
 }
 
 }  // namespace

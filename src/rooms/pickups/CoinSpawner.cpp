@@ -5,6 +5,7 @@
 #include "economy/Saturated.h"
 #include "engine/audio/Sound.h"
 #include "engine/physics/Collider.h"
+#include "rooms/editor/SurfaceMarkers.h"
 #include "rooms/pickups/RoomRewardController.h"
 
 REGISTER_TYPE(CoinSpawner, Component);
@@ -26,7 +27,7 @@ Vec3 TopOf(const SceneObject& object) {
 
 Bounds FindFrontFloor() {
     std::optional<Bounds> front;
-    for (const Ref<SceneObject>& surface : SceneObject::FindAllWithTag("Surface")) {
+    for (const Ref<FloorSurface>& surface : FindComponents<FloorSurface>()) {
         const Ref<BoxCollider> box = surface->GetComponent<BoxCollider>();
         if (!box) continue;
         const Bounds bounds{box->Object().Position() + box->Center(), box->Object().WorldScale() * box->Size()};

@@ -19,8 +19,8 @@ void SellItemPopup::SetItem(const std::string& itemPrefabId, Callback onSell) {
 
     if (item && item->isDeprecated) {
         onOk.Subscribe([onSell] {
-            QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_SELL_DEPRECATED_TITLE", "MENU_SELL_DEPRECATED_BODY",
-                                                               "MENU_SELL_BTN", onSell, true);
+            QuillaryPopupManager::Instance()->ShowMessagePopup(
+                "MENU_SELL_DEPRECATED_TITLE", "MENU_SELL_DEPRECATED_BODY", "MENU_SELL_BTN", onSell, true);
         });
     } else {
         onOk.Subscribe(std::move(onSell));

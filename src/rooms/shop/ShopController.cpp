@@ -7,6 +7,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Layout.h"
 #include "localisation/Localization.h"
+#include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/shop/ShopCategoryImage.h"
 #include "rooms/shop/ShopItemButton.h"
 #include "rooms/shop/ShopRoomButton.h"
@@ -60,6 +61,7 @@ void ShopController::OpenShop(const std::string& scrollToItemPrefabId, bool toIn
     } else {
         UpdateShop();
     }
+    BuildingPlacementV2::Instance()->RemoveBuildingFocus();
 }
 
 void ShopController::OpenShopToInventory() { OpenShop({}, true); }
@@ -67,6 +69,7 @@ void ShopController::OpenShopToInventory() { OpenShop({}, true); }
 void ShopController::OpenShopToRoom(const std::string& roomId) {
     ShowPanel();
     UpdateShop(Tab::Furniture, GameManager::Instance()->Rooms().IndexOf("ENV_" + roomId + "_Scene"));
+    BuildingPlacementV2::Instance()->RemoveBuildingFocus();
 }
 
 void ShopController::CloseShop() {

@@ -1,6 +1,5 @@
 #include "rooms/shop/ShopItemButton.h"
 
-#include "content/QuillaryAssetBundleManager.h"
 #include "economy/GameManager.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemSpriteManager.h"
@@ -8,6 +7,8 @@
 #include "engine/audio/Sound.h"
 #include "rooms/RoomManager.h"
 #include "rooms/beauty/BeautyMeterController.h"
+#include "rooms/editor/BuildManagerV2.h"
+#include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/shop/SellItemPopup.h"
 #include "rooms/shop/ShopController.h"
 #include "services/analytics/AnalyticManager.h"
@@ -18,15 +19,6 @@ REGISTER_TYPE(ShopItemButton, ShopButton);
 namespace {
 
 constexpr float lockedAlpha = 0.5f;
-
-Ref<SceneObject> TemplateOf(const ShopObject& item) {
-    return QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(item.prefabID);
-}
-
-/// Null when the room has no free spot for it.
-Ref<SceneObject> Spawn(const Ref<SceneObject>&, const ShopObject&, bool) {
-    return nullptr;
-}
 
 std::string NoSpotForStoredItemMessage(const ShopObject& item) {
     const std::string message = Localization::GetString("MENU_NO_VALID_SPOT_FROM_INVENTORY_BODY");
@@ -64,7 +56,7 @@ void ShopItemButton::SetItem(const ShopObject& shownItem, bool isOwned) {
 
 void ShopItemButton::UpdateUI() {
     const bool isUnlocked = ItemInventory::IsUnlocked(item);
-    hasPrefab = QuillaryAssetBundleManager::Instance()->AssetExists(item.prefabID);
+    hasPrefab = BuildManagerV2::HasPrefab(item.prefabID);
     nameText->SetText(isUnlocked && !hasPrefab ? "MISSING: " + item.prefabID
                                                : Localization::GetString(item.prefabID + "_name"));
     beautyText->SetText(std::to_string(item.beauty));
@@ -120,8 +112,8 @@ void ShopItemButton::ShowLock(bool isLocked) {
 void ShopItemButton::OnClickBuy() {
     if (!ItemInventory::IsUnlocked(item)) {
         QuillaryPopupManager::Instance()->ShowMessagePopup(
-            "MENU_BUY_POPUP_ITEM_LOCKED_TITLE", Localization::Format("MENU_BUY_POPUP_ITEM_LOCKED_BODY", item.levelUnlock),
-            "MENU_OK");
+            "MENU_BUY_POPUP_ITEM_LOCKED_TITLE",
+            Localization::Format("MENU_BUY_POPUP_ITEM_LOCKED_BODY", item.levelUnlock), "MENU_OK");
         return;
     }
     if (newIcon->IsActiveSelf()) {
@@ -143,7 +135,8 @@ bool ShopItemButton::BuyItem() {
     if (!ValidateCeilingItem()) return false;
 
     const Ref<RoomManager> room = RoomManager::Instance();
-    if (!Spawn(hasPrefab ? TemplateOf(item) : room->defaultItemPrefab, item, /*isOwned=*/false)) {
+    const Ref<SceneObject> prefab = hasPrefab ? BuildManagerV2::GetBuilding(item.prefabID) : room->defaultItemPrefab;
+    if (!BuildingPlacementV2::Instance()->SpawnBuilding(prefab, item.prefabID, /*ownsItem=*/false)) {
         const auto itemsInRoom = static_cast<int>(game->CreatedBuildings().list.size());
         AnalyticManager::Instance()->LogNotEnoughSpace(item.prefabID, itemsInRoom);
         ShowNoSpotPopup("MENU_NO_VALID_SPOT_BODY", "MENU_OK", &ShopItemButton::PlaceInInventory);
@@ -184,7 +177,8 @@ void ShopItemButton::OnClickPlace() {
         return;
     }
     BeautyMeterController::Instance()->isBeautyMeterLocked = true;
-    PlacementResult(Spawn(TemplateOf(item), item, /*isOwned=*/true));
+    const Ref<SceneObject> prefab = BuildManagerV2::GetBuilding(item.prefabID);
+    PlacementResult(BuildingPlacementV2::Instance()->SpawnBuilding(prefab, item.prefabID, /*ownsItem=*/true));
 }
 
 void ShopItemButton::PlacementResult(const Ref<SceneObject>& building) {
@@ -226,7 +220,8 @@ bool ShopItemButton::RemoveItemFromInventory() {
 void ShopItemButton::ShowNoSpotPopup(std::string message, std::string answerKey, void (ShopItemButton::*onOk)()) {
     const auto answer = [self = Ref(this), onOk] { ((*self).*onOk)(); };
     StartRoutine(CallAtEndOfFrame([=] {
-        QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_NO_VALID_SPOT_TITLE", message, answerKey, answer, true);
+        QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_NO_VALID_SPOT_TITLE", message, answerKey, answer,
+                                                           true);
     }));
 }
 
