@@ -23,7 +23,7 @@ Rect SpriteRenderer::LocalRect(const Sprite& picture) const {
 }
 
 Bounds SpriteRenderer::LocalBounds() const {
-    if (!Picture()) return {};
+    if (!Picture()) return {Vec3(0), Vec3(size, 0)};
     const Rect rect = LocalRect(*Picture());
     return {Vec3(rect.Center(), 0), Vec3(glm::abs(rect.Size()), 0)};
 }

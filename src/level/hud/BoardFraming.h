@@ -8,6 +8,7 @@ public:
     static void Describe(TypeBuilder<BoardFraming>& type);
 
 private:
+    void OnStart() override { OnFrame(); }
     void OnFrame() override;
     void Frame() const;
 

@@ -66,7 +66,7 @@ void ObjectivePanel::SetPowerupColors(const WinConditionList& goals, bool poweru
     selection.powerBombColor = GetPowerupColor(colorsToDestroy, unused);
 }
 
-void ObjectivePanel::OnStart() {
+void ObjectivePanel::OnWake() {
     AndroidBackButtonManager::Instance()->Add(this);
     AnalyticManager::Instance()->LogPageView(AnalyticManager::Location::PreLevel);
     Funnel::Report(Funnel::Moment::PreviewShown);

@@ -22,7 +22,7 @@ public:
     Event<> onPlayButton;
 
 private:
-    void OnStart() override;
+    void OnWake() override;
 
     Ref<Label> titleText;
     std::vector<Ref<GoalSlot>> goalSlots;

@@ -62,7 +62,7 @@ int WinGamePanel::GetExtraMoveAndComboBonus() {
     return LevelIncome::ExtraMoveBonus() + CurrentLevel::Logic().numberTriggerTilesAtWin * LevelIncome::ComboBonus();
 }
 
-void WinGamePanel::OnStart() {
+void WinGamePanel::OnWake() {
     const Ref<GameManager> game = GameManager::Instance();
     ListUnlocks();
     GrantPickups(UpdateFieldsAndCalculateTotalCoins());

@@ -25,7 +25,7 @@ public:
     void OkButton();
 
 private:
-    void OnStart() override;
+    void OnWake() override;
     int UpdateFieldsAndCalculateTotalCoins() const;
     void ListUnlocks() const;
 

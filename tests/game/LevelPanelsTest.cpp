@@ -1,0 +1,276 @@
+#include "board/goals/LoseTimer.h"
+#include "board/input/TileSwitchInput.h"
+#include "board/moves/BoardShuffleController.h"
+#include "data/ConfigManager.h"
+#include "economy/GameManager.h"
+#include "engine/widgets/Label.h"
+#include "game/GameTest.h"
+#include "level/Boosters.h"
+#include "level/CurrentLevel.h"
+#include "level/avatar/AvatarAnimations.h"
+#include "level/flow/GameFSM.h"
+#include "level/hud/FlyToObjectiveBehavior.h"
+#include "level/panels/GameQuitPopup.h"
+#include "save/SaveManager.h"
+#include "scenes/GameContext.h"
+#include "support/board/BoardRig.h"
+
+using testing::UnorderedElementsAre;
+
+namespace {
+
+using Kind = Boosters::Kind;
+
+/// Every booster is unlocked by then.
+constexpr int seasonedLevel = 20;
+/// Too small ever to have a move.
+const BoardRows deadBoard{"R G", "B Y"};
+const BoardRows openBoard{"R G B Y R", "G R Y B G", "R B G Y B", "Y G B R Y", "B Y R G R"};
+
+class LevelPanelsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start();
+        Do("until visible Play");
+        game->WaitUntil([] { return !GameContext::Instance()->IsLoadingScene(); }, "the title");
+        Player().SetLevel(seasonedLevel);
+    }
+
+    static GameManager& Player() { return *GameManager::Instance(); }
+    static const std::string& State() { return GameFSM::Instance()->fsm->StateStr(); }
+    static std::string TextOf(std::string_view path) { return SceneObject::Find(path)->GetComponent<Label>()->Text(); }
+    static int CountTiles(TileSpawnType kind) { return Match3BoardRenderer::Instance()->NumSpawnedTiles(kind); }
+    static Ref<NormalTile> CornerTile() { return CurrentLevel::Logic().Board().At({0, 0}).Tile(); }
+
+    static LevelTexts Level(const BoardRows& rows, std::string win = "Red(500)", std::string lose = "Moves(9)") {
+        BoardSetup setup;
+        setup.win = std::move(win);
+        setup.lose = std::move(lose);
+        setup.maxColors = 4;
+        setup.refills = true;
+        LevelTexts texts = BoardRig::MakeLevel(rows, setup);
+        texts.avatar = "Odrey";
+        texts.rewards = "Coins(100)";
+        return texts;
+    }
+
+    static void Load(LevelTexts texts) {
+        Player().SetCurrentLevelData(std::make_shared<LevelData>(std::move(texts)));
+        Player().LoadGameScene();
+    }
+
+    void Open(LevelTexts texts) {
+        Load(std::move(texts));
+        game->WaitUntil([] { return !GameContext::Instance()->IsLoadingScene(); }, "the level");
+        Do("until visible ObjectivePanel/Panel/Play");
+    }
+
+    void PressPlay() {
+        Do("tap ObjectivePanel/Panel/Play");
+        WaitFor("GameStateRunning");
+    }
+
+    void Play(LevelTexts texts) {
+        Open(std::move(texts));
+        PressPlay();
+    }
+
+    void WaitFor(std::string_view state) {
+        game->WaitUntil([&] { return State() == state; }, state);
+        Do("wait 0.5");
+    }
+
+    void RunOutOfMoves() {
+        CurrentLevel::MoveLimit()->SetRemainingMoves(1);
+        CurrentLevel::MoveLimit()->NewMove();
+    }
+
+    void WaitForLastReshuffle() {
+        game->WaitUntil([] { return !BoardShuffleController::Instance()->IsEnabled(); }, "the shuffler to give up");
+    }
+
+    void HammerCornerTile() {
+        Do("tap Hammer");
+        game->Tap(CurrentLevel::Logic().gameCamera->WorldToScreen(CornerTile()->WorldPosition()));
+    }
+};
+
+TEST_F(LevelPanelsTest, ChosenBoostersTakeTheOtherColoursAndArePaidForWhenPlaced) {
+    LevelTexts texts = Level(openBoard);
+    texts.powerupsMatchGoal = "FALSE";
+    Open(texts);
+    const PowerupSelection& chosen = CurrentLevel::Boosters();
+    const auto inPlay = Match3BoardRenderer::ColorsInPlay();
+    EXPECT_THAT((std::array{chosen.powerDirectionalColor1, chosen.powerDirectionalColor2, chosen.powerBombColor}),
+                UnorderedElementsAre(inPlay[1], inPlay[2], inPlay[3]));
+
+    const int stock = Player().GetNumPowerups(Kind::Directional);
+    for (const char* tap : {"tap Booster2/Socket", "tap Booster3/Socket", "tap Booster3/Socket"}) Do(tap);
+    EXPECT_EQ(Player().GetNumPowerups(Kind::Directional), stock);
+
+    PressPlay();
+    EXPECT_EQ(Player().GetNumPowerups(Kind::Directional), stock - 1);
+    EXPECT_EQ(CountTiles(TileSpawnType::RowDestroyTile), 1);
+    EXPECT_EQ(CountTiles(TileSpawnType::ColumnDestroyTile), 1);
+    EXPECT_EQ(CountTiles(TileSpawnType::BombTile), 0);
+}
+
+TEST_F(LevelPanelsTest, ANewPlayerSeesLocksAndNoHammerAndAlwaysGetsTheFirstOffer) {
+    Player().SetLevel(1);
+    Open(Level(openBoard));
+    Do("tap Booster1/Lock");
+    EXPECT_EQ(TextOf("Bubble/Message"), fmt::format("Unlocks at level {}", Boosters::UnlockLevel(Kind::ColorBomb)));
+    Do("back");
+    PressPlay();
+    EXPECT_FALSE(SceneObject::Find("Hammer"));
+
+    const int crystals = Player().HardCurrency();
+    for (int loss = 0; loss < 2; ++loss) {
+        RunOutOfMoves();
+        WaitFor("GameStateLoseOffer");
+        Do("tap Buy");
+        WaitFor("GameStateRunning");
+    }
+    EXPECT_EQ(Player().HardCurrency(), crystals - 2 * Player().OutOfMovesPriceList().front().hardCurrencyPrice);
+}
+
+TEST_F(LevelPanelsTest, APackIsSoldOnlyForItsFullPrice) {
+    while (Player().HasPowerups(Kind::Hammer)) Player().UsePowerups(Kind::Hammer);
+    Play(Level(openBoard));
+    const int price = ConfigManager::General().GetInt("POWERUP_PRICE_1");
+
+    Player().SetHardCurrency(price - 1);
+    Do("tap Hammer");
+    EXPECT_FALSE(TileSwitchInput::Instance()->IsEnabled());
+    Do("tap Buy");
+    Do("tap Ok");
+    EXPECT_FALSE(Player().HasPowerups(Kind::Hammer));
+
+    Player().SetHardCurrency(price);
+    Do("tap Hammer");
+    Do("tap Buy");
+    EXPECT_EQ(Player().HardCurrency(), 0);
+    EXPECT_EQ(TextOf("Hammer/Stock/Count"), ConfigManager::General().GetString("POWERUP_NUM_1"));
+    EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
+}
+
+TEST_F(LevelPanelsTest, AHammerCanBePutBackUntilItHits) {
+    Play(Level(openBoard));
+    const int stock = Player().GetNumPowerups(Kind::Hammer);
+    for (const char* command : {"tap Hammer", "tap Hammer", "tap Hammer", "back"}) Do(command);
+    EXPECT_EQ(Player().GetNumPowerups(Kind::Hammer), stock);
+    EXPECT_EQ(State(), "GameStateRunning");
+
+    const Ref<NormalTile> target = CornerTile();
+    HammerCornerTile();
+    ASSERT_FALSE(target->IsDestroying());
+    GameQuitPopup::OnPauseMenuOpen.Raise();
+    Do("wait 3");
+    EXPECT_FALSE(target);
+    EXPECT_EQ(Player().GetNumPowerups(Kind::Hammer), stock - 1);
+    EXPECT_EQ(CurrentLevel::MovesLeft(), 9);
+}
+
+TEST_F(LevelPanelsTest, OffersRiseInPriceAndArePaidOnceWhateverIsTappedMeanwhile) {
+    Player().SetHardCurrency(1000);
+    Play(Level(openBoard));
+    int numAccepted = 0;
+    Match3BoardGameLogic::OnAcceptOfferEvent.Subscribe(this, [&] { ++numAccepted; });
+
+    const std::vector<OutOfMovesPrices> prices = Player().OutOfMovesPriceList();
+    for (size_t loss = 0; loss <= prices.size(); ++loss) {
+        const OutOfMovesPrices& offer = prices[std::min(loss, prices.size() - 1)];
+        const int crystals = Player().HardCurrency();
+        RunOutOfMoves();
+        WaitFor("GameStateLoseOffer");
+        SceneObject& panel = *SceneObject::Find("OfferPanel");
+        for (const char* answer : {"OnContinue", "OnContinue", "OnNo"}) panel.SendMessage(answer);
+        WaitFor("GameStateRunning");
+
+        EXPECT_EQ(Player().HardCurrency(), crystals - offer.hardCurrencyPrice);
+        EXPECT_EQ(CurrentLevel::MovesLeft(), offer.bonusMoves);
+        EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
+    }
+    EXPECT_EQ(numAccepted, std::ssize(prices) + 1);
+    EXPECT_EQ(Player().GetNumPowerups(Kind::ColorBomb), Boosters::StartingStock(Kind::ColorBomb));
+    EXPECT_GT(CountTiles(TileSpawnType::ColorBombTile), 0);
+}
+
+TEST_F(LevelPanelsTest, ALossNeedsNoCharacterAndStandsWithoutCrystals) {
+    Player().SetHardCurrency(0);
+    Open(Level(openBoard));
+    AvatarAnimations::Instance()->Object().Destroy();
+    PressPlay();
+    RunOutOfMoves();
+    WaitFor("GameStateLoseOffer");
+
+    Do("tap Buy");
+    Do("tap Ok");
+    EXPECT_EQ(State(), "GameStateLose");
+    EXPECT_EQ(SaveManager::Instance()->GetInt("loseStreak"), 1);
+    EXPECT_TRUE(SaveManager::Instance()->GetBool("hasFailedLastLevelPlayed"));
+}
+
+TEST_F(LevelPanelsTest, ATimerRunsOnUnderThePausePanelAndEndsWithoutAnOffer) {
+    Play(Level(openBoard, "Red(500)", "Timer(3)"));
+    EXPECT_EQ(TextOf("MovesLeft"), "3");
+    HammerCornerTile();
+    Do("tap Pause");
+    WaitFor("GameStateLose");
+    EXPECT_EQ(TextOf("Cause/Limit"), "Time");
+    EXPECT_FALSE(SceneObject::Find("PausePanel"));
+}
+
+TEST_F(LevelPanelsTest, ADeadBoardLeadsToTheOfferWhichBringsTheShufflerBack) {
+    Play(Level(deadBoard));
+    WaitFor("GameStateLoseOffer");
+
+    int numReshuffles = 0;
+    BoardShuffleController::OnBoardShuffleRequired.Subscribe(this, [&] { ++numReshuffles; });
+    Do("tap Buy");
+    WaitFor("GameStateRunning");
+    WaitFor("GameStateLoseOffer");
+    EXPECT_EQ(numReshuffles, 3);
+}
+
+TEST_F(LevelPanelsTest, AWinOnADeadBoardStandsAndPaysWhatTheTallyShowed) {
+    Play(Level(deadBoard, "Red(1)", "Moves(7)"));
+    Player().Rooms().totalStars = 2;
+    WaitForLastReshuffle();
+    for (const Ref<NormalTile>& tile : CurrentLevel::Logic().Board().Tiles()) {
+        if (tile->TileColor() == TileColorType::Red) tile->Destroy();
+    }
+    WaitFor("GameStateWin");
+
+    const ConfigData& incomes = ConfigManager::OtherIncomes();
+    const int total =
+        100 + TruncateToInt(2.6457f * incomes.GetFloat("EXTRA_MOVE_BONUS")) + 2 * incomes.GetInt("STAR_BONUS");
+    EXPECT_EQ(TextOf("Coins/Body/Amount"), std::to_string(total));
+    EXPECT_EQ(TextOf("TotalCoins"), fmt::format("<sprite index=2>{}", total));
+    EXPECT_EQ(Player().GroundCoins(), total);
+    EXPECT_THAT(Player().GroundCrystals(), testing::AllOf(testing::Ge(7), testing::Le(14)));
+    EXPECT_EQ(Player().Level(), seasonedLevel + 1);
+}
+
+TEST_F(LevelPanelsTest, TheWaitOnADeadBoardEndsWithAQuit) {
+    Play(Level(deadBoard));
+    WaitForLastReshuffle();
+    Do("back");
+    // As if the castle were slow to load.
+    GameContext::Instance()->StopAllRoutines();
+    Do("wait 4");
+    EXPECT_EQ(State(), "GameStateQuit");
+    EXPECT_EQ(SaveManager::Instance()->GetInt("numLevelsAbandoned"), 1);
+}
+
+TEST_F(LevelPanelsTest, AFlightTakesItsTimeFromTheDistance) {
+    bool hasArrived = false;
+    const auto flight = FlyToObjectiveBehavior::CreateNewInstance(
+        "Flyer", nullptr, Vec3(0), {3, 4, 0}, [&] { hasArrived = true; }, true);
+    EXPECT_FLOAT_EQ(flight->StartFlyToObjective(), 0.5f);
+    Do("wait 0.6");
+    EXPECT_TRUE(hasArrived);
+    EXPECT_FALSE(flight);
+}
+
+}  // namespace
