@@ -26,9 +26,7 @@ Json Placed(const GameManager& player) {
 }
 
 void Player(Playtest& game, const Arguments&, Json& answer) {
-    // The current room is named once the save has been read.
-    game.WaitUntil([] { return GameManager::Exists() && !GameManager::Instance()->LastCastleScene().empty(); },
-                   "the player's state");
+    game.AwaitPlayer();
     GameManager& player = *GameManager::Instance();
     answer.Set("level", player.Level());
     answer.Set("coins", player.Coins());

@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include "economy/GameManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/RawInput.h"
@@ -53,9 +54,15 @@ void Playtest::Wait(float seconds) { Step(RoundToInt(seconds / frameSeconds)); }
 void Playtest::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
     for (int framesLeft = RoundToInt(patienceSeconds / frameSeconds); !condition(); --framesLeft) {
         if (hasQuit) throw std::runtime_error(fmt::format("the game quit while waiting for {}", what));
-        if (framesLeft == 0) throw std::runtime_error(fmt::format("waited {} s for {}", patienceSeconds, what));
+        if (framesLeft == 0) throw Hang(fmt::format("waited {} s for {}", patienceSeconds, what));
         Step();
     }
+}
+
+void Playtest::AwaitPlayer() {
+    // The current room is named once the save has been read.
+    WaitUntil([] { return GameManager::Exists() && !GameManager::Instance()->LastCastleScene().empty(); },
+                   "the player's state");
 }
 
 void Playtest::Tap(Vec2 point) {

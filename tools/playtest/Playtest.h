@@ -15,6 +15,11 @@ public:
     static constexpr float frameSeconds = 1.0f / 30;
     static constexpr float patienceSeconds = 120;
 
+    /// The game has not got on for as long as a playtest will wait.
+    struct Hang : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     struct Options {
         std::filesystem::path data;  ///< Empty is a fresh temporary folder.
         std::uint64_t seed = 1;
@@ -33,8 +38,11 @@ public:
     /// Does nothing once the game has quit.
     void Step(int frames = 1);
     void Wait(float seconds);
-    /// Throws, saying what it was waiting for, once its patience is spent.
+    /// Throws `Hang`, saying what it was waiting for, once its patience is spent.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+
+    /// Waits until the save has been read.
+    void AwaitPlayer();
 
     void Tap(Vec2 point);
     /// The finger rests for `holdSeconds` before it moves, as it does to pick something up.

@@ -3,6 +3,7 @@
 
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
+#include "playtest/Soak.h"
 
 namespace {
 
@@ -23,6 +24,24 @@ void AddOptions(CLI::App& app, Playtest::Options& options) {
     app.add_option_function<std::string>("--clock", setClock, "The time at the start")->type_name("ISO-8601");
 }
 
+CLI::App& AddSoak(CLI::App& app, SoakOptions& options) {
+    const auto setLevels = [&](const std::vector<int>& ends) {
+        options.firstLevel = ends.front();
+        options.lastLevel = ends.back();
+        if (options.lastLevel < options.firstLevel) throw CLI::ValidationError("--levels", "the range is empty");
+    };
+    CLI::App& soak = *app.add_subcommand("soak", "Has a bot play levels many times over, and reports hangs and errors");
+    soak.add_option_function<std::vector<int>>("--levels", setLevels, "The levels to play; all by default")
+        ->delimiter('-')
+        ->expected(1, 2)
+        ->check(CLI::PositiveNumber.description(""))
+        ->type_name("A-B");
+    soak.add_option("--seeds", options.seeds, "Runs of each level")->check(CLI::PositiveNumber)->capture_default_str();
+    soak.add_option("--bot", options.bot, "Who plays")->check(CLI::IsMember({"greedy", "random", "monkey"}));
+    soak.add_option("--jobs", options.jobs, "Runs at a time; one for each core by default")->check(CLI::PositiveNumber);
+    return soak;
+}
+
 void AnswerCommands(const Playtest::Options& options) {
     Playtest game(options);
     for (std::string line; !game.HasQuit() && std::getline(std::cin, line);) {
@@ -39,8 +58,11 @@ int main(int argc, char** argv) try {
     app.footer("Commands:\n" + Command::Usage());
     app.failure_message(CLI::FailureMessage::help);
     AddOptions(app, options);
+    SoakOptions soakOptions;
+    const CLI::App& soak = AddSoak(app, soakOptions);
     CLI11_PARSE(app, argc, argv);
 
+    if (soak.parsed()) return Soak(soakOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
     AnswerCommands(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,0 +1,159 @@
+#include "bake/LevelRow.h"
+#include "board/goals/ScoreSystem.h"
+#include "board/grid/LayeredBoardPiece.h"
+#include "board/level_text/LevelData.h"
+#include "board/level_text/LevelValidator.h"
+#include "economy/GameManager.h"
+#include "engine/io/File.h"
+#include "playtest/Bot.h"
+#include "playtest/Command.h"
+#include "playtest/Sight.h"
+#include "scenes/GameContext.h"
+
+namespace {
+
+constexpr char playButton[] = "ObjectivePanel/Panel/Play";
+
+std::shared_ptr<const LevelData> ReadLevelFile(const std::string& path) {
+    const Json row = LevelRow(Json::Parse(File::Read(path)), GameManager::Instance()->Level());
+    const auto text = [&](std::string_view member) { return row.Contains(member) ? row[member].AsString() : ""; };
+    const auto level = std::make_shared<LevelData>(LevelTexts{.name = path,
+                                                              .layout = text("layout"),
+                                                              .spawners = text("spawners"),
+                                                              .eligibleSpawners = text("eligibleSpawners"),
+                                                              .maxColors = text("maxColors"),
+                                                              .win = text("win"),
+                                                              .lose = text("lose"),
+                                                              .rewards = GameManager::Instance()->GetLevelReward(),
+                                                              .specials = text("specials"),
+                                                              .avatar = text("avatar"),
+                                                              .powerupsMatchGoal = text("powerupsMatchGoal")});
+    if (const auto fault = LevelValidator::FindFault(*level)) throw std::runtime_error(*fault);
+    return level;
+}
+
+void ChooseLevel(int number) {
+    GameManager& player = *GameManager::Instance();
+    const int before = player.Level();
+    player.SetLevel(number);
+    if (number >= 1 && player.GetCurrentLevel().level == std::to_string(number)) return;
+    player.SetLevel(before);
+    throw std::runtime_error(fmt::format("there is no level {}", number));
+}
+
+void AwaitLoading(Playtest& game) {
+    game.WaitUntil(
+        [] { return GameContext::Exists() && !GameContext::Instance()->IsLoadingScene() && Scenes::ActiveName() != "Boot"; },
+        "the scene to load");
+}
+
+void Level(Playtest& game, const Arguments& arguments, Json&) {
+    const std::string& name = arguments.Text();
+    game.AwaitPlayer();
+    AwaitLoading(game);
+    if (arguments.Count() == 1 && arguments.IsNumber(0)) {
+        ChooseLevel(arguments.Integer(0));
+    } else {
+        GameManager::Instance()->SetCurrentLevelData(ReadLevelFile(name));
+    }
+    GameManager::Instance()->LoadGameScene();
+    AwaitLoading(game);
+    if (!GameManager::IsInGame()) throw std::runtime_error("the level was refused");
+
+    game.WaitUntil([] { return !Sight::FindVisible(playButton).empty(); }, "the objective panel");
+    game.Wait(0.5f);  // for the panel to come to rest
+    game.Tap(Sight::PointToTap(playButton));
+    LevelSight::AwaitStable(game);
+}
+
+void SwapTiles(Playtest& game, const Arguments& arguments, Json&) {
+    if (arguments.Count() != 4) arguments.Refuse();
+    LevelSight::Drag(game, {{arguments.Integer(0), arguments.Integer(1)}, {arguments.Integer(2), arguments.Integer(3)}});
+}
+
+void PlayLevel(Bot& bot, Json& answer) {
+    const Bot::Result result = bot.Play();
+    answer.Set("won", result.won);
+    answer.Set("movesUsed", result.movesUsed);
+}
+
+void RunBot(Playtest& game, const Arguments& arguments, Json& answer) {
+    const std::optional<Bot::Kind> kind = Bot::KindNamed(arguments.Count() > 0 ? arguments.Text() : "greedy");
+    if (!kind || kind == Bot::Kind::Monkey) arguments.Refuse();
+    Bot bot(game, *kind);
+    PlayLevel(bot, answer);
+}
+
+void Audit(Playtest& game, const Arguments& arguments, Json& answer) {
+    const std::optional<Bot::Kind> kind = Bot::KindNamed(arguments.Text());
+    if (!kind) arguments.Refuse();
+    Bot bot(game, *kind);
+    bot.EnableAudit();
+    PlayLevel(bot, answer);
+}
+
+void UntilState(Playtest& game, const Arguments& arguments, Json&) {
+    const std::string& state = arguments.Text();
+    game.WaitUntil([&] { return LevelSight::State() == state; }, "the state " + state);
+}
+
+void UntilStable(Playtest& game, const Arguments&, Json&) { LevelSight::AwaitStable(game); }
+
+Json DescribeCell(const Ref<Match3BoardPiece>& cell) {
+    if (cell->IsEmpty()) return nullptr;
+    const Ref<LayeredBoardPiece> layered = cell.As<LayeredBoardPiece>();
+    const Ref<NormalTile> tile = cell->Tile();
+    return Json::Object({{"piece", cell->Type().Name()},
+                         {"layers", layered ? layered->NumLayers() : 0},
+                         {"tile", tile ? Json(tile->Class().Name()) : Json()},
+                         {"color", EnumName(tile ? tile->TileColor() : TileColorType::None)}});
+}
+
+Json DescribeCells(const BoardData& board) {
+    Json rows = Json::Array();
+    for (int row = 0; row < board.NumRows(); ++row) {
+        Json& cells = rows.Push(Json::Array());
+        for (int col = 0; col < board.NumColumns(); ++col) cells.Push(DescribeCell(board.Find({row, col})));
+    }
+    return rows;
+}
+
+/// What the slot shows, which is "have / need"; a slot with no numbers is the score's.
+Json DescribeSlot(const WinScore& goal, int slot) {
+    const std::string counts = goal.GetNumberLeft(slot);
+    if (counts.empty()) return Json::Object({{"have", ScoreSystem::Instance()->Score()}, {"need", goal.targetScore}});
+    const std::optional<int> have = Strings::ParseInt(Strings::Trim(counts.substr(0, counts.find('/'))));
+    return Json::Object({{"have", have.value_or(0)}, {"need", goal.GetNumberTotal(slot)}});
+}
+
+Json DescribeGoals(const WinConditionList& goals) {
+    Json slots = Json::Array();
+    for (const Ref<AbstractWinCondition>& condition : goals.WinConditions()) {
+        const Ref<WinScore> goal = condition.As<WinScore>();
+        for (int slot = 0; goal && slot < goal->NumSlots(); ++slot) slots.Push(DescribeSlot(*goal, slot));
+    }
+    return slots;
+}
+
+void Board(Playtest&, const Arguments&, Json& answer) {
+    const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
+    if (!logic || !logic->HasLevel()) throw std::runtime_error("no level is open");
+    const std::optional<int> moves = LevelSight::MovesLeft();
+    answer.Set("state", LevelSight::State());
+    answer.Set("moves", moves ? Json(*moves) : Json());
+    answer.Set("score", ScoreSystem::Instance()->Score());
+    answer.Set("goals", DescribeGoals(*logic->winConditions));
+    answer.Set("cells", LevelSight::HasBoard() ? DescribeCells(logic->Board()) : Json::Array());
+}
+
+const Command commands[] = {
+    {"level", "N | FILE.json", Level},
+    {"swap", "ROW COL ROW COL", SwapTiles},
+    {"bot", "[greedy|random]", RunBot},
+    {"audit", "greedy|random|monkey", Audit},
+    {"until state", "CLASS", UntilState},
+    {"until stable", "", UntilStable},
+    {"board", "", Board},
+};
+
+}  // namespace

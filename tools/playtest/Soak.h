@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+struct SoakOptions {
+    int firstLevel = 1;
+    /// 0 is the last that there is.
+    int lastLevel = 0;
+    int seeds = 20;
+    std::string bot = "greedy";
+    /// 0 is one for each core.
+    int jobs = 0;
+};
+
+/// Plays each level once for each seed, and prints a line of JSON for each level; answers whether all went well.
+///
+/// Every run is a fresh game in a process of its own, so that a crash is one failure and its command replays it exactly.
+bool Soak(const SoakOptions& options);
