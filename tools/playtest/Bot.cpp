@@ -125,9 +125,11 @@ Vec2 Bot::AnyPoint() {
 
 void Bot::WatchProgress() {
     const int score = ScoreSystem::Instance() ? ScoreSystem::Instance()->Score() : 0;
-    const std::string situation = fmt::format("{}, {} moves used, score {}", LevelSight::State(), result.movesUsed, score);
+    const std::string situation =
+        fmt::format("{}, {} moves used, score {}", LevelSight::State(), result.movesUsed, score);
     if (std::exchange(lastSituation, situation) != situation) lastProgressTime = Time::Unscaled();
     if (Time::Unscaled() - lastProgressTime > Playtest::patienceSeconds) {
-        throw Playtest::Hang(fmt::format("nothing moved the level on for {} s: {}", Playtest::patienceSeconds, situation));
+        throw Playtest::Hang(
+            fmt::format("nothing moved the level on for {} s: {}", Playtest::patienceSeconds, situation));
     }
 }

@@ -43,7 +43,10 @@ void ChooseLevel(int number) {
 
 void AwaitLoading(Playtest& game) {
     game.WaitUntil(
-        [] { return GameContext::Exists() && !GameContext::Instance()->IsLoadingScene() && Scenes::ActiveName() != "Boot"; },
+        [] {
+            return GameContext::Exists() && !GameContext::Instance()->IsLoadingScene() &&
+                   Scenes::ActiveName() != "Boot";
+        },
         "the scene to load");
 }
 
@@ -68,7 +71,8 @@ void Level(Playtest& game, const Arguments& arguments, Json&) {
 
 void SwapTiles(Playtest& game, const Arguments& arguments, Json&) {
     if (arguments.Count() != 4) arguments.Refuse();
-    LevelSight::Drag(game, {{arguments.Integer(0), arguments.Integer(1)}, {arguments.Integer(2), arguments.Integer(3)}});
+    LevelSight::Drag(game,
+                     {{arguments.Integer(0), arguments.Integer(1)}, {arguments.Integer(2), arguments.Integer(3)}});
 }
 
 void PlayLevel(Bot& bot, Json& answer) {

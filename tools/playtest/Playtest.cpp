@@ -62,7 +62,7 @@ void Playtest::WaitUntil(const std::function<bool()>& condition, std::string_vie
 void Playtest::AwaitPlayer() {
     // The current room is named once the save has been read.
     WaitUntil([] { return GameManager::Exists() && !GameManager::Instance()->LastCastleScene().empty(); },
-                   "the player's state");
+              "the player's state");
 }
 
 void Playtest::Tap(Vec2 point) {

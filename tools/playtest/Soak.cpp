@@ -44,7 +44,9 @@ struct Totals {
     double cpuSeconds = 0;
 };
 
-double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+double SecondsOf(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 int CountLevels() {
     Playtest game({});
@@ -149,8 +151,9 @@ private:
 
     void ReportFailure(Run run, const Outcome& outcome) {
         ++failures;
-        fmt::print(stderr, "level {}, seed {}: {}\n  printf 'level {}\\naudit {}\\n' | {} --seed {} --clock {}\n", run.level,
-                   run.seed, outcome.why, run.level, options.bot, program_invocation_name, run.seed, startTime);
+        fmt::print(stderr, "level {}, seed {}: {}\n  printf 'level {}\\naudit {}\\n' | {} --seed {} --clock {}\n",
+                   run.level, run.seed, outcome.why, run.level, options.bot, program_invocation_name, run.seed,
+                   startTime);
     }
 
     void PrintLevel(int number) {

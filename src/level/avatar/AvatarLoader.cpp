@@ -43,8 +43,11 @@ void AvatarLoader::OnBoardFinishedSetup() {
 }
 
 void AvatarLoader::PlaceAvatar() {
+    // The surface has room for the widest board, and the cells end up centred however far it has been moved for that.
+    const Match3BoardGameLogic& board = *Match3BoardGameLogic::Instance();
+    const int unusedColumns = LevelData::MAX_BOARD_WIDTH - board.Level().VisibleWidth();
     Vec3 corner = gameBoardMesh->WorldBounds().Max();
-    corner.x -= 2 * Match3BoardGameLogic::Instance()->Level().WidthOffset();
+    corner.x -= board.boardVisualContainer->LocalPosition().x + static_cast<float>(unusedColumns) / 2;
     const float boardEdge = gameBoardCamera->WorldToScreen(corner).x;
     const float halfway = (boardEdge + static_cast<float>(bgCamera->PixelWidth())) / 2;
 
