@@ -4,10 +4,12 @@
 #include "economy/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "rooms/RoomManager.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "rooms/editor/PlacementEffects.h"
 #include "rooms/editor/PlacementGeometry.h"
 #include "rooms/editor/PositionCheck.h"
+#include "rooms/pickups/CoinSpawner.h"
 #include "scenes/GameContext.h"
 #include "services/platform/HapticFeedback.h"
 
@@ -37,7 +39,7 @@ void BuildingPlacementV2::OnSceneLoadedEvent() {
     shouldResizeColliders = ConfigManager::General().GetString("BUILDING_PLACEMENT_RESIZE") == "TRUE";
 }
 
-FurnitureEditorGizmoV2& BuildingPlacementV2::EditorGizmo() { return *FindComponent<FurnitureEditorGizmoV2>(); }
+FurnitureEditorGizmoV2& BuildingPlacementV2::EditorGizmo() { return RoomManager::Instance()->EditorGizmo(); }
 
 std::string BuildingPlacementV2::GetCurrentBuildingItemPrefabId() const {
     return placeableBuilding ? placeableBuilding->PrefabID() : std::string();
@@ -47,13 +49,7 @@ bool BuildingPlacementV2::HasChildBuildings() const {
     return placeableBuilding && GameManager::Instance()->HasChildBuildings(placeableBuilding->uID);
 }
 
-float BuildingPlacementV2::ItemZLimit() const {
-    float zMin = Physics::unlimited;
-    for (const Ref<SceneObject>& floor : surfaces.floorSurfaces) {
-        zMin = std::min(zMin, floor->GetComponent<BoxCollider>()->WorldBounds().Min().z);
-    }
-    return zMin + characterOnlyDepth;
-}
+float BuildingPlacementV2::ItemZLimit() const { return CoinSpawner::Instance()->Floor().Min().z + characterOnlyDepth; }
 
 void BuildingPlacementV2::UpdateParent(const Ref<PlaceableBuildingV2>& item) {
     if (!item) {
@@ -142,6 +138,7 @@ void BuildingPlacementV2::DeleteBuilding() {
     if (!isEditingObject) return;
     if (isPreviewingItem) {
         EditorGizmo().LeaveBackStack();
+        RoomManager::Instance()->EnableShopButton();
     } else {
         GameManager::Instance()->RemoveBuildable(*placeableBuilding);
     }

@@ -3,6 +3,7 @@
 #include "economy/rooms/PrefabHelper.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
+#include "rooms/RoomManager.h"
 #include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/PlacementEffects.h"
@@ -84,8 +85,8 @@ void BuildingPlacementV2::PlaceCharacter(PlaceableBuildingV2& characterBuilding)
 
 Ref<PlaceableBuildingV2> BuildingPlacementV2::LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 rotation,
                                                            int UID) {
-    Ref<SceneObject> building = BuildManagerV2::GetBuilding(prefabID);
-    return building ? PlaceBuilding(prefabID, building, position, rotation, UID) : nullptr;
+    const Ref<SceneObject> own = BuildManagerV2::GetBuilding(prefabID);
+    return PlaceBuilding(prefabID, own ? own : RoomManager::Instance()->defaultItemPrefab, position, rotation, UID);
 }
 
 Ref<PlaceableBuildingV2> BuildingPlacementV2::PlaceBuilding(const std::string& prefabID,

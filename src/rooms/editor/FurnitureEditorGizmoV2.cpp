@@ -8,7 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Widgets.h"
+#include "rooms/RoomManager.h"
+#include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/shop/ShopController.h"
 #include "save/SaveManager.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/UICamera.h"
@@ -184,9 +187,11 @@ void FurnitureEditorGizmoV2::Cancel() { ReturnToShop(Sounds::PanelOutSfx); }
 void FurnitureEditorGizmoV2::OnBackPressed() { ReturnToShop(Sounds::PanelBackSfx); }
 
 void FurnitureEditorGizmoV2::ReturnToShop(const char* sound) {
-    if (IsDragging()) return;
+    if (IsDragging() || !Editor().IsPreviewingItem()) return;
     Sound::Post(sound);
+    ShopController::Instance()->ItemPlacementResult(false, Editor().GetCurrentBuildingItemPrefabId());
     Editor().DeleteBuilding();
+    ShopController::Instance()->OnClick();
 }
 
 void FurnitureEditorGizmoV2::GoToInventory() {
@@ -198,8 +203,11 @@ void FurnitureEditorGizmoV2::GoToInventory() {
         return;
     }
     const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
+    BeautyMeterController& meter = *BeautyMeterController::Instance();
+    meter.isBeautyMeterLocked = true;
     ItemInventory::AddInventoryItem(prefabID);
     Editor().DeleteBuilding();
+    meter.ShowBeautyLostAnimation(ItemInventory::GetBeautyPoints(prefabID));
     CountInSave(GameConstants::SaveFileKeys::NumItemStorage);
 }
 
@@ -210,9 +218,13 @@ void FurnitureEditorGizmoV2::Confirm() {
 
     GameManager& player = *GameManager::Instance();
     const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
+    BeautyMeterController& meter = *BeautyMeterController::Instance();
     const ShopObject* entry = nullptr;
     Ref<SceneObject> source;
     try {
+        ShopController::Instance()->ItemPlacementResult(true, prefabID);
+        RoomManager::Instance()->EnableShopButton();
+        meter.isBeautyMeterLocked = true;
         source = Editor().PlacePurchasedBuilding();
         player.SaveCreatedBuildings();
         entry = player.Items().Find(prefabID);
@@ -223,4 +235,11 @@ void FurnitureEditorGizmoV2::Confirm() {
     } catch (const std::exception& failure) {
         Log::Error("Could not confirm item purchase: {}", failure.what());
     }
+
+    if (!entry || !source) {
+        meter.isBeautyMeterLocked = false;
+        return;
+    }
+    if (player.Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
+    meter.ShowBeautyRewardAnimation(entry->beauty, source);
 }

@@ -1,0 +1,395 @@
+#include "economy/GameManager.h"
+#include "economy/rooms/ItemInventory.h"
+#include "engine/input/RawInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Widgets.h"
+#include "game/GameTest.h"
+#include "playtest/Sight.h"
+#include "rooms/editor/BuildManagerV2.h"
+#include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/ItemSpawner.h"
+#include "rooms/editor/PositionCheck.h"
+#include "save/SaveManager.h"
+#include "scenes/GameContext.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Item = Ref<PlaceableBuildingV2>;
+
+const std::string stool = "ITEM_GS_CollOak_Stool";
+const std::string candlestick = "ITEM_GS_CollOak_Candlestick";
+const std::string sideTable = "ITEM_GS_CollOak_SideTable";
+const std::string longTable = "ITEM_GS_CollOak_LongTable";
+const std::string sofa = "ITEM_GS_CollRoyal_Sofa";
+const std::string tallClock = "ITEM_GS_CollScholar_Clock";
+const std::string painting = "ITEM_GS_CollOak_Landscape";
+const std::string ladder = "ITEM_GS_CollOak_Ladder";
+const std::string lantern = "ITEM_GS_CollOak_Lantern";
+
+constexpr float longPress = 0.6f;
+
+MATCHER_P2(IsNear, point, tolerance, fmt::format("is near ({}, {}, {})", point.x, point.y, point.z)) {
+    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+    return glm::distance(arg, point) <= tolerance;
+}
+
+auto IsAt(Vec3 point) { return IsNear(point, 0.01f); }
+
+class EditorTest : public GameTest {
+protected:
+    void SetUp() override { EnterCastle(); }
+    void TearDown() override { game.reset(); }
+
+    /// A second call is a restart with the same save.
+    void EnterCastle() {
+        Start({.data = saveFolder.Path()});
+        Do("until visible Play");
+        Player().DustRoom();
+        Do("tap Play");
+        WaitForRoom();
+    }
+
+    void WaitForRoom() {
+        const auto isOpen = [] { return GameManager::IsInCastle() && !GameContext::Instance()->IsLoadingScene(); };
+        game->WaitUntil(isOpen, "the room");
+        Do("wait 2");
+    }
+
+    static GameManager& Player() { return *GameManager::Instance(); }
+    static BuildingPlacementV2& Editor() { return *BuildingPlacementV2::Instance(); }
+    static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }
+    static Vec3 PlaceOf(const Item& item) { return item->Object().Position(); }
+    static bool MayStand(const Item& item) { return PositionCheck(*item, Editor().ItemZLimit()).Passes(); }
+    static bool Shows(std::string_view object) { return !Sight::FindVisible(object).empty(); }
+
+    static Item Find(const std::string& id) {
+        const Ref<SceneObject> object = SceneObject::Find(id + "_HR");
+        return object ? object->GetComponent<PlaceableBuildingV2>() : nullptr;
+    }
+
+    /// The ids in the room's layout, but for the characters'.
+    static std::vector<std::string> Furniture() {
+        std::vector<std::string> ids;
+        for (const auto& entry : Player().CreatedBuildings().list) {
+            if (entry.prefabID.starts_with("ITEM_")) ids.push_back(entry.prefabID);
+        }
+        return ids;
+    }
+
+    static Item Put(const std::string& id, Vec3 position, float turn = 0) {
+        const Item item = BuildingPlacementV2::LoadBuilding(id, position, {0, turn, 0}, Player().NextBuildingID());
+        BuildingPlacementV2::UpdateParent(item);
+        Player().AddBuildable(*item);
+        return item;
+    }
+
+    /// Leaves it where the editor first puts it; empty when there is no room for it.
+    static Item Spawn(const std::string& id) {
+        const Ref<SceneObject> object = Editor().SpawnBuilding(BuildManagerV2::GetBuilding(id), id, true);
+        Editor().PlaceBuilding();
+        return object ? object->GetComponent<PlaceableBuildingV2>() : nullptr;
+    }
+
+    void Tap(std::string_view object) {
+        Do(fmt::format("tap {}", object));
+        Do("wait 1.5");
+    }
+
+    void OpenShop() {
+        Tap("Hud/ShopButton");
+        if (Shows("Rooms/ENV_GS_Scene")) Tap("Rooms/ENV_GS_Scene");
+    }
+
+    void Press(const std::string& gizmoButton) { Tap("Buttons/" + gizmoButton); }
+
+    /// Holds the item just above its foot until it comes loose, and moves the finger as far as that point has to go.
+    void Move(const Item& item, Vec3 to) {
+        const Vec3 grip = Axis::up * 0.03f;
+        game->Drag(OnScreen(PlaceOf(item) + grip), OnScreen(to + grip), 0.5f, longPress);
+        Do("wait 0.5");
+    }
+
+    void PickUp(const Item& item) { Move(item, PlaceOf(item)); }
+
+    TempFolder saveFolder;
+};
+
+TEST_F(EditorTest, APreviewCostsNothingUntilItIsConfirmed) {
+    const int coins = Player().Coins();
+    OpenShop();
+    for (const char* wayOut : {"tap Buttons/Exit", "back"}) {
+        Tap(stool);
+        ASSERT_TRUE(Find(stool));
+        game->Tap(OnScreen({-3, 0, 0}));
+        EXPECT_TRUE(Editor().IsPreviewingItem());
+        EXPECT_THAT(Furniture(), IsEmpty());
+        Do(wayOut);
+        Do("wait 2");
+        EXPECT_FALSE(Find(stool));
+        EXPECT_EQ(Player().Coins(), coins);
+    }
+
+    // Both ways out lead back to the shop.
+    Tap(stool);
+    Press("Confirm");
+    EXPECT_EQ(Player().Coins(), coins - Player().Items().Find(stool)->cost);
+    EXPECT_THAT(Furniture(), ElementsAre(stool));
+    EXPECT_THAT(game->TakeSounds(), Contains("item_purchased"));
+    EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 1);
+    Do("wait 5");
+    EXPECT_EQ(Player().Beauty(), Player().Items().Find(stool)->beauty);
+}
+
+TEST_F(EditorTest, AStoredItemCanBePlacedAgainOrSold) {
+    const ShopObject entry = *Player().Items().Find(stool);
+    OpenShop();
+    Tap(stool);
+    Press("Confirm");
+    const int coins = Player().Coins();
+    const auto store = [&] {
+        Do("wait 4");
+        EXPECT_EQ(Player().Beauty(), entry.beauty);
+        PickUp(Find(stool));
+        Press("Store");
+        Do("wait 4");
+        EXPECT_THAT(Furniture(), IsEmpty());
+        EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool));
+        EXPECT_EQ(Player().Beauty(), 0);
+        OpenShop();
+        Tap("InventoryTab");
+    };
+
+    store();
+    Tap(stool);
+    Press("Place");
+    EXPECT_THAT(Furniture(), ElementsAre(stool));
+    EXPECT_THAT(ItemInventory::InventoryItems().list, IsEmpty());
+    EXPECT_EQ(Player().Coins(), coins);
+
+    store();
+    Tap("Sell");
+    Tap("Answers/Ok");
+    EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemStorage"), 2);
+    EnterCastle();
+    EXPECT_EQ(Player().Coins(), coins + entry.GetSellValue());
+    EXPECT_THAT(ItemInventory::InventoryItems().list, IsEmpty());
+    EXPECT_THAT(Furniture(), IsEmpty());
+}
+
+TEST_F(EditorTest, SwitchingPlacementOffDeletesAPreviewAndFreesTheScreen) {
+    OpenShop();
+    Tap(stool);
+    Editor().TogglePlacement(false);
+    Do("wait 2");
+    EXPECT_FALSE(Find(stool));
+    EXPECT_TRUE(SceneObject::Find("Hud/ShopButton")->GetComponent<Button>()->IsInteractable());
+    Do("back");
+    Do("until visible QuitPopup/Panel");
+}
+
+TEST_F(EditorTest, AnItemWithoutATemplateKeepsItsIdAndPlace) {
+    const std::string unknown = "ITEM_GS_CollGone_Throne";
+    Move(Put(unknown, {3, 0, 0}), {-3, 0, 0});
+    Press("Place");
+    EnterCastle();
+    EXPECT_THAT(Furniture(), ElementsAre(unknown));
+    EXPECT_THAT(PlaceOf(Find(unknown)), IsNear(Vec3(-3, 0, 0), 0.1f));
+}
+
+TEST_F(EditorTest, OnlyAPressThatRestsOnAnItemPicksItUp) {
+    const Item item = Put(stool, {3, 0, 0});
+    const Vec2 onItem = OnScreen(item->Center());
+
+    game->Drag(onItem, onItem, 0.1f, 0.1f);
+    EXPECT_FALSE(Editor().IsEditingObject());
+    game->Drag(onItem, onItem + Vec2(0, 300), 1);
+    EXPECT_FALSE(Editor().IsEditingObject());
+    game->Drag(onItem + Vec2(70, 0), onItem, 3);
+    EXPECT_FALSE(Editor().IsEditingObject());
+
+    game->Drag(onItem, onItem, 0.1f, longPress);
+    EXPECT_TRUE(Editor().IsEditingObject());
+    EXPECT_THAT(PlaceOf(item), IsAt({3, 0, 0}));
+    Do("until visible Buttons/Place");
+    game->Tap(OnScreen({-4, 0, 1}));
+    EXPECT_FALSE(Editor().IsEditingObject());
+}
+
+TEST_F(EditorTest, WhatIsMovedAndTurnedStandsThereAfterARestart) {
+    const Item table = Put(longTable, {3, 0, 1});
+    Put(candlestick, {3.5f, 1, 1});
+
+    Move(table, {-4, 0, 0.5f});
+    EXPECT_THAT(PlaceOf(table), IsNear(Vec3(-4, 0, 0.5f), 0.1f));
+    Press("Rotate");
+    Press("Place");
+    const Vec3 tablePlace = PlaceOf(table);
+
+    EnterCastle();
+    EXPECT_THAT(PlaceOf(Find(longTable)), IsAt(tablePlace));
+    EXPECT_THAT(Find(longTable)->Object().Forward(), IsAt(Axis::right));
+    EXPECT_THAT(PlaceOf(Find(candlestick)), IsAt(tablePlace + Vec3(0, 1, -0.5f)));
+    EXPECT_EQ(Find(candlestick)->Object().Parent(), &Find(longTable)->Object());
+}
+
+TEST_F(EditorTest, AnIllegalSpotIsShownRedAndRefused) {
+    Put(sofa, {-4, 0, 0});
+    const Item item = Put(stool, {3, 0, 0});
+    const auto planeColor = [] {
+        return SceneObject::Find("Plate")->GetComponent<Renderer>()->OwnMaterial()->GetColor();
+    };
+
+    // The second round starts from the first one's refusal.
+    for (int round = 0; round < 2; ++round) {
+        PickUp(item);
+        EXPECT_EQ(planeColor(), Colors::green);
+        Press("Rotate");
+        Move(item, {-4, 0, 0});
+        EXPECT_EQ(planeColor(), Colors::red);
+        EXPECT_FALSE(SceneObject::Find("Buttons/Place")->GetComponent<Button>()->IsInteractable());
+
+        game->Tap(OnScreen({4, 0, 2}));
+        EXPECT_THAT(PlaceOf(item), IsAt({3, 0, 0}));
+        EXPECT_THAT(item->Object().Forward(), IsAt(Axis::forward));
+    }
+}
+
+TEST_F(EditorTest, AnOrnamentClimbsOntoATableAndKeepsItOutOfStorage) {
+    const Item table = Put(longTable, {3.5f, 0, 0});
+    const Item ornament = Put(candlestick, {-3, 0, 0});
+    Move(ornament, {3.8f, 0, 0});
+    Press("Place");
+    const Vec3 onTable = PlaceOf(ornament);
+    EXPECT_THAT(onTable, IsNear(Vec3(3.8f, 1, 0), 0.1f));
+
+    Move(ornament, {3.8f, 1, -3.3f});
+    ASSERT_FALSE(Editor().WasLastPositionLegal());
+    Do("pinch 1.05");
+    Do("wait 1");
+    EXPECT_THAT(PlaceOf(ornament), IsAt(onTable));
+    EXPECT_EQ(ornament->Object().Parent(), &table->Object());
+
+    PickUp(table);
+    Press("Store");
+    EXPECT_TRUE(Shows("MessagePopup/Panel"));
+    EXPECT_THAT(Furniture(), ElementsAre(longTable, candlestick));
+    EXPECT_THAT(ItemInventory::InventoryItems().list, IsEmpty());
+}
+
+TEST_F(EditorTest, HungItemsKeepToTheirSurfaces) {
+    const Item picture = Put(painting, {4, 2.5f, 4});
+    game->Drag(OnScreen(picture->Center()), OnScreen({6, 3, 3.1f}), 0.5f, longPress);
+    EXPECT_THAT(picture->Object().Forward(), IsAt(Axis::right));
+    EXPECT_NEAR(PlaceOf(picture).x, 6, 0.01f);
+    EXPECT_FALSE(Shows("Buttons/Rotate"));
+    game->Tap(OnScreen({-3, 0, 0}));
+
+    for (const std::string& id : {ladder, lantern}) {
+        const Item item = Spawn(id);
+        const Vec3 before = PlaceOf(item);
+        const Vec2 grip = OnScreen(item->Center());
+        game->Drag(grip, grip + Vec2(-90, -110), 0.5f, longPress);
+        Do("wait 0.5");
+        Press("Place");
+        EXPECT_LT(PlaceOf(item).x, before.x - 0.5f) << id;
+        EXPECT_THAT(PlaceOf(item), IsAt({PlaceOf(item).x, before.y, before.z})) << id;
+    }
+}
+
+TEST_F(EditorTest, AnItemKeepsPaceWithTheFingerWhereverItIsHeld) {
+    const struct {
+        std::string id;
+        Vec3 position;
+        float gripHeight;
+    } cases[] = {{stool, {3, 0, -1}, 0.4f}, {tallClock, {3, 0, 1}, 2.2f}};
+    for (const auto& [id, position, gripHeight] : cases) {
+        const Item item = Put(id, position);
+        const auto grip = [&, height = gripHeight] { return OnScreen(PlaceOf(item) + Axis::up * height); };
+        const Vec2 goal = grip() - Vec2(300, 0);
+        game->Drag(grip(), goal, 0.5f, longPress);
+        EXPECT_LT(glm::distance(grip(), goal), 30) << id;
+        Editor().DeleteBuilding();
+    }
+}
+
+TEST_F(EditorTest, TheButtonsDoNotTakeAWideItemFromTheFinger) {
+    const Item item = Put(sofa, {-3.5f, 0, 0});
+    PickUp(item);
+    const Vec2 button = Sight::PointToTap("Buttons/Place");
+    const Vec2 grip = OnScreen(item->Center());
+    const float before = PlaceOf(item).x;
+    // In one jump, the finger lands where a button is.
+    for (const Vec2& point : {grip, grip, button, button + Vec2(5, 0)}) {
+        RawInput::SetFinger(0, point, true);
+        game->Step();
+    }
+    EXPECT_GT(PlaceOf(item).x, before + 0.5f);
+}
+
+TEST_F(EditorTest, ChecksWhereAnItemMayStand) {
+    const Item table = Put(longTable, {3.5f, 0, 0});
+    const Item seat = Put(sofa, {-4, 0, 3.3f});
+    Put(painting, {4, 3, 4});
+    const float tableEdge = table->hitCollider->WorldBounds().Max().x;
+    const struct {
+        const char* what;
+        std::string id;
+        Vec3 position;
+        float turn;
+        bool isLegal;
+    } cases[] = {
+        {"on open floor", stool, {-3, 0, 0}, 0, true},
+        {"in a table", stool, {3, 0, 0}, 0, false},
+        {"in the stair", stool, {0, 0, 3}, 0, false},
+        {"in the characters' band", stool, {4, 0, -1.8f}, 0, false},
+        {"over the floor's edge", stool, {5.8f, 0, -1.5f}, 0, false},
+        {"on a table", candlestick, {3.5f, 1, 0}, 0, true},
+        {"half off a table", candlestick, {tableEdge, 1, 0}, 0, false},
+        {"in the air over a sofa", candlestick, {-4, seat->Size().y, 3.3f}, 0, false},
+        {"behind a sofa", painting, {-4, 0.8f, 4}, 0, true},
+        {"over another picture", painting, {4.3f, 3.3f, 4}, 0, false},
+        {"askew to its wall", painting, {-4, 3, 3.8f}, 5, false},
+    };
+    for (const auto& [what, id, position, turn, isLegal] : cases) {
+        const Item item = BuildingPlacementV2::LoadBuilding(id, position, {0, turn, 0}, 0);
+        EXPECT_EQ(MayStand(item), isLegal) << what;
+        item->Object().DestroyNow();
+    }
+}
+
+TEST_F(EditorTest, EveryItemOfARoomCanBeBroughtInAndStandsLegally) {
+    Player().SetLevel(99);
+    for (const std::string& room : Player().RoomScenes()) {
+        Player().LoadCastleScene(room);
+        WaitForRoom();
+        std::vector<Item> items;
+        for (const ShopObject& entry : Player().SortedItemList()) {
+            if (entry.GetShopRoomIndex() != Player().CurrentRoomIndex()) continue;
+            items.push_back(Spawn(entry.prefabID));
+            ASSERT_TRUE(items.back()) << entry.prefabID;
+        }
+        EXPECT_GE(items.size(), 20u);
+        for (const Item& item : items) EXPECT_TRUE(MayStand(item)) << item->PrefabID();
+    }
+}
+
+TEST_F(EditorTest, SearchesTheRoomWhenNoSpawnPointIsLeft) {
+    EXPECT_THAT(PlaceOf(Spawn(stool)), IsAt(SceneObject::Find("ItemSpots/" + stool)->Position()));
+    for (const Ref<ItemSpawner>& spawner : FindComponents<ItemSpawner>()) spawner->RemoveComponentNow();
+
+    const Item table = Spawn(sideTable);
+    EXPECT_THAT(PlaceOf(table), IsAt({0, 0, 0.5f}));
+    EXPECT_EQ(Spawn(candlestick)->Object().Parent(), &table->Object());
+    for (const std::string& id : {sofa, painting, painting, ladder}) EXPECT_TRUE(MayStand(Spawn(id))) << id;
+
+    EXPECT_FALSE(Spawn(lantern));
+    EXPECT_FALSE(Find(lantern));
+    EXPECT_FALSE(Editor().IsEditingObject());
+}
+
+}  // namespace
