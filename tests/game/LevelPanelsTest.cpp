@@ -250,6 +250,9 @@ TEST_F(LevelPanelsTest, AWinOnADeadBoardStandsAndPaysWhatTheTallyShowed) {
     EXPECT_EQ(Player().GroundCoins(), total);
     EXPECT_THAT(Player().GroundCrystals(), testing::AllOf(testing::Ge(7), testing::Le(14)));
     EXPECT_EQ(Player().Level(), seasonedLevel + 1);
+
+    Do("tap WinPanel/Panel/Ok");
+    Do("until scene RoomMenu");
 }
 
 TEST_F(LevelPanelsTest, TheWaitOnADeadBoardEndsWithAQuit) {
@@ -261,6 +264,19 @@ TEST_F(LevelPanelsTest, TheWaitOnADeadBoardEndsWithAQuit) {
     Do("wait 4");
     EXPECT_EQ(State(), "GameStateQuit");
     EXPECT_EQ(SaveManager::Instance()->GetInt("numLevelsAbandoned"), 1);
+}
+
+TEST_F(LevelPanelsTest, ARefusedLevelLeadsBackToTheCastleAndCostsNothing) {
+    Load(Level(openBoard, "Red(many)"));
+    Do("until scene RoomMenu");
+    game->WaitUntil([] { return !GameContext::Instance()->IsLoadingScene(); }, "the castle");
+    EXPECT_EQ(SaveManager::Instance()->GetInt("numLevelsAbandoned"), 0);
+    EXPECT_EQ(Player().Level(), seasonedLevel);
+
+    // The refusal itself is an error, and must be the only one.
+    game->Quit();
+    EXPECT_EQ(game->ErrorCount(), 1);
+    game.reset();
 }
 
 TEST_F(LevelPanelsTest, AFlightTakesItsTimeFromTheDistance) {

@@ -2,7 +2,6 @@
 
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
-#include "economy/RoomHost.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/audio/Sound.h"
@@ -11,6 +10,7 @@
 #include "level/LevelIncome.h"
 #include "level/flow/GameFSM.h"
 #include "localisation/Localization.h"
+#include "rooms/pickups/CoinSpawner.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/components/UnlockObject.h"
 
@@ -27,9 +27,8 @@ void GrantPickups(int coins) {
     constexpr int numCrystalPickups = 3;
     constexpr int minCrystals = 7;
     constexpr int maxCrystals = 14;
-    RoomHost& castle = RoomHost::Current();
-    castle.GivePickups(numCoinPickups, coins, RewardType::SoftCurrency);
-    castle.GivePickups(numCrystalPickups, Random::Range(minCrystals, maxCrystals + 1), RewardType::HardCurrency);
+    CoinSpawner::Instance()->AwardCoins(numCoinPickups, coins);
+    CoinSpawner::Instance()->AwardCrystals(numCrystalPickups, Random::Range(minCrystals, maxCrystals + 1));
 }
 
 }  // namespace
