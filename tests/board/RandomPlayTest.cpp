@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "support/board/RandomPlay.h"
 
 namespace {
 
 constexpr int turns = 30;
 
-/// A longer run: QUILLARY_RANDOM_GAMES=2000 board_tests --gtest_filter='RandomPlay*'
-int GameCount() {
-    const char* wanted = std::getenv("QUILLARY_RANDOM_GAMES");
-    return wanted ? std::stoi(wanted) : 25;
-}
-
 TEST(RandomPlayTest, EveryTurnOnARandomBoardEndsWithEverythingInItsPlace) {
-    for (int seed = 1; seed <= GameCount(); ++seed) EXPECT_EQ(RandomPlay(seed).Play(turns), "") << "seed " << seed;
+    for (int seed = 1; seed <= RandomPlay::GameCount(); ++seed)
+        EXPECT_EQ(RandomPlay(seed).Play(turns), "") << "seed " << seed;
 }
 
 TEST(RandomPlayTest, OneSeedGivesOneGame) {

@@ -10,11 +10,8 @@ REGISTER_TYPE(LayeredBoardPiece, Match3BoardPiece);
 
 namespace {
 
-void SetUpLayers(Match3BoardPiece& piece, const LayoutCell& cell) {
-    dynamic_cast<LayeredBoardPiece&>(piece).SetNumLayers(cell.value.Layers());
-}
-
-const GrammarEntry frostCell{CellKindRow{.kind = 1, .templateName = "LayeredBoardPiece", .setUp = SetUpLayers}};
+const GrammarEntry frostCell{
+    CellKindRow{.kind = 1, .templateName = "LayeredBoardPiece", .setUp = LayeredBoardPiece::SetUpLayers}};
 
 }  // namespace
 
@@ -27,6 +24,10 @@ void LayeredBoardPiece::Describe(TypeBuilder<LayeredBoardPiece>& type) {
         .Field("backModelOffsetZ", &LayeredBoardPiece::backModelOffsetZ)
         .Field("modelDestructionDelay", &LayeredBoardPiece::modelDestructionDelay)
         .Method("OnAnimationFinished", &LayeredBoardPiece::OnAnimationFinished);
+}
+
+void LayeredBoardPiece::SetUpLayers(Match3BoardPiece& piece, const LayoutCell& cell) {
+    dynamic_cast<LayeredBoardPiece&>(piece).SetNumLayers(cell.value.Layers());
 }
 
 void LayeredBoardPiece::OnWake() {

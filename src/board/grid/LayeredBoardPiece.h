@@ -3,6 +3,7 @@
 #include "board/grid/Match3BoardPiece.h"
 
 class Renderer;
+struct LayoutCell;
 
 /// A cell under layers of frost, which loses one for each tile destroyed on it.
 class LayeredBoardPiece : public Match3BoardPiece {
@@ -10,6 +11,8 @@ public:
     NAMED_MEMBER_ENUM(LayeredBoardPieceType, Frost, Vines);
 
     static void Describe(TypeBuilder<LayeredBoardPiece>& type);
+    /// For a `CellKindRow`: gives the cell the layers that the layout asks for.
+    static void SetUpLayers(Match3BoardPiece& piece, const LayoutCell& cell);
 
     /// As it starts, with the level's count in place.
     static inline Event<LayeredBoardPiece&> OnLayeredBoardPieceInit;

@@ -1,5 +1,7 @@
 #include "support/board/RandomPlay.h"
 
+#include <cstdlib>
+
 #include "board/moves/BoardShuffleController.h"
 #include "board/moves/NoMoreMovesDetector.h"
 #include "engine/Engine.h"
@@ -37,6 +39,11 @@ BoardRows DrawInnerSpawners(const BoardRows& rows, RandomSource& random) {
 }
 
 }  // namespace
+
+int RandomPlay::GameCount() {
+    const char* wanted = std::getenv("QUILLARY_RANDOM_GAMES");
+    return wanted ? std::stoi(wanted) : 25;
+}
 
 RandomPlay::RandomPlay(std::uint64_t seed) : world(seed), player(~seed) {
     const BoardRows rows = DrawBoard(player);
@@ -101,7 +108,9 @@ std::vector<std::string> RandomPlay::FinishTurn() {
     if (Log::ErrorCount() > errorsBefore) faults.push_back("an error was logged");
     if (MatchesFinder(Logic().Board()).FindMatches()) faults.push_back("a run is left standing");
     for (const Ref<Match3BoardPiece>& cell : Logic().Board().Cells()) {
-        const bool isFed = cell->IsTileSpawner() || (!cell->IsEmpty() && cell->TopLink() && cell->TopLink()->HasTile());
+        const Ref<Match3BoardPiece>& above = cell->TopLink();
+        const bool isUnderLooseTile = !cell->IsEmpty() && above && above->HasTile() && !above->IsBlocked();
+        const bool isFed = cell->IsTileSpawner() || isUnderLooseTile;
         if (isFed && !cell->HasTile()) faults.push_back(cell->BoardPosition().Label() + " was not refilled");
     }
     return faults;

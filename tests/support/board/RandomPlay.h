@@ -7,6 +7,9 @@
 /// board has come to rest.
 class RandomPlay : private BoardRig {
 public:
+    /// How many games a test should play: 25, or for a longer run the variable QUILLARY_RANDOM_GAMES.
+    static int GameCount();
+
     /// On a random board: any size, holes of both kinds, frost, a few spawners inside, three to six colours.
     explicit RandomPlay(std::uint64_t seed);
     RandomPlay(std::uint64_t seed, const BoardRows& rows, int maxColors);
