@@ -68,8 +68,12 @@ void AdditiveRoomLoader::PlaceRoom(const std::string& sceneName, int position) {
             sceneName);
         return;
     }
-    const Ref<SceneObject> room = container->second->Object().FindChild("Room");
-    if (!room) return;
+    Ref<SceneObject> room = container->second->Object().FindChild("Room");
+    if (!room) {
+        // The container is the room itself, and must stop holding it in place.
+        room = container->second->Object();
+        container->second->SetEnabled(false);
+    }
     room->SetParent(roomParent, Keep::LocalPose);
     room->SetLocalPosition({roomPositionningOffset * Vec2(position % roomsPerRow, position / roomsPerRow), 0});
 }

@@ -178,7 +178,11 @@ std::string ShopController::GetTabTitle(Tab tab) {
     return Localization::GetString(tab == Tab::Inventory ? "MENU_INVENTORY" : "MENU_FURNITURE");
 }
 
-int ShopController::GetNewUnlockedCounts() { return static_cast<int>(ItemInventory::NewItemsUnlocked().list.size()); }
+// An id that the catalogue lacks has no card on which it could ever be seen, and would keep the badge lit for good.
+int ShopController::GetNewUnlockedCounts() {
+    const auto isInCatalogue = [](const std::string& id) { return GameManager::Instance()->Items().Find(id) != nullptr; };
+    return static_cast<int>(std::ranges::count_if(ItemInventory::NewItemsUnlocked().list, isInCatalogue));
+}
 
 void ShopController::OnStart() {
     if (GameManager::Instance()->IsLoaded()) {

@@ -1,0 +1,160 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/widgets/Button.h"
+#include "game/RoomTest.h"
+#include "rooms/RoomManager.h"
+#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/pickups/CoinSpawner.h"
+#include "rooms/pickups/RoomRewardController.h"
+#include "support/WorldTest.h"
+#include "ui/components/MenuSoftCurrencyIcon.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class RoomScreenTest : public RoomTest {};
+
+TEST_F(RoomScreenTest, PlayLeadsIntoThePlayersLevel) {
+    Player().SetLevel(2);
+    EXPECT_EQ(TextOf("PlayButtonText"), "2");
+    EXPECT_EQ(TextOf("SoftCurrencyText"), std::to_string(Player().Coins()));
+    Tap("PlayButton");
+    Do("until scene Game");
+}
+
+TEST_F(RoomScreenTest, PlayAfterTheLastLevelLoadsNone) {
+    Player().SetLevel(100'000);
+    Tap("PlayButton");
+    Tap("EndOfContentRedirectPopup(Clone)/Panel/Answers/Ok");
+    Do("wait 2");
+    EXPECT_TRUE(GameManager::IsInCastle());
+}
+
+TEST_F(RoomScreenTest, AButtonThatWasOffStaysOffWhenTheOthersComeBack) {
+    const Ref<RoomManager> room = RoomManager::Instance();
+    const auto isOn = [](std::string_view name) { return SceneObject::Find(name)->GetComponent<Button>()->interactable; };
+    room->DisableShopButton();
+    room->DisableAllUIButtons();
+    room->DisableAllUIButtons();
+    EXPECT_FALSE(isOn("PlayButton"));
+    room->ReEnableUIButtons();
+    EXPECT_TRUE(isOn("PlayButton"));
+    EXPECT_FALSE(isOn("ShopButton"));
+}
+
+class PickupTest : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        coinsBefore = Player().Coins();
+        crystalsBefore = Player().HardCurrency();
+    }
+
+    static void Award() {
+        CoinSpawner::Instance()->AwardCoins(4, 10);
+        CoinSpawner::Instance()->AwardCrystals(3, 2);
+    }
+
+    static std::vector<Ref<RoomRewardController>> Pickups() { return FindComponents<RoomRewardController>(); }
+
+    void TapPickup(const RoomRewardController& pickup) {
+        game->Tap(Camera::Main()->WorldToScreen(pickup.Object().Position()));
+    }
+
+    void ExpectAwardCreditedOnce() const {
+        EXPECT_THAT(Pickups(), IsEmpty());
+        EXPECT_EQ(Player().Coins(), coinsBefore + 10);
+        EXPECT_EQ(Player().HardCurrency(), crystalsBefore + 2);
+        EXPECT_EQ(Player().GroundCoins(), 0);
+        EXPECT_EQ(Player().GroundCrystals(), 0);
+    }
+
+    int coinsBefore = 0;
+    int crystalsBefore = 0;
+};
+
+TEST_F(PickupTest, WhatWasWonElsewhereFallsIntoTheRoomAndIsCreditedWhenTapped) {
+    EnterCastle(Award);
+    Do("wait 1");
+    std::vector<int> values;
+    for (const auto& pickup : Pickups()) values.push_back(pickup->rewardValue);
+    EXPECT_THAT(values, ElementsAre(3, 3, 2, 2, 1, 1, 0));
+    EXPECT_EQ(Player().Coins(), coinsBefore);
+
+    // One may lie behind another, and then takes a second round.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& pickup : Pickups()) {
+            if (pickup) TapPickup(*pickup);
+        }
+    }
+    Do("wait 2");
+    ExpectAwardCreditedOnce();
+    EXPECT_EQ(TextOf("SoftCurrencyText"), std::to_string(coinsBefore + 10));
+}
+
+TEST_F(PickupTest, ThoseLeftLyingFlyToTheCounterByThemselves) {
+    Award();
+    Do("wait 9.5");
+    EXPECT_THAT(Pickups(), SizeIs(7));
+    Do("wait 3");
+    ExpectAwardCreditedOnce();
+}
+
+TEST_F(PickupTest, NoneIsLostOrDoubledByQuitting) {
+    Award();
+    Do("wait 3");
+    TapPickup(*Pickups().front());
+    Do("wait 2");
+    TapPickup(*Pickups().front());
+    ASSERT_THAT(Pickups(), SizeIs(6));
+    for (int restart = 0; restart < 2; ++restart) {
+        EnterCastle();
+        ExpectAwardCreditedOnce();
+    }
+}
+
+TEST_F(PickupTest, ThoseLeftForALevelAreCreditedOnTheWayBack) {
+    Award();
+    Tap("PlayButton");
+    Do("until scene Game");
+    Do("wait 2");
+    Player().ReLoadCastleScene();
+    WaitForRoom();
+    ExpectAwardCreditedOnce();
+}
+
+TEST_F(PickupTest, TheyAreCreditedEvenWithNoFloorAndNoCounter) {
+    FindComponent<FloorSurface>()->Object().DestroyNow();
+    FindComponent<MenuSoftCurrencyIcon>()->Object().DestroyNow();
+    Player().OnLoaded.Raise();
+    Award();
+    Do("wait 11");
+    ExpectAwardCreditedOnce();
+}
+
+class RoomOverviewTest : public WorldTest {};
+
+TEST_F(RoomOverviewTest, RoomsAreLaidOutThreeToARowWithoutTheirLights) {
+    const std::string room = R"("Room": {"children": {"Lamp": {"Light": {}}, "Walls": {"MeshRenderer": {"mesh": "Quad"}}}})";
+    for (const char* name : {"A", "B", "C"}) {
+        AddScene(name, R"({"children": {"Root": {"RoomContainer": {}, "children": {)" + room + "}}}}");
+    }
+    AddScene("D", R"({"children": {"Room": {"RoomContainer": {}}}})");
+    AddScene("Overview", R"({"children": {
+        "Eye": {"tag": "MainCamera", "Camera": {}},
+        "Rooms": {"AdditiveRoomLoader": {
+            "roomParent": ".", "roomPositionningOffset": [12, -6], "roomScenesNames": ["A", "B", "C", "D"]}}}})");
+    Scenes::Load("Overview");
+    Step(20);
+
+    std::vector<Vec3> places;
+    for (const auto& placed : SceneObject::Find("Rooms")->Children()) places.push_back(placed->Position());
+    EXPECT_THAT(places, ElementsAre(Vec3(0), Vec3(12, 0, 0), Vec3(24, 0, 0), Vec3(0, -6, 0)));
+    EXPECT_FALSE(FindComponent<Light>());
+    EXPECT_LT(Camera::Main()->Object().Position().z, -10);
+}
+
+}  // namespace

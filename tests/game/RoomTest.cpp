@@ -1,0 +1,68 @@
+#include "game/RoomTest.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "playtest/Sight.h"
+#include "rooms/beauty/BeautyMeterController.h"
+#include "scenes/GameContext.h"
+
+void RoomTest::EnterCastle(const Callback& atTitle) {
+    Start({.data = saveFolder.Path()});
+    Do("until visible Play");
+    Player().DustRoom();
+    if (atTitle) atTitle();
+    Do("tap Play");
+    WaitForRoom();
+}
+
+void RoomTest::WaitForRoom() {
+    const auto isOpen = [] { return GameManager::IsInCastle() && !GameContext::Instance()->IsLoadingScene(); };
+    game->WaitUntil(isOpen, "the room");
+    Do("wait 2");
+}
+
+void RoomTest::Tap(std::string_view object) {
+    Do(fmt::format("until visible {}", object));
+    Do(fmt::format("tap {}", object));
+    Do("wait 0.5");
+}
+
+void RoomTest::OpenHallPage() {
+    Tap("ShopButton");
+    Tap("FurnitureTab");
+    Tap("Rooms/ENV_GS_Scene");
+}
+
+void RoomTest::TapCard(std::string_view itemId) {
+    const Ref<Widget> card = SceneObject::Find(fmt::format("Items/{}", itemId))->GetComponent<Widget>();
+    const Vec2 middle = card->GetComponentInParent<ScrollView>()->GetComponent<Widget>()->ScreenRect().Center();
+    constexpr float longestDrag = 200;
+    for (int drags = 0; drags < 12; ++drags) {
+        const std::optional<Rect> shown = Sight::VisiblePart(*card);
+        if (shown && shown->Contains(card->ScreenRect().Center())) break;
+        const float way = Clamp(middle.y - card->ScreenRect().Center().y, -longestDrag, longestDrag);
+        game->Drag(middle, middle + Vec2(0, way), 1);
+        Do("wait 1");
+    }
+    Tap(fmt::format("Items/{}", itemId));
+}
+
+void RoomTest::Buy(std::string_view itemId) {
+    OpenHallPage();
+    TapCard(itemId);
+    Do("wait 2");
+    Tap("Buttons/Confirm");
+    WaitForMeter();
+}
+
+void RoomTest::WaitForMeter() {
+    game->WaitUntil([] { return !BeautyMeterController::Instance()->isBeautyMeterLocked; }, "the beauty meter");
+    Do("wait 0.6");
+}
+
+bool RoomTest::Shows(std::string_view object) { return !Sight::FindVisible(object).empty(); }
+
+std::string RoomTest::TextOf(std::string_view label) {
+    const std::vector<Ref<SceneObject>> found = Sight::FindVisible(label);
+    return found.empty() ? "(not shown)" : found.front()->GetComponent<Label>()->Text();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "economy/GameManager.h"
+#include "game/GameTest.h"
+
+/// A test that begins in a new player's first room, with its dust already wiped away.
+class RoomTest : public GameTest {
+protected:
+    void SetUp() override { EnterCastle(); }
+    void TearDown() override { game.reset(); }
+
+    /// A second call is a restart with the same save. `atTitle` runs before Play is pressed.
+    void EnterCastle(const Callback& atTitle = {});
+    void WaitForRoom();
+
+    /// Taps it as soon as it shows, and lets the screen answer.
+    void Tap(std::string_view object);
+    /// From the room, to the shop's page of the first room.
+    void OpenHallPage();
+    /// Scrolls the open page to the item's card, and taps it.
+    void TapCard(std::string_view itemId);
+    /// From the room, up to the moment at which the beauty has flown into the meter.
+    void Buy(std::string_view itemId);
+    void WaitForMeter();
+
+    static GameManager& Player() { return *GameManager::Instance(); }
+    static bool Shows(std::string_view object);
+    /// Of a visible label.
+    static std::string TextOf(std::string_view label);
+
+    TempFolder saveFolder;
+};

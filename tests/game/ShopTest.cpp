@@ -1,0 +1,158 @@
+#include "economy/rooms/ItemInventory.h"
+#include "game/RoomTest.h"
+#include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/shop/ShopController.h"
+#include "save/SaveManager.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string stool = "ITEM_GS_CollOak_Stool";
+const std::string aloe = "ITEM_GS_CollOak_Aloe";
+const std::string lantern = "ITEM_GS_CollOak_Lantern";
+const std::string sofa = "ITEM_GS_CollRoyal_Sofa";
+
+class ShopTest : public RoomTest {
+protected:
+    static const ShopObject& Item(const std::string& id) { return *Player().Items().Find(id); }
+    static const std::vector<std::string>& Stored() { return ItemInventory::InventoryItems().list; }
+    static bool IsPreviewing() { return BuildingPlacementV2::Instance()->IsPreviewingItem(); }
+
+    static void MakeRich() {
+        Player().SetLevel(30);
+        Player().SetCoins(5000);
+    }
+};
+
+TEST_F(ShopTest, CoinsGoOnlyAtConfirmAndCancellingReturnsToTheCard) {
+    MakeRich();
+    OpenHallPage();
+    TapCard(stool);
+    Do("wait 2");
+    EXPECT_TRUE(IsPreviewing());
+    EXPECT_FALSE(Shows("FurnitureTab"));
+    Tap("Buttons/Exit");
+    EXPECT_EQ(Player().Coins(), 5000);
+    EXPECT_TRUE(Shows("Items/" + stool));
+
+    TapCard(stool);
+    Do("wait 2");
+    EXPECT_EQ(Player().Coins(), 5000);
+    Tap("Buttons/Confirm");
+    EXPECT_EQ(TextOf("SoftCurrencyText"), std::to_string(5000 - Item(stool).cost));
+    EXPECT_EQ(Player().Beauty(), 0) << "the beauty is still in the air";
+    WaitForMeter();
+    EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+}
+
+TEST_F(ShopTest, ADragOverACardScrollsAndBuysNothing) {
+    OpenHallPage();
+    Do("drag 300 260 300 230 0.3");
+    Do("drag 300 260 300 60 0.5");
+    Do("wait 1");
+    EXPECT_FALSE(IsPreviewing());
+    EXPECT_FALSE(Shows(stool + "/Card/Name"));
+}
+
+TEST_F(ShopTest, SaysWhyAnItemCannotBeHad) {
+    OpenHallPage();
+    TapCard(lantern);
+    EXPECT_THAT(TextOf("Panel/Message"), HasSubstr(fmt::format("level {}", Item(lantern).levelUnlock)));
+    Tap("Answers/Ok");
+
+    Player().SetCoins(Item(stool).cost - 1);
+    TapCard(stool);
+    EXPECT_FALSE(IsPreviewing());
+    Tap("NotEnoughCoinsPopup(Clone)/Panel/Answers/Ok");
+    Do("until scene Game");
+}
+
+TEST_F(ShopTest, ACeilingItemIsSoldOnlyInItsOwnRoom) {
+    MakeRich();
+    const auto isOtherCeiling = [](const ShopObject& item) {
+        return item.function == "Ceiling" && item.GetShopRoomIndex() == 1;
+    };
+    const std::string id = std::ranges::find_if(Player().SortedItemList(), isOtherCeiling)->prefabID;
+    ShopController::Instance()->OpenShopToItem(id);
+    Tap("Items/" + id);
+    EXPECT_THAT(TextOf("Panel/Message"), HasSubstr("Morning Room"));
+    EXPECT_EQ(Player().Coins(), 5000);
+}
+
+TEST_F(ShopTest, WhatFindsNoSpotCanBeBoughtIntoStorageAndSoldFromThere) {
+    MakeRich();
+    // The hall has two hooks.
+    Buy(lantern);
+    Buy(lantern);
+    const int coins = Player().Coins();
+    OpenHallPage();
+    TapCard(lantern);
+    Tap("Answers/Ok");
+    EXPECT_EQ(Player().Coins(), coins - Item(lantern).cost);
+    EXPECT_THAT(Stored(), ElementsAre(lantern));
+
+    TapCard(lantern);
+    Tap("Answers/Ok");
+    EXPECT_EQ(Player().Coins(), coins - Item(lantern).cost + Item(lantern).GetSellValue());
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(ShopTest, StoredPiecesShareACardAndLeaveOneByOne) {
+    for (const std::string& id : {stool, aloe, stool, std::string("ITEM_GS_CollOak_Gone"), stool}) {
+        ItemInventory::AddInventoryItem(id);
+    }
+    const int coins = Player().Coins();
+    Tap("ShopButton");
+    Tap("InventoryTab");
+    EXPECT_EQ(TextOf(stool + "/Card/Pieces/Count"), "x3");
+
+    Tap(stool + "/Card/Sell");
+    Tap("Answers/Cancel");
+    EXPECT_EQ(Player().Coins(), coins);
+    Tap(stool + "/Card/Sell");
+    Tap("Answers/Ok");
+    EXPECT_EQ(TextOf(stool + "/Card/Pieces/Count"), "x2");
+    EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemSold"), 1);
+
+    TapCard(aloe);
+    WaitForMeter();
+    EXPECT_EQ(Player().Beauty(), Item(aloe).beauty);
+    EXPECT_EQ(Player().Coins(), coins + Item(stool).GetSellValue());
+    EXPECT_THAT(Stored(), ElementsAre(stool, "ITEM_GS_CollOak_Gone", stool));
+}
+
+TEST_F(ShopTest, TheBackButtonClimbsOutPageByPage) {
+    OpenHallPage();
+    Do("back");
+    EXPECT_TRUE(Shows("Rooms/ENV_QMR_Scene"));
+    Do("back");
+    EXPECT_FALSE(Shows("FurnitureTab"));
+    Do("back");
+    Do("until visible QuitPopup");
+}
+
+TEST_F(ShopTest, OpensOnANewItemWhichIsThenNewNoLonger) {
+    EnterCastle([] {
+        Player().SetLevel(Item(sofa).levelUnlock + 1);
+        Player().SetRawNewItemData(fmt::format(R"({{"list": ["ITEM_GS_CollOak_Gone", "{}"]}})", sofa));
+        ItemInventory::ForgetLists();
+    });
+    EXPECT_TRUE(Shows("ShopButton/New"));
+    Tap("ShopButton");
+    EXPECT_TRUE(Shows(sofa + "/Card/New"));
+    Tap("Panel/Close");
+    EXPECT_FALSE(ItemInventory::IsNewUnlocked(Item(sofa)));
+    EXPECT_FALSE(Shows("ShopButton/New"));
+}
+
+TEST_F(ShopTest, ASavedPageThatNoLongerExistsGivesTheListOfRooms) {
+    SaveManager::Instance()->SetInt("lastShopTab", 7);
+    SaveManager::Instance()->SetInt("lastShopRoomIndex", 40);
+    Tap("ShopButton");
+    EXPECT_TRUE(Shows("Rooms/ENV_GS_Scene"));
+}
+
+}  // namespace
