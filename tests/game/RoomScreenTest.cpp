@@ -35,7 +35,9 @@ TEST_F(RoomScreenTest, PlayAfterTheLastLevelLoadsNone) {
 
 TEST_F(RoomScreenTest, AButtonThatWasOffStaysOffWhenTheOthersComeBack) {
     const Ref<RoomManager> room = RoomManager::Instance();
-    const auto isOn = [](std::string_view name) { return SceneObject::Find(name)->GetComponent<Button>()->interactable; };
+    const auto isOn = [](std::string_view name) {
+        return SceneObject::Find(name)->GetComponent<Button>()->interactable;
+    };
     room->DisableShopButton();
     room->DisableAllUIButtons();
     room->DisableAllUIButtons();
@@ -95,6 +97,19 @@ TEST_F(PickupTest, WhatWasWonElsewhereFallsIntoTheRoomAndIsCreditedWhenTapped) {
     EXPECT_EQ(TextOf("SoftCurrencyText"), std::to_string(coinsBefore + 10));
 }
 
+TEST_F(PickupTest, AWonLevelPaysInPickups) {
+    Do("level 1");
+    ASSERT_TRUE(Do("bot greedy")["won"].AsBool());
+    Do("wait 6");
+    Tap("WinPanel/Panel/Ok");
+    WaitForRoom();
+    EXPECT_THAT(Pickups(), SizeIs(8));
+    EXPECT_EQ(Player().Coins(), coinsBefore);
+    const int won = Player().GroundCoins();
+    Do("wait 12");
+    EXPECT_EQ(Player().Coins(), coinsBefore + won);
+}
+
 TEST_F(PickupTest, ThoseLeftLyingFlyToTheCounterByThemselves) {
     Award();
     Do("wait 9.5");
@@ -138,7 +153,8 @@ TEST_F(PickupTest, TheyAreCreditedEvenWithNoFloorAndNoCounter) {
 class RoomOverviewTest : public WorldTest {};
 
 TEST_F(RoomOverviewTest, RoomsAreLaidOutThreeToARowWithoutTheirLights) {
-    const std::string room = R"("Room": {"children": {"Lamp": {"Light": {}}, "Walls": {"MeshRenderer": {"mesh": "Quad"}}}})";
+    const std::string room =
+        R"("Room": {"children": {"Lamp": {"Light": {}}, "Walls": {"MeshRenderer": {"mesh": "Quad"}}}})";
     for (const char* name : {"A", "B", "C"}) {
         AddScene(name, R"({"children": {"Root": {"RoomContainer": {}, "children": {)" + room + "}}}}");
     }

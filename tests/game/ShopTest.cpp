@@ -1,6 +1,7 @@
 #include "economy/rooms/ItemInventory.h"
 #include "game/RoomTest.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/ItemSpawner.h"
 #include "rooms/shop/ShopController.h"
 #include "save/SaveManager.h"
 
@@ -84,9 +85,8 @@ TEST_F(ShopTest, ACeilingItemIsSoldOnlyInItsOwnRoom) {
 
 TEST_F(ShopTest, WhatFindsNoSpotCanBeBoughtIntoStorageAndSoldFromThere) {
     MakeRich();
-    // The hall has two hooks.
-    Buy(lantern);
-    Buy(lantern);
+    // A ceiling item has nowhere to hang but the room's spots.
+    for (const Ref<ItemSpawner>& spot : FindComponents<ItemSpawner>()) spot->Object().DestroyNow();
     const int coins = Player().Coins();
     OpenHallPage();
     TapCard(lantern);

@@ -36,15 +36,14 @@ protected:
         Tap("StarMilestonePopup(Clone)/Panel/Answers/Ok");
     }
 
-    void WaitForStory(int) {
-    }
+    void WaitForStory(int) {}
 
     void Store(const std::string& id) {
         const Vec3 middle = SceneObject::Find(id + "_HR")->GetComponent<PlaceableBuildingV2>()->Center();
         const Vec2 onItem = Camera::Main()->WorldToScreen(middle);
         game->Drag(onItem, onItem, 0.2f, 1);
         Do("wait 1");
-        Tap("Buttons/Inventory");
+        Tap("Buttons/Store");
         WaitForMeter();
     }
 };

@@ -30,6 +30,7 @@ void ShopController::Describe(TypeBuilder<ShopController>& type) {
     type.Field("titleText", &ShopController::titleText);
     type.Field("subTitleText", &ShopController::subTitleText);
     type.Field("subTitleTextContainer", &ShopController::subTitleTextContainer);
+    type.Field("inventoryNote", &ShopController::inventoryNote);
     type.Field("emptyInventoryNote", &ShopController::emptyInventoryNote);
     type.Field("shopCategoryImages", &ShopController::shopCategoryImages);
     type.Field("shopItemButtonPrefab", &ShopController::shopItemButtonPrefab);
@@ -180,7 +181,9 @@ std::string ShopController::GetTabTitle(Tab tab) {
 
 // An id that the catalogue lacks has no card on which it could ever be seen, and would keep the badge lit for good.
 int ShopController::GetNewUnlockedCounts() {
-    const auto isInCatalogue = [](const std::string& id) { return GameManager::Instance()->Items().Find(id) != nullptr; };
+    const auto isInCatalogue = [](const std::string& id) {
+        return GameManager::Instance()->Items().Find(id) != nullptr;
+    };
     return static_cast<int>(std::ranges::count_if(ItemInventory::NewItemsUnlocked().list, isInCatalogue));
 }
 
@@ -219,7 +222,9 @@ void ShopController::UpdateHeader() {
     titleText->SetText(GetTabTitle(currentTab));
     backButtonContainer->SetActive(IsOnRoomPage());
     subTitleTextContainer->SetActive(currentTab == Tab::Furniture);
-    emptyInventoryNote->SetActive(currentTab == Tab::Inventory && ItemInventory::InventoryItems().list.empty());
+    const bool isAnythingStored = !ItemInventory::InventoryItems().list.empty();
+    inventoryNote->SetActive(currentTab == Tab::Inventory && isAnythingStored);
+    emptyInventoryNote->SetActive(currentTab == Tab::Inventory && !isAnythingStored);
     if (IsOnRoomPage()) {
         const std::string& scene = GameManager::Instance()->RoomScenes()[selectedSceneIndex];
         subTitleText->SetText(Localization::GetString(scene + "_NAME"));
@@ -256,6 +261,8 @@ void ShopController::BuildRoomPage(const std::string& target, bool isGlowWanted)
     }
     const int index = FindItemToScrollTo(target.empty() ? lastUnlocked : target);
     if (index >= 0 && isGlowWanted) shopItemButtons[index]->StartGlow();
+    // A page that opens at its top has not moved, but its cards are seen all the same.
+    if (shopCanvas->IsActive()) OnScrollMoved();
 }
 
 void ShopController::BuildRoomList() {

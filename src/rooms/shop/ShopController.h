@@ -85,7 +85,8 @@ private:
     Ref<Label> titleText;
     Ref<Label> subTitleText;
     Ref<SceneObject> subTitleTextContainer;
-    /// Says what the storage is for while there is nothing in it.
+    // These say how to use the storage: one while it holds something, the other while it does not.
+    Ref<SceneObject> inventoryNote;
     Ref<SceneObject> emptyInventoryNote;
     /// In the order of `Tab`.
     std::vector<Ref<ShopCategoryImage>> shopCategoryImages;
