@@ -306,9 +306,10 @@ TEST_F(EditorTest, AnItemKeepsPaceWithTheFingerWhereverItIsHeld) {
         std::string id;
         Vec3 position;
         float gripHeight;
-    } cases[] = {{stool, {3, 0, -1}, 0.4f}, {tallClock, {3, 0, 1}, 2.2f}};
+    } cases[] = {{stool, {3, 0, -1}, 0.4f}, {tallClock, {3, 0, 1}, 2.2f}, {lantern, {3, 4.04f, 1}, 0.5f}};
     for (const auto& [id, position, gripHeight] : cases) {
         const Item item = Put(id, position);
+        game->WaitUntil([] { return !SceneObject::Find("Toaster"); }, "the beauty meter to clear the way");
         const auto grip = [&, height = gripHeight] { return OnScreen(PlaceOf(item) + Axis::up * height); };
         const Vec2 goal = grip() - Vec2(300, 0);
         game->Drag(grip(), goal, 0.5f, longPress);
@@ -329,6 +330,25 @@ TEST_F(EditorTest, TheButtonsDoNotTakeAWideItemFromTheFinger) {
         game->Step();
     }
     EXPECT_GT(PlaceOf(item).x, before + 0.5f);
+}
+
+TEST_F(EditorTest, AnItemThatWasLeftInsideTheStairCanBePickedUp) {
+    const Item item = Put(stool, {0, 0, 3.2f});
+    Move(item, {3, 0, 0});
+    Press("Place");
+    EXPECT_THAT(PlaceOf(item), IsNear(Vec3(3, 0, 0), 0.1f));
+}
+
+TEST_F(EditorTest, ATinyItemHasALargerBoxOnlyWhileItWaitsForTheFinger) {
+    const Item item = Put(candlestick, {3, 0, 0});
+    item->hitCollider->SetSize(Vec3(0.25f / std::sqrt(3.0f)));
+    item->hitCollider->SetCenter(Axis::up * (item->Size().y / 2));
+    PickUp(item);
+    EXPECT_NEAR(glm::length(item->Size()), 0.5f, 0.001f);
+    Move(item, {2, 0, 0});
+    Press("Place");
+    EXPECT_NEAR(glm::length(item->Size()), 0.25f, 0.001f);
+    EXPECT_NEAR(PlaceOf(item).y, 0, 0.001f);
 }
 
 TEST_F(EditorTest, ChecksWhereAnItemMayStand) {

@@ -16,11 +16,6 @@ bool IsIntercepted() { return InputHelper::Instance()->IsInputIntercepted(); }
 
 bool IsMovingCamera() { return Input::TouchCount() > 1; }
 
-Ref<PlaceableBuildingV2> ItemAt(Vec2 screenPoint, LayerMask layers) {
-    const auto hit = CastThrough(screenPoint, layers);
-    return hit ? PlaceableBuildingV2::PlacedAt(*hit->collider) : nullptr;
-}
-
 }  // namespace
 
 void BuildingPlacementV2::OnFrame() {
@@ -37,7 +32,9 @@ void BuildingPlacementV2::OnFrame() {
 
 void BuildingPlacementV2::CheckTap() {
     if (IsClickTimerReset() || IsLongClicking() || isEditingObject || IsIntercepted()) return;
-    if (const Ref<PlaceableBuildingV2> item = ItemAt(inputPosition, SkipDefaultLayerMask())) OnItemTapped.Raise(*item);
+    const auto hit = CastThrough(inputPosition, SkipDefaultLayerMask());
+    if (!hit) return;
+    if (const Ref<PlaceableBuildingV2> item = PlaceableBuildingV2::PlacedAt(*hit->collider)) OnItemTapped.Raise(*item);
 }
 
 void BuildingPlacementV2::CheckPress() {
@@ -58,7 +55,14 @@ void BuildingPlacementV2::CheckPress() {
 }
 
 Ref<PlaceableBuildingV2> BuildingPlacementV2::PressedItem() const {
-    return IsMovingCamera() ? nullptr : ItemAt(inputPosition, HitAllBuildablesMask());
+    if (IsMovingCamera()) return nullptr;
+    // The ray passes through the room's obstacles, or an item that was left inside one could never be moved again.
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(RayThrough(inputPosition), raycastDistance, HitAllBuildablesMask())) {
+        if (GameConstants::Tags::IsWall(hit.collider->Object())) break;
+        if (const Ref<PlaceableBuildingV2> item = PlaceableBuildingV2::PlacedAt(*hit.collider)) return item;
+    }
+    return nullptr;
 }
 
 void BuildingPlacementV2::PickUp() {
