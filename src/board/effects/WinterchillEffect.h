@@ -14,6 +14,8 @@ public:
     /// A line that has finished goes on reporting what falls into it until this is called.
     void DisableTrigger();
 
+    /// The tile that fired it.
+    Ref<NormalTile> owner;
     /// The firing tile stays, unseen, until its lines are done.
     bool waitBetweenTiles = false;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/NamedEnum.h"
+
 /// The address of a cell: row 0 is the top row, column 0 the left one.
 struct BoardCoord {
     int row = 0;
@@ -39,7 +41,7 @@ inline constexpr BoardCoord BoardCoord::MinusOnes{-1, -1};
 enum class LinkType { Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left, TopLeft, Count };
 
 /// The directions in which a tile can be swapped.
-enum class TileMoveDirection { Left, Top, Right, Bottom, Count };
+NAMED_ENUM(TileMoveDirection, Left, Top, Right, Bottom, Count);
 
 inline constexpr int numLinkTypes = static_cast<int>(LinkType::Count);
 

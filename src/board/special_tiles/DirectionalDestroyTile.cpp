@@ -104,6 +104,7 @@ WinterchillEffect& DirectionalDestroyTile::SpawnEffect(float angle) {
     object.SetLocalEulerAngles({0, 0, -angle});
 
     WinterchillEffect& line = *winterchillEffects.emplace_back(object.GetComponent<WinterchillEffect>());
+    line.owner = this;
     line.TriggerListener().OnTileEntered.Subscribe(this, &DirectionalDestroyTile::OnTileEnteredFreezeTrigger);
     line.TriggerListener().OnBoardPieceEntered.Subscribe(this,
                                                          &DirectionalDestroyTile::OnBoardPieceEnteredFreezeTrigger);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "features/covers/spawn/CooldownTileSpawnController.h"
+#include "features/creatures/drops/DropTile.h"
+
+/// A drop that grants lives as it leaves the board, once for each level.
+class DropTileLife : public DropTile {
+public:
+    /// The save key of the record: a bit for each level, shared by levels 32 apart.
+    static constexpr char prefsKey[] = "DropTileLife";
+
+    static void Describe(TypeBuilder<DropTileLife>& type);
+    static bool WasCollectedIn(int levelIndex);
+    static void UpdatePrefsBitArray(int levelIndex);
+
+    static inline Event<DropTileLife&> OnLifeSpawned;
+    static inline Event<DropTileLife&> OnLifeDropped;
+
+    void InitAfterAttachedToBoard() override;
+
+private:
+    void HandleOnDropTileDropped() override;
+
+    int rewardAmount = 1;
+};
+
+/// Gives every column an exit for life drops, and feeds them in until this level's has been collected.
+class DropperTileSpawnController : public CooldownTileSpawnController {
+public:
+    static bool PrefsBitArrayAllowsSpawning();
+
+private:
+    void OnWake() override;
+    void HandleOnNewMove() override;
+};

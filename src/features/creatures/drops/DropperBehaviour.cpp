@@ -1,0 +1,73 @@
+#include "features/creatures/drops/DropperBehaviour.h"
+
+#include "board/level_text/LevelGrammar.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "board/view/Match3BoardRenderer.h"
+#include "engine/Engine.h"
+#include "features/creatures/drops/DropTile.h"
+#include "features/creatures/drops/DropperHelper.h"
+#include "features/creatures/trolls/TrollTile.h"
+
+REGISTER_TYPE(DropperBehaviour, Component);
+REGISTER_TYPE(SpawnDropperIndicator, Component);
+
+namespace {
+
+const GrammarEntry exitWord{SpawnerWordRow{
+    .word = "D", .attach = [](Match3BoardPiece& cell) { cell.Object().AddComponent<DropperBehaviour>(); }}};
+
+const GrammarEntry spawnMarker{SpawnMarkerRow{.mark = [](Match3BoardPiece& cell) {
+    if (!cell.GetComponent<SpawnDropperIndicator>()) cell.Object().AddComponent<SpawnDropperIndicator>();
+}}};
+
+Ref<SceneObject> CreateIndicator(Match3BoardPiece& cell, Vec3 localPosition) {
+    const Ref<SceneObject> indicator = Instantiate("Droptile_Indicator", cell.Object());
+    indicator->SetLocalPosition(localPosition);
+    indicator->SetName(cell.BoardPosition().Label() + " Droptile_Indicator");
+    return indicator;
+}
+
+void CreateMask(Match3BoardPiece& cell) {
+    const Vec3 maskOffset{0, -1.12f, -5};
+    const Ref<SceneObject> mask = Instantiate("DropTileMask", cell.Object().Parent());
+    mask->SetName("DropTileMask");
+    mask->SetLocalPosition(cell.LocalPosition() + maskOffset * Match3BoardRenderer::vertTileDistance);
+}
+
+}  // namespace
+
+void DropperBehaviour::SetCanDrop(bool value) {
+    canDrop = value;
+    if (!canDrop) return;
+    OnTileChanged(*boardPiece, boardPiece->Tile());
+    HandleOnPostStableBoard();
+}
+
+void DropperBehaviour::RemoveIndicator() {
+    if (dropTileIndicator) dropTileIndicator->Destroy();
+}
+
+void DropperBehaviour::OnWake() {
+    boardPiece = GetComponent<Match3BoardPiece>();
+    boardPiece->OnTileChanged.Subscribe(this, &DropperBehaviour::OnTileChanged);
+    Match3BoardGameLogic::OnPostStableBoard.Subscribe(this, &DropperBehaviour::HandleOnPostStableBoard);
+    Match3BoardGameLogic::Instance()->loseConditions->OnNewMove.Subscribe(this, &DropperBehaviour::HandleOnNewMove);
+    dropTileIndicator = CreateIndicator(*boardPiece, {0, -0.5f, -10});
+    CreateMask(*boardPiece);
+}
+
+// A tile that is being swapped in drops only if the swap succeeds, which it sees to itself.
+void DropperBehaviour::OnTileChanged(Match3BoardPiece& sender, Ref<NormalTile> tile) {
+    const Ref<DropTile> drop = tile.As<DropTile>();
+    if (!drop || drop->isTileSwitching || drop->IsDropping() || !canDrop) return;
+    if (DropperHelper::AllowsDropperType(sender, *drop)) drop->StartRoutine(drop->Drop(true));
+}
+
+void DropperBehaviour::HandleOnPostStableBoard() {
+    const Ref<TrollTile> troll = boardPiece->Tile().As<TrollTile>();
+    if (!canDrop || moveCounter == 0 || !troll || !DropperHelper::AllowsDropperType(*boardPiece, *troll)) return;
+    troll->TryDrop();
+    moveCounter = 0;
+}
+
+void SpawnDropperIndicator::OnWake() { CreateIndicator(*GetComponent<Match3BoardPiece>(), {0, 0.5551692f, -10}); }
