@@ -134,8 +134,9 @@ std::vector<Mention> Mentions::TextKeys() {
     });
     for (const CodeFile& file : Code()) {
         AddLiteralsAfter({"Localization::GetString(", "Localization::Format(", "SetTextKey("}, file, found);
-        constexpr std::string_view menuKey = "\"MENU_";
-        for (const std::size_t end : file.After(menuKey)) file.AddLiteral(end - menuKey.size(), found);
+        for (const std::string_view start : {"\"MENU_", "\"WIN_OBJECTIVE_", "\"LOSE_OBJECTIVE_"}) {
+            for (const std::size_t end : file.After(start)) file.AddLiteral(end - start.size(), found);
+        }
     }
     return found;
 }

@@ -18,7 +18,7 @@ namespace Mentions {
 std::vector<Mention> Sounds();
 
 /// Literals handed to the localisation, fields named "…localizationKey" or "…TextKey", and whatever starts with
-/// "MENU_".
+/// "MENU_", "WIN_OBJECTIVE_" or "LOSE_OBJECTIVE_".
 std::vector<Mention> TextKeys();
 
 }  // namespace Mentions
