@@ -14,7 +14,8 @@ void AvatarLoader::Describe(TypeBuilder<AvatarLoader>& type) {
         .Field("gameBoardCamera", &AvatarLoader::gameBoardCamera)
         .Field("gameBoardMesh", &AvatarLoader::gameBoardMesh)
         .Field("offsetX", &AvatarLoader::offsetX)
-        .Field("offsetX4_3", &AvatarLoader::offsetX4_3);
+        .Field("offsetX4_3", &AvatarLoader::offsetX4_3)
+        .Field("scale4_3", &AvatarLoader::scale4_3);
 }
 
 void AvatarLoader::OnWake() {
@@ -54,4 +55,5 @@ void AvatarLoader::PlaceAvatar() {
     Vec3 position = avatar->Position();
     position.x = bgCamera->ScreenToWorld({halfway, 1, 0}).x + (CameraHelper::IsAspectRatio4_3() ? offsetX4_3 : offsetX);
     avatar->SetPosition(position);
+    if (CameraHelper::IsAspectRatio4_3()) avatar->SetLocalScale(Vec3(scale4_3));
 }

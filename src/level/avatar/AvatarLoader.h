@@ -20,6 +20,8 @@ private:
     Ref<Renderer> gameBoardMesh;
     float offsetX = -0.5f;
     float offsetX4_3 = -0.35f;
+    /// Such a screen leaves less room beside the board.
+    float scale4_3 = 0.78f;
 
     Ref<SceneObject> avatar;
 };
