@@ -2,6 +2,8 @@
 
 #include "rooms/RoomManager.h"
 #include "rooms/beauty/BeautyMeterController.h"
+#include "rooms/characters/CharacterManager.h"
+#include "rooms/characters/CharacterSpawner.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/stars/StarRewardSequence.h"
@@ -38,4 +40,28 @@ Ref<PlacedItem> CastleHost::LoadBuilding(const std::string& prefabID, Vec3 posit
 
 void CastleHost::UpdateParent(PlacedItem& item) {
     BuildingPlacementV2::UpdateParent(item.GetComponent<PlaceableBuildingV2>());
+}
+
+void CastleHost::LoadCharacters(const std::set<std::string>& revealedCharacters) {
+    CharacterSpawner::LoadCharacters(revealedCharacters);
+}
+
+void CastleHost::RemoveCharacter(PlacedItem& character) {
+    CharacterManager::Instance()->RemoveCharacter(character.GetComponent<Character>());
+}
+
+void CastleHost::UpdateInCastle(bool isInCastle) { CharacterManager::Instance()->UpdateInCastle(isInCastle); }
+
+void CastleHost::InitSleep() { CharacterManager::Instance()->InitSleep(); }
+
+void CastleHost::ClearEvents() { CharacterManager::Instance()->ClearEvents(); }
+
+void CastleHost::AddGreetingEvent(Greeting greeting) {
+    using enum CharacterEventType;
+    CharacterManager::Instance()->AddEvent(greeting == Greeting::SecondLogBack ? SECOND_LOG_BACK : LOG_BACK);
+}
+
+void CastleHost::AddItemHintEvents(const std::string& prefabID) {
+    CharacterManager::Instance()->AddItemHintEvent(prefabID);
+    CharacterManager::Instance()->AddEvent(CharacterEventType::NEW_ITEM_UNLOCK);
 }

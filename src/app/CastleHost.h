@@ -24,4 +24,13 @@ public:
     // The editor
     Ref<PlacedItem> LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) override;
     void UpdateParent(PlacedItem& item) override;
+
+    // The characters
+    void LoadCharacters(const std::set<std::string>& revealedCharacters) override;
+    void RemoveCharacter(PlacedItem& character) override;
+    void UpdateInCastle(bool isInCastle) override;
+    void InitSleep() override;
+    void ClearEvents() override;
+    void AddGreetingEvent(Greeting greeting) override;
+    void AddItemHintEvents(const std::string& prefabID) override;
 };

@@ -3,6 +3,7 @@
 #include "config/SonvardEvents.h"
 #include "core/events/ActionExtensions.h"
 #include "engine/audio/Sound.h"
+#include "rooms/characters/CharacterManager.h"
 
 REGISTER_TYPE(SaveVersionMismatchPopup, Component);
 
@@ -21,6 +22,10 @@ void SaveVersionMismatchPopup::Summary::Describe(TypeBuilder<Summary>& type) {
     type.Field("level", &Summary::level);
     type.Field("recommendedBadge", &Summary::recommendedBadge);
     type.Field("glow", &Summary::glow);
+}
+
+void SaveVersionMismatchPopup::OnDestroy() {
+    if (CharacterManager::Exists()) CharacterManager::Instance()->isShowingPopup = false;
 }
 
 void SaveVersionMismatchPopup::Choose(const Callback& overwrite) {

@@ -28,6 +28,7 @@ private:
         Ref<SceneObject> glow;
     };
 
+    void OnDestroy() override;
     void Choose(const Callback& overwrite);
 
     Summary local;

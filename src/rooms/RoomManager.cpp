@@ -5,6 +5,8 @@
 #include "economy/lives/BuyLivesMenuPopup.h"
 #include "economy/lives/LivesSystem.h"
 #include "engine/audio/Sound.h"
+#include "rooms/characters/BellButton.h"
+#include "rooms/characters/Bubbles.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "services/analytics/AnalyticManager.h"
@@ -50,6 +52,9 @@ void ShowEndOfContentRedirectPopup() {
 
 void RoomManager::Describe(TypeBuilder<RoomManager>& type) {
     type.Field("defaultItemPrefab", &RoomManager::defaultItemPrefab);
+    type.Field("speechBubbleGameObject", &RoomManager::speechBubbleGameObject);
+    type.Field("thoughtBubbleController", &RoomManager::thoughtBubbleController);
+    type.Field("bellButton", &RoomManager::bellButton);
     type.Field("editorCanvas", &RoomManager::editorCanvas);
     type.Field("shopButton", &RoomManager::shopButton);
     type.Field("gemButton", &RoomManager::gemButton);

@@ -5,7 +5,9 @@
 #include "services/platform/AndroidBackButtonManager.h"
 #include "ui/flow/FlowButton.h"
 
+class BellButton;
 class FurnitureEditorGizmoV2;
+class ThoughtBubbleController;
 
 /// The room screen: its buttons, the way into a level, and what the other room components need of the screen.
 class RoomManager : public SingletonBehaviour<RoomManager>, public IBackStackItem {
@@ -33,6 +35,10 @@ public:
 
     /// Stands in for an item whose own template cannot be found.
     Ref<SceneObject> defaultItemPrefab;
+    // For the characters.
+    Ref<SceneObject> speechBubbleGameObject;
+    Ref<ThoughtBubbleController> thoughtBubbleController;
+    Ref<BellButton> bellButton;
 
 private:
     void OnSingletonAwake() override;

@@ -14,6 +14,7 @@
 #include "level/flow/GameFSM.h"
 #include "level/panels/LoseOfferPanel.h"
 #include "level/panels/UnlockComboPanel.h"
+#include "rooms/characters/CharacterManager.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
@@ -150,5 +151,7 @@ void GameStateQuit::LoseLife() const {
     if (LivesDestroyer::Lives() == 0) {
         ItemInventory::CalculateItemHintToShow();
         InboxManager::Instance()->RegisterCheckShowInbox();
+    } else {
+        CharacterManager::Instance()->AddEvent(CharacterEventType::LOSE);
     }
 }

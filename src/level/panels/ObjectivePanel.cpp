@@ -10,6 +10,7 @@
 #include "level/CurrentLevel.h"
 #include "level/Funnel.h"
 #include "level/flow/GameFSM.h"
+#include "rooms/characters/CharacterManager.h"
 #include "save/SaveManager.h"
 #include "services/analytics/AnalyticManager.h"
 
@@ -91,6 +92,7 @@ void ObjectivePanel::StartGame() {
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
     AndroidBackButtonManager::Instance()->Remove(this);
     onPlayButton.Raise();
+    CharacterManager::Instance()->Stories().UpdateCooldown();
     const Ref<SaveManager> save = SaveManager::Instance();
     save->SetInt(NumLevelsPlayed, save->GetInt(NumLevelsPlayed) + 1);
     Funnel::Report(Funnel::Moment::PlayPressed);

@@ -10,6 +10,7 @@
 #include "level/LevelIncome.h"
 #include "level/flow/GameFSM.h"
 #include "localisation/Localization.h"
+#include "rooms/characters/CharacterManager.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/components/UnlockObject.h"
@@ -69,6 +70,7 @@ void WinGamePanel::OnWake() {
     title->SetText(game->GetLevelName());
 
     if (game->CurrentLevelContext() == GameManager::LevelContext::Default) game->SetLevel(game->Level() + 1);
+    CharacterManager::Instance()->AddEvent(CharacterEventType::WIN);
     ItemInventory::CalculateItemHintToShow();
     AnalyticManager::Instance()->LogPageView(AnalyticManager::Location::WinScreen);
     Funnel::Report(Funnel::Moment::SummaryShown);

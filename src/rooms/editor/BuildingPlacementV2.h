@@ -85,6 +85,7 @@ private:
     void Release();
 
     bool FindSpot();
+    bool LookForCharacterSpawner();
     void FinalizeBuildingInstantiation();
     void CancelBuildingInstantiation(SceneObject& copy);
 

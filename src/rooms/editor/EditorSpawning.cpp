@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "rooms/RoomManager.h"
+#include "rooms/characters/CharacterSpawner.h"
 #include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/PlacementEffects.h"
@@ -45,8 +46,31 @@ Ref<SceneObject> BuildingPlacementV2::SpawnBuilding(const Ref<SceneObject>& item
 }
 
 bool BuildingPlacementV2::FindSpot() {
+    if (placeableBuilding->isCharacter && LookForCharacterSpawner()) return true;
     SpotFinder finder(*placeableBuilding, surfaces, ItemZLimit());
     return (!placeableBuilding->isCharacter && finder.LookForItemSpawner()) || finder.LookForAutoSpawnPosition();
+}
+
+/// Swaps the copy for the character that its spawner makes.
+bool BuildingPlacementV2::LookForCharacterSpawner() {
+    SceneObject& copy = placeableBuilding->Object();
+    const auto spawners = CharacterSpawner::FindAll(placeableBuilding->PrefabID());
+    if (spawners.empty()) Log::Warning("No spawner for character {} was found!", copy.Name());
+
+    for (const Ref<CharacterSpawner>& spawner : spawners) {
+        // Out of the way, or it would block its own spot.
+        copy.SetActive(false);
+        // It joins the layout as any other new item does.
+        if (const Ref<PlaceableBuildingV2> character = spawner->LoadCharacter(/*ownsCharacter=*/false)) {
+            copy.DestroyNow();
+            placeableBuilding = character;
+            character->Object().SetEulerAngles(Vec3(0));
+            return true;
+        }
+        Log::Error("Could not load character: {}", spawner->prefabID);
+        copy.SetActive(true);
+    }
+    return false;
 }
 
 void BuildingPlacementV2::FinalizeBuildingInstantiation() {

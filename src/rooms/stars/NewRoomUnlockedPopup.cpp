@@ -1,6 +1,7 @@
 #include "rooms/stars/NewRoomUnlockedPopup.h"
 
 #include "economy/GameManager.h"
+#include "rooms/characters/CharacterManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(NewRoomUnlockedPopup, MessagePopup);
@@ -40,6 +41,10 @@ void NewRoomUnlockedPopup::SetCharacter(int roomIndex) {
     characterNameText->SetText(Localization::GetString(resident->second.prefabID + "_name"));
 }
 
+void NewRoomUnlockedPopup::OnDestroy() {
+    if (CharacterManager::Exists()) CharacterManager::Instance()->isShowingPopup = false;
+}
+
 Routine NewRoomUnlockedPopup::RevealContent() {
     for (const Ref<SceneObject>& part : popupContent) part->SetActive(false);
     co_await Seconds{contentDelay};
@@ -52,6 +57,7 @@ void ShowNewRoomUnlockedPopup(int roomIndex, Callback onOk, Callback onCancel) {
                              .onPopupCamera = false};
     QuillaryPopupManager::Instance()->Enqueue<NewRoomUnlockedPopup>(
         QuillaryPopupManager::PopupAction::Type::RoomUnlocked, recipe, [=](NewRoomUnlockedPopup& popup) {
+            CharacterManager::Instance()->isShowingPopup = true;
             popup.SetRoomIndex(roomIndex);
             popup.SetCharacter(roomIndex);
             popup.onOk.Subscribe(onOk);

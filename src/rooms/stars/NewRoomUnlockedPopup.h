@@ -14,6 +14,7 @@ public:
 
 private:
     void OnWake() override { StartRoutine(RevealContent()); }
+    void OnDestroy() override;
     Routine RevealContent();
 
     Ref<Image> doorImage;

@@ -4,6 +4,7 @@
 #include "economy/GameManager.h"
 #include "engine/audio/Sound.h"
 #include "rooms/RoomManager.h"
+#include "rooms/characters/CharacterManager.h"
 #include "rooms/stars/NewRoomUnlockedPopup.h"
 #include "rooms/stars/StarMilestonePopup.h"
 #include "services/analytics/AnalyticManager.h"
@@ -52,7 +53,8 @@ std::string UntoldStoryKey(const StarUnlockRewards& star) {
 }  // namespace
 
 void StarRewardSequence::CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) {
-    if (GameManager::IsInCastle() && !isRewarding) ShowRemainingStarRewardsAndRoomUnlockPopups(roomIndex);
+    if (!GameManager::IsInCastle() || !CharacterManager::Instance()->CanProcessEvents()) return;
+    if (!isRewarding) ShowRemainingStarRewardsAndRoomUnlockPopups(roomIndex);
 }
 
 void StarRewardSequence::ShowRemainingStarRewardsAndRoomUnlockPopups(int roomIndex) {
@@ -70,6 +72,7 @@ void StarRewardSequence::ShowRemainingStarRewardsAndRoomUnlockPopups(int roomInd
 void StarRewardSequence::PayStar(const StarUnlockRewards& star) {
     isRewarding = true;
     SaveManager::Instance()->SetBool(UntoldStoryKey(star), true);
+    CharacterManager::Instance()->SetAllCharactersToAwake();
     RoomSelection::GiveUserRewards(star);
     LogFunnelStep(FunnelOf(star).completed);
     LogFunnelStep(FunnelOf(star).popup);
@@ -124,4 +127,10 @@ void StarRewardSequence::ForceStarEvent(const StarUnlockRewards& star) {
     // Every item that is moved while the story runs comes by here, and must not start it once more.
     if (!starsWithStoryBegun.insert(star.star).second) return;
     LogFunnelStep(FunnelOf(star).storyStarted);
+    const auto markAsTold = [star, key = UntoldStoryKey(star)] {
+        SaveManager::Instance()->DeleteKey(key);
+        LogFunnelStep(FunnelOf(star).storyCompleted);
+    };
+    const std::string story = GameManager::Instance()->Rooms().GetStarEventName(star.star, /*addRoomNumber=*/false);
+    CharacterManager::Instance()->ForceEvent(story, Character::Characters::Unknown, markAsTold);
 }

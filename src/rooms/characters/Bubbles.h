@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/world/Component.h"
+
+class Image;
+
+/// Shows what a character says.
+class SpeechBubble : public Component {
+public:
+    static void Describe(TypeBuilder<SpeechBubble>& type);
+
+    void OnSpeechClicked();
+};
+
+/// Shows the item that a character wants, and leads to it in the shop.
+class ThoughtBubbleController : public Component {
+public:
+    static void Describe(TypeBuilder<ThoughtBubbleController>& type);
+
+    /// The bubble hides itself when the item has no picture.
+    void ShowItemImage(const std::string& prefabId);
+    void OnThoughtBubbleClicked();
+
+private:
+    void HideForWantOfPicture();
+
+    Ref<Image> thoughtBubbleImage;
+    std::string itemPrefabId;
+};
