@@ -2,7 +2,7 @@
 
 #include "engine/world/SceneObject.h"
 
-/// Sends "OnMouseUpAsButton" to the object whose collider is tapped, as the main camera sees it.
+/// Sends "OnMouseUpAsButton" to the nearest object that has such a method and a collider under the tap.
 class ColliderTaps {
 public:
     void Step();

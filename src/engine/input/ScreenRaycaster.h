@@ -9,7 +9,6 @@ class ScreenRaycaster : public Component {
 public:
     static void Describe(TypeBuilder<ScreenRaycaster>& type);
 
-    static Ref<SceneObject> PickWithMainCamera(Vec2 screenPoint);
     Ref<SceneObject> Pick(Vec2 screenPoint) const;
 
     Ref<Camera> camera;  ///< Empty is the main camera.

@@ -9,7 +9,8 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
     type.Field("sprite", &SpriteRenderer::sprite)
         .Field("size", &SpriteRenderer::size)
         .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("showsThroughSolids", &SpriteRenderer::showsThroughSolids);
 }
 
 const AssetRef<Sprite>& SpriteRenderer::Picture() const {

@@ -11,6 +11,7 @@ public:
     /// The picture that it shows; may be empty.
     const AssetRef<Sprite>& Picture() const;
 
+    Stage DrawStage() const override { return showsThroughSolids ? Stage::Interface : Renderer::DrawStage(); }
     Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
 
@@ -19,6 +20,8 @@ public:
     Vec2 size{0, 0};
     bool flipX = false;
     bool flipY = false;
+    /// Give it the sorting layer `Foreground` too: nothing that is drawn after it is hidden by solids either.
+    bool showsThroughSolids = false;
 
 private:
     Rect LocalRect(const Sprite& picture) const;
