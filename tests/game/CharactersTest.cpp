@@ -2,16 +2,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Widgets.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "localisation/Localization.h"
-#include "playtest/Sight.h"
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/stars/StarMenuPopup.h"
 #include "save/SaveManager.h"
-#include "scenes/GameContext.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -25,12 +23,13 @@ using enum CharacterEventType;
 const std::string morningRoom = "ENV_QMR_Scene";
 const UtcTime firstVisit{1'800'000'000s};
 
-class CharactersTest : public GameTest {
+class CharactersTest : public RoomTest {
 protected:
-    void TearDown() override { game.reset(); }
+    /// These tests begin before the dust has been wiped.
+    void SetUp() override { Arrive(); }
 
     /// A second call is a restart with the same save.
-    void EnterCastle(std::chrono::hours later = 0h) {
+    void Arrive(std::chrono::hours later = 0h) {
         Start({.data = saveFolder.Path(), .clock = firstVisit + later});
         Do("until visible Play");
         Do("tap Play");
@@ -39,7 +38,6 @@ protected:
 
     /// With the room uncovered and nobody about to speak.
     void SettleIn(const std::string& room = "ENV_GS_Scene") {
-        EnterCastle();
         Enter(room);
         Do("wipe");
         Cast().ClearEvents();
@@ -51,14 +49,7 @@ protected:
         WaitForRoom();
     }
 
-    void WaitForRoom() {
-        game->WaitUntil([] { return GameManager::IsInCastle() && !GameContext::Instance()->IsLoadingScene(); },
-                        "the room");
-    }
-
-    static GameManager& Player() { return *GameManager::Instance(); }
     static CharacterManager& Cast() { return *CharacterManager::Instance(); }
-    static bool Shows(std::string_view object) { return !Sight::FindVisible(object).empty(); }
     static std::string Text(std::string_view key) { return Localization::GetString(key); }
 
     static std::vector<Kind> Present() {
@@ -90,7 +81,7 @@ protected:
         return line;
     }
 
-    void Tap(Kind kind) {
+    void Poke(Kind kind) {
         const Vec3 middle = Cast().GetCharacter(kind)->GetComponent<PlaceableBuildingV2>()->Center();
         game->Tap(Camera::Main()->WorldToScreen(middle));
     }
@@ -100,12 +91,9 @@ protected:
             return entry.first.find(keyPart) != std::string::npos && entry.second == line;
         });
     }
-
-    TempFolder saveFolder;
 };
 
 TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
-    EnterCastle();
     EXPECT_THAT(Present(), ElementsAre(Kind::Odrey));
     WhyNot("tap ShopButton");
     // Going over the same place gains nothing.
@@ -122,13 +110,12 @@ TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
     Do("wait 0.5");
     EXPECT_TRUE(FindComponent<StarMenuPopup>());
 
-    EnterCastle();
+    Arrive();
     EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Candrel));
     Do("tap ShopButton");
 }
 
 TEST_F(CharactersTest, FrostThawsOnlyWhileItIsRubbed) {
-    EnterCastle();
     Player().SetLevel(2);
     Cast().ClearEvents();
     Enter(morningRoom);
@@ -144,7 +131,7 @@ TEST_F(CharactersTest, FrostThawsOnlyWhileItIsRubbed) {
     EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Tumblet, Kind::Wardel));
     EXPECT_EQ(Hear(), Text("WARDEL_ODREY_STAR_START_ROOM02_01_01"));
 
-    EnterCastle();
+    Arrive();
     EXPECT_FALSE(Shows("Frost"));
     EXPECT_EQ(Present().size(), 3u);
 }
@@ -153,7 +140,7 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
     SettleIn(morningRoom);
     EXPECT_FALSE(Shows("SettingsFlow/Bell"));
     Player().SetCharacterAwayTime("CHAR_TUMBLET", 30 * 3600);
-    EnterCastle(13h);
+    Arrive(13h);
     Do("wait 1");
     ASSERT_EQ(Cast().GetSleeperCount(), 2);
     EXPECT_EQ(Animation(Kind::Wardel), "Sleep");
@@ -173,21 +160,21 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
     EXPECT_FALSE(Shows("SettingsFlow/Bell"));
     EXPECT_EQ(wealth() - before, 45 + 80);
 
-    EnterCastle(14h);
+    Arrive(14h);
     EXPECT_EQ(Cast().GetSleeperCount(), 0);
 }
 
 TEST_F(CharactersTest, ATappedCharacterAnswersButASleeperFirstHasToWake) {
     SettleIn();
     for (int time = 0; time < 2; ++time) {
-        Tap(Kind::Odrey);
+        Poke(Kind::Odrey);
         EXPECT_TRUE(IsLineOf(NextSpeech(), "ODREY_INTER_PLAYER"));
         EXPECT_EQ(Animation(Kind::Odrey), "Talking");
         Do("wait 4");
     }
 
     Cast().SleepCharacters(/*forceSleep=*/true);
-    Tap(Kind::Candrel);
+    Poke(Kind::Candrel);
     Do("wait 10");
     EXPECT_EQ(Speech(), "");
     Cast().SetAllCharactersToAwake();
@@ -230,7 +217,7 @@ TEST_F(CharactersTest, AWinIsToldAsAStoryOnlyEverySixthLevel) {
     WaitForRoom();
     EXPECT_EQ(Hear(), Text("ODREY_CANDREL_WIN01_01"));
 
-    EnterCastle();
+    Arrive();
     Cast().ClearEvents();
     EXPECT_FALSE(isWinAStory());
 }
@@ -261,11 +248,11 @@ TEST_F(CharactersTest, AStarsStoryIsToldAgainUntilItHasBeenHeardToTheEnd) {
     const std::string opening = Text("ODREY_CANDREL_STAR_END01_ROOM01_01_01");
     EXPECT_EQ(Hear(), opening);
 
-    EnterCastle();
+    Arrive();
     EXPECT_EQ(NextSpeech(), opening);
     Do("wait 20");
 
-    EnterCastle();
+    Arrive();
     EXPECT_TRUE(IsLineOf(NextSpeech(), "_LOG_BACK"));
 }
 
@@ -278,7 +265,6 @@ TEST_F(CharactersTest, AWishLeadsToTheShop) {
 }
 
 TEST_F(CharactersTest, ACharacterThatIsBoughtStandsAtItsSpawner) {
-    EnterCastle();
     const Ref<SceneObject> candrel = BuildingPlacementV2::Instance()->SpawnBuilding(
         BuildManagerV2::GetBuilding("CHAR_CANDREL"), "CHAR_CANDREL", true);
     EXPECT_LT(glm::distance(candrel->Position(), SceneObject::Find("CandrelSpawner")->Position()), 0.01f);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"
 #include "playtest/Sight.h"
+#include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
@@ -333,6 +334,7 @@ TEST_F(EditorTest, TheButtonsDoNotTakeAWideItemFromTheFinger) {
 }
 
 TEST_F(EditorTest, AnItemThatWasLeftInsideTheStairCanBePickedUp) {
+    CharacterManager::Instance()->HideBubble();  // the greeting covers the stair
     const Item item = Put(stool, {0, 0, 3.2f});
     Move(item, {3, 0, 0});
     Press("Place");
