@@ -66,6 +66,9 @@ void StarRewardSequence::ShowRemainingStarRewardsAndRoomUnlockPopups(int roomInd
         PayStar(game->GetStarUnlockRewards(roomIndex + 1, paid + 1));
     } else if (paid > 0) {
         ShowNewRoomPopupSequence(game->GetStarUnlockRewards(roomIndex + 1, paid));
+    } else {
+        // The item that promised a first star was taken away again before its beauty was counted.
+        RoomManager::Instance()->ReEnableUIButtons();
     }
 }
 
