@@ -36,7 +36,11 @@ protected:
         Tap("StarMilestonePopup(Clone)/Panel/Answers/Ok");
     }
 
-    void WaitForStory(int) {}
+    void WaitForStory(int star) {
+        const std::string untold = Player().Rooms().GetStarEventName(star, true);
+        EXPECT_TRUE(SaveManager::Instance()->HasKey(untold));
+        game->WaitUntil([&] { return !SaveManager::Instance()->HasKey(untold); }, "the end of the star's story");
+    }
 
     void Store(const std::string& id) {
         const Vec3 middle = SceneObject::Find(id + "_HR")->GetComponent<PlaceableBuildingV2>()->Center();
