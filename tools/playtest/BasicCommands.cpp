@@ -42,6 +42,11 @@ void Suspend(Playtest& game, const Arguments&, Json&) { game.Suspend(); }
 
 void Quit(Playtest& game, const Arguments&, Json&) { game.Quit(); }
 
+void Restart(Playtest& game, const Arguments& arguments, Json&) {
+    if (arguments.Count() > 1) arguments.Refuse();
+    game.Restart(std::chrono::seconds(arguments.Count() == 1 ? RoundToInt(arguments.Seconds(0)) : 0));
+}
+
 const Command commands[] = {
     {"wait", "SECONDS", Wait},
     {"until scene", "NAME", UntilScene},
@@ -53,6 +58,7 @@ const Command commands[] = {
     {"sounds", "", Sounds},
     {"suspend", "", Suspend},
     {"quit", "", Quit},
+    {"restart", "[SECONDS_AWAY]", Restart},
 };
 
 }  // namespace

@@ -10,15 +10,17 @@ namespace {
 constexpr float pinchSeconds = 0.5f;
 /// Of the screen's width, at whichever end of the pinch the fingers are further apart.
 constexpr float widestPinch = 0.4f;
+
+UtcTime MachineTime() { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); }
 }  // namespace
 
-Playtest::Playtest(const Options& options) {
+Playtest::Playtest(const Options& options) : firstScene(options.firstScene) {
     Paths::SetPersistent(options.data.empty() ? tempFolder.emplace().Path() : options.data);
-    world.emplace(options.seed);
-    Screen::SetSize(options.size.x, options.size.y);
-    Time::SetUtcNow(options.clock.value_or(Time::UtcNow()));
     Sound::OnPosted.Subscribe(this, [this](const std::string& event) { sounds.push_back(event); });
-    if (Scenes::Exists(options.firstScene)) Scenes::Load(options.firstScene);
+    Log::OnLine.Subscribe(this, [this](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error && firstError.empty()) firstError = line;
+    });
+    Launch(options.seed, options.size, options.clock.value_or(MachineTime()));
 }
 
 Playtest::~Playtest() {
@@ -37,7 +39,7 @@ Json Playtest::Run(std::string_view line) {
         results.Set("why", failure.what());
     }
 
-    Json answer = Json::Object({{"ok", succeeded}, {"frame", Time::Frame()}, {"errors", ErrorCount()}});
+    Json answer = Json::Object({{"ok", succeeded}, {"frame", Frame()}, {"errors", ErrorCount()}});
     for (const Json::Member& result : results.Members()) answer.Set(result.key, result.value);
     return answer;
 }
@@ -110,6 +112,20 @@ void Playtest::Suspend() {
 void Playtest::Quit() {
     hasQuit = true;
     world->Quit();
+}
+
+void Playtest::Restart(std::chrono::seconds away) {
+    Quit();
+    earlierFrames = Frame();
+    Launch(Random::Rules().Next(), Screen::Size(), Time::UtcNow() + away);
+}
+
+void Playtest::Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock) {
+    world.emplace(seed);
+    hasQuit = false;
+    Screen::SetSize(size.x, size.y);
+    Time::SetUtcNow(clock);
+    if (Scenes::Exists(firstScene)) Scenes::Load(firstScene);
 }
 
 void Playtest::Glide(float seconds, const std::function<void(float share)>& place) {

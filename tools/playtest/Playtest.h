@@ -54,18 +54,28 @@ public:
     void Suspend();
     void Quit();
     bool HasQuit() const { return hasQuit; }
+    /// Quits, unless the game has, and starts it again with the same save once the player has been away that long.
+    void Restart(std::chrono::seconds away = {});
 
+    /// Frames and errors are counted across restarts.
+    std::int64_t Frame() const { return earlierFrames + Time::Frame(); }
     int ErrorCount() const { return Log::ErrorCount() - errorsBefore; }
+    /// Empty while there has been none.
+    const std::string& FirstError() const { return firstError; }
     /// The sound events posted since the last call.
     std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
 
 private:
+    void Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock);
     /// Calls `place` with the share of the way, once a frame.
     void Glide(float seconds, const std::function<void(float share)>& place);
 
+    std::string firstScene;
     std::optional<TempFolder> tempFolder;
     std::optional<World> world;
+    std::int64_t earlierFrames = 0;
     int errorsBefore = Log::ErrorCount();
+    std::string firstError;
     std::vector<std::string> sounds;
     bool hasQuit = false;
 };

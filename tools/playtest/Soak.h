@@ -13,7 +13,4 @@ struct SoakOptions {
 };
 
 /// Plays each level once for each seed, and prints a line of JSON for each level; answers whether all went well.
-///
-/// Every run is a fresh game in a process of its own, so that a crash is one failure and its command replays it
-/// exactly.
 bool Soak(const SoakOptions& options);
