@@ -36,6 +36,8 @@ Xvfb -displayfd 3 -screen 0 1400x900x24 -noreset -nolisten tcp 3>"$folder/displa
 await '[0-9]\+' "$folder/display"
 DISPLAY=:$(<"$folder/display")
 export DISPLAY SDL_VIDEODRIVER=x11
+# The system's bus and display libraries keep a few bytes to the end, and are unloaded before they could be named.
+export ASAN_OPTIONS=detect_leaks=0
 
 start_game
 click 1130 656 # Play
