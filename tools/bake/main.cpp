@@ -31,7 +31,8 @@ int main(int argc, char** argv) try {
     app.add_option("sources", options.sources, "The assets folder")->required();
     app.add_option("data", options.data, "The data folder to bring up to date")->required();
     app.add_option("--cache", options.cache, "Where baked sources are remembered")->required();
-    app.add_option("--code", ownSources, "This tool's files and folders: a change there outdates the cache")->required();
+    app.add_option("--code", ownSources, "This tool's files and folders: a change there outdates the cache")
+        ->required();
     app.add_option("-j,--jobs", options.jobs, "How many sources to bake at once");
     CLI11_PARSE(app, argc, argv);
     options.version = Fingerprint(ReadAll(ownSources));
