@@ -3,19 +3,11 @@
 #include "board/goals/ScoreSystem.h"
 #include "board/moves/BoardShuffleController.h"
 #include "economy/GameManager.h"
-#include "engine/widgets/Widgets.h"
-#include "playtest/Sight.h"
 #include "scenes/GameContext.h"
 
 namespace {
 
 constexpr float boredomSeconds = 4;
-
-/// Differs from one state of the game to another, without drawing a number from it.
-std::uint64_t SeedFromGame() {
-    RandomSource copy = Random::Rules();
-    return ~copy.Next();
-}
 
 bool IsInLevel() { return GameManager::IsInGame() || GameContext::Instance()->IsLoadingScene(); }
 
@@ -28,7 +20,7 @@ std::optional<Bot::Kind> Bot::KindNamed(std::string_view name) {
     return std::nullopt;
 }
 
-Bot::Bot(Playtest& game, Kind kind) : game(game), kind(kind), random(SeedFromGame()), recklessness(random.Value()) {
+Bot::Bot(Playtest& game, Kind kind) : game(game), kind(kind), fingers(game), recklessness(fingers.Dice().Value()) {
     // A monkey may retry, which brings a new limit.
     Match3BoardGameLogic::OnStartGame.Subscribe(this, &Bot::FollowLimit);
     BoardShuffleController::OnBoardShuffleFinished.Subscribe(this, [this] { refused.clear(); });
@@ -83,44 +75,24 @@ std::optional<Swap> Bot::ChooseSwap() {
     const int best = std::ranges::max(swaps, {}, &RatedSwap::rating).rating;
     const int least = kind == Kind::Greedy ? best : std::min(best, 1);
     std::erase_if(swaps, [&](const RatedSwap& rated) { return rated.rating < least; });
-    return swaps[random.Range(0, static_cast<int>(swaps.size()))].swap;
+    return fingers.Pick(swaps).swap;
 }
 
 void Bot::MonkeyAround() {
     if (audit && LevelSight::TakesMoves()) audit->Check();
     const bool isBored = Time::Unscaled() - lastProgressTime > boredomSeconds;
-    if (Chance(0.01f * recklessness)) {
+    if (fingers.Chance(0.01f * recklessness)) {
         game.PressBack();
-    } else if (Chance(isBored ? 0.4f : 0.05f * recklessness)) {
-        TapAnyButton();
-    } else if (Chance(0.25f)) {
-        game.Tap(AnyPoint());
-    } else if (Chance(0.3f) || !LevelSight::HasBoard()) {
-        const Vec2 from = AnyPoint();
-        const Vec2 to = AnyPoint();
-        game.Drag(from, to, random.Range(0.05f, 0.4f));
+    } else if (fingers.Chance(isBored ? 0.4f : 0.05f * recklessness)) {
+        fingers.TapAnyButton();
+    } else if (fingers.Chance(0.25f)) {
+        fingers.TapAnywhere();
+    } else if (fingers.Chance(0.3f) || !LevelSight::HasBoard()) {
+        fingers.DragAnywhere();
     } else if (const std::optional<Swap> swap = ChooseSwap()) {
         LevelSight::Drag(game, *swap);
     }
-    game.Step(random.Range(1, 20));
-}
-
-void Bot::TapAnyButton() {
-    std::vector<Vec2> points;
-    for (const Ref<Widget>& widget : FindComponents<Widget>()) {
-        if (!EnabledComponent<Control>(widget->Object())) continue;
-        if (const std::optional<Rect> part = Sight::VisiblePart(*widget)) points.push_back(part->Center());
-    }
-    if (points.empty()) return;
-    const Vec2 point = points[random.Range(0, static_cast<int>(points.size()))];
-    game.Tap(point);
-    if (Chance(0.3f)) game.Tap(point);
-}
-
-Vec2 Bot::AnyPoint() {
-    const float x = random.Value();
-    const float y = random.Value();
-    return Screen::Size() * Vec2{x, y};
+    game.Step(fingers.Dice().Range(1, 20));
 }
 
 void Bot::WatchProgress() {

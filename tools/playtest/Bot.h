@@ -2,6 +2,7 @@
 
 #include "playtest/BoardAudit.h"
 #include "playtest/MoveFinder.h"
+#include "playtest/RandomFingers.h"
 
 /// Plays the running level with its fingers alone, and throws `Playtest::Hang` if it cannot get on.
 class Bot : public Tracked {
@@ -30,15 +31,11 @@ private:
     void PlayTurn();
     std::optional<Swap> ChooseSwap();
     void MonkeyAround();
-    void TapAnyButton();
-    Vec2 AnyPoint();
-    bool Chance(float probability) { return random.Value() < probability; }
     void WatchProgress();
 
     Playtest& game;
     Kind kind;
-    /// Its own, so that its choices take nothing from the game's.
-    RandomSource random;
+    RandomFingers fingers;
     std::optional<BoardAudit> audit;
     Result result;
     /// Tried since the last move was spent.

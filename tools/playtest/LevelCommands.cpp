@@ -7,12 +7,9 @@
 #include "engine/io/File.h"
 #include "playtest/Bot.h"
 #include "playtest/Command.h"
-#include "playtest/Sight.h"
 #include "scenes/GameContext.h"
 
 namespace {
-
-constexpr char playButton[] = "ObjectivePanel/Panel/Play";
 
 std::shared_ptr<const LevelData> ReadLevelFile(const std::string& path) {
     const Json row = LevelRow(Json::Parse(File::Read(path)), GameManager::Instance()->Level());
@@ -62,11 +59,7 @@ void Level(Playtest& game, const Arguments& arguments, Json&) {
     GameManager::Instance()->LoadGameScene();
     AwaitLoading(game);
     if (!GameManager::IsInGame()) throw std::runtime_error("the level was refused");
-
-    game.WaitUntil([] { return !Sight::FindVisible(playButton).empty(); }, "the objective panel");
-    game.Wait(0.5f);  // for the panel to come to rest
-    game.Tap(Sight::PointToTap(playButton));
-    LevelSight::AwaitStable(game);
+    LevelSight::Begin(game);
 }
 
 void SwapTiles(Playtest& game, const Arguments& arguments, Json&) {

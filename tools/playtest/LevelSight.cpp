@@ -5,9 +5,11 @@
 #include "board/moves/BoardShuffleController.h"
 #include "engine/render/Camera.h"
 #include "level/flow/GameFSM.h"
+#include "playtest/Sight.h"
 
 namespace {
 
+constexpr char playButton[] = "ObjectivePanel/Panel/Play";
 constexpr float dragSeconds = 0.1f;
 /// A reshuffle starts within this many frames of the board's coming to rest.
 constexpr int calmFrames = 3;
@@ -62,6 +64,13 @@ void LevelSight::AwaitStable(Playtest& game) {
             return calm >= calmFrames || IsOver();
         },
         "the board to take a move");
+}
+
+void LevelSight::Begin(Playtest& game) {
+    game.WaitUntil([] { return !Sight::FindVisible(playButton).empty(); }, "the objective panel");
+    game.Wait(0.5f);  // for the panel to come to rest
+    game.Tap(Sight::PointToTap(playButton));
+    AwaitStable(game);
 }
 
 Vec2 LevelSight::PointOf(BoardCoord position) {

@@ -32,6 +32,8 @@ bool IsWon();
 bool IsOver();
 /// Waits until the board takes moves and no reshuffle is about to start, or the level is over.
 void AwaitStable(Playtest& game);
+/// Presses Play on the objective panel, and waits until the board is stable.
+void Begin(Playtest& game);
 
 /// Throws for a hole or a place off the board.
 Vec2 PointOf(BoardCoord position);

@@ -112,3 +112,21 @@ Vec2 Sight::PointToTap(std::string_view nameOrPath) {
     }
     throw std::runtime_error(why);
 }
+
+std::vector<Sight::Target> Sight::Buttons() {
+    std::vector<Target> buttons;
+    for (const Ref<Widget>& widget : FindComponents<Widget>()) {
+        if (!EnabledComponent<Control>(widget->Object())) continue;
+        if (const std::optional<Rect> part = VisiblePart(*widget)) buttons.push_back({widget->Object(), part->Center()});
+    }
+    return buttons;
+}
+
+std::vector<Sight::Target> Sight::UsableButtons() {
+    std::vector<Target> buttons = Buttons();
+    std::erase_if(buttons, [](const Target& button) {
+        return !EnabledComponent<Control>(*button.object)->IsInteractable() ||
+               Pointer::PressTargetAt(button.point) != button.object;
+    });
+    return buttons;
+}

@@ -3,6 +3,7 @@
 
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
+#include "playtest/Roam.h"
 #include "playtest/Soak.h"
 
 namespace {
@@ -42,6 +43,16 @@ CLI::App& AddSoak(CLI::App& app, SoakOptions& options) {
     return soak;
 }
 
+CLI::App& AddRoam(CLI::App& app, RoamOptions& options) {
+    CLI::App& roam = *app.add_subcommand("roam", "Has a monkey roam the whole game, and reports hangs and errors");
+    roam.option_defaults()->always_capture_default();
+    roam.add_option("--seeds", options.seeds, "The number of runs")->check(CLI::PositiveNumber);
+    roam.add_option("--first-seed", options.firstSeed, "The seed of the first")->check(CLI::PositiveNumber);
+    roam.add_option("--minutes", options.minutes, "Game time of each")->check(CLI::PositiveNumber);
+    roam.add_option("--jobs", options.jobs, "Runs at a time; one for each core by default")->check(CLI::PositiveNumber);
+    return roam;
+}
+
 void AnswerCommands(const Playtest::Options& options) {
     Playtest game(options);
     for (std::string line; !game.HasQuit() && std::getline(std::cin, line);) {
@@ -60,9 +71,12 @@ int main(int argc, char** argv) try {
     AddOptions(app, options);
     SoakOptions soakOptions;
     const CLI::App& soak = AddSoak(app, soakOptions);
+    RoamOptions roamOptions;
+    const CLI::App& roam = AddRoam(app, roamOptions);
     CLI11_PARSE(app, argc, argv);
 
     if (soak.parsed()) return Soak(soakOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (roam.parsed()) return Roam(roamOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
     AnswerCommands(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -1,0 +1,176 @@
+#include "playtest/Roamer.h"
+
+#include "economy/GameManager.h"
+#include "engine/input/RawInput.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "playtest/Bot.h"
+#include "playtest/WayToPlay.h"
+
+namespace {
+
+constexpr float shortestOutingSeconds = 60;
+constexpr float longestOutingSeconds = 300;
+
+std::int64_t FramesIn(float seconds) { return RoundToInt(seconds / Playtest::frameSeconds); }
+
+/// Left to chance, the monkey would leave the shop and the room before it had bought anything.
+float AppealOf(const SceneObject& button) {
+    static const std::map<std::string_view, float> appeal = {
+        {"ShopButton", 6}, {"Confirm", 5}, {"Place", 2}, {"PlayButton", 0.3f}, {"Close", 0.5f}, {"Back", 0.5f},
+    };
+    const auto found = appeal.find(button.Name());
+    return found == appeal.end() ? 1 : found->second;
+}
+
+template <class Items, class Weigh>
+const auto& PickByWeight(RandomSource& random, const Items& items, Weigh weigh) {
+    float total = 0;
+    for (const auto& item : items) total += weigh(item);
+    float left = random.Range(0.0f, total);
+    for (const auto& item : items) {
+        left -= weigh(item);
+        if (left < 0) return item;
+    }
+    return *std::rbegin(items);
+}
+
+}  // namespace
+
+void Roamer::Roam(float seconds) {
+    const std::int64_t end = game.Frame() + FramesIn(seconds);
+    while (game.Frame() < end) {
+        const float outing = fingers.Dice().Range(shortestOutingSeconds, longestOutingSeconds);
+        for (const auto turnBack = std::min(end, game.Frame() + FramesIn(outing)); game.Frame() < turnBack;) {
+            Act();
+            Rest();
+            if (game.ErrorCount() > 0) throw std::runtime_error("an error was logged: " + game.FirstError());
+            if (game.HasQuit()) Restart();
+        }
+        Log::Info("[Roamer] frame {}: back to Play", game.Frame());
+        FindWayToPlay(game);
+        ++returns;
+    }
+}
+
+void Roamer::Act() {
+    static constexpr Whim whims[] = {
+        {"a button", 45, &Roamer::PressButton},
+        {"two buttons at once", 3, &Roamer::PressTwoButtons},
+        {"a button held", 3, &Roamer::HoldButtonOverAnotherWhim},
+        {"any button that shows", 6, &Roamer::TapAnyButton},
+        {"a tap", 8, &Roamer::TapAnywhere},
+        {"a drag", 10, &Roamer::DragAnywhere},
+        {"a tap on a thing", 7, &Roamer::TapThing},
+        {"carrying a thing", 7, &Roamer::CarryThing},
+        {"a pinch", 2, &Roamer::Pinch},
+        {"back", 3, &Roamer::PressBack},
+        {"suspend", 1, &Roamer::Suspend},
+        {"restart", 0.2f, &Roamer::Restart},
+        {"the level in earnest", 5, &Roamer::PlayLevel},
+    };
+    const Whim& whim = PickByWeight(fingers.Dice(), whims, [](const Whim& one) { return one.weight; });
+    Log::Info("[Roamer] frame {}: {}", game.Frame(), whim.name);
+    (this->*whim.act)();
+}
+
+void Roamer::Rest() {
+    const int longest = fingers.Chance(0.4f) ? 3 : fingers.Chance(0.9f) ? 25 : 150;
+    game.Step(fingers.Dice().Range(0, longest));
+}
+
+void Roamer::PressButton() {
+    if (const std::optional<Vec2> point = ChooseButton()) {
+        fingers.Tap(*point);
+    } else {
+        // It may be a room under its dust.
+        fingers.DragAnywhere();
+    }
+}
+
+void Roamer::PressTwoButtons() {
+    const Vec2 first = ChooseButton().value_or(fingers.AnyPoint());
+    const Vec2 second = ChooseButton().value_or(fingers.AnyPoint());
+    for (const bool isDown : {true, false}) {
+        RawInput::SetFinger(0, first, isDown);
+        RawInput::SetFinger(1, second, isDown);
+        game.Step(2);
+    }
+}
+
+void Roamer::HoldButtonOverAnotherWhim() {
+    constexpr int spareFinger = 2;
+    const Vec2 point = ChooseButton().value_or(fingers.AnyPoint());
+    RawInput::SetFinger(spareFinger, point, true);
+    Rest();
+    if (fingers.Chance(0.5f)) {
+        PressBack();
+    } else {
+        PressButton();
+    }
+    Rest();
+    RawInput::SetFinger(spareFinger, point, false);
+    game.Step();
+}
+
+void Roamer::TapThing() { fingers.Tap(ChooseThing().value_or(fingers.AnyPoint())); }
+
+void Roamer::CarryThing() {
+    const Vec2 from = ChooseThing().value_or(fingers.AnyPoint());
+    const Vec2 to = fingers.Chance(0.5f) ? fingers.AnyPoint() : from + fingers.Dice().InsideUnitCircle() * 150.0f;
+    const float hold = fingers.Dice().Range(0.3f, 2.0f);
+    const float seconds = fingers.Dice().Range(0.1f, 1.0f);
+    if (fingers.Chance(0.8f)) return game.Drag(from, to, seconds, hold);
+
+    // Back or a suspend with the thing still in hand.
+    RawInput::SetFinger(0, from, true);
+    game.Wait(hold);
+    RawInput::SetFinger(0, to, true);
+    game.Wait(seconds);
+    if (fingers.Chance(0.7f)) {
+        PressBack();
+    } else {
+        Suspend();
+    }
+    RawInput::SetFinger(0, to, false);
+    game.Step();
+}
+
+void Roamer::Pinch() { game.Pinch(fingers.Dice().Range(0.3f, 3.0f)); }
+
+void Roamer::Restart() {
+    using namespace std::chrono_literals;
+    game.Restart(fingers.Pick(std::vector<std::chrono::seconds>{0s, 0s, 10min, 9h, 26h, 24h * 6}));
+    ++restarts;
+}
+
+void Roamer::PlayLevel() {
+    if (!LevelSight::TakesMoves() || std::ranges::none_of(Sight::UsableButtons(), [](const Sight::Target& button) {
+            return button.object->Name() == "Pause";
+        })) {
+        return;
+    }
+    Bot(game, fingers.Chance(0.7f) ? Bot::Kind::Greedy : Bot::Kind::Random).Play();
+}
+
+std::optional<Vec2> Roamer::ChooseButton() {
+    const std::vector<Sight::Target> buttons = Sight::UsableButtons();
+    if (buttons.empty()) return std::nullopt;
+    const Sight::Target& button =
+        PickByWeight(fingers.Dice(), buttons, [](const Sight::Target& one) { return AppealOf(*one.object); });
+    Log::Info("[Roamer] aims at {}", button.object->Path());
+    pressed.insert(button.object->Path());
+    return button.point;
+}
+
+/// Furniture, a character, a pickup or a door, among the walls and floors.
+std::optional<Vec2> Roamer::ChooseThing() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    std::vector<Vec2> points;
+    for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+        const Vec3 point = camera->WorldToScreen(collider->WorldBounds().center);
+        if (point.z > 0 && Rect::FromCorners(Vec2(0), Screen::Size()).Contains(point)) points.emplace_back(point);
+    }
+    return points.empty() ? std::nullopt : std::optional(fingers.Pick(points));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <set>
+
+#include "playtest/RandomFingers.h"
+#include "playtest/Sight.h"
+
+/// A monkey let loose on the whole game, which every few minutes proves that it can still get back to Play.
+class Roamer {
+public:
+    explicit Roamer(Playtest& game) : game(game), fingers(game) {}
+
+    /// Stops at the first error in the log, and throws `Playtest::Hang` if it gets stuck.
+    void Roam(float seconds);
+
+    int Returns() const { return returns; }
+    int Restarts() const { return restarts; }
+    /// The paths of the buttons that it aimed at, which show how far it got around.
+    const std::set<std::string>& Pressed() const { return pressed; }
+
+private:
+    struct Whim {
+        const char* name;
+        float weight;
+        void (Roamer::*act)();
+    };
+
+    void Act();
+    void Rest();
+
+    void PressButton();
+    void PressTwoButtons();
+    void HoldButtonOverAnotherWhim();
+    void TapAnyButton() { fingers.TapAnyButton(); }
+    void TapAnywhere() { fingers.TapAnywhere(); }
+    void DragAnywhere() { fingers.DragAnywhere(); }
+    void TapThing();
+    void CarryThing();
+    void Pinch();
+    void PressBack() { game.PressBack(); }
+    void Suspend() { game.Suspend(); }
+    void Restart();
+    void PlayLevel();
+
+    std::optional<Vec2> ChooseButton();
+    std::optional<Vec2> ChooseThing();
+
+    Playtest& game;
+    RandomFingers fingers;
+    int returns = 0;
+    int restarts = 0;
+    std::set<std::string> pressed;
+};

@@ -1,0 +1,69 @@
+#include "playtest/WayToPlay.h"
+
+#include <fmt/ranges.h>
+
+#include "economy/GameManager.h"
+#include "playtest/Command.h"
+#include "playtest/LevelSight.h"
+#include "playtest/Sight.h"
+#include "scenes/GameContext.h"
+
+namespace {
+
+constexpr float secondsBetweenTouches = 0.5f;
+
+/// The ends of the paths of the buttons that lead towards the room, the most useful first.
+constexpr std::string_view waysOn[] = {
+    "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause",
+};
+
+std::optional<Vec2> ButtonThatLeadsOn() {
+    const std::vector<Sight::Target> buttons = Sight::UsableButtons();
+    for (const std::string_view name : waysOn) {
+        // A level's own Play leads away from the room.
+        if (name == "Play" && GameManager::IsInGame()) continue;
+        for (const Sight::Target& button : buttons) {
+            if (button.object->Name() == name) return button.point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsLoading() { return !GameContext::Exists() || GameContext::Instance()->IsLoadingScene(); }
+
+void TakeStep(Playtest& game) {
+    if (const std::optional<Vec2> button = ButtonThatLeadsOn()) {
+        game.Tap(*button);
+    } else if (GameManager::IsInCastle() && !GameManager::Instance()->IsRoomDusted()) {
+        Json unused;
+        Command::Run(game, "wipe", unused);
+    } else {
+        game.Tap(Screen::Size() * Vec2(0.5f, 0.02f));  // for whatever goes away at a touch
+    }
+}
+
+std::string DescribeScreen() {
+    std::vector<std::string> paths;
+    for (const Sight::Target& button : Sight::UsableButtons()) paths.push_back(button.object->Path());
+    return fmt::format("state \"{}\", usable buttons [{}]", LevelSight::State(), fmt::join(paths, ", "));
+}
+
+void Play(Playtest& game, const Arguments&, Json& answer) { answer.Set("started", FindWayToPlay(game)); }
+
+const Command command{"play", "", Play};
+
+}  // namespace
+
+bool FindWayToPlay(Playtest& game) {
+    const double deadline = Time::Unscaled() + Playtest::patienceSeconds;
+    for (bool hasSeenRoom = false; !hasSeenRoom || !GameManager::IsInGame(); game.Wait(secondsBetweenTouches)) {
+        if (game.HasQuit()) throw std::runtime_error("the game quit on the way to Play");
+        if (Time::Unscaled() > deadline) throw Playtest::Hang("found no way to Play: " + DescribeScreen());
+        if (IsLoading()) continue;
+        if (!Sight::FindVisible("EndOfContentRedirectPopup").empty()) return false;
+        hasSeenRoom = hasSeenRoom || GameManager::IsInCastle();
+        TakeStep(game);
+    }
+    LevelSight::Begin(game);
+    return true;
+}
