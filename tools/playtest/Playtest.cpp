@@ -47,6 +47,7 @@ Json Playtest::Run(std::string_view line) {
 void Playtest::Step(int frames) {
     for (int frame = 0; frame < frames && !hasQuit; ++frame) {
         world->Step(frameSeconds);
+        OnStepped.Raise();
         if (World::IsQuitRequested()) Quit();
     }
 }

@@ -65,6 +65,9 @@ public:
     /// The sound events posted since the last call.
     std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
 
+    /// After every frame.
+    Event<> OnStepped;
+
 private:
     void Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock);
     /// Calls `place` with the share of the way, once a frame.

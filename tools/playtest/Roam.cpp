@@ -16,12 +16,9 @@ constexpr int longestCpuSecondsPerMinute = 60;
 std::vector<std::string> ScriptFor(int seed, int minutes) {
     const std::string roam = fmt::format("roam {}", minutes * 60);
     switch (seed % 3) {
-    case 1:
-        return {roam};
-    case 2:
-        return {"prepare 20000 5 1", roam};
-    default:
-        return {fmt::format("prepare 50000 {} 2", 10 + seed / 3 % 21), roam};
+        case 1: return {roam};
+        case 2: return {"prepare 20000 5 1", roam};
+        default: return {fmt::format("prepare 50000 {} 2", 10 + seed / 3 % 21), roam};
     }
 }
 
@@ -39,6 +36,7 @@ void RoamFor(Playtest& game, const Arguments& arguments, Json& answer) {
     if (arguments.Count() != 1) arguments.Refuse();
     Roamer roamer(game);
     roamer.Roam(arguments.Seconds(0));
+    if (game.ErrorCount() > 0) answer.Set("firstError", game.FirstError());
     answer.Set("returns", roamer.Returns());
     answer.Set("restarts", roamer.Restarts());
     answer.Set("pressed", ToJson(std::vector(roamer.Pressed().begin(), roamer.Pressed().end())));

@@ -14,10 +14,11 @@ constexpr float longestOutingSeconds = 300;
 
 std::int64_t FramesIn(float seconds) { return RoundToInt(seconds / Playtest::frameSeconds); }
 
-/// Left to chance, the monkey would leave the shop and the room before it had bought anything.
+/// Left to chance, the monkey would leave before it had bought or won anything, and keep wiping the save.
 float AppealOf(const SceneObject& button) {
     static const std::map<std::string_view, float> appeal = {
-        {"ShopButton", 6}, {"Confirm", 5}, {"Place", 2}, {"PlayButton", 0.3f}, {"Close", 0.5f}, {"Back", 0.5f},
+        {"Confirm", 5}, {"ShopButton", 3}, {"DoorsButton", 2}, {"Place", 2},    {"Close", 0.5f},
+        {"Back", 0.5f}, {"Exit", 0.5f},    {"Pause", 0.3f},    {"Reset", 0.2f},
     };
     const auto found = appeal.find(button.Name());
     return found == appeal.end() ? 1 : found->second;
@@ -44,7 +45,7 @@ void Roamer::Roam(float seconds) {
         for (const auto turnBack = std::min(end, game.Frame() + FramesIn(outing)); game.Frame() < turnBack;) {
             Act();
             Rest();
-            if (game.ErrorCount() > 0) throw std::runtime_error("an error was logged: " + game.FirstError());
+            if (game.ErrorCount() > 0) return;
             if (game.HasQuit()) Restart();
         }
         Log::Info("[Roamer] frame {}: back to Play", game.Frame());
@@ -57,7 +58,7 @@ void Roamer::Act() {
     static constexpr Whim whims[] = {
         {"a button", 45, &Roamer::PressButton},
         {"two buttons at once", 3, &Roamer::PressTwoButtons},
-        {"a button held", 3, &Roamer::HoldButtonOverAnotherWhim},
+        {"a button held", 3, &Roamer::HoldButton},
         {"any button that shows", 6, &Roamer::TapAnyButton},
         {"a tap", 8, &Roamer::TapAnywhere},
         {"a drag", 10, &Roamer::DragAnywhere},
@@ -67,7 +68,7 @@ void Roamer::Act() {
         {"back", 3, &Roamer::PressBack},
         {"suspend", 1, &Roamer::Suspend},
         {"restart", 0.2f, &Roamer::Restart},
-        {"the level in earnest", 5, &Roamer::PlayLevel},
+        {"the level in earnest", 10, &Roamer::PlayLevel},
     };
     const Whim& whim = PickByWeight(fingers.Dice(), whims, [](const Whim& one) { return one.weight; });
     Log::Info("[Roamer] frame {}: {}", game.Frame(), whim.name);
@@ -98,12 +99,12 @@ void Roamer::PressTwoButtons() {
     }
 }
 
-void Roamer::HoldButtonOverAnotherWhim() {
+void Roamer::HoldButton() {
     constexpr int spareFinger = 2;
     const Vec2 point = ChooseButton().value_or(fingers.AnyPoint());
     RawInput::SetFinger(spareFinger, point, true);
     Rest();
-    if (fingers.Chance(0.5f)) {
+    if (fingers.Chance(0.4f)) {
         PressBack();
     } else {
         PressButton();
@@ -145,11 +146,9 @@ void Roamer::Restart() {
 }
 
 void Roamer::PlayLevel() {
-    if (!LevelSight::TakesMoves() || std::ranges::none_of(Sight::UsableButtons(), [](const Sight::Target& button) {
-            return button.object->Name() == "Pause";
-        })) {
-        return;
-    }
+    const auto isPause = [](const Sight::Target& button) { return button.object->Name() == "Pause"; };
+    const bool isUncovered = std::ranges::any_of(Sight::UsableButtons(), isPause);
+    if (!isUncovered || !LevelSight::TakesMoves()) return;
     Bot(game, fingers.Chance(0.7f) ? Bot::Kind::Greedy : Bot::Kind::Random).Play();
 }
 

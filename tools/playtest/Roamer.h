@@ -30,7 +30,7 @@ private:
 
     void PressButton();
     void PressTwoButtons();
-    void HoldButtonOverAnotherWhim();
+    void HoldButton();
     void TapAnyButton() { fingers.TapAnyButton(); }
     void TapAnywhere() { fingers.TapAnywhere(); }
     void DragAnywhere() { fingers.DragAnywhere(); }

@@ -117,7 +117,8 @@ std::vector<Sight::Target> Sight::Buttons() {
     std::vector<Target> buttons;
     for (const Ref<Widget>& widget : FindComponents<Widget>()) {
         if (!EnabledComponent<Control>(widget->Object())) continue;
-        if (const std::optional<Rect> part = VisiblePart(*widget)) buttons.push_back({widget->Object(), part->Center()});
+        if (const std::optional<Rect> part = VisiblePart(*widget))
+            buttons.push_back({widget->Object(), part->Center()});
     }
     return buttons;
 }
