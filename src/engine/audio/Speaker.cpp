@@ -1,6 +1,8 @@
 #include "engine/audio/Speaker.h"
 
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -24,6 +26,19 @@ std::unique_ptr<OggDecoder> OpenClip(const std::string& name) {
     std::optional<AssetSource> source = Assets::Read("ogg", name);
     if (!source) throw std::runtime_error("its samples are missing");
     return std::make_unique<OggDecoder>(std::move(source->bytes));
+}
+
+/// With no sound card the drivers print a screenful of their own, so standard error is shut while they search.
+ALCdevice* OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    if (standardError < 0) return alcOpenDevice(nullptr);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    return device;
 }
 
 void CloseContext(ALCcontext* context) {
@@ -55,7 +70,7 @@ struct Speaker::State : Tracked {
 
 std::unique_ptr<Speaker> Speaker::Open() {
     auto state = std::make_unique<State>();
-    state->device.reset(alcOpenDevice(nullptr));
+    state->device.reset(OpenDeviceQuietly());
     if (state->device) state->context.reset(alcCreateContext(state->device.get(), nullptr));
     if (!state->context || !alcMakeContextCurrent(state->context.get())) {
         Log::Warning("[Speaker] There is no sound device; the game will be silent");
