@@ -51,6 +51,8 @@ void CharacterManager::OnFrame() {
         return eventTimer < 0 ? HideBubble() : UpdateBubblePosition();
     }
     if (!canProcessEvents || isShowingPopup) return;
+    // A line spoken under a new room's dust could not be read.
+    if (!GameManager::Instance()->IsRoomDusted()) return;
     ProcessEvents();
     HandleCurrentEvent();
     UpdateIdleTimers();
@@ -60,6 +62,8 @@ void CharacterManager::UpdateInCastle(bool inCastle) {
     if (inCastle) return Init();
     canProcessEvents = false;
     HideBubble();
+    // It would be told in whichever room comes next. A star's story starts again when its own room is entered.
+    std::erase_if(charEvents, [](const EventPtr& event) { return IsRoomSpecific(event->type); });
     for (const EventPtr& event : charEvents) event->Detach();
     characters.clear();
 }

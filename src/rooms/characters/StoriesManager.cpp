@@ -20,11 +20,6 @@ constexpr char COOLDOWN_MINUTES[] = "Minutes";
 constexpr char COOLDOWN_SECONDS[] = "Seconds";
 constexpr int maxSteps = 9;
 
-bool IsRoomSpecific(CharacterEventType type) {
-    using enum CharacterEventType;
-    return type == STAR_START_ROOM || type == STAR_END01_ROOM || type == STAR_END02_ROOM || type == STAR_END03_ROOM;
-}
-
 /// A step that the table of story infos does not know has nobody to speak it.
 std::optional<StoryStep> FindStep(Characters speaker, Characters listener, std::string_view keyEnd) {
     const std::string key = fmt::format("{}_{}_{}", Character::KeyName(speaker), Character::KeyName(listener), keyEnd);
