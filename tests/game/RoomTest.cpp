@@ -27,10 +27,10 @@ void RoomTest::Tap(std::string_view object) {
     Do("wait 0.5");
 }
 
-void RoomTest::OpenHallPage() {
+void RoomTest::OpenRoomPage() {
     Tap("ShopButton");
     Tap("FurnitureTab");
-    Tap("Rooms/ENV_GS_Scene");
+    Tap("Rooms/" + Player().LastCastleScene());
 }
 
 void RoomTest::TapCard(std::string_view itemId) {
@@ -48,7 +48,7 @@ void RoomTest::TapCard(std::string_view itemId) {
 }
 
 void RoomTest::Buy(std::string_view itemId) {
-    OpenHallPage();
+    OpenRoomPage();
     TapCard(itemId);
     Do("wait 2");
     Tap("Buttons/Confirm");

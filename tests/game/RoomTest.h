@@ -15,8 +15,8 @@ protected:
 
     /// Taps it as soon as it shows, and lets the screen answer.
     void Tap(std::string_view object);
-    /// From the room, to the shop's page of the first room.
-    void OpenHallPage();
+    /// From the room, to the shop's page of that room.
+    void OpenRoomPage();
     /// Scrolls the open page to the item's card, and taps it.
     void TapCard(std::string_view itemId);
     /// From the room, up to the moment at which the beauty has flown into the meter.

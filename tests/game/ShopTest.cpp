@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ShopTest, CoinsGoOnlyAtConfirmAndCancellingReturnsToTheCard) {
     MakeRich();
-    OpenHallPage();
+    OpenRoomPage();
     TapCard(stool);
     Do("wait 2");
     EXPECT_TRUE(IsPreviewing());
@@ -50,7 +50,7 @@ TEST_F(ShopTest, CoinsGoOnlyAtConfirmAndCancellingReturnsToTheCard) {
 }
 
 TEST_F(ShopTest, ADragOverACardScrollsAndBuysNothing) {
-    OpenHallPage();
+    OpenRoomPage();
     Do("drag 300 260 300 230 0.3");
     Do("drag 300 260 300 60 0.5");
     Do("wait 1");
@@ -59,7 +59,7 @@ TEST_F(ShopTest, ADragOverACardScrollsAndBuysNothing) {
 }
 
 TEST_F(ShopTest, SaysWhyAnItemCannotBeHad) {
-    OpenHallPage();
+    OpenRoomPage();
     TapCard(lantern);
     EXPECT_THAT(TextOf("Panel/Message"), HasSubstr(fmt::format("level {}", Item(lantern).levelUnlock)));
     Tap("Answers/Ok");
@@ -88,7 +88,7 @@ TEST_F(ShopTest, WhatFindsNoSpotCanBeBoughtIntoStorageAndSoldFromThere) {
     // A ceiling item has nowhere to hang but the room's spots.
     for (const Ref<ItemSpawner>& spot : FindComponents<ItemSpawner>()) spot->Object().DestroyNow();
     const int coins = Player().Coins();
-    OpenHallPage();
+    OpenRoomPage();
     TapCard(lantern);
     Tap("Answers/Ok");
     EXPECT_EQ(Player().Coins(), coins - Item(lantern).cost);
@@ -125,7 +125,7 @@ TEST_F(ShopTest, StoredPiecesShareACardAndLeaveOneByOne) {
 }
 
 TEST_F(ShopTest, TheBackButtonClimbsOutPageByPage) {
-    OpenHallPage();
+    OpenRoomPage();
     Do("back");
     EXPECT_TRUE(Shows("Rooms/ENV_QMR_Scene"));
     Do("back");

@@ -1,4 +1,6 @@
 // The popup manager's own Show operations: those whose popups need nothing of the player state.
+#include "engine/assets/LoadedAsset.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/popups/CoppaPopup.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -22,6 +24,13 @@ void SetAnswers(MessagePopup& popup, Callback onOk, bool canCancel, Callback onC
     (canCancel ? popup.onOk : popup.onClose).Subscribe(std::move(onOk));
     popup.cancelButton->Object().SetActive(canCancel);
     popup.onCancel.Subscribe(std::move(onCancel));
+}
+
+/// Green would invite the player to press it.
+void PaintRed(const Button& button) {
+    const Ref<SceneObject> model = LoadByName<SceneObject>("RedButton");
+    button.GetComponent<Image>()->SetSprite(model->GetComponent<Image>()->GetSprite());
+    button.GetComponentInChildren<Label>()->SetStyle(model->GetComponentInChildren<Label>()->Style());
 }
 
 }  // namespace
@@ -106,6 +115,7 @@ void QuillaryPopupManager::ShowResetSaveGamePopup() {
     const Ref<MessagePopup> popup = Create({messageTemplate, Location::ResetSaveGame});
     if (!popup) return;
     popup->okButton->GetComponentInChildren<Label>()->SetText("Reset");
+    PaintRed(*popup->okButton);
     popup->onOk.Subscribe([] { OnResetConfirmed.Raise(); });
 }
 
