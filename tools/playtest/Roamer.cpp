@@ -24,6 +24,19 @@ float AppealOf(const SceneObject& button) {
     return found == appeal.end() ? 1 : found->second;
 }
 
+/// All that must outlast a restart. Pickups count as collected, since those left lying are credited later.
+std::string Possessions() {
+    GameManager& player = *GameManager::Instance();
+    std::string text =
+        fmt::format("level {}, {} coins, {} crystals", player.Level(), player.Coins() + player.GroundCoins(),
+                    player.HardCurrency() + player.GroundCrystals());
+    for (const auto powerup : EnumValues<GameManager::Powerups>()) {
+        text += fmt::format(", {} {}", player.GetNumPowerups(powerup), EnumName(powerup));
+    }
+    for (const std::string& item : player.Rooms().ItemsOwned()) text += ", " + item;
+    return text + fmt::format(", worth {}", player.Rooms().CalculateOwnedItemSoftCurrencyValue());
+}
+
 template <class Items, class Weigh>
 const auto& PickByWeight(RandomSource& random, const Items& items, Weigh weigh) {
     float total = 0;
@@ -39,6 +52,7 @@ const auto& PickByWeight(RandomSource& random, const Items& items, Weigh weigh) 
 }  // namespace
 
 void Roamer::Roam(float seconds) {
+    game.AwaitPlayer();
     const std::int64_t end = game.Frame() + FramesIn(seconds);
     while (game.Frame() < end) {
         const float outing = fingers.Dice().Range(shortestOutingSeconds, longestOutingSeconds);
@@ -141,8 +155,13 @@ void Roamer::Pinch() { game.Pinch(fingers.Dice().Range(0.3f, 3.0f)); }
 
 void Roamer::Restart() {
     using namespace std::chrono_literals;
+    game.Quit();
+    const std::string before = Possessions();
     game.Restart(fingers.Pick(std::vector<std::chrono::seconds>{0s, 0s, 10min, 9h, 26h, 24h * 6}));
+    game.AwaitPlayer();
     ++restarts;
+    const std::string after = Possessions();
+    if (after != before) throw std::runtime_error(fmt::format("quit with {}, but came back with {}", before, after));
 }
 
 void Roamer::PlayLevel() {

@@ -10,7 +10,8 @@ class Roamer {
 public:
     explicit Roamer(Playtest& game) : game(game), fingers(game) {}
 
-    /// Stops at the first error in the log, and throws `Playtest::Hang` if it gets stuck.
+    /// Stops at the first error in the log, and throws `Playtest::Hang` if it gets stuck. A restart after which the
+    /// player owns more or less than before throws too.
     void Roam(float seconds);
 
     int Returns() const { return returns; }

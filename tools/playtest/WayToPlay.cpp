@@ -14,7 +14,7 @@ constexpr float secondsBetweenTouches = 0.5f;
 
 /// The ends of the paths of the buttons that lead towards the room, the most useful first.
 constexpr std::string_view waysOn[] = {
-    "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause",
+    "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause", "AgeSlider",
 };
 
 std::optional<Vec2> ButtonThatLeadsOn() {
