@@ -11,6 +11,8 @@ constexpr float furthestFromCell = 0.05f;
 std::string_view FindFault(const Ref<Match3BoardPiece>& cell) {
     const Ref<NormalTile> tile = cell->Tile();
     if (!tile) return {};
+    // A tile that is larger than a cell blocks the others that it covers.
+    if (tile->IsFixedInPlace() && tile->IsOnItsCell() && cell->BlockCount() > 0) return {};
     if (tile->BoardPiece() != cell) return "has a tile that points at another cell";
     if (tile->IsBrimora()) return "has a tile that is still frozen";
     // A feature may keep its own tiles, and the cells that it covers, as it likes.

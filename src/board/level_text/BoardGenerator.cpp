@@ -20,7 +20,9 @@ void BoardGenerator::GenerateBoard() {
         AddEligibleList(piece);
         AddTileSpawner(piece);
     }
-    for (const BoardStepRow* step : LevelGrammar::BoardSteps()) step->run(build);
+    for (const BoardStepRow* step : LevelGrammar::BoardSteps()) {
+        if (step->run) step->run(build);
+    }
     for (const Token& special : build.level.SpecialObjects()) SpawnSpecialController(special);
     CentreBoard();
 }

@@ -93,6 +93,16 @@ LayoutCell LevelData::DrawLayoutCell(BoardCoord cell) const {
             GetCellSpecialValue(cell, CellValueType::BoardLayout)};
 }
 
+std::vector<LayoutValue> LevelData::PossibleValues(BoardCoord cell) const {
+    std::vector<LayoutValue> values;
+    if (!cell.IsValid(numColumns, numRows) || IsEmptyBoardPiece(cell)) return values;
+    const std::string text = GetCellBoardPieceAndTileValue(cell, CellValueType::BoardLayout);
+    for (const std::string& alternative : LayoutValue::GetRandomValues(text)) {
+        values.push_back({LevelText::ReadInt(alternative)});
+    }
+    return values;
+}
+
 std::string LevelData::GetTileSpawner(BoardCoord cell) const {
     return GetCellBoardPieceAndTileValue(cell, CellValueType::TileSpawner);
 }

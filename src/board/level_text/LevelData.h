@@ -62,6 +62,8 @@ public:
     bool AllowTileFalling(BoardCoord cell) const;
     /// Draws the cell's choice afresh on every call.
     LayoutCell DrawLayoutCell(BoardCoord cell) const;
+    /// All that the cell may be drawn as; nothing for a hole, or off the board.
+    std::vector<LayoutValue> PossibleValues(BoardCoord cell) const;
     std::string GetTileSpawner(BoardCoord cell) const;
     std::string GetTileSpawnerSpecialValue(BoardCoord cell) const;
     std::string_view GetEligibleSpawner(BoardCoord cell) const;

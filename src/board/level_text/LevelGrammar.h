@@ -60,7 +60,9 @@ struct SpawnMarkerRow {
 /// Runs in every level after the cells are made and before the controllers, lowest rank first.
 struct BoardStepRow {
     int rank = 0;
-    std::function<void(BoardBuild&)> run;
+    std::function<void(BoardBuild&)> run = {};
+    /// Throws `LevelFormatError` for cells that are each well written but do not fit together.
+    std::function<void(const LevelData&)> validate = {};
 };
 
 /// Turns an item of "specials" into a controller.

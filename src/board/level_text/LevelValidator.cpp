@@ -98,6 +98,9 @@ void CheckCells(const LevelData& level) {
         At("eligibleSpawners, cell " + cell.Label(),
            [&] { CheckNumbers(level.GetEligibleSpawner(cell), [](LayoutValue value) { value.GetTileSpawnType(); }); });
     }
+    for (const BoardStepRow* step : LevelGrammar::BoardSteps()) {
+        if (step->validate) At("layout", [&] { step->validate(level); });
+    }
 }
 
 template <class Row>

@@ -15,6 +15,8 @@ public:
     bool Freeze() override { return !IsDestroying(); }
 
 protected:
+    /// Starts the watch, or moves it to where the tile is now.
+    virtual void RenewNeighborSubscription();
     /// Once for each matched tile destroyed beside it; by default that is a hit like any other.
     virtual void OnNeighborMatched() { Destroy(); }
 

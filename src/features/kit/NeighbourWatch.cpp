@@ -3,10 +3,10 @@
 #include "board/tiles/NormalTile.h"
 #include "engine/Engine.h"
 
-void NeighbourWatch::Join(Component* owner, const Match3BoardPiece& cell, const Handler& onMatched) {
+void NeighbourWatch::Join(Component* owner, CellList neighbours, const Handler& onMatched) {
     Stop();
     listener = owner;
-    cells = cell.SideNeighbors();
+    cells = std::move(neighbours);
     for (const Ref<Match3BoardPiece>& neighbour : cells) {
         neighbour->OnTileDestroyed.Subscribe(owner, [onMatched](Match3BoardPiece& sender, NormalTile& tile) {
             if (tile.IsMatched()) onMatched(sender, tile);

@@ -10,7 +10,12 @@ public:
     /// Replaces the earlier watch. The method takes the neighbour's cell and tile, or nothing.
     template <class Owner, class Method>
     void Start(Owner* owner, const Match3BoardPiece& cell, Method onMatched) {
-        Join(owner, cell, [owner, onMatched](Match3BoardPiece& neighbour, NormalTile& tile) {
+        Start(owner, cell.SideNeighbors(), onMatched);
+    }
+    /// For a feature that is larger than a cell, and so has other neighbours.
+    template <class Owner, class Method>
+    void Start(Owner* owner, CellList neighbours, Method onMatched) {
+        Join(owner, std::move(neighbours), [owner, onMatched](Match3BoardPiece& neighbour, NormalTile& tile) {
             if constexpr (std::is_invocable_v<Method, Owner*>) {
                 (owner->*onMatched)();
             } else {
@@ -26,7 +31,7 @@ public:
 private:
     using Handler = std::function<void(Match3BoardPiece&, NormalTile&)>;
 
-    void Join(Component* owner, const Match3BoardPiece& cell, const Handler& onMatched);
+    void Join(Component* owner, CellList neighbours, const Handler& onMatched);
 
     const Component* listener = nullptr;
     CellList cells;

@@ -91,6 +91,13 @@ bool IsWorthSwapping(const NormalTile& a, const NormalTile& b) {
     return fires || WouldMatch(a, *b.BoardPiece()) || WouldMatch(b, *a.BoardPiece());
 }
 
+/// Such a tile blocks each of its cells once, and points at only one of them.
+bool IsUnderWideTile(const Match3BoardPiece& cell) {
+    const Ref<NormalTile> tile = cell.Tile();
+    const bool isWide = tile && (cell.TileAt(LinkType::Left) == tile || cell.TileAt(LinkType::Right) == tile);
+    return isWide && tile->IsFixedInPlace() && tile->IsOnItsCell() && cell.BlockCount() == 1;
+}
+
 }  // namespace
 
 LevelTexts BoardRig::MakeLevel(const BoardRows& rows, const BoardSetup& setup) {
@@ -163,6 +170,7 @@ std::vector<std::string> BoardRig::FindLooseEnds() {
     expect(Logic().UnstableLock() == 0, "the board", "is held");
     expect(Logic().IsGameOver() || TileSwitchInput::Instance()->Object().IsActiveSelf(), "the input", "is held");
     for (const Ref<Match3BoardPiece>& cell : Logic().Board().Cells()) {
+        if (IsUnderWideTile(*cell)) continue;
         const std::string label = cell->BoardPosition().Label();
         expect(cell->BlockCount() == 0 && cell->LockCount() == 0, label, "is held");
         if (const Ref<NormalTile> tile = cell->Tile()) {

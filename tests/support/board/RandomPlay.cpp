@@ -4,6 +4,7 @@
 
 #include "board/moves/BoardShuffleController.h"
 #include "board/moves/NoMoreMovesDetector.h"
+#include "board/spawning/TileSpawnerBehavior.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -110,7 +111,7 @@ std::vector<std::string> RandomPlay::FinishTurn() {
     for (const Ref<Match3BoardPiece>& cell : Logic().Board().Cells()) {
         const Ref<Match3BoardPiece>& above = cell->TopLink();
         const bool isUnderLooseTile = !cell->IsEmpty() && above && above->HasTile() && !above->IsBlocked();
-        const bool isFed = cell->IsTileSpawner() || isUnderLooseTile;
+        const bool isFed = cell->GetComponent<TileSpawnerBehavior>() || isUnderLooseTile;
         if (isFed && !cell->HasTile()) faults.push_back(cell->BoardPosition().Label() + " was not refilled");
     }
     return faults;
