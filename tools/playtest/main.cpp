@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "playtest/Bench.h"
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
 #include "playtest/Roam.h"
@@ -73,11 +74,16 @@ int main(int argc, char** argv) try {
     const CLI::App& soak = AddSoak(app, soakOptions);
     RoamOptions roamOptions;
     const CLI::App& roam = AddRoam(app, roamOptions);
+    const CLI::App& bench = *app.add_subcommand("bench", "Draws a busy level and the furnished rooms, and times them");
     CLI11_PARSE(app, argc, argv);
 
     if (soak.parsed()) return Soak(soakOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (roam.parsed()) return Roam(roamOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
-    AnswerCommands(options);
+    if (bench.parsed()) {
+        std::cout << Bench().Dump() << std::endl;
+    } else {
+        AnswerCommands(options);
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());

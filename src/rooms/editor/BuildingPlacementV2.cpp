@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "rooms/RoomManager.h"
+#include "rooms/camera/SplineInterpolator.h"
+#include "rooms/camera/ZoomOnPoint.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "rooms/editor/PlacementEffects.h"
 #include "rooms/editor/PlacementGeometry.h"
@@ -30,6 +32,16 @@ void BuildingPlacementV2::OnSingletonAwake() {
 
 void BuildingPlacementV2::OnStart() {
     GameContext::Instance()->SceneLoadedEvent.Subscribe(this, &BuildingPlacementV2::OnSceneLoadedEvent);
+    if (const Ref<SplineInterpolator> flight = FindComponent<SplineInterpolator>()) {
+        flight->CameraPositionChanged.Subscribe(this, &BuildingPlacementV2::OnCameraPositionChanged);
+    }
+    if (const Ref<ZoomOnPoint> zoomer = FindComponent<ZoomOnPoint>()) {
+        zoomer->CameraPositionChanged.Subscribe(this, &BuildingPlacementV2::OnCameraPositionChanged);
+    }
+}
+
+void BuildingPlacementV2::OnCameraPositionChanged() {
+    if (isEditingObject) UpdateEditorGizmoPosition();
 }
 
 void BuildingPlacementV2::OnSceneLoadedEvent() {
@@ -80,6 +92,7 @@ void BuildingPlacementV2::EndEdit() {
     drag.reset();
     HideGizmo();
     effects->HidePlacementPlane();
+    RestoreCameraView();
 }
 
 void BuildingPlacementV2::Rotate() {

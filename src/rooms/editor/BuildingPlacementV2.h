@@ -84,6 +84,9 @@ private:
     bool IsPointerOnItem() const;
     void Release();
 
+    /// Shows a purchase from above if it goes on the floor, and from the front if not.
+    void ChooseCameraView();
+    void RestoreCameraView();
     bool FindSpot();
     bool LookForCharacterSpawner();
     void FinalizeBuildingInstantiation();
@@ -91,6 +94,7 @@ private:
 
     void BeginEdit();
     void EndEdit();
+    void OnCameraPositionChanged();
     void SetLastPositionLegal(bool isLegal);
     void ShowGizmo(float fillTime);
     void HideGizmo();
@@ -114,6 +118,7 @@ private:
     bool isEditingObject = false;
     bool isPreviewingItem = false;
     bool wasLastPositionLegal = true;
+    bool didSwitchViews = false;
     /// Where it was picked up; a new item has no such place.
     std::optional<Pose> originalPose;
     /// Its box's true size, while that is expanded.

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "rooms/camera/CameraPanv2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "rooms/editor/InputHelper.h"
@@ -14,7 +15,10 @@ namespace {
 
 bool IsIntercepted() { return InputHelper::Instance()->IsInputIntercepted(); }
 
-bool IsMovingCamera() { return Input::TouchCount() > 1; }
+bool IsMovingCamera() {
+    const Ref<CameraPanv2> panner = Camera::Main()->GetComponent<CameraPanv2>();
+    return Input::TouchCount() > 1 || (panner && panner->IsPanning());
+}
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "rooms/RoomManager.h"
+#include "rooms/camera/SplineController.h"
+#include "rooms/camera/ZoomOnPoint.h"
 #include "rooms/characters/CharacterSpawner.h"
 #include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
@@ -37,12 +39,24 @@ Ref<SceneObject> BuildingPlacementV2::SpawnBuilding(const Ref<SceneObject>& item
     placeableBuilding = copy->GetComponent<PlaceableBuildingV2>();
     isPreviewingItem = !ownsItem;
     originalPose.reset();
+    if (isPreviewingItem) ChooseCameraView();
     if (!FindSpot()) {
         CancelBuildingInstantiation(*copy);
         return nullptr;
     }
     FinalizeBuildingInstantiation();
     return placeableBuilding->Object();
+}
+
+void BuildingPlacementV2::ChooseCameraView() {
+    const Ref<SplineController> views = FindComponent<SplineController>();
+    didSwitchViews = views && views->IsTopView() != placeableBuilding->IsFloorLike();
+    if (didSwitchViews) views->SwitchViews();
+    if (const Ref<ZoomOnPoint> zoomer = FindComponent<ZoomOnPoint>()) zoomer->snapBack = true;
+}
+
+void BuildingPlacementV2::RestoreCameraView() {
+    if (std::exchange(didSwitchViews, false)) FindComponent<SplineController>()->SwitchViews();
 }
 
 bool BuildingPlacementV2::FindSpot() {
@@ -83,6 +97,7 @@ void BuildingPlacementV2::FinalizeBuildingInstantiation() {
 void BuildingPlacementV2::CancelBuildingInstantiation(SceneObject& copy) {
     Log::Warning("Couldn't find a spawn point for this item: {}", copy.Name());
     copy.DestroyNow();
+    didSwitchViews = false;
     isPreviewingItem = false;
     placeableBuilding = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Pointer.h"
+#include "rooms/camera/ZoomOnPoint.h"
 #include "rooms/editor/PlaceableBuildingV2.h"
 #include "rooms/reveal/RoomReveal.h"
 #include "scenes/GameContext.h"
@@ -135,6 +136,7 @@ void Scrubber::Reveal() {
     ReportFirstLevelStep("6_Deco_Room_1_Character_Appear");
 
     for (const Ref<PlaceableBuildingV2>& newcomer : RoomReveal::PlaceRoomCharacter()) {
+        if (const Ref<ZoomOnPoint> zoomer = FindComponent<ZoomOnPoint>()) zoomer->FirstTimePlayerIntroduce();
         if (game.CurrentRoomIndex() == 1) {
             AnalyticManager::Instance()->LogFunnelStep("136_Deco_Room_2_Character_Appear", game.Level());
         }
