@@ -110,6 +110,7 @@ private:
 
         for (const Ref<ItemSpawner>& spot : FindComponents<ItemSpawner>()) {
             const SceneObject& place = spot->Object();
+            if (!place.Name().starts_with("ITEM_")) continue;  // a spare spot, which is no one item's
             BuildingPlacementV2::LoadBuilding(place.Name(), place.Position(), place.EulerAngles(),
                                               player.NextBuildingID());
         }
