@@ -99,6 +99,7 @@ TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
     // Going over the same place gains nothing.
     for (int stroke = 0; stroke < 8; ++stroke) Do("drag 400 300 800 300 0.6");
     EXPECT_FALSE(Player().IsRoomDusted());
+    EXPECT_THAT(game->TakeSounds(), testing::Not(testing::Contains("dialog_popup_sfx"))) << "spoken under the dust";
 
     Do("wipe");
     EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Candrel));
@@ -254,6 +255,17 @@ TEST_F(CharactersTest, AStarsStoryIsToldAgainUntilItHasBeenHeardToTheEnd) {
 
     Arrive();
     EXPECT_TRUE(IsLineOf(NextSpeech(), "_LOG_BACK"));
+}
+
+TEST_F(CharactersTest, AStoryThatIsWalkedOutOfDoesNotFollowIntoTheNextRoom) {
+    SettleIn(morningRoom);
+    SettleIn();
+    bool isTold = false;
+    Cast().ForceEvent("STAR_END01_ROOM", Kind::Unknown, [&] { isTold = true; });
+    Hear();
+    Enter(morningRoom);
+    Do("wait 30");
+    EXPECT_FALSE(isTold);
 }
 
 TEST_F(CharactersTest, AWishLeadsToTheShop) {

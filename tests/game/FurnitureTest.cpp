@@ -17,8 +17,6 @@ constexpr float tolerance = 0.005f;
 /// A row of the items table.
 struct Item {
     std::string id;
-    int levelUnlock = 0;
-    int cost = 0;
     int beauty = 0;
 };
 
@@ -29,10 +27,9 @@ std::vector<Json> RowsOf(const std::string& table) {
 std::vector<Item> ItemsOf(const std::string& room) {
     std::vector<Item> items;
     for (const Json& row : RowsOf("items")) {
-        const auto number = [&](const char* name) { return Strings::ParseInt(row[name].AsString()).value(); };
         const std::string id = row["prefabID"].AsString();
         if (!id.starts_with("ITEM_" + room + "_")) continue;
-        items.push_back({id, number("levelUnlock"), number("cost"), number("beauty")});
+        items.push_back({id, Strings::ParseInt(row["beauty"].AsString()).value()});
     }
     return items;
 }
@@ -55,20 +52,6 @@ int BeautyForStar(int room, int star) {
     int beauty = 0;
     for (const Json& row : RowsOf("starUnlocks")) {
         if (row["room"].AsInt() == room && row["star"].AsInt() <= star) beauty += row["beautyToUnlock"].AsInt();
-    }
-    return beauty;
-}
-
-/// What a player who buys one of everything, in the shop's order, has in the first room before playing `level`.
-int BeautyAtLevel(int level) {
-    constexpr int startingCoins = 300;
-    constexpr int coinsPerLevel = 150;
-    int coins = startingCoins + coinsPerLevel * (level - 1);
-    int beauty = 0;
-    for (const Item& item : ItemsOf(roomCodes.front())) {
-        if (item.levelUnlock >= level || item.cost > coins) continue;
-        coins -= item.cost;
-        beauty += item.beauty;
     }
     return beauty;
 }
@@ -127,14 +110,6 @@ TEST_F(FurnitureTest, EveryRoomCanEarnItsThreeStarsAndPaysForEach) {
         for (const Item& item : ItemsOf(roomCodes[i])) beauty += item.beauty;
         EXPECT_GE(beauty, BeautyForStar(i + 1, 3)) << roomCodes[i];
     }
-}
-
-TEST_F(FurnitureTest, WinningsPayForAStarByLevel4AndTheSecondRoomByLevel12) {
-    EXPECT_LT(BeautyAtLevel(1), BeautyForStar(1, 1));
-    EXPECT_GE(BeautyAtLevel(4), BeautyForStar(1, 1));
-
-    const int starsForSecondRoom = RowsOf("roomUnlocks").at(1)["starsToUnlock"].AsInt();
-    EXPECT_GE(BeautyAtLevel(12), BeautyForStar(1, starsForSecondRoom));
 }
 
 }  // namespace

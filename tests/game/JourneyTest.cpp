@@ -1,0 +1,165 @@
+#include "engine/render/Camera.h"
+#include "engine/widgets/Pointer.h"
+#include "game/RoomTest.h"
+#include "game/RunLength.h"
+#include "rooms/pickups/RoomRewardController.h"
+
+namespace {
+
+// Whoever wins levels and spends the coins has got that far before playing these.
+constexpr int firstStarLevel = 4;
+constexpr int secondRoomLevel = 12;
+
+/// Plays from a fresh save as a new player would. It looks at the game's state, but changes it only by touches.
+class JourneyTest : public RoomTest {
+protected:
+    /// Each test picks its own seed.
+    void SetUp() override {}
+
+    void StartAfresh(std::uint64_t seed) {
+        bought.clear();
+        Start({.seed = seed});
+        Tap("Play");
+        Do("wipe");
+        Tap("StarMenuPopup(Clone)/Panel/Ok");
+    }
+
+    /// From the room and back to it, trying again as often as it takes.
+    void WinLevel() {
+        constexpr int mostTries = 40;
+        const int level = Player().Level();
+        Tap("PlayButton");
+        for (int tries = 1; !PlayBoard(); ++tries) {
+            if (tries == mostTries) throw std::runtime_error(fmt::format("level {} was never won", level));
+            if (WaitForEither("OfferPanel/Panel/GiveUp", "LosePanel/Panel/Retry")) Press("OfferPanel/Panel/GiveUp");
+            Press("LosePanel/Panel/Retry");
+        }
+        Press("WinPanel/Panel/Ok");
+        if (WaitForEither("UnlockPanel/Panel/Ok", "PlayButton")) Press("UnlockPanel/Panel/Ok");
+        WaitForRoom();
+        EXPECT_EQ(Player().Level(), level + 1);
+    }
+
+    bool PlayBoard() {
+        Press("ObjectivePanel/Panel/Play");
+        Do("until state GameStateRunning");
+        return Do("bot greedy")["won"].AsBool();
+    }
+
+    /// True if it was the first that showed.
+    bool WaitForEither(std::string_view first, std::string_view second) {
+        game->WaitUntil([&] { return Shows(first) || Shows(second); }, first);
+        return Shows(first);
+    }
+
+    /// Lets its panel slide in first.
+    void Press(std::string_view button) {
+        Do(fmt::format("until visible {}", button));
+        Do("wait 1");
+        Tap(button);
+    }
+
+    /// Those behind a button or a speech bubble are left to fly by themselves.
+    void CollectPickups() {
+        for (const Ref<RoomRewardController>& pickup : FindComponents<RoomRewardController>()) {
+            if (!pickup) continue;
+            const Vec2 point = Camera::Main()->WorldToScreen(pickup->Object().Position());
+            if (!Pointer::WidgetAt(point)) game->Tap(point);
+        }
+        game->WaitUntil([] { return !FindComponent<RoomRewardController>(); }, "the last pickup");
+    }
+
+    /// What the shop offers for the open room that the player has not got yet, in the shop's order.
+    std::vector<ShopObject> Wishes() const {
+        std::vector<ShopObject> wishes;
+        for (const ShopObject& item : Player().SortedItemList()) {
+            const bool isOnSale = item.levelUnlock < Player().Level() && !bought.contains(item.prefabID);
+            if (isOnSale && item.GetShopRoomIndex() == Player().CurrentRoomIndex()) wishes.push_back(item);
+        }
+        return wishes;
+    }
+
+    /// Stops early when a new room is announced.
+    void SpendCoins() {
+        for (const ShopObject& item : Wishes()) {
+            if (item.cost > Player().Coins()) continue;
+            Buy(item.prefabID);
+            bought.insert(item.prefabID);
+            if (Shows("StarMilestonePopup")) Press("StarMilestonePopup(Clone)/Panel/Answers/Ok");
+            if (IsRoomAnnounced()) return;
+        }
+    }
+
+    void WinAndSpend() {
+        WinLevel();
+        CollectPickups();
+        SpendCoins();
+    }
+
+    void PlayIntoTheSecondRoom() {
+        while (Player().Stars() == 0 && Player().Level() < firstStarLevel) WinAndSpend();
+        ASSERT_GT(Player().Stars(), 0);
+        while (!IsRoomAnnounced() && Player().Level() < secondRoomLevel) WinAndSpend();
+        ASSERT_TRUE(IsRoomAnnounced());
+        hallAsLeft = Do("player")["placed"];
+
+        Press("NewRoomUnlockedPopup3d(Clone)/Panel/Answers/Ok");
+        Do("until scene ENV_QMR_Scene");
+        Do("wipe");
+        Do("wait 3");
+        EXPECT_FALSE(Wishes().empty()) << "the shop has nothing for the new room";
+    }
+
+    static bool IsRoomAnnounced() { return Shows("NewRoomUnlockedPopup3d"); }
+
+    std::set<std::string> bought;
+    Json hallAsLeft;
+};
+
+TEST_F(JourneyTest, ANewPlayerFurnishesTwoRoomsAndFindsAllKeptAfterARestart) {
+    StartAfresh(1);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondRoom());
+    WinAndSpend();
+    ASSERT_GT(Player().Beauty(), 0);
+    const Json before = Do("player");
+
+    game->Restart();
+    Tap("Play");
+    WaitForRoom();
+    const Json after = Do("player");
+    for (const char* field : {"level", "coins", "hardCurrency", "stars", "beauty", "boosters", "placed"}) {
+        EXPECT_EQ(after[field].Dump(), before[field].Dump()) << field;
+    }
+
+    Tap("DoorsButton");
+    Do("until scene Doors_2");
+    Do("wait 2");
+    Do("drag 550 450 900 450 0.3");  // to the hall's door
+    Do("wait 1");
+    Do("tap 640 400");
+    Do("until scene ENV_GS_Scene");
+    WaitForRoom();
+    EXPECT_EQ(Do("player")["placed"].Dump(), hallAsLeft.Dump());
+}
+
+TEST_F(JourneyTest, ThereIsSomethingToBuyUpToTheLastLevelAndThenPlaySaysSo) {
+    for (int seed = 1; seed <= RunLength(1, 8); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        StartAfresh(seed);
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondRoom());
+        while (!Player().HasCompletedAllNormalLevels()) WinAndSpend();
+        EXPECT_GT(Player().Level(), 30);
+        EXPECT_FALSE(Wishes().empty());
+    }
+
+    game->Restart();
+    Tap("Play");
+    WaitForRoom();
+    Tap("PlayButton");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Every level won!");
+    Tap("Answers/Ok");
+    Tap("ShopButton");
+    EXPECT_TRUE(Shows("FurnitureTab"));
+}
+
+}  // namespace
