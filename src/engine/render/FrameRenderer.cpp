@@ -57,7 +57,21 @@ void DrawOne(DrawList& list, Drawable& drawable, void (Drawable::*draw)(DrawList
     Guarded("drawing", &drawable, [&] { list.Reset(); });
 }
 
+bool HasSolids(std::span<const DrawOrder::Item> items) {
+    return std::ranges::count(items, Stage::Solid, &DrawOrder::Item::stage) > 0;
+}
+
+bool HasMasks(std::span<const DrawOrder::Item> items) { return !items.empty() && items.front().stage == Stage::Mask; }
+
 }  // namespace
+
+/// The costly bottom of the screen, a room or a backdrop: kept between frames, and drawn again only where it changes.
+struct FrameRenderer::KeptPicture {
+    KeptPicture(int width, int height) : surface(width, height, Gl::Surface::Kind::Plain) {}
+
+    Gl::Surface surface;
+    Gl::Damage damage;
+};
 
 FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) {}
 
@@ -79,6 +93,7 @@ void FrameRenderer::PrepareFrame() {
     if (!frame || frame->Width() != Screen::Width() || frame->Height() != Screen::Height()) {
         frame = Texture::CreateTarget(Screen::Width(), Screen::Height());
         spareTargets.clear();
+        kept.reset();
         resources.DropTargets();
     }
     Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
@@ -92,38 +107,73 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
 
     const View view = ViewOf(camera);
     const std::vector<DrawOrder::Item> items = order.For(camera);
-    device->SetLighting(order.LightingFor(camera));
-    if (std::ranges::count(items, Stage::Solid, &DrawOrder::Item::stage) > 0) {
-        DrawSmoothly(camera, view, items);
+    const Lighting lighting = order.LightingFor(camera);
+    device->SetLighting(lighting);
+    Gl::Surface& target = device->GetResources().SurfaceOf(*TargetOf(camera));
+
+    // Only meshes have hard edges, so the costly samples end where the interface begins.
+    const auto interface = std::ranges::find(items, Stage::Interface, &DrawOrder::Item::stage);
+    const bool coversScreen = camera.background.a >= 1 && !camera.target;
+    Items rest;
+    if (HasSolids(items)) {
+        const Items scenery(items.begin(), interface);
+        rest = Items(interface, items.end());
+        if (coversScreen) {
+            DrawKept(camera, view, lighting, scenery);
+        } else {
+            DrawSmoothly(camera, {view, scenery, target, view.pixels});
+        }
+    } else if (coversScreen && !items.empty() && !HasMasks(items)) {
+        DrawKept(camera, view, lighting, Items(items).first(1));  // the backdrop
+        rest = Items(items).subspan(1);
     } else {
-        DrawPlainly(camera, view, items);
+        DrawPlainly(camera, {view, items, target, view.pixels});
     }
+    device->Begin(target, view);
+    DrawItems(view, rest, false);
     RunEffects(camera, compositor, &CameraEffect::AfterCamera);
 }
 
-void FrameRenderer::DrawPlainly(const Camera& camera, const View& view, Items items) {
-    device->Begin(device->GetResources().SurfaceOf(*TargetOf(camera)), view);
-    DrawBackground(camera.background);
-    DrawItems(view, items, !items.empty() && items.front().stage == Stage::Mask);
+void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
+    if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
+    Gl::Resources& resources = device->GetResources();
+    device->BeginSurvey(kept->damage, view);
+    DrawItems(view, items, false);
+    device->Begin(kept->surface, view);
+
+    const bool isSmooth = HasSolids(items);
+    const size_t setting = Gl::Fingerprint(view, lighting, camera.background, isSmooth, resources.Revision());
+    const Pass pass{view, items, kept->surface, kept->damage.Assess(setting, view.pixels)};
+    if (!Gl::IsEmpty(pass.block)) {
+        if (isSmooth) {
+            DrawSmoothly(camera, pass);
+        } else {
+            DrawPlainly(camera, pass);
+        }
+    }
+    kept->surface.CopyTo(resources.SurfaceOf(*frame).Framebuffer(), view.pixels);
 }
 
-// Only meshes have hard edges, so the costly samples end where the interface begins.
-void FrameRenderer::DrawSmoothly(const Camera& camera, const View& view, Items items) {
-    const Texture& target = *TargetOf(camera);
-    Gl::Surface& plain = device->GetResources().SurfaceOf(target);
-    Gl::Surface& smooth = device->GetResources().MultisampledLike(target);
-    if (camera.background.a < 1) {
-        device->Begin(smooth, {.pixels = {0, 0, target.Width(), target.Height()}});
-        device->Cover({.image = plain.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
-    }
-    const auto interface = std::ranges::find(items, Stage::Interface, &DrawOrder::Item::stage);
-    device->Begin(smooth, view);
+void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
+    device->Begin(pass.surface, pass.view);
+    device->Confine(pass.block);
     DrawBackground(camera.background);
-    DrawItems(view, {items.begin(), interface}, true);
+    DrawItems(pass.view, pass.items, HasMasks(pass.items));
+    device->Flush();
+}
 
-    device->Begin(plain, view);
-    smooth.CopyTo(plain.Framebuffer(), view.pixels);
-    DrawItems(view, {interface, items.end()}, false);
+void FrameRenderer::DrawSmoothly(const Camera& camera, const Pass& pass) {
+    Gl::Surface& smooth = device->GetResources().MultisampledLike(*TargetOf(camera));
+    if (camera.background.a < 1) {
+        device->Begin(smooth, {.pixels = {0, 0, smooth.Width(), smooth.Height()}});
+        device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+    }
+    device->Begin(smooth, pass.view);
+    device->Confine(pass.block);
+    DrawBackground(camera.background);
+    DrawItems(pass.view, pass.items, true);
+    device->Flush();
+    smooth.CopyTo(pass.surface.Framebuffer(), pass.block);
 }
 
 void FrameRenderer::DrawBackground(const Color& color) {

@@ -9,7 +9,8 @@
 
 namespace Gl {
 class Device;
-}
+class Surface;
+}  // namespace Gl
 
 /// What drawing one frame took.
 struct FrameCost {
@@ -33,16 +34,27 @@ public:
 private:
     using Items = std::span<const DrawOrder::Item>;
 
+    /// Some of a camera's items with its background, and the block of a surface that they are drawn into.
+    struct Pass {
+        const View& view;
+        Items items;
+        Gl::Surface& surface;
+        glm::ivec4 block;
+    };
+    struct KeptPicture;
+
     void PrepareFrame();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
-    void DrawPlainly(const Camera& camera, const View& view, Items items);
-    void DrawSmoothly(const Camera& camera, const View& view, Items items);
+    void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
+    void DrawPlainly(const Camera& camera, const Pass& pass);
+    void DrawSmoothly(const Camera& camera, const Pass& pass);
     void DrawBackground(const Color& color);
     void DrawItems(const View& view, Items items, bool usesDepth);
     void DrawOverlays(const DrawOrder& order);
     const TextureRef& TargetOf(const Camera& camera) const;
 
     std::unique_ptr<Gl::Device> device;
+    std::unique_ptr<KeptPicture> kept;
     TextureRef frame;
     std::vector<TextureRef> spareTargets;
 };

@@ -127,6 +127,37 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
 }
 
+TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->Object().SetLocalScale({3.05f, 3, 1});
+    const Ref<SpriteRenderer> square = AddSquare(Colors::green, {1, 1, -1}, 2);
+    const Ref<SpriteRenderer> painted = AddSquare(Colors::white, {-3, -3, -1}, 2);
+    const TextureRef canvas = Texture::Create(Bitmap(1, 1, Pixel::From(Colors::red)));
+    painted->sprite = Sprite::Create(canvas);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a solid moves", [&] { solid->Object().SetPosition({2, 0, 0}); }},
+        {"it is tinted", [&] { solid->SetTint(Colors::red); }},
+        {"a picture goes behind it", [&] { square->Object().SetPosition({1, 1, 1}); }},
+        {"a texture is painted", [&] { canvas->Edit().Set(0, 0, Pixel::From(Colors::white)); }},
+        {"the camera moves", [&] { camera->Object().SetPosition({1, 0, -10}); }},
+        {"the solid goes", [&] { solid->Object().SetActive(false); }},
+        {"the backdrop moves", [&] { square->Object().SetPosition({-1, 2, 1}); }}};
+    for (const auto& [what, change] : changes) {
+        const std::string before = Offscreen::Screenshot().Pack();
+        change();
+        const std::string patched = Offscreen::Screenshot().Pack();
+        camera->background = Colors::black;  // so that nothing of the picture can be kept
+        Offscreen::Draw();
+        camera->background = Colors::blue;
+        EXPECT_TRUE(patched != before) << what;
+        EXPECT_TRUE(patched == Offscreen::Screenshot().Pack()) << what;
+    }
+    EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only what lies over the backdrop is drawn again";
+}
+
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndThenFades) {
     AddTemplate("Comet", R"({"position": [-4, 0], "TrailRenderer": {"seconds": 1, "width": 4, "color": "#FF0000"}})");
     const Ref<SceneObject> comet = Instantiate("Comet");

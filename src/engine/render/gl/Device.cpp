@@ -46,6 +46,12 @@ std::string_view FragmentOf(const Batch& batch) {
     return IsUnseen(batch.mask) ? ShaderSources::cutOutFragment : ShaderSources::flatFragment;
 }
 
+std::array<Vec3, 8> CornersOf(const Bounds& box) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) corners[i] = box.Min() + box.size * Vec3(i % 2, i / 2 % 2, i / 4);
+    return corners;
+}
+
 }  // namespace
 
 Device::Device()
@@ -61,16 +67,25 @@ Device::Device()
 void Device::Begin(Surface& target, const View& pointOfView) {
     Flush();
     surface = &target;
+    survey = nullptr;
     view = pointOfView;
+    confines = {0, 0, target.Width(), target.Height()};
     testsDepth = false;
     hasMasks = false;
     trianglesHeld = 0;
 }
 
+void Device::BeginSurvey(Damage& notes, const View& pointOfView) {
+    Flush();
+    survey = &notes;
+    view = pointOfView;
+    trianglesNoted = 0;
+}
+
 void Device::StartDepth() {
     Flush();
     surface->BindWithDepth();
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(confines);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     testsDepth = true;
@@ -111,11 +126,38 @@ void Device::Cover(Batch batch, const Color& color) {
 }
 
 void Device::Flush() {
-    const size_t count = indices.size();
-    if (count > 0) stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
+    if (survey != nullptr) {
+        NoteQueued();
+    } else if (!indices.empty()) {
+        DrawQueued();
+    }
     vertices.clear();
     indices.clear();
-    if (count == 0) return;
+}
+
+// A triangle's place in the order is part of its look, since it is blended over those before it.
+void Device::NoteQueued() {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::array triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        const std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
+        Note(queued, Fingerprint(triangle, trianglesNoted++), BlockAround(corners, view.viewProjection, view.pixels));
+    }
+}
+
+void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
+    if (batch.properties != nullptr || resources.IsTarget(batch.image)) {
+        survey->NoteRestless(block);
+    } else {
+        survey->Note(Fingerprint(look, batch.image, batch.blend, batch.mask, batch.clip), block);
+    }
+}
+
+void Device::DrawQueued() {
+    // Taken first, so that a shader which does not compile is not tried again by the next flush.
+    const size_t count = indices.size();
+    stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
+    vertices.clear();
+    indices.clear();
 
     const Program& program = resources.FlatProgram(FragmentOf(queued));
     program.Use();
@@ -140,6 +182,14 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
         batch.blend = shader.blend;
     }
 
+    const Vec4 uvTransform = ScaleAndOffset(material, Material::mainTexture);
+    const glm::ivec4 block = BlockAround(CornersOf(mesh.GetBounds()), view.viewProjection * transform, view.pixels);
+    if (survey != nullptr) {
+        Note(batch, Fingerprint(mesh.Stamp(), part, transform, tint, material.Glow(), uvTransform), block);
+        return;
+    }
+    if (IsEmpty(Overlap(block, confines))) return;
+
     const Program& program = resources.LitProgram(batch.image != 0);
     program.Use();
     program.Set("viewProjection", view.viewProjection);
@@ -147,7 +197,7 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     program.Set("normalMatrix", Mat4(glm::inverseTranspose(glm::mat3(transform))));
     program.Set("tint", ToVector(tint));
     program.Set("glow", ToVector(material.Glow()));
-    program.Set("uvTransform", ScaleAndOffset(material, Material::mainTexture));
+    program.Set("uvTransform", uvTransform);
     ApplyLighting(program);
     Apply(batch, true);
     glEnable(GL_CULL_FACE);
@@ -163,11 +213,16 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     }
 }
 
+void Device::Scissor(const glm::ivec4& clip) const {
+    const glm::ivec4 block = Overlap(clip, confines);
+    Switch(GL_SCISSOR_TEST, block != glm::ivec4(0, 0, surface->Width(), surface->Height()));
+    glScissor(block.x, block.y, block.z, block.w);
+}
+
 void Device::Apply(const Batch& batch, bool writesDepth) {
     surface->Bind();
     glViewport(view.pixels.x, view.pixels.y, view.pixels.z, view.pixels.w);
-    Switch(GL_SCISSOR_TEST, batch.clip != glm::ivec4(0, 0, surface->Width(), surface->Height()));
-    glScissor(batch.clip.x, batch.clip.y, batch.clip.z, batch.clip.w);
+    Scissor(batch.clip);
     Switch(GL_DEPTH_TEST, testsDepth);
     glDepthMask(writesDepth ? GL_TRUE : GL_FALSE);
     ApplyBlend(batch.blend);

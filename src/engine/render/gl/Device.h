@@ -3,6 +3,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
+#include "engine/render/gl/Damage.h"
 #include "engine/render/gl/Resources.h"
 
 namespace Gl {
@@ -38,6 +39,10 @@ public:
 
     /// What follows is drawn into the surface from that point of view, with no depth or masks.
     void Begin(Surface& target, const View& pointOfView);
+    /// What follows is not drawn, only noted.
+    void BeginSurvey(Damage& notes, const View& pointOfView);
+    /// Until the next `Begin`, no pixel outside the block is touched.
+    void Confine(const glm::ivec4& block) { confines = block; }
     /// Clears the depth and the masks, and heeds them from here on.
     void StartDepth();
     void SetDepthTest(bool enabled);
@@ -58,13 +63,20 @@ public:
     int TakeDrawCalls() { return std::exchange(drawCalls, 0); }
 
 private:
+    void DrawQueued();
+    void NoteQueued();
+    void Note(const Batch& batch, size_t look, const glm::ivec4& block);
+    void Scissor(const glm::ivec4& clip) const;
     void Apply(const Batch& batch, bool writesDepth);
     void ApplyProperties(const Program& program, const Batch& batch);
     void ApplyLighting(const Program& program) const;
 
     Resources resources;
     Surface* surface = nullptr;
+    Damage* survey = nullptr;
+    size_t trianglesNoted = 0;
     View view;
+    glm::ivec4 confines{};
     Lighting lighting;
     bool testsDepth = false;
     bool hasMasks = false;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Resources.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/gl/ShaderSources.h"
@@ -54,6 +55,7 @@ const Image& Resources::ImageOf(const Texture& texture, bool repeats) {
         const int levels = repeats ? Image::mipLevels : 1;
         if (!entry.object) entry.object = std::make_unique<Image>(texture.Width(), texture.Height(), levels, repeats);
         entry.object->Write(0, 0, std::move(pixels));
+        ++revision;
         entry.version = texture.Version();
         entry.bytes = BytesOf(texture);
     }
@@ -103,7 +105,12 @@ const Program& Resources::LitProgram(bool textured) {
     return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
 }
 
+bool Resources::IsTarget(GLuint image) const {
+    return std::ranges::any_of(targets, [&](const auto& item) { return item.second.object->ImageId() == image; });
+}
+
 void Resources::StartAfresh() {
+    ++revision;
     atlas.Clear();
     atlasRegions.clear();
     startedAfresh = true;

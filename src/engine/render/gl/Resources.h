@@ -31,6 +31,10 @@ public:
     const Program& FlatProgram(std::string_view fragment);
     const Program& LitProgram(bool textured);
 
+    bool IsTarget(GLuint image) const;
+    /// Changes whenever an image that has been drawn with may have been given other pixels, targets aside.
+    size_t Revision() const { return revision; }
+
     /// Empties the atlas, and drops at the end of the coming frame whatever that frame has not used.
     void StartAfresh();
     /// For when the screen changes its size.
@@ -52,6 +56,7 @@ private:
     const Image& ImageOf(const Texture& texture, bool repeats);
 
     int frame = 0;
+    size_t revision = 0;
     bool startedAfresh = false;
     Atlas atlas;
     std::unordered_map<uint64_t, Region> atlasRegions;

@@ -1,0 +1,56 @@
+#include "engine/render/gl/Damage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Gl {
+namespace {
+
+glm::ivec2 LowCorner(const glm::ivec4& block) { return {block.x, block.y}; }
+glm::ivec2 HighCorner(const glm::ivec4& block) { return {block.x + block.z, block.y + block.w}; }
+glm::ivec4 Between(glm::ivec2 low, glm::ivec2 high) { return {low, glm::max(high - low, 0)}; }
+
+glm::ivec4 AroundBoth(const glm::ivec4& a, const glm::ivec4& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    return Between(glm::min(LowCorner(a), LowCorner(b)), glm::max(HighCorner(a), HighCorner(b)));
+}
+
+}  // namespace
+
+glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b) {
+    return Between(glm::max(LowCorner(a), LowCorner(b)), glm::min(HighCorner(a), HighCorner(b)));
+}
+
+glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const glm::ivec4& viewPixels) {
+    Vec2 low(1);
+    Vec2 high(0);
+    for (const Vec3& corner : corners) {
+        const Vec4 clip = toClip * Vec4(corner, 1);
+        const bool isAhead = clip.w > 0;
+        if (!isAhead) return viewPixels;
+        const Vec2 share = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
+        low = glm::min(low, share);
+        high = glm::max(high, share);
+    }
+    const Vec2 size(viewPixels.z, viewPixels.w);
+    const glm::ivec2 origin = LowCorner(viewPixels);
+    return Overlap(viewPixels, Between(origin + glm::ivec2(low * size) - 1, origin + glm::ivec2(high * size) + 2));
+}
+
+void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
+
+glm::ivec4 Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {
+    std::ranges::sort(shapes, {}, &Shape::look);
+    std::vector<Shape> changed;
+    std::ranges::set_symmetric_difference(shapes, lastShapes, std::back_inserter(changed), {}, &Shape::look,
+                                          &Shape::look);
+    lastShapes = std::exchange(shapes, {});
+    if (std::exchange(lastSetting, setting) != setting) return viewPixels;
+
+    glm::ivec4 damaged(0);
+    for (const Shape& shape : changed) damaged = AroundBoth(damaged, shape.block);
+    return damaged;
+}
+
+}  // namespace Gl

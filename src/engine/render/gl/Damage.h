@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/View.h"
+
+namespace Gl {
+
+/// A hash of the values' bytes, so they must have no padding.
+template <class... Values>
+size_t Fingerprint(const Values&... values) {
+    size_t hash = 0;
+    const auto fold = [&](const auto& value) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
+        hash = hash * 31 + std::hash<std::string_view>{}(bytes);
+    };
+    (fold(values), ...);
+    return hash;
+}
+
+/// Blocks of pixels are (x, y, width, height).
+inline bool IsEmpty(const glm::ivec4& block) { return block.z <= 0 || block.w <= 0; }
+glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b);
+/// The pixels of the view that a shape with these corners can touch.
+glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const glm::ivec4& viewPixels);
+
+/// Finds where a picture differs from the frame before, by comparing what is drawn into the two.
+class Damage {
+public:
+    /// `look` is a fingerprint of everything that decides the shape's pixels.
+    void Note(size_t look, const glm::ivec4& block) { shapes.push_back({look, block}); }
+    /// For a shape whose pixels may change although it is drawn the same way.
+    void NoteRestless(const glm::ivec4& block);
+
+    /// Ends a frame's notes, and gives the block around all that came, went or changed. That is the whole view
+    /// when `setting`, a fingerprint of what bears on every pixel, is not the last one.
+    glm::ivec4 Assess(size_t setting, const glm::ivec4& viewPixels);
+
+private:
+    struct Shape {
+        size_t look = 0;
+        glm::ivec4 block{};
+    };
+
+    std::vector<Shape> shapes;
+    std::vector<Shape> lastShapes;
+    size_t lastSetting = 0;
+    size_t restlessCount = 0;
+};
+
+}  // namespace Gl
