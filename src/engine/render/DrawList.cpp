@@ -41,6 +41,28 @@ constexpr std::array<int, 54> SliceTriangles() {
     return triangles;
 }
 
+// Cuts a parallelogram of one colour down to a part of its picture; any other quad is left as it is.
+void Trim(std::span<DrawList::Vertex, 4> quad, const Rect& part) {
+    const DrawList::Vertex first = quad[0];
+    const glm::mat2 uvSides(quad[1].uv - first.uv, quad[2].uv - first.uv);
+    if (glm::determinant(uvSides) == 0) return;
+    const glm::mat2x3 sides(quad[1].position - first.position, quad[2].position - first.position);
+    const glm::mat2x3 uvToPlace = sides * glm::inverse(uvSides);
+    const auto placeOf = [&](Vec2 uv) { return first.position + uvToPlace * (uv - first.uv); };
+
+    const auto isPlainCorner = [&](const DrawList::Vertex& corner) {
+        return corner.color == first.color && corner.uv == glm::round(corner.uv);
+    };
+    const float tolerance = glm::length(sides[0]) / 1000;
+    if (!std::ranges::all_of(quad, isPlainCorner) || glm::distance(placeOf(quad[3].uv), quad[3].position) > tolerance) {
+        return;
+    }
+    for (DrawList::Vertex& corner : quad) {
+        corner.uv = part.Min() + corner.uv * part.Size();
+        corner.position = placeOf(corner.uv);
+    }
+}
+
 }  // namespace
 
 DrawList::DrawList(Gl::Device& device, const View& view)
@@ -168,6 +190,15 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
         batch.fragment = shader.passes.front().c_str();
         batch.properties = material;
         batch.imageSize = Vec2(texture.Width(), texture.Height());
+    }
+
+    // A transparent pixel costs a software driver as much as any other.
+    std::array<Vertex, 4> quad;
+    const bool mayTrim = sampling == Sampling::Shared && shader.blend != BlendMode::Opaque;
+    if (mayTrim && vertices.size() == quad.size() && region.painted.Size() != Vec2(1)) {
+        std::ranges::copy(vertices, quad.begin());
+        Trim(quad, region.painted);
+        vertices = quad;
     }
 
     const Pixel glowAndGrey = Pixel::From({glow.r, glow.g, glow.b, greyness});

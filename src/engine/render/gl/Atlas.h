@@ -15,6 +15,7 @@ struct Region {
     GLuint image = 0;
     Vec2 origin{0, 0};
     Vec2 extent{1, 1};
+    Rect painted{0, 0, 1, 1};  ///< Outside this part, the picture is transparent.
 };
 
 /// Packs pictures and glyphs into shared pages as they are first drawn, so that a screen takes few draw calls and

@@ -33,6 +33,25 @@ std::unique_ptr<Geometry> Upload(const MeshData& mesh) {
     return geometry;
 }
 
+// With a margin for the blur of the smaller levels.
+Rect PaintedPartOf(const Bitmap& picture) {
+    constexpr float margin = 1 << (Image::mipLevels - 1);
+    const Vec2 size(picture.Width(), picture.Height());
+    Vec2 low = size;
+    Vec2 high(0);
+    for (int y = 0; y < picture.Height(); ++y) {
+        const Pixel* row = picture.Row(y);
+        int first = 0;
+        int end = picture.Width();
+        while (first < end && row[first].a == 0) ++first;
+        while (first < end && row[end - 1].a == 0) --end;
+        if (first == end) continue;
+        low = glm::min(low, Vec2(first, y));
+        high = glm::max(high, Vec2(end, y + 1));
+    }
+    return Rect::FromCorners(glm::max((low - margin) / size, 0.0f), glm::min((high + margin) / size, 1.0f));
+}
+
 size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() * texture.Height(); }
 
 }  // namespace
@@ -40,27 +59,31 @@ size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() 
 Region Resources::RegionOf(const Texture& texture, Sampling sampling) {
     if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
     if (sampling != Sampling::Shared || !texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height())) {
-        return {ImageOf(texture, sampling == Sampling::Repeating).Id()};
+        return ImageOf(texture, sampling == Sampling::Repeating);
     }
     const auto found = atlasRegions.find(texture.Id());
     if (found != atlasRegions.end()) return found->second;
-    return atlasRegions[texture.Id()] = atlas.Add(texture.Pixels());
+    const Bitmap pixels = texture.Pixels();
+    Region region = atlas.Add(pixels);
+    region.painted = PaintedPartOf(pixels);
+    return atlasRegions[texture.Id()] = region;
 }
 
-const Image& Resources::ImageOf(const Texture& texture, bool repeats) {
+Region Resources::ImageOf(const Texture& texture, bool repeats) {
     Entry<Image>& entry = images[{texture.Id(), repeats}];
     if (!entry.object || entry.version != texture.Version()) {
         Bitmap pixels = texture.Pixels();
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
         if (!entry.object) entry.object = std::make_unique<Image>(texture.Width(), texture.Height(), levels, repeats);
+        entry.painted = PaintedPartOf(pixels);
         entry.object->Write(0, 0, std::move(pixels));
         ++revision;
         entry.version = texture.Version();
         entry.bytes = BytesOf(texture);
     }
     entry.lastFrame = frame;
-    return *entry.object;
+    return {.image = entry.object->Id(), .painted = entry.painted};
 }
 
 Surface& Resources::SurfaceOf(const Texture& target) {

@@ -51,9 +51,10 @@ private:
         uint32_t version = 0;
         int lastFrame = 0;
         size_t bytes = 0;
+        Rect painted{0, 0, 1, 1};
     };
 
-    const Image& ImageOf(const Texture& texture, bool repeats);
+    Region ImageOf(const Texture& texture, bool repeats);
 
     int frame = 0;
     size_t revision = 0;
