@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "economy/GameManager.h"
 #include "engine/io/File.h"
@@ -17,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
+constexpr int undrawnLevels = 10;
 
 /// Special tiles lie in pairs, for the greedy bot to combine; the goal is out of reach, so every move is played.
 constexpr char combinationsLevel[] = R"json({
@@ -36,7 +38,15 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// Of all threads together.
+double ProcessorMilliseconds() { return static_cast<double>(std::clock()) * 1000 / CLOCKS_PER_SEC; }
+
 double ToTenths(double value) { return std::round(value * 10) / 10; }
+
+double P99Of(std::vector<double> values) {
+    std::ranges::sort(values);
+    return ToTenths(values.at(values.size() * 99 / 100));
+}
 
 double PeakMegabytes() {
     rusage usage{};
@@ -45,6 +55,18 @@ double PeakMegabytes() {
 }
 
 bool IsLoading() { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); }
+
+/// What each frame of a stretch of play took, in milliseconds.
+struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> processor;
+};
+
+/// The work of a scene load: all its steps, and the one drawing that fetches its pictures. The others are the fades.
+struct LoadWork {
+    double stepsMs = 0;
+    double slowestDrawMs = 0;
+};
 
 /// One game, played through the scenes that are measured.
 class BenchRun : public Tracked {
@@ -57,21 +79,27 @@ public:
         Do("until visible Play");
 
         OpenLevel();
-        const double levelMs = FrameP99Of("bot greedy");
-        double roomMs = 0;
+        Record("bot greedy", level);
         for (const std::string& scene : GameManager::Instance()->RoomScenes()) {
             OpenFurnishedRoom(scene);
-            roomMs = std::max(roomMs, FrameP99Of(fmt::format("wait {}", secondsInRoom)));
+            Record(fmt::format("wait {}", secondsInRoom), room);
+            Record("pinch 1.5", movingRoom);
+            Record("drag 900 150 400 150 2", movingRoom);
         }
         game.OnStepped.UnsubscribeAll(this);
         const double simRate = UndrawnFramesPerSecond();
 
+        const Json processorMs = Json::Object({{"level", P99Of(level.processor)},
+                                               {"room", P99Of(room.processor)},
+                                               {"movingRoom", P99Of(movingRoom.processor)}});
         return Json::Object({{"firstFrameMs", ToTenths(firstFrameMs)},
-                             {"levelFrameP99Ms", ToTenths(levelMs)},
-                             {"roomFrameP99Ms", ToTenths(roomMs)},
+                             {"levelFrameP99Ms", P99Of(level.wall)},
+                             {"roomFrameP99Ms", P99Of(room.wall)},
+                             {"movingRoomFrameP99Ms", P99Of(movingRoom.wall)},
                              {"slowestLoadMs", ToTenths(slowestLoadMs)},
                              {"peakRssMb", ToTenths(PeakMegabytes())},
-                             {"simFramesPerSecond", RoundToInt(simRate)}});
+                             {"simFramesPerSecond", RoundToInt(simRate)},
+                             {"frameP99CpuMs", processorMs}});
     }
 
 private:
@@ -82,24 +110,29 @@ private:
         }
     }
 
-    void DrawAndTime() {
-        Offscreen::Draw();
-        frameTimes.push_back(MillisecondsSince(frameStart));
-        frameStart = Clock::now();
-        loadMs = IsLoading() ? loadMs + frameTimes.back() : 0;
-        slowestLoadMs = std::max(slowestLoadMs, loadMs);
+    void Record(const std::string& command, FrameTimes& times) {
+        recording = &times;
+        Do(command);
+        recording = nullptr;
     }
 
-    double FrameP99Of(const std::string& command) {
-        frameTimes.clear();
-        Do(command);
-        std::ranges::sort(frameTimes);
-        return frameTimes.at(frameTimes.size() * 99 / 100);
+    void DrawAndTime() {
+        const double stepMs = MillisecondsSince(frameStart);
+        Offscreen::Draw();
+        const double frameMs = MillisecondsSince(frameStart);
+        if (recording != nullptr) {
+            recording->wall.push_back(frameMs);
+            recording->processor.push_back(ProcessorMilliseconds() - processorAtFrameStart);
+        }
+        load = IsLoading() ? LoadWork{load.stepsMs + stepMs, std::max(load.slowestDrawMs, frameMs - stepMs)} : LoadWork{};
+        slowestLoadMs = std::max(slowestLoadMs, load.stepsMs + load.slowestDrawMs);
+        frameStart = Clock::now();
+        processorAtFrameStart = ProcessorMilliseconds();
     }
 
     void OpenLevel() { Do("level " + levelFile.string()); }
 
-    void OpenFurnishedRoom(const std::string& scene) {
+    void OpenRoom(const std::string& scene) {
         GameManager& player = *GameManager::Instance();
         player.SetLevel(std::numeric_limits<int>::max());  // for every room's furniture to be loaded
         player.SetNumUnlockedRooms(static_cast<int>(player.RoomScenes().size()));
@@ -107,32 +140,44 @@ private:
         player.DustRoom();
         player.ReLoadCastleScene();
         game.WaitUntil([&] { return player.IsLoaded() && !IsLoading(); }, "the room");
+    }
 
+    void OpenFurnishedRoom(const std::string& scene) {
+        OpenRoom(scene);
         for (const Ref<ItemSpawner>& spot : FindComponents<ItemSpawner>()) {
             const SceneObject& place = spot->Object();
             if (!place.Name().starts_with("ITEM_")) continue;  // a spare spot, which is no one item's
             BuildingPlacementV2::LoadBuilding(place.Name(), place.Position(), place.EulerAngles(),
-                                              player.NextBuildingID());
+                                              GameManager::Instance()->NextBuildingID());
         }
         Do("wait 1");
     }
 
+    /// Over the first levels, each followed by a stay in a furnished room, with the loads between them.
     double UndrawnFramesPerSecond() {
-        GameManager::Instance()->SetLevel(1);
-        OpenLevel();
-        const auto firstFrame = Time::Frame();
-        const Clock::time_point start = Clock::now();
-        Do("bot greedy");
-        return static_cast<double>(Time::Frame() - firstFrame) * 1000 / MillisecondsSince(start);
+        const std::int64_t firstFrame = game.Frame();
+        const double start = ProcessorMilliseconds();
+        for (int number = 1; number <= undrawnLevels; ++number) {
+            Do(fmt::format("level {}", number));
+            Do("bot greedy");
+            OpenRoom(GameManager::Instance()->RoomScenes().front());
+            Do(fmt::format("wait {}", secondsInRoom));
+        }
+        return static_cast<double>(game.Frame() - firstFrame) * 1000 / (ProcessorMilliseconds() - start);
     }
 
     Clock::time_point launch = Clock::now();
     Clock::time_point frameStart = launch;
+    double processorAtFrameStart = 0;
     TempFolder folder;
     std::filesystem::path levelFile = folder.Path() / "combinations.json";
     Playtest game{Playtest::Options{}};
-    std::vector<double> frameTimes;
-    double loadMs = 0;
+
+    FrameTimes level;
+    FrameTimes room;
+    FrameTimes movingRoom;
+    FrameTimes* recording = nullptr;
+    LoadWork load;
     double slowestLoadMs = 0;
 };
 
