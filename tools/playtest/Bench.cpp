@@ -124,7 +124,8 @@ private:
             recording->wall.push_back(frameMs);
             recording->processor.push_back(ProcessorMilliseconds() - processorAtFrameStart);
         }
-        load = IsLoading() ? LoadWork{load.stepsMs + stepMs, std::max(load.slowestDrawMs, frameMs - stepMs)} : LoadWork{};
+        load =
+            IsLoading() ? LoadWork{load.stepsMs + stepMs, std::max(load.slowestDrawMs, frameMs - stepMs)} : LoadWork{};
         slowestLoadMs = std::max(slowestLoadMs, load.stepsMs + load.slowestDrawMs);
         frameStart = Clock::now();
         processorAtFrameStart = ProcessorMilliseconds();

@@ -138,13 +138,24 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
     painted->sprite = Sprite::Create(canvas);
 
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"a solid moves", [&] { solid->Object().SetPosition({2, 0, 0}); }},
+        {"a solid moves",
+         [&] {
+             solid->Object().SetPosition({2, 0, 0});
+         }},
         {"it is tinted", [&] { solid->SetTint(Colors::red); }},
-        {"a picture goes behind it", [&] { square->Object().SetPosition({1, 1, 1}); }},
+        {"a picture goes behind it",
+         [&] {
+             square->Object().SetPosition({1, 1, 1});
+         }},
         {"a texture is painted", [&] { canvas->Edit().Set(0, 0, Pixel::From(Colors::white)); }},
-        {"the camera moves", [&] { camera->Object().SetPosition({1, 0, -10}); }},
+        {"the camera moves",
+         [&] {
+             camera->Object().SetPosition({1, 0, -10});
+         }},
         {"the solid goes", [&] { solid->Object().SetActive(false); }},
-        {"the backdrop moves", [&] { square->Object().SetPosition({-1, 2, 1}); }}};
+        {"the backdrop moves", [&] {
+             square->Object().SetPosition({-1, 2, 1});
+         }}};
     for (const auto& [what, change] : changes) {
         const std::string before = Offscreen::Screenshot().Pack();
         change();

@@ -9,12 +9,15 @@
 namespace Gl {
 namespace {
 
-constexpr int pageSide = 2048;
+// A software driver keeps a whole page in memory, however little of it is used.
+constexpr int pageWidth = 2048;
+constexpr int pageHeight = 1024;
 // Pictures start on whole pixels of the smallest level, inside a margin that repeats their edge, so that neighbours
 // never bleed into one another.
 constexpr int cellSide = 1 << (Image::mipLevels - 1);
 constexpr int margin = cellSide / 2;
-constexpr int cellsPerSide = pageSide / cellSide;
+constexpr int columns = pageWidth / cellSide;
+constexpr int rows = pageHeight / cellSide;
 
 int CellsFor(int pixels) { return (pixels + 2 * margin + cellSide - 1) / cellSide; }
 
@@ -35,7 +38,7 @@ class Atlas::Page {
 public:
     Page() { Clear(); }
 
-    void Clear() { stbrp_init_target(&packer, cellsPerSide, cellsPerSide, nodes.data(), cellsPerSide); }
+    void Clear() { stbrp_init_target(&packer, columns, rows, nodes.data(), columns); }
 
     std::optional<Region> Add(const Bitmap& picture) {
         stbrp_rect place{};
@@ -45,21 +48,21 @@ public:
 
         image.Write(place.x * cellSide, place.y * cellSide, WithMargin(picture));
         const Vec2 corner(place.x * cellSide + margin, place.y * cellSide + margin);
-        const Vec2 page(pageSide);
+        const Vec2 page(pageWidth, pageHeight);
         return Region{image.Id(), corner / page, Vec2(picture.Width(), picture.Height()) / page};
     }
 
 private:
-    Image image{pageSide, pageSide, Image::mipLevels};
+    Image image{pageWidth, pageHeight, Image::mipLevels};
     stbrp_context packer{};
-    std::array<stbrp_node, cellsPerSide> nodes{};
+    std::array<stbrp_node, columns> nodes{};
 };
 
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
 
 bool Atlas::Takes(int width, int height) {
-    return std::max(width, height) <= pageSide * 3 / 4 && width * height <= pageSide * pageSide / 10;
+    return width <= pageWidth * 3 / 4 && height <= pageHeight * 3 / 4 && width * height <= pageWidth * pageHeight / 5;
 }
 
 Region Atlas::Add(const Bitmap& picture) {
@@ -75,6 +78,6 @@ void Atlas::Clear() {
     pages.front()->Clear();
 }
 
-size_t Atlas::Bytes() const { return pages.size() * pageSide * pageSide * sizeof(Pixel) * 4 / 3; }
+size_t Atlas::Bytes() const { return pages.size() * pageWidth * pageHeight * sizeof(Pixel) * 4 / 3; }
 
 }  // namespace Gl
