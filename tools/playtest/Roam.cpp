@@ -12,7 +12,7 @@ namespace {
 /// Many times what a minute takes under the sanitizers.
 constexpr int longestCpuSecondsPerMinute = 60;
 
-/// A new player, a rich one on the way to the first star, and one far on with both rooms open.
+/// A new player, a rich one on the way to the first star, and one far on, in the second room.
 std::vector<std::string> ScriptFor(int seed, int minutes) {
     const std::string roam = fmt::format("roam {}", minutes * 60);
     switch (seed % 3) {
@@ -22,6 +22,7 @@ std::vector<std::string> ScriptFor(int seed, int minutes) {
     }
 }
 
+/// For use at the title; the player goes on in the last of the rooms.
 void Prepare(Playtest& game, const Arguments& arguments, Json&) {
     if (arguments.Count() != 3) arguments.Refuse();
     game.AwaitPlayer();
@@ -29,7 +30,9 @@ void Prepare(Playtest& game, const Arguments& arguments, Json&) {
     player.SetCoins(arguments.Integer(0));
     player.SetHardCurrency(arguments.Integer(0) / 50);
     player.SetLevel(arguments.Integer(1));
-    player.SetNumUnlockedRooms(Clamp(arguments.Integer(2), 1, static_cast<int>(player.RoomScenes().size())));
+    const int rooms = Clamp(arguments.Integer(2), 1, static_cast<int>(player.RoomScenes().size()));
+    player.SetNumUnlockedRooms(rooms);
+    player.SetLastCastleScene(player.RoomScenes()[rooms - 1]);
 }
 
 void RoamFor(Playtest& game, const Arguments& arguments, Json& answer) {

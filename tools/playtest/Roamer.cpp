@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "playtest/Bot.h"
 #include "playtest/WayToPlay.h"
+#include "rooms/editor/PlaceableBuildingV2.h"
 
 namespace {
 
@@ -17,11 +18,16 @@ std::int64_t FramesIn(float seconds) { return RoundToInt(seconds / Playtest::fra
 /// Left to chance, the monkey would leave before it had bought or won anything, and keep wiping the save.
 float AppealOf(const SceneObject& button) {
     static const std::map<std::string_view, float> appeal = {
-        {"Confirm", 5}, {"ShopButton", 3}, {"DoorsButton", 2}, {"Place", 2},    {"Close", 0.5f},
-        {"Back", 0.5f}, {"Exit", 0.5f},    {"Pause", 0.3f},    {"Reset", 0.2f},
+        {"Confirm", 8},  {"Store", 10},  {"Sell", 4},    {"Rotate", 6},        {"Place", 4},    {"ShopButton", 4},
+        {"Close", 0.5f}, {"Back", 0.5f}, {"Exit", 0.5f}, {"PlayButton", 0.5f}, {"Pause", 0.3f}, {"Reset", 0.2f},
     };
     const auto found = appeal.find(button.Name());
     return found == appeal.end() ? 1 : found->second;
+}
+
+bool CanPress(std::string_view name) {
+    const auto isNamed = [&](const Sight::Target& button) { return button.object->Name() == name; };
+    return std::ranges::any_of(Sight::UsableButtons(), isNamed);
 }
 
 /// All that must outlast a restart. Pickups count as collected, since those left lying are credited later.
@@ -77,7 +83,9 @@ void Roamer::Act() {
         {"a tap", 8, &Roamer::TapAnywhere},
         {"a drag", 10, &Roamer::DragAnywhere},
         {"a tap on a thing", 7, &Roamer::TapThing},
-        {"carrying a thing", 7, &Roamer::CarryThing},
+        {"carrying a thing", 12, &Roamer::CarryThing},
+        {"a swipe and a tap", 5, &Roamer::SwipeAndTap},
+        {"rearranging", 30, &Roamer::Rearrange},
         {"a pinch", 2, &Roamer::Pinch},
         {"back", 3, &Roamer::PressBack},
         {"suspend", 1, &Roamer::Suspend},
@@ -151,6 +159,24 @@ void Roamer::CarryThing() {
     game.Step();
 }
 
+void Roamer::Rearrange() {
+    if (!CanPress("ShopButton")) return;
+    CarryThing();
+    for (int presses = 0; presses < 3; ++presses) {
+        game.Wait(0.4f);
+        if (!CanPress("Place")) return;
+        PressButton();
+    }
+}
+
+/// This is how a door is chosen.
+void Roamer::SwipeAndTap() {
+    const Vec2 middle = Screen::Size() / 2.0f;
+    game.Drag(middle, Vec2(fingers.AnyPoint().x, middle.y), 0.3f);
+    game.Wait(fingers.Dice().Range(0.0f, 1.5f));
+    fingers.Tap(middle);
+}
+
 void Roamer::Pinch() { game.Pinch(fingers.Dice().Range(0.3f, 3.0f)); }
 
 void Roamer::Restart() {
@@ -165,10 +191,8 @@ void Roamer::Restart() {
 }
 
 void Roamer::PlayLevel() {
-    const auto isPause = [](const Sight::Target& button) { return button.object->Name() == "Pause"; };
-    const bool isUncovered = std::ranges::any_of(Sight::UsableButtons(), isPause);
-    if (!isUncovered || !LevelSight::TakesMoves()) return;
-    Bot(game, fingers.Chance(0.7f) ? Bot::Kind::Greedy : Bot::Kind::Random).Play();
+    if (!LevelSight::TakesMoves() || !CanPress("Pause")) return;
+    Bot(game, fingers.Chance(0.5f) ? Bot::Kind::Greedy : Bot::Kind::Random).Play();
 }
 
 std::optional<Vec2> Roamer::ChooseButton() {
@@ -181,12 +205,14 @@ std::optional<Vec2> Roamer::ChooseButton() {
     return button.point;
 }
 
-/// Furniture, a character, a pickup or a door, among the walls and floors.
+/// Mostly furniture or a character; else anything that a touch can hit.
 std::optional<Vec2> Roamer::ChooseThing() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
+    const bool wantsMovable = fingers.Chance(0.7f);
     std::vector<Vec2> points;
     for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+        if (wantsMovable && !PlaceableBuildingV2::PlacedAt(*collider)) continue;
         const Vec3 point = camera->WorldToScreen(collider->WorldBounds().center);
         if (point.z > 0 && Rect::FromCorners(Vec2(0), Screen::Size()).Contains(point)) points.emplace_back(point);
     }

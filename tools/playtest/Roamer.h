@@ -37,6 +37,8 @@ private:
     void DragAnywhere() { fingers.DragAnywhere(); }
     void TapThing();
     void CarryThing();
+    void Rearrange();
+    void SwipeAndTap();
     void Pinch();
     void PressBack() { game.PressBack(); }
     void Suspend() { game.Suspend(); }
