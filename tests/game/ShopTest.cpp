@@ -98,6 +98,7 @@ TEST_F(ShopTest, WhatFindsNoSpotCanBeBoughtIntoStorageAndSoldFromThere) {
     Tap("Answers/Ok");
     EXPECT_EQ(Player().Coins(), coins - Item(lantern).cost + Item(lantern).GetSellValue());
     EXPECT_THAT(Stored(), IsEmpty());
+    EXPECT_TRUE(Shows("EmptyNote"));
 }
 
 TEST_F(ShopTest, StoredPiecesShareACardAndLeaveOneByOne) {

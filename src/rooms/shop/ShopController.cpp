@@ -280,6 +280,7 @@ void ShopController::BuildRoomList() {
 ShopItemButton& ShopController::TakeItemButton(const ShopObject& item, bool isOwned) {
     if (itemButtonsInUse == std::ssize(shopItemButtons)) {
         shopItemButtons.push_back(CreateButton(shopItemButtonPrefab, *shopItemGrid).As<ShopItemButton>());
+        shopItemButtons.back()->OnSold.Subscribe(this, &ShopController::UpdateHeader);
     }
     ShopItemButton& button = *shopItemButtons[itemButtonsInUse++];
     button.Object().SetActive(true);

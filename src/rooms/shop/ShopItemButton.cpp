@@ -199,6 +199,7 @@ void ShopItemButton::SellItem() {
     if (!RemoveItemFromInventory()) return;
     SaveManager::Instance()->SetInt(NumItemSold, SaveManager::Instance()->GetInt(NumItemSold) + 1);
     GameManager::Instance()->AddCoins(item.GetSellValue(), item.prefabID);
+    OnSold.Raise();
 }
 
 bool ShopItemButton::RemoveItemFromInventory() {

@@ -30,6 +30,7 @@ public:
     int itemCount = 1;
     /// It has taken its "new" badge off.
     Event<> OnUpdateNewIcon;
+    Event<> OnSold;
 
 private:
     void ShowPicture();
