@@ -149,6 +149,7 @@ TEST_F(JourneyTest, ThereIsSomethingToBuyUpToTheLastLevelAndThenPlaySaysSo) {
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondRoom());
         while (!Player().HasCompletedAllNormalLevels()) WinAndSpend();
         EXPECT_GT(Player().Level(), 30);
+        EXPECT_EQ(Player().Stars(), 3) << "the second room's last star is out of reach";
         EXPECT_FALSE(Wishes().empty());
     }
 
