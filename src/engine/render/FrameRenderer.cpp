@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Guarded.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Screen.h"
 #include "engine/base/WorldState.h"
 #include "engine/render/Camera.h"
@@ -73,28 +74,32 @@ struct FrameRenderer::KeptPicture {
     Gl::Damage damage;
 };
 
-FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) {}
+FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::KeepLargeBlocksApart(); }
 
 FrameRenderer::~FrameRenderer() = default;
 
 FrameCost FrameRenderer::Draw() {
+    const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
+    if (isNewScene) device->GetResources().StartAfresh();
     PrepareFrame();
     const DrawOrder order;
     for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, order);
     DrawOverlays(order);
     device->Flush();
     device->GetResources().EndFrame();
+    if (isNewScene) {
+        device->ReleaseDropped();
+        Heap::Trim();
+    }
     return {device->TakeDrawCalls(), device->GetResources().TextureBytes()};
 }
 
 void FrameRenderer::PrepareFrame() {
-    Gl::Resources& resources = device->GetResources();
-    if (std::exchange(WorldState<SceneWatch>().hasChanged, false)) resources.StartAfresh();
     if (!frame || frame->Width() != Screen::Width() || frame->Height() != Screen::Height()) {
         frame = Texture::CreateTarget(Screen::Width(), Screen::Height());
         spareTargets.clear();
         kept.reset();
-        resources.DropTargets();
+        device->GetResources().DropTargets();
     }
     Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
 }

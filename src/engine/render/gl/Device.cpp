@@ -10,6 +10,7 @@ namespace {
 
 // A software driver shades vertices on this thread and pixels on others, which idle until it is flushed.
 constexpr size_t mostTrianglesHeld = 12000;
+constexpr int mostJobsUnderWay = 6;
 
 void Switch(GLenum capability, bool enabled) {
     if (enabled) {
@@ -167,6 +168,20 @@ void Device::DrawQueued() {
     glDisable(GL_CULL_FACE);
     stream.Draw(0, count);
     ++drawCalls;
+}
+
+// A software driver's finished job holds on to its surfaces until its slot is used again, and the later slots are used
+// only while the earlier ones are busy. So queue invisible jobs behind the frame: a long one, then short ones.
+void Device::ReleaseDropped() {
+    const Region white = resources.RegionOf(Texture::White(), Resources::Sampling::Shared);
+    const int callsOfFrame = drawCalls;
+    for (int job = 0; job < mostJobsUnderWay; ++job) {
+        Cover({.image = white.image}, Colors::clear);
+        Flush();
+        glFlush();
+        Confine({0, 0, 1, 1});
+    }
+    drawCalls = callsOfFrame;
 }
 
 void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform,

@@ -56,6 +56,8 @@ public:
     void DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform, const Color& tint);
     /// Draws what is queued.
     void Flush();
+    /// Makes the driver let go of what has been dropped. Call it when a frame has been queued.
+    void ReleaseDropped();
     /// Waits for the driver.
     void Finish() { glFinish(); }
 

@@ -136,6 +136,7 @@ void Resources::StartAfresh() {
     ++revision;
     atlas.Clear();
     atlasRegions.clear();
+    for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
 }
 

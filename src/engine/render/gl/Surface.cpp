@@ -34,6 +34,12 @@ void Surface::BindWithDepth() {
     if (depthBuffer == 0) depthBuffer = AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
+void Surface::DropDepth() {
+    Bind();  // for the buffer to be detached as it goes
+    glDeleteRenderbuffers(1, &depthBuffer);
+    depthBuffer = 0;
+}
+
 void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
     const int right = block.x + block.z;
     const int top = block.y + block.w;

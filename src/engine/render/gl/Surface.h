@@ -20,6 +20,7 @@ public:
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
     /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked.
     void BindWithDepth();
+    void DropDepth();
 
     /// Copies a block (x, y, width, height) to the same place of another framebuffer, averaging its samples.
     void CopyTo(GLuint destination, const glm::ivec4& block) const;
