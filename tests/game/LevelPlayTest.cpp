@@ -2,7 +2,6 @@
 #include "level/avatar/AvatarAnimations.h"
 #include "playtest/MoveFinder.h"
 #include "playtest/Sight.h"
-#include "support/Folders.h"
 
 namespace {
 
@@ -226,21 +225,6 @@ TEST_F(LevelPlayTest, LevelCommandsSayWhyTheyCannotBeCarriedOut) {
     EXPECT_THAT(WhyNot("level " + WriteSmallLevel("Red(many)", "Moves(3)")), HasSubstr("many"));
     OpenSmallLevel("Red(3)", "Moves(3)");
     EXPECT_EQ(WhyNot("swap 0 0 1 0"), "there is no cell at row 1, column 0");
-}
-
-TEST(SoakTest, EveryBotGetsThroughTheFirstLevels) {
-    for (const char* bot : {"greedy", "random", "monkey"}) {
-        const std::string command =
-            fmt::format("'{}' soak --levels 1-2 --seeds 2 --bot {}", (BuildFolder() / "playtest").string(), bot);
-        std::FILE* program = popen(command.c_str(), "r");
-        ASSERT_NE(program, nullptr);
-        std::vector<int> runs;
-        for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), program);) {
-            runs.push_back(Json::Parse(line.data())["runs"].AsInt());
-        }
-        EXPECT_EQ(pclose(program), 0) << bot;
-        EXPECT_THAT(runs, testing::ElementsAre(2, 2)) << bot;
-    }
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include "engine/io/File.h"
 #include "playtest/Bot.h"
 #include "playtest/Command.h"
+#include "playtest/MixedLevel.h"
 #include "scenes/GameContext.h"
 
 namespace {
 
-std::shared_ptr<const LevelData> ReadLevelFile(const std::string& path) {
-    const Json row = LevelRow(Json::Parse(File::Read(path)), GameManager::Instance()->Level());
+std::shared_ptr<const LevelData> ReadLevel(const std::string& name, const Json& source) {
+    const Json row = LevelRow(source, GameManager::Instance()->Level());
     const auto text = [&](std::string_view member) { return row.Contains(member) ? row[member].AsString() : ""; };
-    const auto level = std::make_shared<LevelData>(LevelTexts{.name = path,
+    return std::make_shared<LevelData>(LevelTexts{.name = name,
                                                               .layout = text("layout"),
                                                               .spawners = text("spawners"),
                                                               .eligibleSpawners = text("eligibleSpawners"),
@@ -25,8 +26,21 @@ std::shared_ptr<const LevelData> ReadLevelFile(const std::string& path) {
                                                               .specials = text("specials"),
                                                               .avatar = text("avatar"),
                                                               .powerupsMatchGoal = text("powerupsMatchGoal")});
+}
+
+void ChooseLevelFile(const std::string& path) {
+    const std::shared_ptr<const LevelData> level = ReadLevel(path, Json::Parse(File::Read(path)));
     if (const auto fault = LevelValidator::FindFault(*level)) throw std::runtime_error(*fault);
-    return level;
+    GameManager::Instance()->SetCurrentLevelData(level);
+}
+
+/// Gives its source, from which a level that fails can be cut down by hand.
+Json ChooseMixedLevel(int seed) {
+    const std::string name = fmt::format("mixed {}", seed);
+    const Json source =
+        MixedLevel::Draw(seed, [&](const Json& draft) { return !LevelValidator::FindFault(*ReadLevel(name, draft)); });
+    GameManager::Instance()->SetCurrentLevelData(ReadLevel(name, source));
+    return source;
 }
 
 void ChooseLevel(int number) {
@@ -47,14 +61,16 @@ void AwaitLoading(Playtest& game) {
         "the scene to load");
 }
 
-void Level(Playtest& game, const Arguments& arguments, Json&) {
+void Level(Playtest& game, const Arguments& arguments, Json& answer) {
     const std::string& name = arguments.Text();
     game.AwaitPlayer();
     AwaitLoading(game);
     if (arguments.Count() == 1 && arguments.IsNumber(0)) {
         ChooseLevel(arguments.Integer(0));
+    } else if (arguments.Word(0) == "mixed") {
+        answer.Set("source", ChooseMixedLevel(arguments.Integer(1)));
     } else {
-        GameManager::Instance()->SetCurrentLevelData(ReadLevelFile(name));
+        ChooseLevelFile(name);
     }
     GameManager::Instance()->LoadGameScene();
     AwaitLoading(game);
@@ -115,10 +131,9 @@ Json DescribeCells(const BoardData& board) {
     return rows;
 }
 
-/// What the slot shows, which is "have / need"; a slot with no numbers is the score's.
+/// What the slot shows, which is "have / need".
 Json DescribeSlot(const WinScore& goal, int slot) {
     const std::string counts = goal.GetNumberLeft(slot);
-    if (counts.empty()) return Json::Object({{"have", ScoreSystem::Instance()->Score()}, {"need", goal.targetScore}});
     const std::optional<int> have = Strings::ParseInt(Strings::Trim(counts.substr(0, counts.find('/'))));
     return Json::Object({{"have", have.value_or(0)}, {"need", goal.GetNumberTotal(slot)}});
 }
@@ -144,7 +159,7 @@ void Board(Playtest&, const Arguments&, Json& answer) {
 }
 
 const Command commands[] = {
-    {"level", "N | FILE.json", Level},
+    {"level", "N | FILE.json | mixed SEED", Level},
     {"swap", "ROW COL ROW COL", SwapTiles},
     {"bot", "[greedy|random]", RunBot},
     {"audit", "greedy|random|monkey", Audit},

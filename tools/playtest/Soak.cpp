@@ -14,8 +14,8 @@ int CountLevels() {
     return ConfigManager::Levels().DataCount() - 1;  // the table starts with an unused row
 }
 
-void PrintLevel(int number, const RunPool::Totals& level) {
-    const Json line = Json::Object({{"level", number},
+void PrintLevel(const Json& name, const RunPool::Totals& level) {
+    const Json line = Json::Object({{"level", name},
                                     {"runs", level.runs},
                                     {"wins", level.wins},
                                     {"hangs", level.hangs},
@@ -25,17 +25,30 @@ void PrintLevel(int number, const RunPool::Totals& level) {
     std::cout << line.Dump() << std::endl;
 }
 
-}  // namespace
+RunPool::Run AuditOf(const std::string& level, int seed, const SoakOptions& options) {
+    const std::string command = "level " + level;
+    return {.name = command, .seed = seed, .commands = {command, "audit " + options.bot}};
+}
 
-bool Soak(const SoakOptions& options) {
-    Log::SetPrintLevel(Log::Level::Error);
+bool SoakMixedLevels(const SoakOptions& options) {
+    RunPool::Totals totals;
+    RunPool pool(options.jobs, options.seeds);
+    for (int seed = 1; seed <= options.seeds; ++seed) {
+        pool.Start(AuditOf(fmt::format("mixed {}", seed), seed, options),
+                   [&](const RunPool::Totals& run) { totals += run; });
+    }
+    const bool wentWell = pool.Finish();
+    PrintLevel("mixed", totals);
+    return wentWell;
+}
+
+bool SoakShippedLevels(const SoakOptions& options) {
     const int lastLevel = options.lastLevel > 0 ? options.lastLevel : CountLevels();
     std::map<int, RunPool::Totals> totals;
     int nextToPrint = options.firstLevel;
 
     RunPool pool(options.jobs, (lastLevel - options.firstLevel + 1) * options.seeds);
     for (int level = options.firstLevel; level <= lastLevel; ++level) {
-        const std::string name = fmt::format("level {}", level);
         const auto record = [&, level](const RunPool::Totals& run) {
             totals[level] += run;
             for (; totals[nextToPrint].runs == options.seeds; ++nextToPrint) {
@@ -43,8 +56,15 @@ bool Soak(const SoakOptions& options) {
             }
         };
         for (int seed = 1; seed <= options.seeds; ++seed) {
-            pool.Start({.name = name, .seed = seed, .commands = {name, "audit " + options.bot}}, record);
+            pool.Start(AuditOf(std::to_string(level), seed, options), record);
         }
     }
     return pool.Finish();
+}
+
+}  // namespace
+
+bool Soak(const SoakOptions& options) {
+    Log::SetPrintLevel(Log::Level::Error);
+    return options.isMixed ? SoakMixedLevels(options) : SoakShippedLevels(options);
 }

@@ -6,6 +6,8 @@ struct SoakOptions {
     int firstLevel = 1;
     /// 0 is the last that there is.
     int lastLevel = 0;
+    /// In place of the levels, a `MixedLevel` for each seed.
+    bool isMixed = false;
     int seeds = 20;
     std::string bot = "greedy";
     /// 0 is one for each core.

@@ -26,7 +26,16 @@ void WinScore::OnStart() {
     ScoreSystem::Instance()->OnScoreUpdated.Subscribe(this, &WinScore::CheckWin);
     if (typeid(*this) == typeid(WinScore)) {
         Match3BoardGameLogic::Instance()->loseConditions->OnLoseChecked.Subscribe(this, &WinScore::CheckWin);
+        Match3Tile::OnAnyTileDestroyed.Subscribe(this, &WinScore::ReportPoints);
     }
+}
+
+void WinScore::ReportPoints(NormalTile& tile) { RaiseOnStatusChanged(tile.WorldPosition(), 0); }
+
+bool WinScore::IsCompleted(int /*index*/) const { return ScoreSystem::Instance()->Score() >= targetScore; }
+
+std::string WinScore::GetNumberLeft(int /*index*/) const {
+    return fmt::format("{} / {}", std::min(ScoreSystem::Instance()->Score(), targetScore), targetScore);
 }
 
 void WinScore::RaiseOnStatusChanged(Vec3 position, Ref<Match3BoardPiece> boardPiece, int index) {

@@ -34,11 +34,12 @@ public:
     std::string GetLevelType(const AbstractLoseCondition& limit) const override;
 
     virtual int NumSlots() const { return 1; }
-    virtual bool IsCompleted(int /*index*/) const { return true; }
+    virtual bool IsCompleted(int index) const;
+    /// Without one the slot shows a star.
     virtual AssetRef<Sprite> GetThumbnail(int /*index*/) const { return nullptr; }
     virtual Ref<SceneObject> GetExtraTrailPrefab(int /*index*/) const { return nullptr; }
-    virtual std::string GetNumberLeft(int /*index*/) const { return {}; }
-    virtual int GetNumberTotal(int /*index*/) const { return 0; }
+    virtual std::string GetNumberLeft(int index) const;
+    virtual int GetNumberTotal(int /*index*/) const { return targetScore; }
     virtual std::string GetFormattedNumberLeft(int index, bool /*isDisplayingCurrentvalue*/) const {
         return GetNumberLeft(index);
     }
@@ -56,4 +57,7 @@ public:
 protected:
     /// From here on the goal checks itself whenever the score changes.
     void OnStart() override;
+
+private:
+    void ReportPoints(NormalTile& tile);
 };

@@ -23,6 +23,7 @@ TEST_F(GoalsTest, ColoursShareOneGoalAndEachHasASlot) {
     Goals().OnWinConditionUpdate.Subscribe([&](Vec3, Ref<Match3BoardPiece>, int slot) { slots.push_back(slot); });
     Swap({1, 1}, {0, 1});
 
+    EXPECT_GT(std::erase(slots, 0), 0u) << "every tile brings points";
     EXPECT_EQ(slots, (std::vector{2, 2, 2, 1})) << "the line destroyer counts as red, and its line takes a blue";
     EXPECT_EQ(Goals().GetNumConditions(), 3);
     EXPECT_EQ(Goals().GetFormattedNumberLeft(1, true), "<color=red>1</color> / 30");
@@ -40,7 +41,11 @@ TEST_F(GoalsTest, ColoursShareOneGoalAndEachHasASlot) {
 TEST_F(GoalsTest, TheWinIsReportedOnceWhenTheLastGoalIsMet) {
     Start({"R G R", "B R B"}, {.win = "Red(3);Score(200)", .lose = "Moves(4)"});
     const int& wins = CountOf(Goals().OnWinChecked);
+    EXPECT_EQ(Goals().GetNumberLeft(1), "0 / 200");
+    EXPECT_FALSE(Goals().IsCompleted(1));
     Swap({1, 1}, {0, 1});
+    EXPECT_EQ(Goals().GetNumberLeft(1), "200 / 200");
+    EXPECT_TRUE(Goals().IsCompleted(1));
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(Goals().Get<WinScore>()->CachedRemainingPlayAmount(), 3);
 }

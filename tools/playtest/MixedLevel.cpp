@@ -1,0 +1,221 @@
+#include "playtest/MixedLevel.h"
+
+#include "board/goals/WinConditionList.h"
+#include "board/level_text/LevelData.h"
+
+namespace {
+
+constexpr int plainTile = 1;
+constexpr int shortestSide = 5;
+constexpr int mostAttempts = 200;
+
+struct Cell {
+    std::string Layout() const {
+        if (hole) return std::to_string(*hole);
+        return (mark.empty() ? "" : mark + "+") + std::to_string(ground + tile);
+    }
+
+    std::optional<int> hole;
+    std::string mark;
+    /// The two halves of a layout value: the kind of cell, and the tile on it.
+    int ground = 0;
+    int tile = plainTile;
+    std::string spawner = "0";
+    std::vector<std::string> eligible;
+};
+
+/// A board in the making, on which one family may land on another.
+struct Draft {
+    explicit Draft(RandomSource& random)
+        : random(random),
+          rows(random.Range(shortestSide, LevelData::MAX_BOARD_HEIGHT + 1)),
+          columns(random.Range(shortestSide, LevelData::MAX_BOARD_WIDTH + 1)),
+          cells(rows * columns) {}
+
+    Cell& At(int row, int col) { return cells[row * columns + col]; }
+    bool Chance(float probability) { return random.Value() < probability; }
+    template <class Item>
+    const Item& Pick(const std::vector<Item>& items) {
+        return items[random.Range(0, static_cast<int>(items.size()))];
+    }
+
+    Cell& AnyCell() {
+        Cell& cell = cells[random.Range(0, rows * columns)];
+        return cell.hole ? AnyCell() : cell;
+    }
+
+    /// From the top down, without the holes.
+    std::vector<Cell*> Column(int col) {
+        std::vector<Cell*> column;
+        for (int row = 0; row < rows; ++row) {
+            if (!At(row, col).hole) column.push_back(&At(row, col));
+        }
+        return column;
+    }
+
+    RandomSource& random;
+    const int rows;
+    const int columns;
+    std::vector<Cell> cells;
+};
+
+void LayBelt(Draft& draft) {
+    constexpr int up = 210000, right = 220000, down = 230000, left = 240000;
+    const int top = draft.random.Range(0, draft.rows - 1);
+    const int bottom = draft.random.Range(top + 1, draft.rows);
+    const int first = draft.random.Range(0, draft.columns - 1);
+    const int last = draft.random.Range(first + 1, draft.columns);
+    const auto lay = [&](int row, int col, int direction) {
+        draft.At(row, col).hole.reset();
+        draft.At(row, col).ground = direction;
+    };
+    for (int col = first; col < last; ++col) {
+        lay(top, col, right);
+        lay(bottom, col + 1, left);
+    }
+    for (int row = top; row < bottom; ++row) {
+        lay(row, last, down);
+        lay(row + 1, first, up);
+    }
+}
+
+void LayTeleporters(Draft& draft) {
+    for (int pair = draft.random.Range(1, 4); pair > 0; --pair) {
+        Cell& entry = draft.AnyCell();
+        Cell& exit = draft.AnyCell();
+        if (&entry == &exit || !entry.mark.empty() || !exit.mark.empty()) continue;
+        entry.mark = fmt::format("{}A", pair);
+        exit.mark = fmt::format("{}B", pair);
+    }
+}
+
+void LayExits(Draft& draft) {
+    for (int col = 0; col < draft.columns; ++col) {
+        const std::vector<Cell*> column = draft.Column(col);
+        if (!column.empty() && draft.Chance(0.8f)) column.back()->spawner = "D";
+    }
+}
+
+struct Family {
+    /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
+    std::vector<int> grounds = {};
+    std::vector<int> tiles = {};
+    int most = 8;
+    std::string goal = {};
+    std::string specials = {};
+    /// The tile that its goal sends in through the spawners.
+    std::string sentIn = {};
+    /// What cannot be scattered.
+    void (*lay)(Draft&) = nullptr;
+};
+
+const std::vector<Family> families{
+    {.grounds = {110000, 120000, 150000}, .most = 30, .goal = "Frost(1)"},
+    {.grounds = {310000, 330000}, .most = 30},
+    {.grounds = {310000}, .most = 120, .goal = "Lions(2)", .specials = "LionsSpawnController(2,1,0)"},
+    {.tiles = {201, 301, 601}, .goal = "Shield"},
+    {.tiles = {1701}, .most = 5, .goal = "StoneTrapper(1)"},
+    {.tiles = {101}},
+    {.tiles = {1401}, .most = 5},
+    {.tiles = {902}, .most = 3, .goal = "Drop(3,1,3);Carrot(3)", .sentIn = "902", .lay = LayExits},
+    {.tiles = {1801}, .most = 3, .goal = "RoseBlossom(4,3)", .sentIn = "1801", .lay = LayExits},
+    {.tiles = {1901}, .most = 3, .goal = "Fire(1)"},
+    {.tiles = {2501}, .most = 2},
+    {.tiles = {2001}, .most = 5},
+    {.lay = LayBelt},
+    {.lay = LayTeleporters},
+};
+
+const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
+
+/// In the order of the table, so that no ground is scattered over a belt.
+std::vector<Family> ChooseFamilies(RandomSource& random) {
+    std::vector<Family> chosen = families;
+    const int count = random.Range(3, 7);
+    while (std::ssize(chosen) > count) chosen.erase(chosen.begin() + random.Range(0, static_cast<int>(chosen.size())));
+    return chosen;
+}
+
+void DigHoles(Draft& draft) {
+    const float share = draft.random.Range(0.0f, 0.15f);
+    for (Cell& cell : draft.cells) {
+        if (draft.Chance(share)) cell.hole = draft.Chance(0.5f) ? 0 : 8;
+    }
+}
+
+void Place(Draft& draft, const Family& family) {
+    for (int count = draft.random.Range(family.most / 3, family.most) + 1; count > 0; --count) {
+        if (!family.grounds.empty()) draft.AnyCell().ground = draft.Pick(family.grounds);
+        if (!family.tiles.empty()) draft.AnyCell().tile = draft.Pick(family.tiles);
+    }
+    if (family.lay) family.lay(draft);
+}
+
+void PlaceSpawners(Draft& draft, const std::vector<Family>& chosen) {
+    for (int col = 0; col < draft.columns; ++col) {
+        const std::vector<Cell*> column = draft.Column(col);
+        for (Cell* cell : column) {
+            if (!draft.Chance(cell == column.front() ? 0.95f : 0.02f)) continue;
+            cell->spawner = "#";
+            for (const Family& family : chosen) {
+                if (!family.sentIn.empty()) cell->eligible.push_back(family.sentIn);
+            }
+        }
+    }
+}
+
+std::string EligibleText(const Cell& cell) {
+    if (cell.eligible.empty()) return "0";
+    return cell.eligible.size() == 1 ? cell.eligible.front() : "(" + Strings::Join(cell.eligible, "|") + ")";
+}
+
+Json Grid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
+    Json grid = Json::Array();
+    for (int row = 0; row < draft.rows; ++row) {
+        std::vector<std::string> texts;
+        for (int col = 0; col < draft.columns; ++col) texts.push_back(textOf(draft.At(row, col)));
+        grid.Push(Strings::Join(texts, ","));
+    }
+    return grid;
+}
+
+/// A goal is left out now and then, so that some of these levels are won with the board still busy.
+std::string Goals(Draft& draft, const std::vector<Family>& chosen) {
+    std::vector<std::string> goals{fmt::format("Red({})", draft.random.Range(5, 40))};
+    for (const Family& family : chosen) {
+        const bool hasRoom = std::ssize(goals) < WinConditionList::maxSlots;
+        if (hasRoom && !family.goal.empty() && draft.Chance(0.6f)) goals.push_back(family.goal);
+    }
+    return Strings::Join(goals, ";");
+}
+
+Json LayOut(RandomSource& random, const std::vector<Family>& chosen) {
+    Draft draft(random);
+    DigHoles(draft);
+    Place(draft, specialTiles);
+    std::vector<std::string> specials;
+    for (const Family& family : chosen) {
+        Place(draft, family);
+        if (!family.specials.empty()) specials.push_back(family.specials);
+    }
+    PlaceSpawners(draft, chosen);
+    return Json::Object({{"maxColors", random.Range(4, 7)},
+                         {"avatar", draft.Chance(0.5f) ? "Odrey" : "Growlen"},
+                         {"win", Goals(draft, chosen)},
+                         {"lose", draft.Chance(0.15f) ? "Timer(45)" : "Moves(20)"},
+                         {"specials", Strings::Join(specials, ";")},
+                         {"layout", Grid(draft, &Cell::Layout)},
+                         {"spawners", Grid(draft, &Cell::spawner)},
+                         {"eligibleSpawners", Grid(draft, EligibleText)}});
+}
+
+}  // namespace
+
+Json MixedLevel::Draw(std::uint64_t seed, const std::function<bool(const Json&)>& isValid) {
+    RandomSource random(seed);
+    const std::vector<Family> chosen = ChooseFamilies(random);
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        if (Json level = LayOut(random, chosen); isValid(level)) return level;
+    }
+    throw std::runtime_error("no layout of these families is valid");
+}
