@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float quietSeconds = 0.3f;
+/// With few colours, or a spawner of special tiles, the free fall makes them as fast as it fires them.
+constexpr int mostFreeFallShots = 25;
 
 bool CanFire(const Ref<NormalTile>& tile) {
     return tile && tile->IsTriggerTile() && tile->isDestructible && !tile->IsDestroying();
@@ -141,7 +143,8 @@ Routine Match3BoardGameLogic::FreeFall() {
 
 Routine Match3BoardGameLogic::DestroyAllTriggerTiles() {
     bool callFreeFallEvent = true;
-    while (true) {
+    int shots = 0;
+    while (shots < mostFreeFallShots) {
         TileList allTriggerTiles = boardData->Tiles();
         std::erase_if(allTriggerTiles, std::not_fn(CanFire));
         if (allTriggerTiles.empty()) {
@@ -153,6 +156,7 @@ Routine Match3BoardGameLogic::DestroyAllTriggerTiles() {
             co_await Seconds{freeFallInitialDelay};
         } else {
             Random::Pick(allTriggerTiles)->Destroy();
+            ++shots;
             UnsettleBoard();
             co_await Seconds{freeFallMatchDelay};
         }

@@ -89,6 +89,17 @@ TEST_F(LevelEndTest, AWinInTheVeryTurnThatWouldConfirmTheLossOverrulesIt) {
     EXPECT_THAT(events, ElementsAre("LosePending", "WinPending", "FreeFallFinished"));
 }
 
+TEST_F(LevelEndTest, TheFreeFallEndsThoughSpecialTilesKeepComing) {
+    ReportWin();
+    for (int second = 0; second < 90; ++second) {
+        for (int col = 0; col < 3; ++col) {
+            if (!Cell({0, col}).HasTile()) Place<Dud>(col);
+        }
+        Wait(1);
+    }
+    EXPECT_THAT(events, ElementsAre("WinPending", "FreeFall", "FreeFallFinished"));
+}
+
 TEST_F(LevelEndTest, TheFreeFallFiresOneSpecialTileEveryTwoSecondsAndRunsOnce) {
     const TileList duds{Place<Dud>(0), Place<Dud>(1), Place<Dud>(2)};
     const auto countLeft = [&] { return std::ranges::count_if(duds, &Ref<NormalTile>::Get); };

@@ -35,6 +35,14 @@ TEST_F(Teleporters, EntriesOfOneExitTakeTurnsOneTileAtATime) {
     EXPECT_EQ(outcomes, (std::set<std::string>{". G B X R", "R . B X G", "R G . X B"}));
 }
 
+TEST_F(Teleporters, AnExitThatFeedsItsOwnEntryComesToRest) {
+    Start({"1B+702", "G", "Y", "1A+706"});
+    const int& trips = CountOf(TeleporterBehaviour::OnGlobalTeleportStarted);
+    Hit({2, 0});
+    EXPECT_EQ(trips, 3);
+    EXPECT_EQ(Picture(), (BoardRows{".", "R", "G", "B"}));
+}
+
 TEST_F(Teleporters, AHeldExitDelaysTheTrip) {
     Start({"1A+702 X 1B+704"});
     CellBlock block(Cell({0, 2}));

@@ -61,6 +61,7 @@ void TeleporterBehaviour::OnWake() {
     if (isEntrance) {
         // No tile changes for an exit that the layout leaves empty.
         Match3BoardGameLogic::OnStartGame.Subscribe(this, &TeleporterBehaviour::HandleEntryTileChanged);
+        Match3BoardGameLogic::OnUserTilesSwitchGood.Subscribe(this, [this] { sentThisMove.clear(); });
     } else {
         piece->SetIsTileSpawner(behaveLikeTileSpawner);
     }
@@ -112,7 +113,7 @@ bool TeleporterBehaviour::CanTeleportTileTo(const TeleporterBehaviour& exitTelep
     const Ref<NormalTile> tile = piece->Tile();
     const bool isExitFree = !exitTeleporter.piece->HasTile() && !exitTeleporter.piece->markedTile;
     return isEntrance && isExitFree && tile && !ShouldPieceDrop() && CanFall(*tile) && !tile->isTileSwitching &&
-           !tile->isTeleporting;
+           !tile->isTeleporting && std::ranges::count(sentThisMove, tile) == 0;
 }
 
 bool TeleporterBehaviour::ShouldPieceDrop() const {
@@ -148,6 +149,7 @@ Routine TeleporterBehaviour::Travel(Ref<TeleporterBehaviour> exit, Ref<NormalTil
     const bool hadGravity = tile->GravityUpdateEnabled();
     tile->SetGravityUpdateEnabled(false);
     tile->isTeleporting = true;
+    sentThisMove.push_back(tile);
     // Before it changes cells, or the exit could take it for a tile that is fixed in place.
     tile->SetIsMoving(true);
     piece->MoveTileTo(*exit->piece);

@@ -46,6 +46,8 @@ private:
     /// The exit counts as a source of tiles, so none slide in under it from the sides.
     bool behaveLikeTileSpawner = true;
     bool isWaitingForTileSwitch = false;
+    /// None goes through twice in a move: where an exit feeds its own entry, a gap would go round for ever.
+    std::vector<Ref<NormalTile>> sentThisMove;
     /// How far above the exit a tile comes out.
     float dropHeight = 1.15f;
 };
