@@ -16,16 +16,16 @@ std::shared_ptr<const LevelData> ReadLevel(const std::string& name, const Json& 
     const Json row = LevelRow(source, GameManager::Instance()->Level());
     const auto text = [&](std::string_view member) { return row.Contains(member) ? row[member].AsString() : ""; };
     return std::make_shared<LevelData>(LevelTexts{.name = name,
-                                                              .layout = text("layout"),
-                                                              .spawners = text("spawners"),
-                                                              .eligibleSpawners = text("eligibleSpawners"),
-                                                              .maxColors = text("maxColors"),
-                                                              .win = text("win"),
-                                                              .lose = text("lose"),
-                                                              .rewards = GameManager::Instance()->GetLevelReward(),
-                                                              .specials = text("specials"),
-                                                              .avatar = text("avatar"),
-                                                              .powerupsMatchGoal = text("powerupsMatchGoal")});
+                                                  .layout = text("layout"),
+                                                  .spawners = text("spawners"),
+                                                  .eligibleSpawners = text("eligibleSpawners"),
+                                                  .maxColors = text("maxColors"),
+                                                  .win = text("win"),
+                                                  .lose = text("lose"),
+                                                  .rewards = GameManager::Instance()->GetLevelReward(),
+                                                  .specials = text("specials"),
+                                                  .avatar = text("avatar"),
+                                                  .powerupsMatchGoal = text("powerupsMatchGoal")});
 }
 
 void ChooseLevelFile(const std::string& path) {
