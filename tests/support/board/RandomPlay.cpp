@@ -52,6 +52,10 @@ RandomPlay::RandomPlay(std::uint64_t seed) : world(seed), player(~seed) {
     Begin(rows, spawners, player.Range(3, numTileColors + 1));
 }
 
+RandomPlay::RandomPlay(std::uint64_t seed, const BoardRows& rows, int maxColors) : world(seed), player(~seed) {
+    Begin(rows, {}, maxColors);
+}
+
 void RandomPlay::Begin(const BoardRows& rows, const BoardRows& spawners, int maxColors) {
     Log::SetPrintLevel(Log::Level::Error);
     errorsBefore = Log::ErrorCount();

@@ -12,6 +12,7 @@ public:
 
     /// On a random board: any size, holes of both kinds, frost, a few spawners inside, three to six colours.
     explicit RandomPlay(std::uint64_t seed);
+    RandomPlay(std::uint64_t seed, const BoardRows& rows, int maxColors);
 
     /// What went wrong, with the board as it stood; empty if nothing did.
     std::string Play(int turns);
