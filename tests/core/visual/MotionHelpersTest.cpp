@@ -1,4 +1,5 @@
 #include "core/visual/effects/AutoDestroyParticleSystem.h"
+#include "core/visual/motion/AccelerometerBGMovement.h"
 #include "core/visual/motion/SeekBehaviour.h"
 #include "core/visual/motion/UVAnim.h"
 #include "core/visual/ribbons/PathDrawer.h"
@@ -76,6 +77,16 @@ TEST_F(MotionHelpersTest, ALevelDeviceShowsTheMiddleOfTheBackgroundClip) {
         "ClipPlayer": {"clips": [{"name": "IceLoop", "tracks": {"": {"position.x": [[0, 0], [2, 10]]}}}]}})");
     Wait(0.5f);
     EXPECT_NEAR(player->Object().LocalPosition().x, 5, 1e-3);
+}
+
+TEST(AccelerometerTiltTest, AnOvershootingPullStaysAtTheEdgeOfTheLoop) {
+    struct Case {
+        float pull;
+        float share;
+    };
+    for (const Case c : {Case{0, 0.5f}, Case{0.5f, 1}, Case{-0.25f, 0.2587f}, Case{1.5f, 1}, Case{-7, 0}}) {
+        EXPECT_NEAR(AccelerometerBGMovement::TiltShare(c.pull, 30), c.share, 1e-3) << "pull " << c.pull;
+    }
 }
 
 TEST_F(MotionHelpersTest, ASeekerTurnsToItsTargetAtASteadySpeed) {

@@ -28,9 +28,14 @@ void AccelerometerBGMovement::LowPass(float& oldPass, float newValue, float kFil
     oldPass = LerpUnclamped(oldPass, newValue, kFilteringFactor);
 }
 
+float AccelerometerBGMovement::TiltShare(float filteredAcceleration, float limitAngle) {
+    constexpr float fullTilt = 30;
+    const float angle = std::asin(Clamp(filteredAcceleration, -1, 1)) * radiansToDegrees;
+    return (Clamp(angle, -limitAngle, limitAngle) + fullTilt) / (2 * fullTilt);
+}
+
 void AccelerometerBGMovement::OnFrame() {
     constexpr float resetFade = 0.15f;
-    constexpr float fullTilt = 30;
     if (IsPlaying(anim, "IceOut")) {
         if (homeScreenBg && !homeScreenBg->IsPlaying("BgReset")) homeScreenBg->CrossFade("BgReset", resetFade);
         return;
@@ -38,8 +43,7 @@ void AccelerometerBGMovement::OnFrame() {
     if (IsPlaying(anim, "IceIn") || IsPlaying(homeScreenBg, "BgReset")) return;
 
     LowPass(filteredAcceleration, Input::Acceleration().x, smoothing * Time::Delta());
-    const float angle = std::asin(Clamp(filteredAcceleration, -1, 1)) * radiansToDegrees;
-    const float share = (Clamp(angle, -limitAngle, limitAngle) + fullTilt) / (2 * fullTilt);
+    const float share = TiltShare(filteredAcceleration, limitAngle);
     Scrub(anim, "IceLoop", share);
     Scrub(homeScreenBg, "BgLoop", share);
 }

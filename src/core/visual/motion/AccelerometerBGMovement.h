@@ -8,6 +8,9 @@ public:
     static void Describe(TypeBuilder<AccelerometerBGMovement>& type);
 
     static void LowPass(float& oldPass, float newValue, float kFilteringFactor);
+    /// Where in the loops a filtered sideways pull puts the background: 0 fully left, 1 fully right. The filter can
+    /// overshoot 1 after a long frame, so the pull is clamped before it becomes an angle.
+    static float TiltShare(float filteredAcceleration, float limitAngle);
 
     float limitAngle = 30;
     float smoothing = 6;
