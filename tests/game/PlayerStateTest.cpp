@@ -5,6 +5,7 @@
 #include "economy/lives/LivesSystem.h"
 #include "economy/rewards/RewardPopups.h"
 #include "economy/rewards/RewardTweener.h"
+#include "engine/assets/Paths.h"
 #include "engine/widgets/Canvas.h"
 #include "game/GameTest.h"
 #include "playtest/Sight.h"
@@ -88,7 +89,9 @@ TEST_F(PlayerStateTest, TheLivesAndRewardPopupsFitEveryScreen) {
          }},
         {"RewardReceivedPopup", [] { ShowRewardReceivedPopup("ITEM_RP_Unknown"); }},
     };
-    for (const glm::ivec2& size : {glm::ivec2{1024, 768}, {1680, 720}}) {
+    const std::filesystem::path pictures = Paths::Data().parent_path() / "popups";
+    std::filesystem::create_directories(pictures);
+    for (const glm::ivec2& size : {glm::ivec2{1024, 768}, {1280, 720}, {1680, 720}}) {
         Start({.size = size});
         Do("until visible Play");
         GameManager::Instance()->GiveRewards({.lives = 4, .infiniteLives = 24}, {}, "Test", false, false);
@@ -96,6 +99,7 @@ TEST_F(PlayerStateTest, TheLivesAndRewardPopupsFitEveryScreen) {
             show();
             Do("until visible " + name);
             Do("wait 0.6");
+            Do(fmt::format("shot {}/{}_{}.png", pictures.string(), size.x, name));
             const Json screen = Do("ui");
             for (const Json& item : screen["items"].Items()) EXPECT_FALSE(item.Contains("overflows")) << item.Dump();
             Do("back");
