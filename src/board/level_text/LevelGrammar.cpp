@@ -54,6 +54,10 @@ const LimitRow* FindLimit(std::string_view loseText) {
 
 std::vector<const BoardStepRow*> BoardSteps() { return RowsByRank<BoardStepRow>(); }
 
+bool AnyGoalFits(std::string_view winItem) {
+    return std::ranges::any_of(Rows<GoalRow>(), [&](const GoalRow* row) { return FittingWord(*row, winItem); });
+}
+
 std::vector<GoalItem> FindGoals(const std::vector<std::string>& winItems) {
     std::vector<const GoalRow*> openRows = RowsByRank<GoalRow>();
     std::vector<GoalItem> goals;

@@ -124,6 +124,8 @@ struct GoalItem {
 
 /// The items that make a goal, in their order.
 std::vector<GoalItem> FindGoals(const std::vector<std::string>& winItems);
+/// Whether any goal row has a word of the item, even one that only the first of its kind may use.
+bool AnyGoalFits(std::string_view winItem);
 
 }  // namespace LevelGrammar
 

@@ -1,6 +1,7 @@
 #include "board/level_text/LevelValidator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/level_text/CellSpecials.h"
 #include "board/level_text/LevelData.h"
@@ -109,7 +110,47 @@ void CheckToken(const LevelData& level, const Row& row, const Token& token) {
     if (row.validate) row.validate(level, token);
 }
 
+// The words of the level format that name goals and controllers. Each has its row from the board or from the feature
+// that brings it; a level that uses the word of a feature not in the game would play without what it asks for.
+struct FormatWord {
+    std::string_view word;
+    bool isContained = false;
+};
+constexpr std::array featureGoalWords = {
+    FormatWord{"Drop("},        FormatWord{"Ghost("},       FormatWord{"Bowls("},
+    FormatWord{"Cakes("},       FormatWord{"Candles("},     FormatWord{"Ornaments("},
+    FormatWord{"Balloons("},    FormatWord{"Fireworks("},   FormatWord{"RoseBlossom(", true},
+    FormatWord{"Fire(", true},  FormatWord{"Frost(", true}, FormatWord{"StoneTrapper(", true},
+    FormatWord{"Lions(", true}, FormatWord{"Shield"},       FormatWord{"Score"}};
+constexpr std::array<std::string_view, 10> featureControllers = {"SunTileSpawnController",
+                                                                 "ColorEaterTileSpawnController",
+                                                                 "ChristmasLightsController",
+                                                                 "ChristmasBallsController",
+                                                                 "LionsSpawnController",
+                                                                 "LionStatue",
+                                                                 "BoardCondition",
+                                                                 "GenericTileSpawnClearOnWinController",
+                                                                 "GenericTileSpawnController",
+                                                                 "BoardShuffleColourIgnoreController"};
+
+void RefuseWordsOfMissingFeatures(const LevelData& level) {
+    for (const std::string& item : level.WinItems()) {
+        if (item.empty() || LevelGrammar::AnyGoalFits(item)) continue;
+        for (const FormatWord& format : featureGoalWords) {
+            const bool fits =
+                format.isContained ? item.find(format.word) != std::string::npos : item.starts_with(format.word);
+            Require(!fits, "win, {}: unknown kind of goal", item);
+        }
+    }
+    for (const Token& special : level.SpecialObjects()) {
+        const bool isFormatWord = std::ranges::find(featureControllers, special.Name()) != featureControllers.end();
+        Require(!isFormatWord || LevelGrammar::FindController(special.Name()),
+                "specials, {}: unknown kind of controller", special.Name());
+    }
+}
+
 void CheckTokens(const LevelData& level) {
+    RefuseWordsOfMissingFeatures(level);
     for (const LevelGrammar::GoalItem& goal : LevelGrammar::FindGoals(level.WinItems())) {
         At("win, " + goal.token.Name(), [&] { CheckToken(level, *goal.row, goal.token); });
     }

@@ -106,6 +106,14 @@ TEST_F(LevelTextTest, AKindThatTheGameLacksIsRefusedAndNothingIsBuilt) {
     EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"?"}, {.spawners = {"(1|2801)"}}))),
                 Optional(HasSubstr("spawners, cell [0,0]: there is no template for a CollectType1Tile")));
 
+    for (const auto& [texts, complaint] : std::vector<std::pair<BoardSetup, std::string>>{
+             {{.win = "Red(3);Cakes(3)"}, "win, Cakes(3): unknown kind of goal"},
+             {{.win = "Balloons(2)"}, "win, Balloons(2): unknown kind of goal"},
+             {{.specials = "SunTileSpawnController(1,0.5)"}, "specials, SunTileSpawnController: unknown kind"}}) {
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"?"}, texts))), Optional(HasSubstr(complaint)));
+    }
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"?"}, {.win = "Red(3);Nonsense(1)"}))), std::nullopt);
+
     LoadLevel(MakeLevel({"? 2901"}));
     BuildBoard();
     Logic().StartGame();
