@@ -83,6 +83,10 @@ public:
     /// Sums what `layersOf` finds in each cell of the layout.
     LayerCount CountNumberOfCellsOfType(const std::function<int(LayoutValue)>& layersOf) const;
     int GetNumberOfTilesForSpawnType(TileSpawnType kind) const;
+    /// The snow layers that a layout cell's tile code gives, one less than the code.
+    int GetLayersSnow(int idxColumn, int idxRow) const {
+        return DrawLayoutCell({idxRow, idxColumn}).value.TileCode() - 1;
+    }
     int GetCoinsReward() const;
     /// The template of the level's character, or of the default one if there is none such.
     Ref<SceneObject> GetAvatarPrefab() const;

@@ -30,6 +30,7 @@ public:
     /// Whole days since the start of 2013.
     static std::int64_t TimeDaysSinceBaseUtc();
     static std::string GetLevelIndexByGroup(int level);
+    static std::string GetAnalyticsGameActionText(std::string genericText) { return genericText; }
     static void RaiseOnAcceptOfferEvent() { OnAcceptOfferEvent.Raise(); }
 
     // A turn, in order. The tiles are the one that the player moved and the other.
@@ -76,6 +77,10 @@ public:
     bool TryToMoveTile(const Ref<NormalTile>& srcTile, const Ref<NormalTile>& dstTile);
     bool TryToMoveTile(const Ref<NormalTile>& tile, TileMoveDirection moveDirection);
     bool CanMoveTile(const NormalTile& tile, const Ref<Match3BoardPiece>& targetBoardPiece) const;
+    // Moments of a move that this board lets pass; a buying of more moves is settled by the level, not here.
+    void TileMoving(const Ref<NormalTile>& /*targetTile*/) {}
+    void EndMoveTile(const Ref<NormalTile>& /*targetTile*/) {}
+    void AcceptOfferOnLose(int /*packIndex*/) {}
     /// Those that `matchesFinder` found last.
     void DestroyLastFoundMatches();
 
