@@ -30,6 +30,14 @@ Json DescribeItem(const SceneObject& object, const Rect& rect, bool isButton) {
     return item;
 }
 
+// The game loads its scenes beside the blank one that stays active, so the newest of them is what the player sees.
+std::string ShownScene() {
+    const std::vector<std::string> loaded = Scenes::LoadedNames();
+    const auto shown =
+        std::ranges::find_if(loaded.rbegin(), loaded.rend(), [](const std::string& name) { return name != "Empty"; });
+    return shown == loaded.rend() ? Scenes::ActiveName() : *shown;
+}
+
 void Ui(Playtest&, const Arguments&, Json& answer) {
     Json items = Json::Array();
     for (const Ref<Widget>& widget : FindComponents<Widget>()) {
@@ -37,7 +45,7 @@ void Ui(Playtest&, const Arguments&, Json& answer) {
         if (!isButton && !ShowsText(widget.As<Label>())) continue;
         if (const auto part = Sight::VisiblePart(*widget)) items.Push(DescribeItem(widget->Object(), *part, isButton));
     }
-    answer.Set("scene", Scenes::ActiveName());
+    answer.Set("scene", ShownScene());
     answer.Set("items", std::move(items));
 }
 
