@@ -1,7 +1,11 @@
 #include "content/ContentManager.h"
 #include "content/QuillaryAssetBundleManager.h"
+#include "content/remote/AggregateAssetDownloadTask.h"
+#include "content/storage/StorageController.h"
 #include "engine/render/Sprite.h"
 #include "support/ContentFixture.h"
+
+using namespace Quarvel::ContentManager;
 
 namespace {
 
@@ -78,11 +82,39 @@ TEST_F(BundleTest, AnAbandonedLoadGivesItsBundlesBackAndHoldsNobodyUp) {
 }
 
 TEST_F(BundleTest, DeclaredDependenciesRefuseACircle) {
-    Quarvel::ContentManager::AssetBundles::CustomAssetBundleDependencyController declared;
+    AssetBundles::CustomAssetBundleDependencyController declared;
     declared.AddDependentAssetBundleId("a", "b");
     declared.AddDependentAssetBundleId("b", "c");
     declared.AddDependentAssetBundleId("c", "a");
     declared.AddDependentAssetBundleId("a", "a");
     EXPECT_TRUE(declared.HasDependency("a", "c"));
     EXPECT_FALSE(declared.HasDependency("c", "a") || declared.HasDependency("a", "a"));
+}
+
+TEST_F(BundleTest, ManifestDependenciesInACircleAreWalkedToAnEnd) {
+    const AssetBundles::VantleAssetBundleDependencyController manifest(
+        AssetBundleManifest::Decode({"AssetBundleManifest", R"({"a": ["b"], "b": ["a"]})"}));
+    for (const auto& [bundle, dependency, expected] :
+         {std::tuple{"a", "b", true}, {"b", "a", true}, {"a", "a", true}, {"a", "c", false}}) {
+        EXPECT_EQ(manifest.HasDependency(bundle, dependency), expected) << bundle << " needs " << dependency;
+    }
+}
+
+TEST_F(BundleTest, AQueueOfEmptyDownloadsKeepsItsProgressInRange) {
+    Storage::StorageController storage;
+    Remote::AggregateAssetDownloadTaskFactory order;
+    for (const std::string name : {"a", "b"}) {
+        persistentFolder.Write("data/" + name + ".download", "");
+        order.AddAssetDownloadTaskFactory({.storageController = &storage,
+                                           .configuredItemStorageId = ConfiguredItemStorageId::persistent,
+                                           .contentServiceInfo = {ServiceId::AmazonS3Pull, ConfiguredItem::data},
+                                           .assetId = name,
+                                           .configUseDownloadedFileSize = true});
+    }
+    const std::shared_ptr<Remote::AggregateAssetDownloadTask> queue = order.Create();
+    EXPECT_EQ(queue->TotalBytesToDownload(), 0);
+    do {
+        EXPECT_THAT(queue->Progress(), testing::AllOf(testing::Ge(0), testing::Le(1)));
+    } while (queue->Advance());
+    EXPECT_TRUE(queue->HasSucceeded());
 }

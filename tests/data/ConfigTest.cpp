@@ -55,3 +55,23 @@ TEST_F(ConfigTest, BundleTriggersKeepOnlyCompleteRows) {
     EXPECT_THAT(triggers[0].bundleNames, testing::ElementsAre("a", "b"));
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
+
+TEST_F(ConfigTest, AnUnreadableTableKeepsItsRowsAndHoldsUpNoOther) {
+    ConfigManager::General().Init(R"({"rows": [{"id": "MAX_LIVES", "value": "5"}]})", {"id"}, "");
+    persistentFolder.Write("data/generalConfig.json", R"({"rows": [{"id": "MAX_LIVES", "value": )");
+    persistentFolder.Write("data/otherIncomes.json", R"({"rows": [{"id": "STAR_BONUS", "value": "40"}]})");
+    AddTemplate("Data",
+                R"({"StaticDataManager": {"stringAssetsToPreload": ["generalConfig.json", "otherIncomes.json"]}})");
+    const Ref<StaticDataManager> data = Instantiate("Data")->GetComponent<StaticDataManager>();
+    StartContent();
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    int parses = 0;
+    ConfigManager::OnTablesParsed.Subscribe(this, [&] { ++parses; });
+
+    ConfigManager::UpdateValues();
+
+    EXPECT_EQ(ConfigManager::General().GetInt("MAX_LIVES", "value"), 5);
+    EXPECT_EQ(ConfigManager::OtherIncomes().GetInt("STAR_BONUS", "value"), 40);
+    EXPECT_EQ(parses, 1);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("keeps its rows")));
+}

@@ -39,6 +39,7 @@ void RecordingCastle::GivePickups(int count, int value, RewardType currency) {
 }
 
 Ref<PlacedItem> RecordingCastle::LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) {
+    if (onLoadBuilding) onLoadBuilding();
     if (!GameManager::Instance()->Items().Find(prefabID)) return nullptr;
     const Ref<SceneObject> object = SceneObject::Create(PrefabHelper::AppendUniqueBuildingNameIdentifier(prefabID));
     object->SetPosition(position);

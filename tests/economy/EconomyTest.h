@@ -23,6 +23,8 @@ public:
     int lastPickupCount = 0;
     std::vector<Greeting> greetings;
     std::string hint;
+    /// Runs as each saved item is about to be made.
+    std::function<void()> onLoadBuilding;
 };
 
 /// The player's state over small tables of its own, with empty scenes for the castle.

@@ -57,6 +57,28 @@ TEST_F(GameManagerTest, AChangeDuringARoomsLoadIsNotUndoneByItsSetUp) {
     EXPECT_EQ(player->Coins(), 305);
 }
 
+TEST_F(GameManagerTest, APauseWhileARoomIsHalfBuiltLeavesItsLayoutAndTheTimeAwayAlone) {
+    constexpr char layoutKey[] = "buildingsENV_GS_Scene";
+    Launch();
+    player->DustRoom();
+    EnterHall();
+    Place("ITEM_GS_CollOak_Stool");
+    Place("ITEM_GS_CollOak_Clock", {2, 0, 0});
+    Step();
+    const std::string wholeRoom = Save().GetString(layoutKey);
+
+    Launch(3600);
+    std::vector<std::string> layoutsAtPause;
+    castle->onLoadBuilding = [&] {
+        world->SetPaused(true);
+        layoutsAtPause.push_back(Save().GetString(layoutKey));
+        world->SetPaused(false);
+    };
+    EnterHall();
+    EXPECT_THAT(layoutsAtPause, ElementsAre(wholeRoom, wholeRoom));
+    EXPECT_THAT(player->CharactersAwayTime(), ElementsAre(testing::Pair("CHAR_CANDREL", testing::Ge(3600))));
+}
+
 TEST_F(GameManagerTest, UnreadableSavedValuesCostOnlyThemselves) {
     Launch();
     Step();

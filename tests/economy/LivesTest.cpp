@@ -33,6 +33,13 @@ TEST_F(LivesTest, TheRefillCarriesItsRemainderAndStopsAtTheMaximum) {
     }
 }
 
+TEST_F(LivesTest, AnIntervalOfDecadesIsCountedWithoutOverflow) {
+    settings["LIFE_TIMER_INTERVAL"] = "2000000000";
+    LaunchWith(1, 100);
+    EXPECT_EQ(Lives(), 1);
+    EXPECT_EQ(Handler().PendingTime(), 4 * 2'000'000'000LL - 100);
+}
+
 TEST_F(LivesTest, ATimerInTheFutureOrUnreadableTakesNoLives) {
     LaunchWith(3, -100'000);
     EXPECT_EQ(LivesDestroyer::Lives(), 3);

@@ -44,6 +44,7 @@ TEST_F(RoomModelTest, TheCatalogueJoinsItsTablesAndSkipsBadRows) {
 
 TEST_F(RoomModelTest, StarThresholdsAddUpAndMissingRowsAnswerZero) {
     Launch();
+    TakeWarnings();
     for (const auto& [beauty, stars] : {std::pair{99, 0}, {100, 1}, {260, 2}, {10000, 3}}) {
         EXPECT_EQ(player->CalculateRoomStars(hall, beauty), stars) << beauty;
     }
@@ -52,6 +53,10 @@ TEST_F(RoomModelTest, StarThresholdsAddUpAndMissingRowsAnswerZero) {
     EXPECT_EQ(player->GetBeautyToUnlockStarForRoom(1, 0), 0);
     EXPECT_EQ(player->GetStarsToUnlockRoom(9), 0);
     EXPECT_EQ(player->GetStarUnlockRewards(1, 2).softCurrency, 0);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no row 3 among the rooms of starUnlocks"),
+                                            HasSubstr("no row 0 among the stars of starUnlocks"),
+                                            HasSubstr("no row 9 among the rooms of roomUnlocks"),
+                                            HasSubstr("no row 2 among the stars of starUnlockRewards")));
 
     RoomSelection::GiveUserRewards(player->GetStarUnlockRewards(1, 1));
     EXPECT_EQ(player->Coins(), 350);
