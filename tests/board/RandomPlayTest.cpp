@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "support/board/RandomPlay.h"
 
 namespace {
@@ -12,14 +15,25 @@ TEST(RandomPlayTest, EveryTurnOnARandomBoardEndsWithEverythingInItsPlace) {
 }
 
 TEST(RandomPlayTest, OneSeedGivesOneGame) {
-    const auto play = [](std::uint64_t seed) {
-        RandomPlay game(seed, BoardRows(7, "? ? ? ? ? ? ?"), 5);
-        game.Play(turns);
-        return game.History();
+    const struct {
+        const char* board;
+        std::function<std::unique_ptr<RandomPlay>(std::uint64_t)> begin;
+    } boards[] = {
+        {"given",
+         [](std::uint64_t seed) { return std::make_unique<RandomPlay>(seed, BoardRows(7, "? ? ? ? ? ? ?"), 5); }},
+        {"drawn", [](std::uint64_t seed) { return std::make_unique<RandomPlay>(seed); }},
     };
-    const std::vector<std::string> first = play(7);
-    EXPECT_NE(play(8), first);
-    EXPECT_EQ(play(7), first);
+    for (const auto& each : boards) {
+        SCOPED_TRACE(each.board);
+        const auto play = [&](std::uint64_t seed) {
+            const std::unique_ptr<RandomPlay> game = each.begin(seed);
+            game->Play(turns);
+            return game->History();
+        };
+        const std::vector<std::string> first = play(7);
+        EXPECT_NE(play(8), first);
+        EXPECT_EQ(play(7), first);
+    }
 }
 
 }  // namespace

@@ -139,6 +139,28 @@ TEST_F(SpecialTilesTest, UnderAPlainTileALineTakesTwoLayersAndABlastOne) {
     EXPECT_EQ(LayersAt({0, 2}), 2);
 }
 
+TEST_F(SpecialTilesTest, ASpecialTileWithoutAColourStillFires) {
+    const struct {
+        BoardRows rows;
+        BoardCoord special;
+        BoardRows after;
+        int score;
+    } cases[] = {
+        {{"R 1008 G"}, {0, 1}, {". . ."}, 3 * 60},
+        {{"R", "1108", "G"}, {1, 0}, {".", ".", "."}, 3 * 60},
+        {{"R 1208 G"}, {0, 1}, {". . ."}, 4 * 60},  // with the time bomb that it leaves
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.rows.front());
+        Start(each.rows);
+        ASSERT_EQ(TileAt(each.special)->TileColor(), TileColorType::None);
+        Hit(each.special);
+        EXPECT_EQ(Picture(), each.after);
+        EXPECT_EQ(Score(), each.score);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
 TEST_F(SpecialTilesTest, ATimeBombKeepsTheTurnOpenUntilItHasGoneOff) {
     Start({"G R* B Y"});
     const int& turnsEnded = CountOf(Match3BoardGameLogic::OnStableBoard);

@@ -47,7 +47,7 @@ TEST_F(GravityTest, ALockKeepsATileInItsCellAndABlockKeepsItOut) {
     EXPECT_THAT(Picture(), ElementsAre(".", ".", "R", "B"));
 }
 
-TEST_F(GravityTest, AFallAnnouncesItsStartItsBounceAndItsEndOnce) {
+TEST_F(GravityTest, AFallAnnouncesItsStartItsBounceAndItsEndOnceWithTheCellWhereItCameToRest) {
     Start({"R", "G", "B"});
     std::vector<std::string> events;
     const auto record = [&](auto& event, const char* name) {
@@ -58,9 +58,13 @@ TEST_F(GravityTest, AFallAnnouncesItsStartItsBounceAndItsEndOnce) {
     record(AbstractTile::OnGlobalBoardPieceChanged, "cell");
     record(NormalTile::OnStartTileImpactBounce, "bounce");
     record(Match3Tile::OnGlobalTileFinishedGravity, "end");
+    std::vector<std::string> restingPlaces;
+    Match3Tile::OnGlobalTileFinishedGravity.Subscribe(
+        this, [&](NormalTile&, Match3BoardPiece& cell) { restingPlaces.push_back(cell.BoardPosition().Label()); });
     TileAt({1, 0})->Destroy();
     Hit({2, 0});
     EXPECT_THAT(events, ElementsAre("moving", "start", "cell", "cell", "bounce", "moving", "end"));
+    EXPECT_THAT(restingPlaces, ElementsAre("[2,0]"));
 
     const NormalTile& tile = *TileAt({2, 0});
     EXPECT_TRUE(Approximately(tile.tileModelTransform->LocalScale(), tile.defaultModelLocalScale));

@@ -1,6 +1,8 @@
+#include "board/goals/WinConditionList.h"
 #include "economy/lives/LivesSystem.h"
 #include "features/creatures/drops/DropTileLife.h"
 #include "features/creatures/drops/DropperHelper.h"
+#include "features/creatures/drops/WinDestroyTilesDrop.h"
 #include "support/board/BoardTest.h"
 
 using DropTest = BoardTest;
@@ -56,6 +58,29 @@ TEST_F(DropTest, TheGoalAsksForNoMoreThanItNeedsOrMayHave) {
     for (int i = 0; i < 5; ++i) Logic().loseConditions->NewMove();
     EXPECT_TRUE(TileAt({0, 0}).Is<DropTile>());
     EXPECT_EQ(queued(), 0);
+}
+
+TEST_F(DropTest, AGoalOfNeitherCarrotsNorCoalIsMetWithNoProgressAndAsksForNothing) {
+    Start({"R G", "B Y"}, {.eligibleSpawners = {"902 0"}, .refills = true, .win = "Drop(2,2,4)", .lose = "Moves(20)"});
+    const Ref<WinDestroyTilesDrop> goal = Logic().winConditions->Get<WinDestroyTilesDrop>();
+    EXPECT_TRUE(goal->Check());
+    EXPECT_EQ(goal->CalculateObjectiveProgress(), 0);
+    for (int i = 0; i < 5; ++i) Logic().loseConditions->NewMove();
+    EXPECT_EQ(Logic().NumInImmediateSpawnList(TileSpawnType::DropTile), 0);
+}
+
+TEST_F(DropTest, AnExitShowsItsMarkerUnlessItsTemplateTurnsItOff) {
+    Start({"R G"});
+    AddTemplate("MarkedExit", R"({"extends": "Match3BoardPiece", "DropperBehaviour": {}})");
+    AddTemplate("UnmarkedExit", R"({"extends": "Match3BoardPiece", "DropperBehaviour": {"visualIndicator": false}})");
+    for (const auto& [name, isMarked] : {std::pair{"MarkedExit", true}, {"UnmarkedExit", false}}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> exit = Instantiate(name);
+        const auto isMarker = [](const Ref<SceneObject>& child) {
+            return child->Name().ends_with("Droptile_Indicator");
+        };
+        EXPECT_EQ(std::ranges::any_of(exit->Children(), isMarker), isMarked);
+    }
 }
 
 TEST_F(DropTest, EveryColumnOfAWideBoardGetsAnExitForLifeDropsAlone) {

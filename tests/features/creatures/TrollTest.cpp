@@ -1,4 +1,6 @@
+#include "board/goals/WinConditionList.h"
 #include "features/creatures/trolls/TrollTile.h"
+#include "features/creatures/trolls/WinDestroyTilesTroll.h"
 #include "support/board/BoardTest.h"
 
 namespace {
@@ -63,6 +65,9 @@ TEST_F(TrollTest, TwoHitsAtOnceOnTheLastMoveScoreOnceAndWin) {
     EXPECT_FALSE(troll);
     EXPECT_EQ(hits, 2);
     EXPECT_EQ(lost, 0);
+    EXPECT_EQ(Logic().winConditions->Get<WinDestroyTilesTroll>()->destroyTiles.at(0).current, 1);
+    // Its two hits, then the five reds at the multiplier's second step.
+    EXPECT_EQ(Score(), 100 + 300 + 5 * (60 + 50));
 }
 
 TEST_F(TrollTest, AWalkCutShortByTheEndDoesNotHoldUpTheLoss) {

@@ -20,21 +20,22 @@ const GrammarEntry spawnMarker{SpawnMarkerRow{.mark = [](Match3BoardPiece& cell)
     if (!cell.GetComponent<SpawnDropperIndicator>()) cell.Object().AddComponent<SpawnDropperIndicator>();
 }}};
 
-Ref<SceneObject> CreateIndicator(Match3BoardPiece& cell, Vec3 localPosition) {
-    const Ref<SceneObject> indicator = Instantiate("Droptile_Indicator", cell.Object());
+Ref<SceneObject> CreateIndicator(Match3BoardPiece& cell, std::string_view resourcePath, Vec3 localPosition) {
+    const Ref<SceneObject> indicator = Instantiate(resourcePath, cell.Object());
     indicator->SetLocalPosition(localPosition);
     indicator->SetName(cell.BoardPosition().Label() + " Droptile_Indicator");
     return indicator;
 }
 
-void CreateMask(Match3BoardPiece& cell) {
-    const Vec3 maskOffset{0, -1.12f, -5};
-    const Ref<SceneObject> mask = Instantiate("DropTileMask", cell.Object().Parent());
-    mask->SetName("DropTileMask");
-    mask->SetLocalPosition(cell.LocalPosition() + maskOffset * Match3BoardRenderer::vertTileDistance);
-}
-
 }  // namespace
+
+void DropperBehaviour::Describe(TypeBuilder<DropperBehaviour>& type) {
+    type.Field("visualIndicator", &DropperBehaviour::visualIndicator)
+        .Field("dropTileIndicatorResourcePath", &DropperBehaviour::dropTileIndicatorResourcePath)
+        .Field("dropTileIndicatorLocalPosition", &DropperBehaviour::dropTileIndicatorLocalPosition)
+        .Field("dropTileMaskPath", &DropperBehaviour::dropTileMaskPath)
+        .Field("maskOffset", &DropperBehaviour::maskOffset);
+}
 
 void DropperBehaviour::SetCanDrop(bool value) {
     canDrop = value;
@@ -52,8 +53,12 @@ void DropperBehaviour::OnWake() {
     boardPiece->OnTileChanged.Subscribe(this, &DropperBehaviour::OnTileChanged);
     Match3BoardGameLogic::OnPostStableBoard.Subscribe(this, &DropperBehaviour::HandleOnPostStableBoard);
     Match3BoardGameLogic::Instance()->loseConditions->OnNewMove.Subscribe(this, &DropperBehaviour::HandleOnNewMove);
-    dropTileIndicator = CreateIndicator(*boardPiece, {0, -0.5f, -10});
-    CreateMask(*boardPiece);
+    if (visualIndicator) {
+        dropTileIndicator = CreateIndicator(*boardPiece, dropTileIndicatorResourcePath, dropTileIndicatorLocalPosition);
+    }
+    const Ref<SceneObject> mask = Instantiate(dropTileMaskPath, Object().Parent());
+    mask->SetName("DropTileMask");
+    mask->SetLocalPosition(boardPiece->LocalPosition() + maskOffset * Match3BoardRenderer::vertTileDistance);
 }
 
 // A tile that is being swapped in drops only if the swap succeeds, which it sees to itself.
@@ -70,4 +75,11 @@ void DropperBehaviour::HandleOnPostStableBoard() {
     moveCounter = 0;
 }
 
-void SpawnDropperIndicator::OnWake() { CreateIndicator(*GetComponent<Match3BoardPiece>(), {0, 0.5551692f, -10}); }
+void SpawnDropperIndicator::Describe(TypeBuilder<SpawnDropperIndicator>& type) {
+    type.Field("dropTileIndicatorResourcePath", &SpawnDropperIndicator::dropTileIndicatorResourcePath)
+        .Field("dropTileIndicatorLocalPosition", &SpawnDropperIndicator::dropTileIndicatorLocalPosition);
+}
+
+void SpawnDropperIndicator::OnWake() {
+    CreateIndicator(*GetComponent<Match3BoardPiece>(), dropTileIndicatorResourcePath, dropTileIndicatorLocalPosition);
+}
