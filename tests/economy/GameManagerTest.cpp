@@ -9,6 +9,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 using enum GameConstants::Powerups;
 
 using GameManagerTest = EconomyTest;
@@ -81,19 +82,28 @@ TEST_F(GameManagerTest, APauseWhileARoomIsHalfBuiltLeavesItsLayoutAndTheTimeAway
 
 TEST_F(GameManagerTest, UnreadableSavedValuesCostOnlyThemselves) {
     Launch();
-    Step();
-    for (const char* key : {"charactersAwayTime", "scheduledNotifications", "rawInventoryItemData"}) {
+    EnterHall();
+    const std::vector<std::string> keys = {"charactersAwayTime", "scheduledNotifications", "rawInventoryItemData",
+                                           "rawNewItemData", BuildingEntryList::SaveKey(hall)};
+    std::vector<testing::Matcher<std::string>> oneErrorEach;
+    for (const std::string& key : keys) {
         Save().SetString(key, "{broken");
+        oneErrorEach.push_back(HasSubstr(fmt::format("\"{}\"", key)));
     }
     Save().SetString("lastCastleScene", "Nowhere");
     Save().SetInt("coins", 42);
     player->InitGame();
-    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_THAT(ItemInventory::NewItemsUnlocked().list, IsEmpty());
+    EXPECT_THAT(ItemInventory::InventoryItems().list, IsEmpty());
+    EXPECT_THAT(player->CreatedBuildings().list, IsEmpty());
+    EXPECT_THAT(player->CharactersAwayTime(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAreArray(oneErrorEach));
     EXPECT_EQ(player->LastCastleScene(), hall);
 
     player->AddCoins(1, "Test");
     Step();
     EXPECT_EQ(Save().GetInt("coins"), 43);
+    for (const std::string& key : keys) EXPECT_NO_THROW(Json::Parse(Save().GetString(key))) << key;
 }
 
 TEST_F(GameManagerTest, ATimeWarpKeepsOnlyTheLastLoginStill) {

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Slider.h"
+#include "engine/world/Scenes.h"
 #include "game/RoomTest.h"
 #include "rooms/characters/Character.h"
 #include "rooms/doors/DoorsOverlay.h"
@@ -34,6 +35,19 @@ protected:
     void SwipeToNextDoor() {
         Do("drag 900 450 550 450 0.3");
         Do("wait 0.5");
+    }
+
+    /// A field of the screen by the name that its scene gives it.
+    template <class T>
+    static T& Field(std::string_view name) {
+        return *static_cast<T*>(TypeOf<DoorsOverlay>().FindField(&Doors(), name).address);
+    }
+
+    /// Runs once the screen's scene has woken, before the screen starts.
+    void BeforeDoorsStart(const Callback& change) {
+        Scenes::OnSceneLoaded.Subscribe(this, [change](const std::string& scene, SceneMode) {
+            if (scene == "Doors_2") change();
+        });
     }
 };
 
@@ -104,6 +118,22 @@ TEST_F(DoorsTest, ANewlyUnlockedDoorOpensByItselfOnce) {
     Do("until scene ENV_QMR_Scene");
     EXPECT_THAT(game->TakeSounds(), Contains("go_through_door_sfx"));
     EXPECT_FALSE(Player().Rooms().unlockingRoom);
+}
+
+TEST_F(DoorsTest, ALoneDoorComesFullyForwardAndAnInstantSnapLandsAtOnce) {
+    BeforeDoorsStart([] {
+        Field<std::vector<DoorsOverlay::DoorInfo>>("doorInfos").resize(1);
+        Field<float>("minSnapTime") = 0;
+    });
+    OpenDoors();
+    // The whole of the door's selectedZoomFactor.
+    EXPECT_EQ(SceneObject::Find("DoorContainer_1/Focus")->LocalPosition(), Axis::back * 0.3f);
+
+    Doors().DragCamera(100);
+    ASSERT_NE(CameraX(), DoorAt(1)->Position().x);
+    Doors().ReleaseCamera();
+    EXPECT_EQ(CameraX(), DoorAt(1)->Position().x);
+    EXPECT_TRUE(Doors().SnappedToDoor());
 }
 
 TEST_F(DoorsTest, ThePanelTellsTheWayToTheNextStar) {

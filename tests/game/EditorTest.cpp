@@ -11,6 +11,7 @@
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
 #include "rooms/editor/PositionCheck.h"
+#include "rooms/editor/SpotFinder.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 
@@ -412,6 +413,20 @@ TEST_F(EditorTest, SearchesTheRoomWhenNoSpawnPointIsLeft) {
     EXPECT_FALSE(Spawn(lantern));
     EXPECT_FALSE(Find(lantern));
     EXPECT_FALSE(Editor().IsEditingObject());
+}
+
+TEST_F(EditorTest, AWallAreaWithNothingToScanStillOffersItsOneSpot) {
+    const Item item = Spawn(painting);
+    const Vec3 hung = item->Center();
+    // Half the item's size in each direction leaves a range of zero to scan across and down.
+    const Ref<SceneObject> area = SceneObject::Create("WallArea");
+    area->SetPosition({hung.x, hung.y, SceneObject::Find("BackWall")->Position().z - 0.05f});
+    area->AddComponent<BoxCollider>()->SetSize({item->Size().x / 2, item->Size().y / 2, 0.1f});
+    const RoomSurfaces surfaces{.wallSurfaces = {area}};
+
+    EXPECT_TRUE(SpotFinder(*item, surfaces, Editor().ItemZLimit()).LookForSpawnOnAllSurfaces());
+    EXPECT_FALSE(glm::any(glm::isnan(PlaceOf(item))));
+    EXPECT_TRUE(MayStand(item));
 }
 
 }  // namespace

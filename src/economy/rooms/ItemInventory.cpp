@@ -20,7 +20,8 @@ ItemPrefabIds& NewItems() {
     if (!items) {
         const std::string& saved = GameManager::Instance()->RawNewItemData();
         items = TableReading::ReadSaved<ItemPrefabIds>("rawNewItemData", saved);
-        if (saved.empty()) SaveUnlockedItemData();
+        // An absent or unreadable text is replaced at once, so that the next save holds a list again.
+        if (ToJson(*items).Dump() != saved) SaveUnlockedItemData();
     }
     return *items;
 }
@@ -30,7 +31,7 @@ ItemPrefabIds& StoredItems() {
     if (!items) {
         const std::string& saved = GameManager::Instance()->RawInventoryItemData();
         items = TableReading::ReadSaved<ItemPrefabIds>("rawInventoryItemData", saved);
-        if (saved.empty()) SaveInventoryItemData();
+        if (ToJson(*items).Dump() != saved) SaveInventoryItemData();
     }
     return *items;
 }
