@@ -33,8 +33,8 @@ Json AssetData::ToJson() const {
         {"Size", size},
         {"Hash", hash},
         {"Required", required},
-        {"DeviceRequirements", deviceRequirements},
-        {"VersionId", versionId},
+        {"DeviceRequirements", Codec<std::optional<std::string>>::Write(deviceRequirements)},
+        {"VersionId", Codec<std::optional<std::string>>::Write(versionId)},
         {"BuildId", buildId},
     });
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/types/TypeBuilder.h"
@@ -22,9 +23,10 @@ struct AssetData {
     std::string hash;
     /// The game cannot start without it.
     bool required = false;
-    /// The capabilities that a device needs for it, separated by ";".
-    std::string deviceRequirements;
-    std::string versionId;
+    /// The capabilities that a device needs for it, separated by ";". Unset, as empty, means none.
+    /// Texts that were never set are written as null, not as empty texts.
+    std::optional<std::string> deviceRequirements;
+    std::optional<std::string> versionId;
     int buildId = 0;
 };
 

@@ -21,11 +21,14 @@ TEST_F(ConstantsTest, ATagAloneMakesNoBuilding) {
     EXPECT_FALSE(GameConstants::Tags::IsBuilding(*chair));
 }
 
-TEST(ManifestData, KeepsLargeSizesAndReadsNullsAsEmpty) {
+TEST(ManifestData, KeepsLargeSizesAndWritesTextsNeverSetAsNull) {
     const auto manifest = FromJson<ManifestData>(Json::Parse(R"({"Content": {"music": {"Name": "music",
-        "Size": 5000000000, "Hash": "0a", "Required": true, "DeviceRequirements": null, "BuildId": 7}}})"));
-    EXPECT_EQ(ToJson(manifest).Dump(), R"({"Content":{"music":{"Name":"music","Size":5000000000,"Hash":"0a",)"
-                                       R"("Required":true,"DeviceRequirements":"","VersionId":"","BuildId":7}}})");
+        "Size": 5000000000, "Hash": "0a", "Required": true, "DeviceRequirements": null, "BuildId": 7},
+        "font": {"Name": "font", "DeviceRequirements": "", "VersionId": "1.2"}}})"));
+    EXPECT_EQ(ToJson(manifest).Dump(),
+              R"({"Content":{"font":{"Name":"font","Size":0,"Hash":"","Required":false,"DeviceRequirements":"",)"
+              R"("VersionId":"1.2","BuildId":0},"music":{"Name":"music","Size":5000000000,"Hash":"0a",)"
+              R"("Required":true,"DeviceRequirements":null,"VersionId":null,"BuildId":7}}})");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::optional<int> LevelSight::MovesLeft() {
 bool LevelSight::TakesMoves() {
     if (State() != "GameStateRunning") return false;
     const Match3BoardGameLogic& logic = Logic();
-    if (logic.IsGameOver() || !logic.isBoardStable || logic.IsCheckingStableBoard() || logic.UnstableLock() > 0) {
+    if (logic.IsGameOver() || !logic.IsBoardStable() || logic.IsCheckingStableBoard() || logic.UnstableLock() > 0) {
         return false;
     }
     return TileSwitchInput::Instance()->IsEnabled() && !BoardShuffleController::IsReshuffling() &&

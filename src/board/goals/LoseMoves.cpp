@@ -21,7 +21,7 @@ Ref<AbstractLoseCondition> CreateLimit(SceneObject& object, int moves) {
 const GrammarEntry movesLimit{LimitRow{.word = "Moves", .create = CreateLimit}};
 
 Routine UntilBoardIsStable() {
-    while (!Match3BoardGameLogic::Instance()->isBoardStable) co_await NextFrame{};
+    while (!Match3BoardGameLogic::Instance()->IsBoardStable()) co_await NextFrame{};
 }
 
 }  // namespace

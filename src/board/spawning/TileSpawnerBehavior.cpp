@@ -87,8 +87,13 @@ void TileSpawnerBehavior::SpawnNormalTileSpawnRules() {
 }
 
 bool TileSpawnerBehavior::SpawnNewTileInQueue(std::shared_ptr<TileSpawnRule> spawnRule, bool isImmediate) {
-    const Ref<NormalTile> tile = spawnRule->SpawnNewTile(false);
+    Ref<NormalTile> tile = spawnRule->SpawnNewTile(false);
     if (!tile) return false;
+    // Once the goals are met the free fall fires the special tiles that are left, and must not be fed new ones.
+    if (tile->IsTriggerTile() && Match3BoardGameLogic::Instance()->IsWinReported()) {
+        tile->Object().DestroyNow();
+        tile = TileSpawnRule().SpawnNewTile(false);
+    }
     if (!std::exchange(unblockedDirty, true)) {
         BoardColorIslandsSeparator::Instance().CheckIfColorSignatureHasChangedForBoardPiece(*boardPiece, *this);
     }

@@ -86,8 +86,11 @@ public:
 
     /// Watches the board until it is stable, unless that is being done already.
     void TryCheckStableBoard();
-    /// The same, and has the three stable-board events raised even if nothing moves.
+    /// The same, and has the three stable-board events raised even if nothing moves: the way for a feature that
+    /// changes the board outside a turn to have everyone take their turn again.
     void UnsettleBoard();
+    /// The stable-board events have been raised, and nothing has disturbed the board since.
+    bool IsBoardStable() const { return isBoardStable; }
     bool IsCheckingStableBoard() const { return isCheckingStableBoard; }
     /// Above 0 the board is not stable; a count that spans time is best taken with `BoardHold`.
     int UnstableLock() const { return unstableLock; }
@@ -98,6 +101,8 @@ public:
     bool IsGameOver() const { return isGameOver; }
     void SetIsGameOver(bool value);
     bool LevelWon() const { return levelWon; }
+    /// From the report of the goals on, and so before the win is confirmed.
+    bool IsWinReported() const { return isWinReported; }
     // These have the result confirmed on the next stable board with no action pending. A win overrules a loss.
     void TryWinGame();
     void TryLoseGame();
@@ -119,8 +124,6 @@ public:
     Ref<Camera> gameCamera;
     Ref<Camera> effectsCamera;
 
-    /// The stable-board events have been raised, and nothing has disturbed the board since.
-    bool isBoardStable = false;
     MatchesFinder matchesFinder;
     BoardColorIslandsSeparator colorIslands;
     PowerupPlacer powerups;
@@ -168,6 +171,7 @@ private:
 
     int unstableLock = 0;
     bool isCheckingStableBoard = false;
+    bool isBoardStable = false;
 
     bool isGameOver = false;
     bool isWinReported = false;

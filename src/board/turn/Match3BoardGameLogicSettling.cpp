@@ -8,8 +8,6 @@
 namespace {
 
 constexpr float quietSeconds = 0.3f;
-/// With few colours, or a spawner of special tiles, the free fall makes them as fast as it fires them.
-constexpr int mostFreeFallShots = 25;
 
 bool CanFire(const Ref<NormalTile>& tile) {
     return tile && tile->IsTriggerTile() && tile->isDestructible && !tile->IsDestroying();
@@ -142,9 +140,9 @@ Routine Match3BoardGameLogic::FreeFall() {
 }
 
 Routine Match3BoardGameLogic::DestroyAllTriggerTiles() {
+    // It ends because nothing makes new special tiles once the win is reported, but the runs that the shots set off.
     bool callFreeFallEvent = true;
-    int shots = 0;
-    while (shots < mostFreeFallShots) {
+    while (true) {
         TileList allTriggerTiles = boardData->Tiles();
         std::erase_if(allTriggerTiles, std::not_fn(CanFire));
         if (allTriggerTiles.empty()) {
@@ -156,7 +154,6 @@ Routine Match3BoardGameLogic::DestroyAllTriggerTiles() {
             co_await Seconds{freeFallInitialDelay};
         } else {
             Random::Pick(allTriggerTiles)->Destroy();
-            ++shots;
             UnsettleBoard();
             co_await Seconds{freeFallMatchDelay};
         }

@@ -5,6 +5,6 @@
 Routine BrimoraTools::WaitForStableBoard(Callback onStableBoard) {
     do {
         co_await NextFrame{};
-    } while (!Match3BoardGameLogic::Instance()->isBoardStable);
+    } while (!Match3BoardGameLogic::Instance()->IsBoardStable());
     onStableBoard();
 }

@@ -39,7 +39,7 @@ TaskOf<ManifestData> UpdateController::DownloadRemoteManifest(std::optional<Cont
 void UpdateController::StripUnsupportedAssetsFromManifest(ManifestData& manifest) const {
     logger.Trace("StripUnsupportedAssetsFromManifest - IN");
     std::erase_if(manifest.content, [this](const auto& entry) {
-        const std::string& needs = entry.second.deviceRequirements;
+        const std::string needs = entry.second.deviceRequirements.value_or("");
         if (needs.empty()) return false;
         for (const std::string& capability : Strings::Split(needs, ';')) {
             if (std::ranges::count(requirement, capability) > 0) continue;

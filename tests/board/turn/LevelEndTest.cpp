@@ -24,8 +24,10 @@ struct Dud : NormalTile {
 
 class LevelEndTest : public BoardTest {
 protected:
-    void SetUp() override {
-        Start({". . . R"});
+    void SetUp() override { StartAndListen({". . . R"}); }
+
+    void StartAndListen(const BoardRows& rows, const BoardSetup& setup = {}) {
+        Start(rows, setup);
         for (GameObjectEvent* event : {&Logic().OnWinPending, &Logic().OnLosePending, &Logic().OnFreeFall,
                                        &Logic().OnFreeFallFinished, &Logic().OnWinFinished, &Logic().OnLoseFinished}) {
             event->OnEventRaised.Subscribe(
@@ -89,15 +91,33 @@ TEST_F(LevelEndTest, AWinInTheVeryTurnThatWouldConfirmTheLossOverrulesIt) {
     EXPECT_THAT(events, ElementsAre("LosePending", "WinPending", "FreeFallFinished"));
 }
 
-TEST_F(LevelEndTest, TheFreeFallEndsThoughSpecialTilesKeepComing) {
-    ReportWin();
-    for (int second = 0; second < 90; ++second) {
-        for (int col = 0; col < 3; ++col) {
-            if (!Cell({0, col}).HasTile()) Place<Dud>(col);
-        }
-        Wait(1);
+TEST_F(LevelEndTest, TheFreeFallFiresEverySpecialTileLeftHoweverManyThereAre) {
+    StartAndListen({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."});
+    TileList duds;
+    // From the bottom up, so that each rests on the one below.
+    for (const Ref<Match3BoardPiece>& cell : Logic().Board().Cells() | std::views::reverse) {
+        const Ref<Dud> dud = Spawn<Dud>();
+        dud->useDestroyEffect = false;
+        Factory().AttachTileToBoardAt(*cell, *dud);
+        duds.push_back(dud);
     }
+    const auto countLeft = [&] { return std::ranges::count_if(duds, &Ref<NormalTile>::Get); };
+    ReportWin();
+    Wait(1 + 2 + 27 * 2);
+    EXPECT_EQ(countLeft(), 2);
+    Wait(2 * 2 + 5);
+    EXPECT_EQ(countLeft(), 0);
     EXPECT_THAT(events, ElementsAre("WinPending", "FreeFall", "FreeFallFinished"));
+}
+
+TEST_F(LevelEndTest, ASpawnerOfSpecialTilesFeedsTheFreeFallNoMoreOnceTheLevelIsWon) {
+    StartAndListen({"R-", "G-", "B-"}, {.spawners = {"1002"}, .maxColors = 3});
+    ReportWin();
+    Wait(60);
+    EXPECT_THAT(events, ElementsAre("WinPending", "FreeFall", "FreeFallFinished"));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(TileAt({row, 0}) && !TileAt({row, 0})->IsTriggerTile()) << "row " << row;
+    }
 }
 
 TEST_F(LevelEndTest, TheFreeFallFiresOneSpecialTileEveryTwoSecondsAndRunsOnce) {

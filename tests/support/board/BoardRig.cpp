@@ -145,7 +145,7 @@ bool BoardRig::IsSettled() {
     const auto isAtRest = [](const Ref<Match3BoardPiece>& cell) {
         return !cell->HasTile() || cell->Tile()->IsAtRest();
     };
-    return Logic().isBoardStable && !Logic().IsCheckingStableBoard() && Logic().UnstableLock() == 0 &&
+    return Logic().IsBoardStable() && !Logic().IsCheckingStableBoard() && Logic().UnstableLock() == 0 &&
            std::ranges::all_of(Logic().Board().Cells(), isAtRest);
 }
 

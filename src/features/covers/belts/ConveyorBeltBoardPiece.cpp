@@ -172,7 +172,7 @@ Routine ConveyorBeltBoardPiece::Step() {
     const BoardHold hold;
     // A tile that fell in now would be overwritten by the hand-over.
     const CellBlock block(*this);
-    Match3BoardGameLogic::Instance()->isBoardStable = false;
+    Match3BoardGameLogic::Instance()->UnsettleBoard();
 
     if (modelTransform) {
         Tween::On(modelTransform, moveTime)

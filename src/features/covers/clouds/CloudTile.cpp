@@ -154,7 +154,7 @@ Routine CloudTile::MoveCloud() {
     Match3BoardGameLogic& logic = *Match3BoardGameLogic::Instance();
     if (std::exchange(movesAccum, 0) == 0 || logic.IsGameOver() || blocks.empty()) co_return;
     const BoardHold hold;
-    logic.isBoardStable = false;
+    logic.UnsettleBoard();
     if (!UpdateCloudMoveDirection()) co_return;
     if (const Ref<NormalTile> inTheWay = CellAhead()->Tile(); !inTheWay || CanSwitchWithTile(*inTheWay)) {
         co_await Drift();

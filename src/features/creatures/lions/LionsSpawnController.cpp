@@ -142,7 +142,7 @@ Routine LionsSpawnController::Reveal(Ref<LionStatue> lion, Ref<LayeredBoardPiece
     std::vector<Hold> holds;
     if (WasThatTheLastMove()) {
         holds.push_back(BoardHold());
-        Match3BoardGameLogic::Instance()->isBoardStable = false;
+        Match3BoardGameLogic::Instance()->UnsettleBoard();
     }
     if (WillNextLionWin()) holds.push_back(InputHold());
 

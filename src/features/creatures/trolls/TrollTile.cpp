@@ -184,7 +184,7 @@ bool TrollTile::MoveTileTo(LinkType direction) {
     target->SetTile(this);
     if (animator) animator->SetTrigger(moveAnimationTrigger);
     HopToCell();
-    Match3BoardGameLogic::Instance()->isBoardStable = false;
+    Match3BoardGameLogic::Instance()->UnsettleBoard();
     SetIsMoving(true);
     return true;
 }
