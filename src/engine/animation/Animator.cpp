@@ -36,6 +36,23 @@ std::vector<AssetRef<Clip>> Animator::Clips() const {
     return clips;
 }
 
+void Animator::SetStateSpeed(std::string_view stateName, float value) {
+    if (!HasState(stateName)) return Log::Error("[{}] There is no state \"{}\"", DebugName(), stateName);
+    if (!(value > 0))
+        return Log::Error("[{}] The speed of \"{}\" must be above 0, not {}", DebugName(), stateName, value);
+    stateSpeeds.insert_or_assign(*graph->FindState(stateName), value);
+}
+
+float Animator::StateSpeed(std::string_view stateName) const {
+    const std::optional<int> state = graph ? graph->FindState(stateName) : std::nullopt;
+    return state ? SpeedOf(*state) : 0;
+}
+
+float Animator::SpeedOf(int state) const {
+    const auto set = stateSpeeds.find(state);
+    return set == stateSpeeds.end() ? graph->states[state].speed : set->second;
+}
+
 void Animator::OnDisable() {
     runner.Interrupt();
     if (Object().IsActive()) return;
@@ -52,8 +69,8 @@ void Animator::Animate(float seconds) {
     seconds *= speed;
     const AnimatorGraph::State& state = graph->states[active.state];
     const float before = active.time;
-    active.time += seconds * state.speed;
-    leaving.time += seconds * graph->states[leaving.state].speed;
+    active.time += seconds * SpeedOf(active.state);
+    leaving.time += seconds * SpeedOf(leaving.state);
     if (isPosed) return;
 
     const int run = runner.Run();
@@ -70,7 +87,8 @@ void Animator::Animate(float seconds) {
 AnimatorStateInfo Animator::InfoOf(const Cursor& cursor) const {
     if (!graph) return {};
     const AnimatorGraph::State& state = graph->states[cursor.state];
-    return {state.name, state.Length(), NormalizedTime(cursor)};
+    const float length = state.clip ? state.clip->Length() / SpeedOf(cursor.state) : 0;
+    return {state.name, length, NormalizedTime(cursor)};
 }
 
 /// A state with nothing to play is over as soon as it is entered.

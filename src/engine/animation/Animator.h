@@ -39,6 +39,11 @@ public:
     AnimatorStateInfo NextState() const { return IsInTransition() ? InfoOf(active) : AnimatorStateInfo{}; }
     std::vector<AssetRef<Clip>> Clips() const;
 
+    /// A state's own speed, for this animator alone; the graph's until it is set. A state that the graph lacks is
+    /// logged as an error, and so is a speed that is not above 0.
+    void SetStateSpeed(std::string_view stateName, float value);
+    float StateSpeed(std::string_view stateName) const;
+
     void OnDisable() override;
     void Animate(float seconds) override;
 
@@ -52,6 +57,7 @@ private:
 
     void FireTrigger(const std::string& name) { SetTrigger(name); }
     AnimatorStateInfo InfoOf(const Cursor& cursor) const;
+    float SpeedOf(int state) const;
     float NormalizedTime(const Cursor& cursor) const;
     bool CanTake(const AnimatorGraph::Transition& transition) const;
     void TakeTransition();
@@ -59,6 +65,8 @@ private:
 
     AssetRef<AnimatorGraph> graph;
     std::map<std::string, int, std::less<>> parameters;
+    /// By state index; those not set here play at the graph's speed.
+    std::map<int, float> stateSpeeds;
     Cursor active;
     Cursor leaving;
     bool hasEntered = false;

@@ -187,6 +187,14 @@ Tween Tween::Loops(int count, LoopMode mode) {
     });
 }
 
+float Tween::Duration() const {
+    const auto tween = state.lock();
+    if (!tween || !tween->IsRunning()) return 0;
+    float seconds = 0;
+    for (const TweenStep& step : tween->steps) seconds += step.delay + step.TotalSeconds();
+    return seconds;
+}
+
 Tween Tween::Then(float seconds) {
     return Edit([&](TweenState& tween, TweenStep&) { tween.steps.emplace_back().seconds = std::max(0.0f, seconds); });
 }

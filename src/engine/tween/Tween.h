@@ -81,6 +81,9 @@ public:
         return OnComplete(Bind(owner, std::move(callback)));
     }
 
+    /// The seconds from its start to its end: every step with its delay and its loops. Infinite if it loops for
+    /// ever, and 0 on an empty handle.
+    float Duration() const;
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
     /// Leaves the values where they are and calls nothing.

@@ -140,4 +140,24 @@ TEST_F(AnimationTest, ValuesLeadThroughAFadeToAStateWhoseTimePassesOne) {
     EXPECT_EQ(animator->CurrentState().name, "Idle");
 }
 
+TEST_F(AnimationTest, AStateSpeedSetWhileRunningChangesOnlyThatStateOfThatAnimator) {
+    const Ref<Animator> animator = MakeAnimator();
+    const Ref<Animator> other = Instantiate("Puppet")->GetComponent<Animator>();
+    EXPECT_FLOAT_EQ(animator->StateSpeed("Hop"), 1);
+    animator->SetStateSpeed("Hop", animator->StateSpeed("Hop") * 4);
+    animator->SetTrigger("Hop");
+    other->SetTrigger("Hop");
+    Step(2);
+    EXPECT_EQ(animator->CurrentState().name, "Hop");
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 0.1f);
+    EXPECT_NEAR(other->CurrentState().normalizedTime, 2 * frameSeconds / 0.4f, 1e-3);
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, 4 * other->CurrentState().normalizedTime, 1e-3);
+    EXPECT_FLOAT_EQ(animator->StateSpeed("Dead"), 2);
+
+    animator->SetStateSpeed("Nowhere", 2);
+    animator->SetStateSpeed("Hop", 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere"), HasSubstr("above 0")));
+    EXPECT_FLOAT_EQ(animator->StateSpeed("Hop"), 4);
+}
+
 }  // namespace

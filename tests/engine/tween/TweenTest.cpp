@@ -92,6 +92,17 @@ TEST_F(TweenTest, StepsOfASequenceFollowEachOtherWithCallbacksBetween) {
     EXPECT_EQ(object->LocalPosition(), Vec3(20, 5, 0));
 }
 
+TEST_F(TweenTest, ASequenceTellsItsWholeLengthWithDelaysAndLoops) {
+    const Tween sequence = Tween::On(object, 0.1f).LocalScale(0).Delay(0.05f).Then(0.2f).LocalScale(1).Loops(3);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 0.05f + 0.1f + 0.2f * 3);
+    EXPECT_EQ(Tween::On(object, 0.1f).Loops(Tween::forever).Duration(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Tween().Duration(), 0);
+    const float duration = sequence.Duration();
+    int frames = 0;
+    for (; sequence.IsRunning() && frames < 100; ++frames) Step();
+    EXPECT_NEAR(static_cast<float>(frames) * frameSeconds, duration, frameSeconds);
+}
+
 TEST_F(TweenTest, LoopsAndShakesComeBackToTheStart) {
     Tween::On(object, 0.1f).LocalScale(2).Loops(2, LoopMode::BackAndForth);
     Tween::On(object, 0.2f).LocalPosition({2, 0, 0}).Shake(0.5f, 4 * frameSeconds);
