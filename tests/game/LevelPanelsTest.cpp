@@ -1,3 +1,4 @@
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/goals/LoseTimer.h"
 #include "board/input/TileSwitchInput.h"
 #include "board/moves/BoardShuffleController.h"
@@ -9,7 +10,6 @@
 #include "level/CurrentLevel.h"
 #include "level/avatar/AvatarAnimations.h"
 #include "level/flow/GameFSM.h"
-#include "level/hud/FlyToObjectiveBehavior.h"
 #include "level/panels/GameQuitPopup.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"

@@ -2,6 +2,7 @@
 
 #include "board/effects/TileDelayedCollisionEnabler.h"
 #include "board/goals/AbstractWinCondition.h"
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/goals/ScoreSystem.h"
 #include "board/tiles/TileFall.h"
 #include "board/view/Match3BoardRenderer.h"
@@ -107,16 +108,16 @@ void Match3Tile::AddScore() {
 }
 
 Routine Match3Tile::ApplyTotalDestroyAndFlyToObjective(Ref<AbstractWinCondition> goal, bool destroyObject) {
-    const Vec3 objectivePosition{7, 1, -5};
+    // Over the objectives, shrinking to nothing, at one unit a second.
+    const FlyToObjectiveBehavior::Flight flight{.target = {7, 1, -5}, .speed = 1, .minDuration = 0.2f, .endScale = 0};
     SetIsMoving(true);
     SetIsDestroying(true);
     SetGravityUpdateEnabled(false);
     isFlyingToObjective = true;
     AddScore();
 
-    const float duration = Clamp(glm::distance(LocalPosition(), objectivePosition), 0.2f, 1);
-    Tween::On(Object(), duration).LocalPosition(objectivePosition).Eased(Ease::InCirc);
-    Tween::On(Object(), duration).LocalScale(Vec3(0)).Eased(Ease::InCirc);
+    const float duration = FlyToObjectiveBehavior::Duration(Object(), flight);
+    FlyToObjectiveBehavior::Fly(Object(), flight);
     LeaveCell();
     co_await Seconds{duration};
 

@@ -4,15 +4,29 @@
 
 REGISTER_TYPE(BlockerTile, NormalTile);
 
+void BlockerTile::OnWake() {
+    NormalTile::OnWake();
+    neighbours = GetComponent<NeighbourMatchesListener>();
+    if (!neighbours) neighbours = Object().AddComponent<NeighbourMatchesListener>();
+    // It listens once it is on the board, and stops when it is worn out.
+    neighbours->listensOnStart = false;
+    neighbours->OnNeighborTileDestroy.Subscribe(this, &BlockerTile::OnNeighborTileDestroy);
+}
+
 void BlockerTile::InitAfterAttachedToBoard() {
     NormalTile::InitAfterAttachedToBoard();
     RenewNeighborSubscription();
     // Another feature may carry it elsewhere.
     OnBoardPieceChanged.Subscribe(this, [this] {
-        if (!neighbours.Cells().empty()) RenewNeighborSubscription();
+        if (neighbours->IsListening()) RenewNeighborSubscription();
     });
 }
 
 void BlockerTile::RenewNeighborSubscription() {
-    if (BoardPiece()) neighbours.Start(this, *BoardPiece(), &BlockerTile::OnNeighborMatched);
+    if (BoardPiece()) neighbours->ListenNeighborMatches(true);
+}
+
+void BlockerTile::OnNeighborTileDestroy(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& /*cell*/,
+                                        NormalTile& tile) {
+    if (tile.IsMatched()) OnNeighborMatched();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/tiles/NormalTile.h"
-#include "features/kit/NeighbourWatch.h"
+#include "board/turn/NeighbourMatchesListener.h"
 
 /// A colourless tile that stays where it is put, and is worn down by lines, blasts and the matches beside it.
 ///
@@ -15,10 +15,14 @@ public:
     bool Freeze() override { return !IsDestroying(); }
 
 protected:
-    /// Starts the watch, or moves it to where the tile is now.
+    void OnWake() override;
+    /// Starts listening, or listens where the tile is now.
     virtual void RenewNeighborSubscription();
     /// Once for each matched tile destroyed beside it; by default that is a hit like any other.
     virtual void OnNeighborMatched() { Destroy(); }
 
-    NeighbourWatch neighbours;
+    Ref<NeighbourMatchesListener> neighbours;
+
+private:
+    void OnNeighborTileDestroy(NeighbourMatchesListener& listener, Match3BoardPiece& cell, NormalTile& tile);
 };

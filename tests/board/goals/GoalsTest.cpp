@@ -38,6 +38,20 @@ TEST_F(GoalsTest, ColoursShareOneGoalAndEachHasASlot) {
     EXPECT_FALSE(Logic().IsGameOver());
 }
 
+TEST_F(GoalsTest, ATileFlownToTheObjectivesLeavesItsCellAtOnceAndCountsWhenItLands) {
+    Start({"R G", "B Y"}, {.win = "Red(2)"});
+    const Ref<NormalTile> red = TileAt({0, 0});
+    const float distance = glm::distance(red->LocalPosition(), Vec3(7, 1, -5));
+    red->StartRoutine(red->ApplyTotalDestroyAndFlyToObjective(Goals().WinConditions()[0], true));
+    EXPECT_FALSE(Cell({0, 0}).HasTile());
+    EXPECT_EQ(Goals().GetNumberLeft(0), "0 / 2");
+    Wait(std::min(distance, 1.0f) - 2 * frameSeconds);
+    EXPECT_EQ(Goals().GetNumberLeft(0), "0 / 2");
+    Wait(3 * frameSeconds);
+    EXPECT_EQ(Goals().GetNumberLeft(0), "1 / 2");
+    EXPECT_FALSE(red);
+}
+
 TEST_F(GoalsTest, TheWinIsReportedOnceWhenTheLastGoalIsMet) {
     Start({"R G R", "B R B"}, {.win = "Red(3);Score(200)", .lose = "Moves(4)"});
     const int& wins = CountOf(Goals().OnWinChecked);

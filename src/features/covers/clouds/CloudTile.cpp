@@ -114,9 +114,7 @@ Ref<Match3BoardPiece> CloudTile::CellAhead() const { return CellAt(direction == 
 
 void CloudTile::RenewNeighborSubscription() {
     const Match3BoardPiece& cell = *BoardPiece();
-    CellList around{cell.Top(), cell.TopRight(), CellAt(2), cell.Left(), cell.Bottom(), cell.BottomRight()};
-    std::erase_if(around, [](const Ref<Match3BoardPiece>& neighbour) { return !neighbour; });
-    neighbours.Start(this, std::move(around), &CloudTile::OnNeighborMatched);
+    neighbours->ListenTo({cell.Top(), cell.TopRight(), CellAt(2), cell.Left(), cell.Bottom(), cell.BottomRight()});
 }
 
 bool CloudTile::PreDestroy() {
@@ -178,7 +176,7 @@ bool CloudTile::UpdateCloudMoveDirection() {
 Routine CloudTile::Drift() {
     const Ref<Match3BoardPiece> destination = CellAhead();
     blocks.emplace_back(*destination);
-    neighbours.Stop();
+    neighbours->ListenNeighborMatches(false);
     SetCarried(destination->Tile(), true);
     OnCloudMove.Raise(*this);
     BlowGust();

@@ -45,7 +45,7 @@ void FreezerTile::ShowStartAnim() { animator->SetTrigger("Create"); }
 void FreezerTile::TileDestroy(bool /*useEffect*/) {
     OnFreezerTileDestroyed.Raise(*this);
     FreezerController::Instance()->ReportDestroyed(*this);
-    neighbours.Stop();
+    neighbours->ListenNeighborMatches(false);
     animator->SetTrigger("Destroy");
     StartRoutine(DelayedDestroy(delayDestruction));
 }
@@ -62,7 +62,7 @@ bool FreezerTile::IsSpecialTile(const Ref<NormalTile>& target) {
 void FreezerTile::RefreshValidIndexList() {
     validReplicationList.clear();
     validReplicationListSpecial.clear();
-    for (const Ref<Match3BoardPiece>& cell : neighbours.Cells()) {
+    for (const Ref<Match3BoardPiece>& cell : neighbours->Cells()) {
         if (cell->IsBlocked() || !CanReplicateOverBoardPiece(*cell)) continue;
         (IsSpecialTile(cell->Tile()) ? validReplicationListSpecial : validReplicationList).push_back(cell);
     }

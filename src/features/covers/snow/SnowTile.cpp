@@ -84,7 +84,7 @@ bool SnowTile::PreDestroy() {
 void SnowTile::SetNumLayers(int value) {
     if (numberOfSnowLayers == 0) return;
     const int oldNumberOfSnowLayers = std::exchange(numberOfSnowLayers, Clamp(value, 0, materialArraySize));
-    if (numberOfSnowLayers == 0) neighbours.Stop();
+    if (numberOfSnowLayers == 0) neighbours->ListenNeighborMatches(false);
 
     if (numberOfSnowLayers < oldNumberOfSnowLayers) {
         if (numberOfSnowLayers > 0) OnSnowWinDestroyCondition.Raise(*this);

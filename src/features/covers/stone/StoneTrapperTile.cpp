@@ -58,7 +58,7 @@ void StoneTrapperTile::ShowCrack() {
 }
 
 Routine StoneTrapperTile::BreakOpen() {
-    neighbours.Stop();
+    neighbours->ListenNeighborMatches(false);
     SetIsDestroying(true);
     co_await Seconds{delayBeforeTileDestruction};
     TileDestroy(true);

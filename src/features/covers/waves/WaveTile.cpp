@@ -41,6 +41,11 @@ void WaveTile::Describe(TypeBuilder<WaveTile>& type) {
 void WaveTile::OnWake() {
     NormalTile::OnWake();
     currentHP = maxHP;
+    neighbours = GetComponent<NeighbourMatchesListener>();
+    if (!neighbours) neighbours = Object().AddComponent<NeighbourMatchesListener>();
+    // Only while it stands still and is whole.
+    neighbours->listensOnStart = false;
+    neighbours->OnNeighborTileDestroy.Subscribe(this, &WaveTile::OnNeighborDestroyed);
 }
 
 void WaveTile::InitAfterAttachedToBoard() {
@@ -59,11 +64,12 @@ void WaveTile::RaiseEventSwitchSuccess(NormalTile& neighborTile) {
 }
 
 void WaveTile::RenewNeighborSubscription() {
-    if (IsMoving() || currentHP <= 0 || !BoardPiece()) return neighbours.Stop();
-    neighbours.Start(this, *BoardPiece(), &WaveTile::OnNeighborDestroyed);
+    neighbours->ListenNeighborMatches(!IsMoving() && currentHP > 0 && BoardPiece());
 }
 
-void WaveTile::OnNeighborDestroyed(Match3BoardPiece& sender, NormalTile& /*neighbor*/) {
+void WaveTile::OnNeighborDestroyed(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& sender,
+                                   NormalTile& neighbor) {
+    if (!neighbor.IsMatched()) return;
     for (const LinkType link : sideLinkTypes) {
         if (BoardPiece()->GetNeighbor(link) == &sender) hitDirection = SideAt(link);
     }
@@ -80,7 +86,7 @@ void WaveTile::SetHP(int value) {
     OnWaveTileHit.Raise(*this);
     currentHP = value;
     if (currentHP > 0) return;
-    neighbours.Stop();
+    neighbours->ListenNeighborMatches(false);
     StartRoutine(LaunchOnceOnBoard());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "board/turn/NeighbourMatchesListener.h"
 #include "features/covers/waves/WaveTileSides.h"
-#include "features/kit/NeighbourWatch.h"
 
 /// A sailboat that falls and is swapped like a gem, and sets off across the board when it is hit or matched beside.
 class WaveTile : public NormalTile {
@@ -39,7 +39,7 @@ private:
 
     void OnWake() override;
     void RenewNeighborSubscription();
-    void OnNeighborDestroyed(Match3BoardPiece& sender, NormalTile& neighbor);
+    void OnNeighborDestroyed(NeighbourMatchesListener& listener, Match3BoardPiece& sender, NormalTile& neighbor);
     Routine WaitForStopMoving(LineDirection orthogonalDirection);
     Routine LaunchOnceOnBoard();
     void StartEffect();
@@ -58,5 +58,5 @@ private:
 
     int currentHP = 0;
     WaveTileSides hitDirection = WaveTileSides::None;
-    NeighbourWatch neighbours;
+    Ref<NeighbourMatchesListener> neighbours;
 };

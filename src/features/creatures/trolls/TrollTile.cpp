@@ -125,13 +125,14 @@ void TrollTile::TileDestroy(bool /*useEffect*/) {
 void TrollTile::OnWake() {
     NormalTile::OnWake();
     remainingHP = maxHP;
+    neighbours = GetComponent<NeighbourMatchesListener>();
+    if (!neighbours) neighbours = Object().AddComponent<NeighbourMatchesListener>();
+    neighbours->listensOnStart = false;
+    neighbours->OnNeighborTileDestroy.Subscribe(this, &TrollTile::OnNeighborMatched);
 }
 
 // Only while it stands still.
-void TrollTile::ListenToNeighbors() {
-    neighbours.Stop();
-    if (!IsMoving() && BoardPiece()) neighbours.Start(this, *BoardPiece(), &TrollTile::OnNeighborMatched);
-}
+void TrollTile::ListenToNeighbors() { neighbours->ListenNeighborMatches(!IsMoving() && BoardPiece()); }
 
 void TrollTile::OnNewMove() {
     wasHit = false;
@@ -144,7 +145,8 @@ void TrollTile::OnPostStableBoard() {
     walk = StartRoutine(Walk());
 }
 
-void TrollTile::OnNeighborMatched(Match3BoardPiece& cell, NormalTile&) {
+void TrollTile::OnNeighborMatched(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& cell, NormalTile& tile) {
+    if (!tile.IsMatched()) return;
     wasHit = true;
     moved = false;
     if (wasDropped || remainingHP <= 0) return;

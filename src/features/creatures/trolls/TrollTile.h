@@ -3,8 +3,8 @@
 #include <set>
 
 #include "board/grid/Match3BoardPiece.h"
+#include "board/turn/NeighbourMatchesListener.h"
 #include "engine/tween/Tween.h"
-#include "features/kit/NeighbourWatch.h"
 
 class Animator;
 
@@ -52,7 +52,7 @@ private:
     void ListenToNeighbors();
     void OnNewMove();
     void OnPostStableBoard();
-    void OnNeighborMatched(Match3BoardPiece& cell, NormalTile& tile);
+    void OnNeighborMatched(NeighbourMatchesListener& listener, Match3BoardPiece& cell, NormalTile& tile);
 
     Routine Walk();
     bool MoveTileTo(LinkType direction);
@@ -90,7 +90,7 @@ private:
 
     RoutineHandle walk;
     Tween hop;
-    NeighbourWatch neighbours;
+    Ref<NeighbourMatchesListener> neighbours;
     /// The volumes and the line tiles that have pushed it.
     std::set<Ref<Component>> sweptBy;
     Quat modelRotation = noRotation;

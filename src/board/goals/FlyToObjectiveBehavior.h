@@ -6,7 +6,23 @@
 /// Flies its object to a place on the objectives display, shrinking it on the way.
 class FlyToObjectiveBehavior : public Component {
 public:
+    /// How one flight goes: the faster, the shorter, within its bounds.
+    struct Flight {
+        /// Local to the flyer's parent.
+        Vec3 target{0};
+        /// In units a second.
+        float speed = 10;
+        float minDuration = 0.1f;
+        float maxDuration = 1;
+        float endScale = 0.15f;
+        float delay = 0;
+    };
+
     static void Describe(TypeBuilder<FlyToObjectiveBehavior>& type);
+    /// The one way that anything flies to the objectives. The flight's seconds, without its delay, are
+    /// `Duration(flyer, flight)`.
+    static Tween Fly(SceneObject& flyer, const Flight& flight);
+    static float Duration(const SceneObject& flyer, const Flight& flight);
     /// On a new, empty object. Both positions are local to the parent.
     static Ref<FlyToObjectiveBehavior> CreateNewInstance(std::string name, const Ref<SceneObject>& parentTransform,
                                                          Vec3 centerSpawnPosition, Vec3 targetObjectivePos,

@@ -1,4 +1,4 @@
-#include "level/hud/FlyToObjectiveBehavior.h"
+#include "board/goals/FlyToObjectiveBehavior.h"
 
 #include "engine/Engine.h"
 
@@ -27,17 +27,27 @@ Ref<FlyToObjectiveBehavior> FlyToObjectiveBehavior::CreateNewInstance(std::strin
     return flight;
 }
 
+float FlyToObjectiveBehavior::Duration(const SceneObject& flyer, const Flight& flight) {
+    const float distance = glm::distance(flyer.LocalPosition(), flight.target);
+    return Clamp(distance / flight.speed, flight.minDuration, flight.maxDuration);
+}
+
+Tween FlyToObjectiveBehavior::Fly(SceneObject& flyer, const Flight& flight) {
+    return Tween::On(flyer, Duration(flyer, flight))
+        .LocalPosition(flight.target)
+        .LocalScale(flight.endScale)
+        .Eased(Ease::InCirc)
+        .Delay(flight.delay);
+}
+
 float FlyToObjectiveBehavior::StartFlyToObjective() {
-    constexpr float arrivalScale = 0.15f;
-    const float distance = glm::distance(Object().LocalPosition(), targetObjectivePos);
-    const float duration = Clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
-    animationTweener = Tween::On(this, duration)
-                           .LocalPosition(targetObjectivePos)
-                           .LocalScale(arrivalScale)
-                           .Eased(Ease::InCirc)
-                           .Delay(delayBeforeStart)
-                           .OnComplete(this, &FlyToObjectiveBehavior::OnArrived);
-    return duration;
+    const Flight flight{.target = targetObjectivePos,
+                        .speed = flyToObjectiveSpeed,
+                        .minDuration = minFlightDuration,
+                        .maxDuration = maxFlightDuration,
+                        .delay = delayBeforeStart};
+    animationTweener = Fly(Object(), flight).OnComplete(this, &FlyToObjectiveBehavior::OnArrived);
+    return Duration(Object(), flight);
 }
 
 void FlyToObjectiveBehavior::OnArrived() {
