@@ -21,6 +21,9 @@ public:
     virtual bool PinsTile() const;
     /// A line, a blast or the hammer strikes the cell itself; one with a cover loses a layer of it.
     virtual void LoseLayer() {}
+    /// Something that sweeps over the cell, such as rain, fire or a wave, clears what lies over it whatever its tile;
+    /// a cell with nothing over it has nothing to clear.
+    virtual void RemoveCover() {}
     virtual bool CanBeLink() const { return !IsEmpty() && !IsBorderPiece(); }
 
     void SetTile(Ref<NormalTile> newTile) override;

@@ -55,6 +55,15 @@ public:
     virtual bool IsColorBombConvertTarget() const { return !HasTag(TilesInteractionTag::NotColorBombConvertTarget); }
     /// A line that came from that cell is about to hit it.
     virtual void OnLineHit(LineDirection /*direction*/, BoardCoord /*origin*/) {}
+
+    // An exit cell lets some tiles off the board; which, and how they leave, is for each kind of tile to say.
+
+    /// The kinds of exit that let it out, as bits that the exits define; none by default.
+    virtual int ExitKinds() const { return 0; }
+    /// It has come onto an open exit that lets it out.
+    virtual void OnExitReached(Component& /*exit*/) {}
+    /// It stands on such an exit at the end of a turn in which a move was spent; answers whether it took that turn.
+    virtual bool OnExitTurnEnded(Component& /*exit*/) { return false; }
     /// Colours a tile whose kind has one template for all colours; by default only if it `canHaveColor`.
     virtual void TakeSpawnColor(TileColorType spawnColor);
     /// Makes the look follow the colour.

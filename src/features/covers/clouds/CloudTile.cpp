@@ -75,7 +75,7 @@ void CloudTile::OnWake() {
 }
 
 void CloudTile::OnDestroy() {
-    blocks.clear();
+    footprint.Release();
     BlockerTile::OnDestroy();
 }
 
@@ -91,19 +91,7 @@ void CloudTile::CreateAdditionalTiles() {
         Log::Error("[CloudTile] Need to exist a board piece at right");
         return SetEnabled(false);
     }
-    if (const Ref<NormalTile> covered = right->Tile()) {
-        covered->SetIsDestroying(true);
-        covered->DisableTileLogic();
-        covered->Object().DestroyNow();
-    }
-    right->SetTile(this);
-    SetBoardPiece(left);
-    BlockOwnCells();
-}
-
-void CloudTile::BlockOwnCells() {
-    blocks.clear();
-    for (const Ref<Match3BoardPiece>& cell : {CellAt(0), CellAt(1)}) blocks.emplace_back(*cell);
+    footprint.StandOn(*this, *left);
 }
 
 Ref<Match3BoardPiece> CloudTile::CellAt(int columnsToTheRight) const {
@@ -112,10 +100,7 @@ Ref<Match3BoardPiece> CloudTile::CellAt(int columnsToTheRight) const {
 
 Ref<Match3BoardPiece> CloudTile::CellAhead() const { return CellAt(direction == TileMoveDirection::Right ? 2 : -1); }
 
-void CloudTile::RenewNeighborSubscription() {
-    const Match3BoardPiece& cell = *BoardPiece();
-    neighbours->ListenTo({cell.Top(), cell.TopRight(), CellAt(2), cell.Left(), cell.Bottom(), cell.BottomRight()});
-}
+void CloudTile::RenewNeighborSubscription() { neighbours->ListenTo(footprint.NeighboursFrom(*BoardPiece())); }
 
 bool CloudTile::PreDestroy() {
     StartRoutine(TriggerRainEffectCoroutine());
@@ -150,7 +135,7 @@ Routine CloudTile::MoveCloud() {
     co_await EndOfFrame{};
 
     Match3BoardGameLogic& logic = *Match3BoardGameLogic::Instance();
-    if (std::exchange(movesAccum, 0) == 0 || logic.IsGameOver() || blocks.empty()) co_return;
+    if (std::exchange(movesAccum, 0) == 0 || logic.IsGameOver() || !footprint.IsOccupying()) co_return;
     const BoardHold hold;
     logic.UnsettleBoard();
     if (!UpdateCloudMoveDirection()) co_return;
@@ -175,7 +160,7 @@ bool CloudTile::UpdateCloudMoveDirection() {
 
 Routine CloudTile::Drift() {
     const Ref<Match3BoardPiece> destination = CellAhead();
-    blocks.emplace_back(*destination);
+    footprint.AlsoBlock(*destination);
     neighbours->ListenNeighborMatches(false);
     SetCarried(destination->Tile(), true);
     OnCloudMove.Raise(*this);
@@ -212,5 +197,5 @@ void CloudTile::TradeCells(Match3BoardPiece& destination, const Ref<NormalTile>&
     CellAt(goesRight ? 0 : 1)->SetTile(swapped);
     destination.SetTile(this);
     SetBoardPiece(newLeft);
-    BlockOwnCells();
+    footprint.Occupy(*newLeft);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/turn/Holds.h"
 #include "engine/tween/Ease.h"
 #include "features/kit/BlockerTile.h"
+#include "features/kit/TileFootprint.h"
 
 class Animator;
 class RainEffect;
@@ -34,7 +34,6 @@ private:
     void OnDestroy() override;
     void RenewNeighborSubscription() override;
     void CreateAdditionalTiles();
-    void BlockOwnCells();
 
     Routine TriggerRainEffectCoroutine();
     Ref<RainEffect> SpawnEffect();
@@ -60,5 +59,5 @@ private:
     /// Moves spent since it last tried to move.
     int movesAccum = 0;
     bool isTryingToMoveCloud = false;
-    std::vector<CellBlock> blocks;
+    TileFootprint footprint{{{0, 0}, {0, 1}}};
 };

@@ -75,4 +75,5 @@ void RainEffect::OnTileHitByRain(NormalTile& tile) {
 
 void RainEffect::OnBoardPieceHitByRain(Match3BoardPiece& cell) {
     if (!cell.HasTile()) cell.LoseLayer();
+    cell.RemoveCover();
 }

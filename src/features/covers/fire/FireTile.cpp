@@ -127,5 +127,6 @@ TileList FireTile::TilesToBurn() const {
 void FireTile::BurnEmptyFrostPieces() const {
     for (const Ref<Match3BoardPiece>& cell : CellsInReach()) {
         if (!cell->HasTile()) cell->LoseLayer();
+        cell->RemoveCover();
     }
 }

@@ -145,6 +145,7 @@ void WaveEffect::OnTileHitByWave(NormalTile& tile) {
 
 void WaveEffect::OnBoardPieceHitByWave(Match3BoardPiece& boardPiece) {
     if (!boardPiece.HasTile() || boardPiece.Tile() == owner) boardPiece.LoseLayer();
+    boardPiece.RemoveCover();
 }
 
 int WaveEffect::PlaceOnPath(BoardCoord position) const {

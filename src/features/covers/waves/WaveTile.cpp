@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "features/covers/frost/WinDestroyTilesFrost.h"
 #include "features/covers/waves/WaveEffect.h"
+#include "features/kit/BoardArea.h"
 
 REGISTER_TYPE(WaveTile, NormalTile);
 
@@ -166,9 +167,8 @@ WaveTileSides WaveTile::RandomDirection() const {
 
 WaveTileSides WaveTile::RandomHorizontalDirection() const {
     using enum WaveTileSides;
-    constexpr int rightmostColumn = 7;
     if (hitDirection != Vertical) return None;
     const int column = BoardPiece()->BoardPosition().col;
     if (column == 0) return Left;
-    return column == rightmostColumn ? Right : EitherOf(Right, Left);
+    return column == BoardArea::Current().LastColumn() ? Right : EitherOf(Right, Left);
 }

@@ -50,6 +50,12 @@ void DropTile::RaiseEventSwitchSuccess(NormalTile& neighborTile) {
     if (!isDropping && DropperHelper::AllowsDropperType(*BoardPiece(), *this)) StartRoutine(Drop(true));
 }
 
+int DropTile::ExitKinds() const { return SimpleDropper; }
+
+void DropTile::OnExitReached(Component& /*exit*/) {
+    if (!isDropping) StartRoutine(Drop(true));
+}
+
 Routine DropTile::Drop(bool executeTween) {
     if (isControlledByAI) co_return;
     isDropping = true;

@@ -21,6 +21,9 @@ public:
     RuleEntry DefaultRuleEntry() const override { return {Class().Kind(), TileColor()}; }
     void TileDestroy(bool /*useEffect*/) override { NormalTile::TileDestroy(false); }
     void RaiseEventSwitchSuccess(NormalTile& neighborTile) override;
+    int ExitKinds() const override;
+    /// A tile that is dropping already is left alone.
+    void OnExitReached(Component& exit) override;
 
     /// Leaves the board once it has come to rest.
     virtual Routine Drop(bool executeTween);

@@ -2,6 +2,7 @@
 
 #include "features/covers/spawn/CooldownTileSpawnController.h"
 #include "features/creatures/drops/DropTile.h"
+#include "features/creatures/drops/DropperBehaviour.h"
 
 /// A drop that grants lives as it leaves the board, once for each level.
 class DropTileLife : public DropTile {
@@ -17,6 +18,7 @@ public:
     static inline Event<DropTileLife&> OnLifeDropped;
 
     void InitAfterAttachedToBoard() override;
+    int ExitKinds() const override { return LifeDropper; }
 
 private:
     void HandleOnDropTileDropped() override;

@@ -4,9 +4,7 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/creatures/drops/DropTile.h"
 #include "features/creatures/drops/DropperHelper.h"
-#include "features/creatures/trolls/TrollTile.h"
 
 REGISTER_TYPE(DropperBehaviour, Component);
 REGISTER_TYPE(SpawnDropperIndicator, Component);
@@ -63,16 +61,14 @@ void DropperBehaviour::OnWake() {
 
 // A tile that is being swapped in drops only if the swap succeeds, which it sees to itself.
 void DropperBehaviour::OnTileChanged(Match3BoardPiece& sender, Ref<NormalTile> tile) {
-    const Ref<DropTile> drop = tile.As<DropTile>();
-    if (!drop || drop->isTileSwitching || drop->IsDropping() || !canDrop) return;
-    if (DropperHelper::AllowsDropperType(sender, *drop)) drop->StartRoutine(drop->Drop(true));
+    if (!tile || tile->isTileSwitching || !canDrop || !DropperHelper::AllowsDropperType(sender, *tile)) return;
+    tile->OnExitReached(*this);
 }
 
 void DropperBehaviour::HandleOnPostStableBoard() {
-    const Ref<TrollTile> troll = boardPiece->Tile().As<TrollTile>();
-    if (!canDrop || moveCounter == 0 || !troll || !DropperHelper::AllowsDropperType(*boardPiece, *troll)) return;
-    troll->TryDrop();
-    moveCounter = 0;
+    const Ref<NormalTile> tile = boardPiece->Tile();
+    if (!canDrop || moveCounter == 0 || !tile || !DropperHelper::AllowsDropperType(*boardPiece, *tile)) return;
+    if (tile->OnExitTurnEnded(*this)) moveCounter = 0;
 }
 
 void SpawnDropperIndicator::Describe(TypeBuilder<SpawnDropperIndicator>& type) {

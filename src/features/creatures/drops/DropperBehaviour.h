@@ -7,7 +7,7 @@
 /// The kinds of tile that an exit can let out, as the bits of its mask.
 enum DropperType { SimpleDropper = 1, CollectibleDropper = 2, LifeDropper = 4 };
 
-/// Makes the cell beside it an exit, through which drop tiles and trolls leave the board.
+/// Makes the cell beside it an exit, through which the tiles whose `ExitKinds` it lets out leave the board.
 class DropperBehaviour : public Component {
 public:
     static void Describe(TypeBuilder<DropperBehaviour>& type);

@@ -4,12 +4,8 @@
 #include "engine/Engine.h"
 
 bool DropperHelper::AllowsDropperType(const Match3BoardPiece& cell, const NormalTile& tile) {
-    constexpr std::array simpleKinds{TileSpawnType::DropTile, TileSpawnType::TrollTile, TileSpawnType::GrumboltTile,
-                                     TileSpawnType::CandyTile, TileSpawnType::PineConeTile};
     const Ref<DropperBehaviour> exit = cell.GetComponent<DropperBehaviour>();
-    if (!exit) return false;
-    if (std::ranges::count(simpleKinds, tile.Class().Kind()) > 0) return AllowsDropperType(*exit, SimpleDropper);
-    return tile.Class().IsA(TileSpawnType::DropTileLife) && AllowsDropperType(*exit, LifeDropper);
+    return exit && (exit->dropperTypeMask & tile.ExitKinds()) != 0;
 }
 
 void DropperHelper::ResetBoardDropPositions() {

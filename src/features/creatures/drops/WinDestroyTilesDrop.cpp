@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "features/creatures/drops/DropTile.h"
+#include "features/kit/CappedQueue.h"
 
 REGISTER_TYPE(WinDestroyTilesDrop, FeatureGoal);
 
@@ -92,8 +93,10 @@ void WinDestroyTilesDrop::ActionOnDropTileDropped(NormalTile& tile) {
 }
 
 void WinDestroyTilesDrop::HandleOnNewMove() {
-    const int queued = Match3BoardGameLogic::Instance()->NumInImmediateSpawnList(TileSpawnType::DropTile);
-    if (++nrOfMoves < spawnTurnIndex || numberOfDropTilesAll + queued >= maxNumberOfDropTilesOnBoard) return;
+    if (++nrOfMoves < spawnTurnIndex ||
+        !CappedQueue::HasRoom(TileSpawnType::DropTile, maxNumberOfDropTilesOnBoard, numberOfDropTilesAll)) {
+        return;
+    }
 
     ArrayExtensions::Shuffle(spawnOrder);
     for (const int index : spawnOrder) {

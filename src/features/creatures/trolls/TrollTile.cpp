@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "features/creatures/drops/DropTile.h"
+#include "features/creatures/drops/DropperBehaviour.h"
 
 REGISTER_TYPE(TrollTile, NormalTile);
 REGISTER_TYPE(TrollColliderBehavior, Component);
@@ -57,6 +58,14 @@ void TrollTile::SetHP(int value) {
     OnTrollHit.Raise(*this);
     remainingHP = value;
     if (value == 0) OnTrollDestroyed.Raise(*this);
+}
+
+int TrollTile::ExitKinds() const { return SimpleDropper; }
+
+// It leaves at the end of the first settled turn after a move, not as it arrives.
+bool TrollTile::OnExitTurnEnded(Component& /*exit*/) {
+    TryDrop();
+    return true;
 }
 
 void TrollTile::TryDrop() {

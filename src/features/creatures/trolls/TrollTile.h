@@ -44,6 +44,8 @@ public:
     RuleEntry DefaultRuleEntry() const override { return {Class().Kind(), TileColorType::None}; }
     bool HasPendingAction() const override { return walk.IsRunning() || hop.IsRunning() || isWaking || isDropping; }
     bool Freeze() override { return !IsDestroying(); }
+    int ExitKinds() const override;
+    bool OnExitTurnEnded(Component& /*exit*/) override;
 
 private:
     void OnWake() override;
