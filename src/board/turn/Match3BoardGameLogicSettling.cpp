@@ -140,7 +140,7 @@ Routine Match3BoardGameLogic::FreeFall() {
 }
 
 Routine Match3BoardGameLogic::DestroyAllTriggerTiles() {
-    // It ends because nothing makes new special tiles once the win is reported, but the runs that the shots set off.
+    // It comes to an end: once the win is reported, only the runs that its own shots set off make special tiles.
     bool callFreeFallEvent = true;
     while (true) {
         TileList allTriggerTiles = boardData->Tiles();

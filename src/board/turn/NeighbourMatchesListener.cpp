@@ -8,6 +8,13 @@ void NeighbourMatchesListener::Describe(TypeBuilder<NeighbourMatchesListener>& t
     type.Field("listensOnStart", &NeighbourMatchesListener::listensOnStart);
 }
 
+Ref<NeighbourMatchesListener> NeighbourMatchesListener::AddTo(NormalTile& tile) {
+    Ref<NeighbourMatchesListener> listener = tile.GetComponent<NeighbourMatchesListener>();
+    if (!listener) listener = tile.Object().AddComponent<NeighbourMatchesListener>();
+    listener->listensOnStart = false;
+    return listener;
+}
+
 void NeighbourMatchesListener::OnWake() { FindTile(); }
 
 void NeighbourMatchesListener::OnStart() {

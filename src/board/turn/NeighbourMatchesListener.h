@@ -10,6 +10,9 @@ class NeighbourMatchesListener : public Component {
 public:
     static void Describe(TypeBuilder<NeighbourMatchesListener>& type);
 
+    /// The tile's own, made if its template has none, for a feature that decides for itself when to listen.
+    static Ref<NeighbourMatchesListener> AddTo(NormalTile& tile);
+
     Event<NeighbourMatchesListener&, Match3BoardPiece&, NormalTile&> OnNeighborTileDestroy;
 
     /// On the side neighbours of the tile's cell, and on those of each cell it moves to; false stops listening.

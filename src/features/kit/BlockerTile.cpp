@@ -6,10 +6,8 @@ REGISTER_TYPE(BlockerTile, NormalTile);
 
 void BlockerTile::OnWake() {
     NormalTile::OnWake();
-    neighbours = GetComponent<NeighbourMatchesListener>();
-    if (!neighbours) neighbours = Object().AddComponent<NeighbourMatchesListener>();
+    neighbours = NeighbourMatchesListener::AddTo(*this);
     // It listens once it is on the board, and stops when it is worn out.
-    neighbours->listensOnStart = false;
     neighbours->OnNeighborTileDestroy.Subscribe(this, &BlockerTile::OnNeighborTileDestroy);
 }
 

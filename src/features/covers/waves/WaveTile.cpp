@@ -42,10 +42,8 @@ void WaveTile::Describe(TypeBuilder<WaveTile>& type) {
 void WaveTile::OnWake() {
     NormalTile::OnWake();
     currentHP = maxHP;
-    neighbours = GetComponent<NeighbourMatchesListener>();
-    if (!neighbours) neighbours = Object().AddComponent<NeighbourMatchesListener>();
-    // Only while it stands still and is whole.
-    neighbours->listensOnStart = false;
+    neighbours = NeighbourMatchesListener::AddTo(*this);
+    // It listens only while it stands still and is whole.
     neighbours->OnNeighborTileDestroy.Subscribe(this, &WaveTile::OnNeighborDestroyed);
 }
 

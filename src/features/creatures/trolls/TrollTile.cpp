@@ -134,9 +134,7 @@ void TrollTile::TileDestroy(bool /*useEffect*/) {
 void TrollTile::OnWake() {
     NormalTile::OnWake();
     remainingHP = maxHP;
-    neighbours = GetComponent<NeighbourMatchesListener>();
-    if (!neighbours) neighbours = Object().AddComponent<NeighbourMatchesListener>();
-    neighbours->listensOnStart = false;
+    neighbours = NeighbourMatchesListener::AddTo(*this);
     neighbours->OnNeighborTileDestroy.Subscribe(this, &TrollTile::OnNeighborMatched);
 }
 
