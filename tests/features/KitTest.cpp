@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "features/covers/fire/FireTile.h"
 #include "features/covers/waves/WaveTile.h"
 #include "features/creatures/drops/DropperBehaviour.h"
@@ -8,9 +9,16 @@
 
 namespace {
 
-/// A cell with something over it that sweeping effects clear.
+/// A cell with something over it that sweeping effects clear; like every such cell it has a volume that they meet.
 class VeiledCell : public Match3BoardPiece {
 public:
+    void OnWake() override {
+        Match3BoardPiece::OnWake();
+        const Ref<BoxCollider> volume = Object().AddComponent<BoxCollider>();
+        volume->isTrigger = true;
+        volume->SetCenter({0, 0, 0.5f});
+        Object().SetLayer(Layers::Named("BoardPiece"));
+    }
     void RemoveCover() override { ++coversRemoved; }
 
     int coversRemoved = 0;
@@ -36,8 +44,10 @@ class Kit : public BoardTest {
 protected:
     /// Puts a veiled cell without a tile in place of the cell there.
     static Ref<VeiledCell> Veil(BoardCoord position) {
-        AddTemplate("VeiledCell", R"({"VeiledCell": {}})");
+        AddTemplate("VeiledCell", R"({"extends": "Match3BoardPiece", "VeiledCell": {"replaces": "Match3BoardPiece"}})");
+        const Vec3 place = Cell(position).LocalPosition();
         const Ref<VeiledCell> cell = Factory().SpawnBoardPiece(position, "VeiledCell").As<VeiledCell>();
+        cell->SetLocalPosition(place);
         for (const Ref<Match3BoardPiece>& each : Logic().Board().Cells()) {
             each->UpdateNeighbors();
             each->UpdateLinks();
@@ -126,12 +136,25 @@ TEST_F(Kit, AFootprintStandsATileOnSeveralCellsAndBlocksThemWhileItHolds) {
     EXPECT_FALSE(Cell({2, 1}).IsBlocked());
 }
 
-TEST_F(Kit, ABurstOfFireClearsTheCoverOfTheCellsItReachesWhateverTheirTiles) {
+TEST_F(Kit, FireRainAndWavesClearTheCoverOfTheCellsTheySweep) {
     Start({". . .", "G 1900 Y", "O P R"});
-    const Ref<VeiledCell> veiled = Veil({0, 1});
+    const Ref<VeiledCell> burnt = Veil({0, 1});
     for (int hit = 0; hit < 5; ++hit) TileAt({1, 1})->Destroy();
     Settle();
-    EXPECT_EQ(veiled->coversRemoved, 1);
+    EXPECT_EQ(burnt->coversRemoved, 1);
+
+    Start({"2500 O", ". X", "G B"});
+    const Ref<VeiledCell> rainedOn = Veil({1, 0});
+    Hit({0, 1});
+    EXPECT_EQ(rainedOn->coversRemoved, 1);
+
+    Start({"R . B 2000"});
+    const Ref<VeiledCell> sailedOver = Veil({0, 1});
+    const Ref<WaveTile> boat = TileAt({0, 3}).As<WaveTile>();
+    boat->goForBlocker = false;
+    boat->OnLineHit(LineDirection::Vertical, {});
+    Hit({0, 3});
+    EXPECT_EQ(sailedOver->coversRemoved, 1);
 }
 
 TEST_F(Kit, AnExitLetsOutAKindThatNamesItAndAsksItAtTheEndOfEachTurnAfterAMove) {
