@@ -159,4 +159,27 @@ TEST_F(SwapTest, ANeighbourListenerFollowsItsTileAndLeavesTheCellsItJoined) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(SwapTest, ANeighbourListenerHearsOnlyWhenAskedAndKeepsToTheCellsItIsGiven) {
+    Start({"R G B", "Y O P", "G B R"});
+    const Ref<NormalTile> tile = TileAt({1, 1});
+    const Ref<NeighbourMatchesListener> listener = NeighbourMatchesListener::AddTo(*tile);
+    const int& heard = CountOf(listener->OnNeighborTileDestroy);
+    Step();
+    Hit({0, 1});
+    EXPECT_EQ(heard, 0) << "it waits to be asked";
+
+    listener->ListenTo({Cell({0, 0}), Cell({2, 2})});
+    EXPECT_EQ(listener->Cells().size(), 2u);
+    Hit({1, 0});
+    EXPECT_EQ(heard, 0);
+    Hit({2, 2});
+    EXPECT_EQ(heard, 1);
+
+    listener->ListenNeighborMatches(true);
+    EXPECT_EQ(listener->Cells().size(), 4u);
+    listener->ListenNeighborMatches(false);
+    EXPECT_FALSE(listener->IsListening());
+    EXPECT_TRUE(listener->Cells().empty());
+}
+
 }  // namespace
