@@ -110,6 +110,8 @@ TEST_F(Kit, TheCappedQueueCountsTheBoardAndTheQueueTogether) {
     EXPECT_FALSE(CappedQueue::HasRoom(TileSpawnType::BombTile, 2));
     // A feature that counts its own tiles gives its count instead.
     EXPECT_TRUE(CappedQueue::HasRoom(TileSpawnType::BombTile, 2, 0));
+    Logic().SetIsGameOver(true);
+    EXPECT_FALSE(CappedQueue::QueueOne(bomb, 5));
 }
 
 TEST_F(Kit, AFootprintStandsATileOnSeveralCellsAndBlocksThemWhileItHolds) {

@@ -15,7 +15,8 @@ bool CappedQueue::HasRoom(TileType kind, int cap, std::optional<int> onBoard) {
 }
 
 bool CappedQueue::QueueOne(const RuleEntry& entry, int cap, std::optional<int> onBoard) {
-    if (!HasRoom(entry.RuleTileType(), cap, onBoard)) return false;
-    Match3BoardGameLogic::Instance()->AddToImmediateSpawnList(entry);
+    Match3BoardGameLogic& logic = *Match3BoardGameLogic::Instance();
+    if (logic.IsGameOver() || !HasRoom(entry.RuleTileType(), cap, onBoard)) return false;
+    logic.AddToImmediateSpawnList(entry);
     return true;
 }

@@ -14,7 +14,7 @@ int NumQueued(TileType kind);
 int NumOnBoardAndQueued(TileType kind, std::optional<int> onBoard = std::nullopt);
 /// On the board plus queued below the cap.
 bool HasRoom(TileType kind, int cap, std::optional<int> onBoard = std::nullopt);
-/// Queues one tile of the entry if there is room; answers whether it did.
+/// Queues one tile of the entry if there is room and the game is not over; answers whether it did.
 bool QueueOne(const RuleEntry& entry, int cap, std::optional<int> onBoard = std::nullopt);
 
 }  // namespace CappedQueue
