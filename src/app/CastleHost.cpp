@@ -14,7 +14,7 @@ void CastleHost::CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) {
     StarRewardSequence::Instance()->CheckForNewRoomToUnlockAndStarMilestonesToShow(roomIndex);
 }
 
-bool CastleHost::IsBeautyMeterLocked() { return BeautyMeterController::Instance()->isBeautyMeterLocked; }
+bool CastleHost::IsBeautyMeterLocked() { return BeautyMeterController::Instance()->IsBeautyMeterLocked(); }
 
 Event<>* CastleHost::BeautyMeterUnlocked() { return &BeautyMeterController::Instance()->BeautyMeterUnlocked; }
 
@@ -40,6 +40,11 @@ Ref<PlacedItem> CastleHost::LoadBuilding(const std::string& prefabID, Vec3 posit
 
 void CastleHost::UpdateParent(PlacedItem& item) {
     BuildingPlacementV2::UpdateParent(item.GetComponent<PlaceableBuildingV2>());
+}
+
+Ref<PlacedItem> CastleHost::PlacePurchasedBuilding() {
+    const Ref<SceneObject> placed = BuildingPlacementV2::Instance()->PlacePurchasedBuilding();
+    return placed ? placed->GetComponent<PlaceableBuildingV2>() : nullptr;
 }
 
 void CastleHost::LoadCharacters(const std::set<std::string>& revealedCharacters) {

@@ -24,6 +24,7 @@ public:
     // The editor
     Ref<PlacedItem> LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) override;
     void UpdateParent(PlacedItem& item) override;
+    Ref<PlacedItem> PlacePurchasedBuilding() override;
 
     // The characters
     void LoadCharacters(const std::set<std::string>& revealedCharacters) override;

@@ -1,5 +1,6 @@
 #include "economy/EconomyTest.h"
 #include "economy/rooms/ItemInventory.h"
+#include "economy/rooms/ItemPurchase.h"
 #include "economy/rooms/PrefabHelper.h"
 
 using testing::ElementsAre;
@@ -107,6 +108,29 @@ TEST_F(RoomModelTest, AVoidEntryIsDroppedButOneThatCannotBeMadeStaysSaved) {
 
     Launch();
     EXPECT_THAT(player->Rooms().ItemsOwned(), ElementsAre(stool, "ITEM_GS_Unknown"));
+}
+
+TEST_F(RoomModelTest, APurchaseForStorageIsPaidOnceAndOneTheCoinsDoNotCoverChangesNothing) {
+    Launch();
+    EnterHall();
+    const int cost = player->Items().Find(stool)->cost;
+    player->SetCoins(cost + 1);
+    FinishLoading();
+    TakeWarnings();
+
+    EXPECT_EQ(ItemPurchase::Buy(stool, ItemPurchase::Into::Storage).item, player->Items().Find(stool));
+    EXPECT_EQ(player->Coins(), 1);
+    EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool));
+    EXPECT_FALSE(ItemPurchase::Buy(stool, ItemPurchase::Into::Storage).item);
+    EXPECT_FALSE(ItemPurchase::Buy(stool, ItemPurchase::Into::Room).item);
+    EXPECT_EQ(player->Coins(), 1);
+    EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool));
+    EXPECT_EQ(Save().GetInt("NumItemPurchased"), 0) << "only what is placed counts as bought";
+
+    player->GiveReward(RewardType::BuildableObject, 1, AnalyticModuleBase::Location::Room, "Gift", false, false, bed);
+    EXPECT_EQ(player->Coins(), 1);
+    EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool, bed));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("costs more"), HasSubstr("costs more")));
 }
 
 TEST_F(RoomModelTest, TheHintPrefersWhatThisRoomLacksAndCountsCoinsOnTheGround) {

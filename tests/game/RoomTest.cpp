@@ -56,7 +56,7 @@ void RoomTest::Buy(std::string_view itemId) {
 }
 
 void RoomTest::WaitForMeter() {
-    game->WaitUntil([] { return !BeautyMeterController::Instance()->isBeautyMeterLocked; }, "the beauty meter");
+    game->WaitUntil([] { return !BeautyMeterController::Instance()->IsBeautyMeterLocked(); }, "the beauty meter");
     Do("wait 0.6");
 }
 

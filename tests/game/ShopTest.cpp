@@ -49,6 +49,32 @@ TEST_F(ShopTest, CoinsGoOnlyAtConfirmAndCancellingReturnsToTheCard) {
     EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
 }
 
+TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
+    MakeRich();
+    int layoutSaves = 0;
+    Log::OnLine.Subscribe(this, [&](Log::Level, const std::string& line) {
+        layoutSaves += line.find("Saving buildings in scene") != std::string::npos;
+    });
+    OpenRoomPage();
+    TapCard(stool);
+    Do("wait 2");
+    layoutSaves = 0;
+    Tap("Buttons/Confirm");
+    WaitForMeter();
+    Do("wait 3");
+    Log::OnLine.UnsubscribeAll(this);
+
+    EXPECT_EQ(Player().Coins(), 5000 - Item(stool).cost) << "charged once, after the flight as well";
+    EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 1);
+    EXPECT_EQ(layoutSaves, 1);
+    const auto& layout = Player().CreatedBuildings().list;
+    const auto isStool = [](const BuildingEntryList::BuildingEntry& entry) { return entry.prefabID == stool; };
+    ASSERT_EQ(std::ranges::count_if(layout, isStool), 1);
+    EXPECT_TRUE(std::ranges::find_if(layout, isStool)->building);
+    EXPECT_THAT(SaveManager::Instance()->GetString("buildings" + Player().LastCastleScene()), HasSubstr(stool));
+    EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+}
+
 TEST_F(ShopTest, ADragOverACardScrollsAndBuysNothing) {
     OpenRoomPage();
     Do("drag 300 260 300 230 0.3");

@@ -5,7 +5,7 @@
 #include "economy/Saturated.h"
 #include "economy/inbox/InboxManager.h"
 #include "economy/rewards/RewardTweener.h"
-#include "economy/rooms/ItemInventory.h"
+#include "economy/rooms/ItemPurchase.h"
 #include "engine/widgets/Widget.h"
 #include "save/SaveMigrationManager.h"
 #include "services/analytics/AnalyticManager.h"
@@ -45,7 +45,7 @@ void GameManager::GiveReward(RewardType type, int amount, Location location, con
         case RewardType::PowerupColorBomb: return AddPowerups(Powerups::ColorBomb, amount, location, false);
         case RewardType::PowerupDirectional: return AddPowerups(Powerups::Directional, amount, location, false);
         case RewardType::PowerupBomb: return AddPowerups(Powerups::Bomb, amount, location, false);
-        case RewardType::BuildableObject: return ItemInventory::AddInventoryItem(itemPrefabId);
+        case RewardType::BuildableObject: return ItemPurchase::Give(itemPrefabId);
         default: Log::Warning("[GameManager] Trying to claim an unknown reward type : {}", EnumName(type));
     }
 }

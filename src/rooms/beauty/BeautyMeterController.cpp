@@ -44,6 +44,22 @@ Vec3 LaunchSiteOf(const SceneObject& item) {
 
 }  // namespace
 
+BeautyMeterLock::BeautyMeterLock() : meter(BeautyMeterController::Instance()) { ++meter->lockCount; }
+
+BeautyMeterLock& BeautyMeterLock::operator=(BeautyMeterLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        meter = std::exchange(other.meter, nullptr);
+    }
+    return *this;
+}
+
+void BeautyMeterLock::Release() {
+    const Ref<BeautyMeterController> released = std::exchange(meter, nullptr);
+    // A meter that has gone with its room has no one waiting.
+    if (released && --released->lockCount == 0) released->BeautyMeterUnlocked.Raise();
+}
+
 void BeautyMeterController::Describe(TypeBuilder<BeautyMeterController>& type) {
     type.Field("starsController", &BeautyMeterController::starsController);
     type.Field("beautySlider", &BeautyMeterController::beautySlider);
@@ -88,7 +104,7 @@ void BeautyMeterController::ShowBeautyRewardAnimation(int totalBeauty, const Ref
     const auto total = static_cast<float>(totalBeauty);
     const int wanted = Clamp(TruncateToInt(std::abs(total) / beautyPerReward), minBeautyRewards, maxBeautyRewards);
     const int count = QualitySetter::Instance()->QualityLevel() == 0 ? 1 : wanted;
-    StartRoutine(FlyPoints(count, total / static_cast<float>(count), source));
+    StartRoutine(FlyPoints(count, total / static_cast<float>(count), source, BeautyMeterLock{}));
 }
 
 void BeautyMeterController::BeautyRewardReachesMeter(float value) {
@@ -98,9 +114,9 @@ void BeautyMeterController::BeautyRewardReachesMeter(float value) {
 
     const Ref<GameManager> game = GameManager::Instance();
     if (beautySlider->Value() < beautySlider->MaxValue() || game->Stars() >= StarsController::NUM_STAR_OBJECTS) return;
-    // The star is counted as the gauge fills, and the points still in the air fill the next star's span.
-    Unlock();
-    isBeautyMeterLocked = true;
+    // The star is counted as the gauge fills, and the points still in the air fill the next star's span: the
+    // waiting recalculation runs now, and a new one waits for the rest of the flight.
+    BeautyMeterUnlocked.Raise();
     game->CalculateCurrentRoomBeauty();
     beautySlider->SetValue(0);
 }
@@ -138,13 +154,13 @@ void BeautyMeterController::OnProgressToasterClick() { ShowStarMenuPopup(/*isPro
 
 void BeautyMeterController::OnLostToasterClick() { ShowStarMenuPopup(/*isProgressMenu=*/false); }
 
-Routine BeautyMeterController::FlyPoints(int count, float value, Ref<SceneObject> source) {
+Routine BeautyMeterController::FlyPoints(int count, float value, Ref<SceneObject> source, BeautyMeterLock lock) {
     for (int point = 0; point < count; ++point) {
         LaunchPoint(value, source);
         co_await Seconds{secondsBetweenPoints};
     }
     while (beautyRewardCount > 0) co_await NextFrame{};
-    Unlock();
+    lock.Release();
 }
 
 void BeautyMeterController::LaunchPoint(float value, const Ref<SceneObject>& source) {
@@ -157,9 +173,4 @@ void BeautyMeterController::LaunchPoint(float value, const Ref<SceneObject>& sou
     const Vec3 start = source ? UICamera::TranslateWorldToUICameraPoint(point->RewardObject(), LaunchSiteOf(*source))
                               : storeTarget->Position();
     point->SetFlight(start, Object().Position(), value);
-}
-
-void BeautyMeterController::Unlock() {
-    isBeautyMeterLocked = false;
-    BeautyMeterUnlocked.Raise();
 }

@@ -3,9 +3,26 @@
 #include "core/singletons/SingletonBehaviour.h"
 
 class Animator;
+class BeautyMeterController;
 class Slider;
 class StarMenuToaster;
 class StarsController;
+
+/// One count on the beauty meter's lock: while any is held, the recalculation of the room's beauty waits, and it
+/// runs when the last one is given back. Keep it in a local variable, or hand it to what outlives the caller.
+class [[nodiscard]] BeautyMeterLock {
+public:
+    BeautyMeterLock();
+    BeautyMeterLock(BeautyMeterLock&& other) noexcept : meter(std::exchange(other.meter, nullptr)) {}
+    BeautyMeterLock& operator=(BeautyMeterLock&& other) noexcept;
+    ~BeautyMeterLock() { Release(); }
+
+    /// Lets go early; a second call does nothing.
+    void Release();
+
+private:
+    Ref<BeautyMeterController> meter;
+};
 
 /// The gauge of the room's way to its next star, which fills and empties in step with flying beauty points.
 class BeautyMeterController : public SingletonBehaviour<BeautyMeterController> {
@@ -14,8 +31,12 @@ public:
     /// False while the room has fewer stars than it once had.
     static bool IsRoomAtRecordMaxStar();
 
+    /// While it is, the recalculation of the room's beauty waits for `BeautyMeterUnlocked`.
+    bool IsBeautyMeterLocked() const { return lockCount > 0; }
+
     void UpdateUI();
-    /// Flies points from the source, or from the shop button if there is none. Unlocks the meter when they are in.
+    /// Flies points from the source, or from the shop button if there is none, and holds the meter locked until
+    /// they are in.
     void ShowBeautyRewardAnimation(int totalBeauty, const Ref<SceneObject>& source);
     void ShowBeautyLostAnimation(int lostBeauty) { ShowBeautyRewardAnimation(-lostBeauty, nullptr); }
     void BeautyRewardReachesMeter(float value);
@@ -25,20 +46,19 @@ public:
     void ShowLostStarToaster();
     void OnClickInfo();
 
-    /// While it is set, the recalculation of the room's beauty waits for `BeautyMeterUnlocked`.
-    bool isBeautyMeterLocked = false;
     Event<> BeautyMeterUnlocked;
     /// The points that are in the air.
     int beautyRewardCount = 0;
 
 private:
+    friend class BeautyMeterLock;
+
     void OnStart() override;
     void ShowCurrentToaster();
     static void OnProgressToasterClick();
     static void OnLostToasterClick();
-    Routine FlyPoints(int count, float value, Ref<SceneObject> source);
+    Routine FlyPoints(int count, float value, Ref<SceneObject> source, BeautyMeterLock lock);
     void LaunchPoint(float value, const Ref<SceneObject>& source);
-    void Unlock();
 
     Ref<StarsController> starsController;
     Ref<Slider> beautySlider;
@@ -55,4 +75,6 @@ private:
     int maxBeautyRewards = 20;
 
     int prevBeauty = 0;
+    /// The locks that are held.
+    int lockCount = 0;
 };

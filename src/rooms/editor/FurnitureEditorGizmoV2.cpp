@@ -4,7 +4,7 @@
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
 #include "economy/rooms/ItemInventory.h"
-#include "economy/rooms/PrefabHelper.h"
+#include "economy/rooms/ItemPurchase.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Widgets.h"
@@ -203,11 +203,10 @@ void FurnitureEditorGizmoV2::GoToInventory() {
         return;
     }
     const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
-    BeautyMeterController& meter = *BeautyMeterController::Instance();
-    meter.isBeautyMeterLocked = true;
+    const BeautyMeterLock lock;  // the room's beauty drops as the points leave
     ItemInventory::AddInventoryItem(prefabID);
     Editor().DeleteBuilding();
-    meter.ShowBeautyLostAnimation(ItemInventory::GetBeautyPoints(prefabID));
+    BeautyMeterController::Instance()->ShowBeautyLostAnimation(ItemInventory::GetBeautyPoints(prefabID));
     CountInSave(GameConstants::SaveFileKeys::NumItemStorage);
 }
 
@@ -216,30 +215,19 @@ void FurnitureEditorGizmoV2::Confirm() {
     LeaveBackStack();
     Sound::Post(Sounds::ButtonSfx);
 
-    GameManager& player = *GameManager::Instance();
     const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
-    BeautyMeterController& meter = *BeautyMeterController::Instance();
-    const ShopObject* entry = nullptr;
-    Ref<SceneObject> source;
+    // The room's beauty waits for the points to land; without a flight the lock ends with this call.
+    const BeautyMeterLock lock;
+    ItemPurchase bought;
     try {
         ShopController::Instance()->ItemPlacementResult(true, prefabID);
         RoomManager::Instance()->EnableShopButton();
-        meter.isBeautyMeterLocked = true;
-        source = Editor().PlacePurchasedBuilding();
-        player.SaveCreatedBuildings();
-        entry = player.Items().Find(prefabID);
-        if (entry) {
-            CountInSave(GameConstants::SaveFileKeys::NumItemPurchased);
-            player.AddCoins(-entry->cost, prefabID, 1, PrefabHelper::PrefabIdToCollection(prefabID));
-        }
+        bought = ItemPurchase::Buy(prefabID, ItemPurchase::Into::Room);
     } catch (const std::exception& failure) {
         Log::Error("Could not confirm item purchase: {}", failure.what());
     }
-
-    if (!entry || !source) {
-        meter.isBeautyMeterLocked = false;
-        return;
-    }
-    if (player.Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
-    meter.ShowBeautyRewardAnimation(entry->beauty, source);
+    if (!bought.item || !bought.placed) return;
+    if (GameManager::Instance()->Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
+    BeautyMeterController::Instance()->ShowBeautyRewardAnimation(bought.item->beauty, bought.placed->Object());
+    if (isActive) HapticFeedback::Instance()->Trigger(Feedback::ImpactMedium);
 }

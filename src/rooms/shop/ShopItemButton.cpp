@@ -2,6 +2,7 @@
 
 #include "economy/GameManager.h"
 #include "economy/rooms/ItemInventory.h"
+#include "economy/rooms/ItemPurchase.h"
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
@@ -127,7 +128,7 @@ void ShopItemButton::OnClickBuy() {
 // Nothing is paid here: the editor takes the coins when the player confirms the preview.
 bool ShopItemButton::BuyItem() {
     const Ref<GameManager> game = GameManager::Instance();
-    if (game->Coins() < item.cost) {
+    if (!ItemPurchase::CanAfford(item)) {
         AnalyticManager::Instance()->LogNotEnoughMoney(item.prefabID);
         QuillaryPopupManager::Instance()->ShowNotEnoughCoinsPopup([] { RoomManager::Instance()->GoToGame(); });
         return false;
@@ -152,9 +153,9 @@ bool ShopItemButton::BuyItem() {
 }
 
 void ShopItemButton::PlaceInInventory() {
-    GameManager::Instance()->AddCoins(-item.cost, item.prefabID);
-    ItemInventory::AddInventoryItem(item.prefabID);
-    ShopController::Instance()->SelectInventoryTab();
+    if (ItemPurchase::Buy(item.prefabID, ItemPurchase::Into::Storage).item) {
+        ShopController::Instance()->SelectInventoryTab();
+    }
 }
 
 // What hangs from the ceiling has its hook in one room only.
@@ -176,22 +177,21 @@ void ShopItemButton::OnClickPlace() {
                                                            "MENU_ITEM_NOT_AVAILABLE_BODY", "MENU_OK", {}, true);
         return;
     }
-    BeautyMeterController::Instance()->isBeautyMeterLocked = true;
+    // The room's beauty waits for the points to land; with no spot the lock ends with this call.
+    const BeautyMeterLock lock;
     const Ref<SceneObject> prefab = BuildManagerV2::GetBuilding(item.prefabID);
     PlacementResult(BuildingPlacementV2::Instance()->SpawnBuilding(prefab, item.prefabID, /*ownsItem=*/true));
 }
 
 void ShopItemButton::PlacementResult(const Ref<SceneObject>& building) {
-    const Ref<BeautyMeterController> meter = BeautyMeterController::Instance();
     if (!building) {
-        meter->isBeautyMeterLocked = false;
         ShowNoSpotPopup(NoSpotForStoredItemMessage(item), "MENU_SELL_BTN", &ShopItemButton::SellItem);
         return;
     }
     ShopController::Instance()->OnClick();
     RemoveItemFromInventory();
     if (GameManager::Instance()->Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
-    meter->ShowBeautyRewardAnimation(item.beauty, building);
+    BeautyMeterController::Instance()->ShowBeautyRewardAnimation(item.beauty, building);
 }
 
 void ShopItemButton::SellItem() {
