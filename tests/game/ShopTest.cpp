@@ -1,5 +1,6 @@
 #include "economy/rooms/ItemInventory.h"
 #include "game/RoomTest.h"
+#include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
 #include "rooms/shop/ShopController.h"
@@ -72,6 +73,21 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
     ASSERT_EQ(std::ranges::count_if(layout, isStool), 1);
     EXPECT_TRUE(std::ranges::find_if(layout, isStool)->building);
     EXPECT_THAT(SaveManager::Instance()->GetString("buildings" + Player().LastCastleScene()), HasSubstr(stool));
+    EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+}
+
+TEST_F(ShopTest, TheRoomsBeautyWaitsForTheLastLockOnTheMeter) {
+    MakeRich();
+    std::optional<BeautyMeterLock> held(std::in_place);
+    OpenRoomPage();
+    TapCard(stool);
+    Do("wait 2");
+    Tap("Buttons/Confirm");
+    Do("wait 5");
+    EXPECT_TRUE(BeautyMeterController::Instance()->IsBeautyMeterLocked()) << "the points are in, the other lock holds";
+    EXPECT_EQ(Player().Beauty(), 0);
+    held.reset();
+    EXPECT_FALSE(BeautyMeterController::Instance()->IsBeautyMeterLocked());
     EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
 }
 
