@@ -3,8 +3,8 @@
 #include "rooms/RoomManager.h"
 #include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/characters/CharacterManager.h"
-#include "rooms/characters/CharacterSpawner.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/CharacterSpawner.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/stars/StarRewardSequence.h"
 
@@ -17,6 +17,15 @@ void CastleHost::CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) {
 bool CastleHost::IsBeautyMeterLocked() { return BeautyMeterController::Instance()->IsBeautyMeterLocked(); }
 
 Event<>* CastleHost::BeautyMeterUnlocked() { return &BeautyMeterController::Instance()->BeautyMeterUnlocked; }
+
+std::function<void()> CastleHost::LockBeautyMeter() {
+    const Ref<BeautyMeterController> meter = BeautyMeterController::Instance();
+    meter->Lock();
+    // A meter that has gone with its room has no one waiting.
+    return [meter] {
+        if (meter) meter->Unlock();
+    };
+}
 
 void CastleHost::UpdateBeautyMeter() { BeautyMeterController::Instance()->UpdateUI(); }
 

@@ -12,6 +12,7 @@ public:
     // The beauty meter
     bool IsBeautyMeterLocked() override;
     Event<>* BeautyMeterUnlocked() override;
+    std::function<void()> LockBeautyMeter() override;
     void UpdateBeautyMeter() override;
     void ShowLostStarToaster() override;
     void ShowStarMenu() override;

@@ -24,6 +24,8 @@ public:
     virtual bool IsBeautyMeterLocked() { return false; }
     /// Null without a meter.
     virtual Event<>* BeautyMeterUnlocked() { return nullptr; }
+    /// Counts one lock on the meter, and returns what gives it back; `BeautyMeterLock` is the way to hold one.
+    virtual std::function<void()> LockBeautyMeter() { return {}; }
     virtual void UpdateBeautyMeter() {}
     virtual void ShowLostStarToaster() {}
     virtual void ShowStarMenu() {}

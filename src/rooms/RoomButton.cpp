@@ -1,6 +1,6 @@
 #include "rooms/RoomButton.h"
 
-#include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/RoomManager.h"
 
 REGISTER_TYPE(RoomButton, Component);
 
@@ -10,5 +10,5 @@ void RoomButton::Describe(TypeBuilder<RoomButton>& type) {
 
 void RoomButton::OnChangeRoomV2() {
     roomSelection->SetActive(true);
-    BuildingPlacementV2::Instance()->RemoveBuildingFocus();
+    RoomManager::OnLeavingItemFocus.Raise();
 }

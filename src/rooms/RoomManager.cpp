@@ -5,10 +5,6 @@
 #include "economy/lives/BuyLivesMenuPopup.h"
 #include "economy/lives/LivesSystem.h"
 #include "engine/audio/Sound.h"
-#include "rooms/characters/BellButton.h"
-#include "rooms/characters/Bubbles.h"
-#include "rooms/editor/BuildingPlacementV2.h"
-#include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/flow/FlowButtonManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -66,7 +62,7 @@ void RoomManager::Describe(TypeBuilder<RoomManager>& type) {
 
 void RoomManager::GoToGame() {
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
-    BuildingPlacementV2::Instance()->RemoveBuildingFocus();
+    OnLeavingItemFocus.Raise();
     const Ref<GameManager> game = GameManager::Instance();
     if (game->HasCompletedAllNormalLevels()) return ShowEndOfContentRedirectPopup();
     if (LivesSystem::Instance()->Lives() <= 0) return ShowBuyLivesPopup();
@@ -109,9 +105,6 @@ void RoomManager::SetupFlowButtons() {
 
 void RoomManager::OnSingletonAwake() {
     editorCanvas->SetActive(true);
-    editorGizmo = editorCanvas->GetComponentInChildren<FurnitureEditorGizmoV2>(Search::IncludeInactive);
-    editorGizmo->Wake();
-    editorGizmo->Deactivate(0);
 
     AndroidBackButtonManager::Instance()->Add(this);
     flowButtons = FindComponents<FlowButton>();

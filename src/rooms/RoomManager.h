@@ -5,14 +5,13 @@
 #include "services/platform/AndroidBackButtonManager.h"
 #include "ui/flow/FlowButton.h"
 
-class BellButton;
-class FurnitureEditorGizmoV2;
-class ThoughtBubbleController;
-
 /// The room screen: its buttons, the way into a level, and what the other room components need of the screen.
 class RoomManager : public SingletonBehaviour<RoomManager>, public IBackStackItem {
 public:
     static void Describe(TypeBuilder<RoomManager>& type);
+
+    /// Raised where the focus on an edited item must end: at Play and on a change of room.
+    static inline Event<> OnLeavingItemFocus;
 
     /// Starts the player's level, unless none is left or there is no life to play it with.
     void GoToGame();
@@ -30,15 +29,15 @@ public:
     void SetupFlowButtons();
     const std::vector<Ref<FlowButton>>& FlowButtons() const { return flowButtons; }
 
+    /// Carries the furniture editor's gizmo.
     const Ref<SceneObject>& EditorCanvas() const { return editorCanvas; }
-    FurnitureEditorGizmoV2& EditorGizmo() const { return *editorGizmo; }
 
     /// Stands in for an item whose own template cannot be found.
     Ref<SceneObject> defaultItemPrefab;
-    // For the characters.
+    // For the characters: the bubbles and the bell of the screen.
     Ref<SceneObject> speechBubbleGameObject;
-    Ref<ThoughtBubbleController> thoughtBubbleController;
-    Ref<BellButton> bellButton;
+    Ref<SceneObject> thoughtBubbleController;
+    Ref<SceneObject> bellButton;
 
 private:
     void OnSingletonAwake() override;
@@ -52,7 +51,6 @@ private:
     Ref<Button> gemButton;
     Ref<SceneObject> frostImage;
 
-    Ref<FurnitureEditorGizmoV2> editorGizmo;
     std::vector<Ref<Button>> uiButtons;
     std::vector<Ref<Button>> disabledButtons;
     std::vector<Ref<FlowButton>> flowButtons;

@@ -6,8 +6,8 @@
 #include "localisation/Localization.h"
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
-#include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/items/BuildManagerV2.h"
 #include "rooms/stars/StarMenuPopup.h"
 #include "save/SaveManager.h"
 

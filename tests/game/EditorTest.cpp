@@ -7,11 +7,11 @@
 #include "game/GameTest.h"
 #include "playtest/Sight.h"
 #include "rooms/characters/CharacterManager.h"
-#include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
 #include "rooms/editor/PositionCheck.h"
 #include "rooms/editor/SpotFinder.h"
+#include "rooms/items/BuildManagerV2.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 

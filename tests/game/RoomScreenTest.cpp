@@ -3,7 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "game/RoomTest.h"
 #include "rooms/RoomManager.h"
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/SurfaceMarkers.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/pickups/RoomRewardController.h"
 #include "support/WorldTest.h"

@@ -1,3 +1,4 @@
+#include "economy/rooms/BeautyMeterLock.h"
 #include "economy/rooms/ItemInventory.h"
 #include "game/RoomTest.h"
 #include "rooms/beauty/BeautyMeterController.h"

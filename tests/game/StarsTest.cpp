@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Slider.h"
 #include "game/RoomTest.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "save/SaveManager.h"
 
 using testing::HasSubstr;

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "playtest/Bot.h"
 #include "playtest/WayToPlay.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 
 namespace {
 

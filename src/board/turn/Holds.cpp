@@ -34,20 +34,6 @@ void CountTileLock(AbstractTile& tile, int step) { step > 0 ? tile.Lock() : tile
 
 }  // namespace
 
-Hold::Hold(Hold&& other) noexcept : release(std::exchange(other.release, nullptr)) {}
-
-Hold& Hold::operator=(Hold&& other) noexcept {
-    if (this != &other) {
-        Release();
-        release = std::exchange(other.release, nullptr);
-    }
-    return *this;
-}
-
-void Hold::Release() {
-    if (const std::function<void()> step = std::exchange(release, nullptr)) step();
-}
-
 BoardHold::BoardHold() : Hold(Take(Match3BoardGameLogic::Instance(), CountUnstableLock)) {}
 
 InputHold::InputHold() : Hold(Take(TileSwitchInput::Instance(), CountInputLock)) {}

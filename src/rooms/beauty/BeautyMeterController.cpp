@@ -6,7 +6,8 @@
 #include "engine/widgets/Slider.h"
 #include "rooms/beauty/BeautyPointRewardController.h"
 #include "rooms/beauty/StarMenuToaster.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/editor/FurnitureEditorGizmoV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "rooms/stars/StarMenuPopup.h"
 #include "rooms/stars/StarMission.h"
 #include "rooms/stars/StarsController.h"
@@ -43,22 +44,6 @@ Vec3 LaunchSiteOf(const SceneObject& item) {
 }
 
 }  // namespace
-
-BeautyMeterLock::BeautyMeterLock() : meter(BeautyMeterController::Instance()) { ++meter->lockCount; }
-
-BeautyMeterLock& BeautyMeterLock::operator=(BeautyMeterLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        meter = std::exchange(other.meter, nullptr);
-    }
-    return *this;
-}
-
-void BeautyMeterLock::Release() {
-    const Ref<BeautyMeterController> released = std::exchange(meter, nullptr);
-    // A meter that has gone with its room has no one waiting.
-    if (released && --released->lockCount == 0) released->BeautyMeterUnlocked.Raise();
-}
 
 void BeautyMeterController::Describe(TypeBuilder<BeautyMeterController>& type) {
     type.Field("starsController", &BeautyMeterController::starsController);
@@ -104,7 +89,9 @@ void BeautyMeterController::ShowBeautyRewardAnimation(int totalBeauty, const Ref
     const auto total = static_cast<float>(totalBeauty);
     const int wanted = Clamp(TruncateToInt(std::abs(total) / beautyPerReward), minBeautyRewards, maxBeautyRewards);
     const int count = QualitySetter::Instance()->QualityLevel() == 0 ? 1 : wanted;
-    StartRoutine(FlyPoints(count, total / static_cast<float>(count), source, BeautyMeterLock{}));
+    // Locked for as long as the points fly. A flight that ends with its room unlocks nothing.
+    Lock();
+    StartRoutine(FlyPoints(count, total / static_cast<float>(count), source));
 }
 
 void BeautyMeterController::BeautyRewardReachesMeter(float value) {
@@ -139,6 +126,7 @@ void BeautyMeterController::OnClickInfo() {
 
 void BeautyMeterController::OnStart() {
     GameContext::Instance()->SceneFocusEvent.Subscribe(this, &BeautyMeterController::ShowCurrentToaster);
+    FurnitureEditorGizmoV2::OnBeautyMoved.Subscribe(this, &BeautyMeterController::ShowBeautyRewardAnimation);
 }
 
 void BeautyMeterController::ShowCurrentToaster() {
@@ -154,13 +142,17 @@ void BeautyMeterController::OnProgressToasterClick() { ShowStarMenuPopup(/*isPro
 
 void BeautyMeterController::OnLostToasterClick() { ShowStarMenuPopup(/*isProgressMenu=*/false); }
 
-Routine BeautyMeterController::FlyPoints(int count, float value, Ref<SceneObject> source, BeautyMeterLock lock) {
+Routine BeautyMeterController::FlyPoints(int count, float value, Ref<SceneObject> source) {
     for (int point = 0; point < count; ++point) {
         LaunchPoint(value, source);
         co_await Seconds{secondsBetweenPoints};
     }
     while (beautyRewardCount > 0) co_await NextFrame{};
-    lock.Release();
+    Unlock();
+}
+
+void BeautyMeterController::Unlock() {
+    if (--lockCount == 0) BeautyMeterUnlocked.Raise();
 }
 
 void BeautyMeterController::LaunchPoint(float value, const Ref<SceneObject>& source) {

@@ -3,26 +3,9 @@
 #include "core/singletons/SingletonBehaviour.h"
 
 class Animator;
-class BeautyMeterController;
 class Slider;
 class StarMenuToaster;
 class StarsController;
-
-/// One count on the beauty meter's lock: while any is held, the recalculation of the room's beauty waits, and it
-/// runs when the last one is given back. Keep it in a local variable, or hand it to what outlives the caller.
-class [[nodiscard]] BeautyMeterLock {
-public:
-    BeautyMeterLock();
-    BeautyMeterLock(BeautyMeterLock&& other) noexcept : meter(std::exchange(other.meter, nullptr)) {}
-    BeautyMeterLock& operator=(BeautyMeterLock&& other) noexcept;
-    ~BeautyMeterLock() { Release(); }
-
-    /// Lets go early; a second call does nothing.
-    void Release();
-
-private:
-    Ref<BeautyMeterController> meter;
-};
 
 /// The gauge of the room's way to its next star, which fills and empties in step with flying beauty points.
 class BeautyMeterController : public SingletonBehaviour<BeautyMeterController> {
@@ -33,6 +16,9 @@ public:
 
     /// While it is, the recalculation of the room's beauty waits for `BeautyMeterUnlocked`.
     bool IsBeautyMeterLocked() const { return lockCount > 0; }
+    // Counted: the last `Unlock` raises `BeautyMeterUnlocked`. Others lock it through a `BeautyMeterLock`.
+    void Lock() { ++lockCount; }
+    void Unlock();
 
     void UpdateUI();
     /// Flies points from the source, or from the shop button if there is none, and holds the meter locked until
@@ -51,13 +37,11 @@ public:
     int beautyRewardCount = 0;
 
 private:
-    friend class BeautyMeterLock;
-
     void OnStart() override;
     void ShowCurrentToaster();
     static void OnProgressToasterClick();
     static void OnLostToasterClick();
-    Routine FlyPoints(int count, float value, Ref<SceneObject> source, BeautyMeterLock lock);
+    Routine FlyPoints(int count, float value, Ref<SceneObject> source);
     void LaunchPoint(float value, const Ref<SceneObject>& source);
 
     Ref<StarsController> starsController;
@@ -75,6 +59,5 @@ private:
     int maxBeautyRewards = 20;
 
     int prevBeauty = 0;
-    /// The locks that are held.
     int lockCount = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rooms/camera/SplineInterpolator.h"
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/SurfaceMarkers.h"
 
 /// Whether the camera takes each marker's rotation, or looks towards the next marker.
 NAMED_ENUM(eOrientationMode, NODE, TANGENT);

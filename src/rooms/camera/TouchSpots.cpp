@@ -3,12 +3,22 @@
 #include "economy/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "rooms/editor/BuildingPlacementV2.h"
-#include "rooms/editor/InputHelper.h"
+#include "rooms/camera/InputHelper.h"
+
+namespace {
+
+struct PanHolds {
+    int count = 0;
+};
+
+}  // namespace
+
+CameraPanHold::CameraPanHold() : Hold((++WorldState<PanHolds>().count, [] { --WorldState<PanHolds>().count; })) {}
+
+bool CameraPanHold::IsHeld() { return WorldState<PanHolds>().count > 0; }
 
 bool TouchSpots::Track(const DragTest& test) {
-    if (!BuildingPlacementV2::Exists()) return false;
-    if (BuildingPlacementV2::Instance()->IsEditingObject()) {
+    if (CameraPanHold::IsHeld()) {
         Forget();
         return false;
     }

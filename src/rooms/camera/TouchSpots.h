@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/utilities/Hold.h"
 #include "engine/base/Math.h"
 
 /// One finger or mouse button that is held, in screen pixels.
@@ -13,6 +14,13 @@ struct TouchSpot {
     bool isDragging = false;
     bool isPanning = false;
     float drag = 0;
+};
+
+/// Keeps the fingers from the room's camera: the editor holds it for as long as an item is open.
+struct CameraPanHold : Hold {
+    CameraPanHold();
+
+    static bool IsHeld();
 };
 
 /// The fingers that a pan controller follows, for as long as neither the editor nor the interface has them.

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "rooms/editor/InputHelper.h"
+#include "rooms/camera/InputHelper.h"
 
 REGISTER_TYPE(ZoomOnPoint, Component);
 

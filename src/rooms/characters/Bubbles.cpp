@@ -6,7 +6,6 @@
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
-#include "rooms/shop/ShopController.h"
 
 REGISTER_TYPE(SpeechBubble, Component);
 REGISTER_TYPE(ThoughtBubbleController, Component);
@@ -45,5 +44,5 @@ void ThoughtBubbleController::OnThoughtBubbleClicked() {
         RoomManager::Instance()->EnableShopButton();
         editor.DeselectBuilding();
     }
-    ShopController::Instance()->OpenShopToItem(itemPrefabId);
+    OnItemWished.Raise(itemPrefabId);
 }

@@ -17,6 +17,9 @@ class ThoughtBubbleController : public Component {
 public:
     static void Describe(TypeBuilder<ThoughtBubbleController>& type);
 
+    /// The player tapped the bubble of a character that wants this item.
+    static inline Event<const std::string&> OnItemWished;
+
     /// The bubble hides itself when the item has no picture.
     void ShowItemImage(const std::string& prefabId);
     void OnThoughtBubbleClicked();

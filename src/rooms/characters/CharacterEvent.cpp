@@ -2,7 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ void CharacterManager::UpdateInCastle(bool inCastle) {
 void CharacterManager::Init() {
     const RoomManager& room = *RoomManager::Instance();
     speechBubble = room.speechBubbleGameObject;
-    thoughtBubble = room.thoughtBubbleController;
+    thoughtBubble = room.thoughtBubbleController->GetComponent<ThoughtBubbleController>();
     speechBubbleText = speechBubble->GetComponentInChildren<Label>(Search::IncludeInactive);
     HideBubbleObjects();
 

@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "rooms/characters/Bubbles.h"
 #include "rooms/characters/CharacterManager.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "ui/UICamera.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "rooms/characters/Character.h"
 #include "rooms/doors/DoorsOverlay.h"
 #include "rooms/doors/DoorsUIController.h"
-#include "rooms/editor/BuildManagerV2.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/BuildManagerV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "services/analytics/AnalyticManager.h"
 
 REGISTER_TYPE(Door, Component);

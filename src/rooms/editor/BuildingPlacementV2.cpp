@@ -31,6 +31,7 @@ void BuildingPlacementV2::OnSingletonAwake() {
 }
 
 void BuildingPlacementV2::OnStart() {
+    RoomManager::OnLeavingItemFocus.Subscribe(this, &BuildingPlacementV2::RemoveBuildingFocus);
     GameContext::Instance()->SceneLoadedEvent.Subscribe(this, &BuildingPlacementV2::OnSceneLoadedEvent);
     if (const Ref<SplineInterpolator> flight = FindComponent<SplineInterpolator>()) {
         flight->CameraPositionChanged.Subscribe(this, &BuildingPlacementV2::OnCameraPositionChanged);
@@ -51,7 +52,14 @@ void BuildingPlacementV2::OnSceneLoadedEvent() {
     shouldResizeColliders = ConfigManager::General().GetString("BUILDING_PLACEMENT_RESIZE") == "TRUE";
 }
 
-FurnitureEditorGizmoV2& BuildingPlacementV2::EditorGizmo() { return RoomManager::Instance()->EditorGizmo(); }
+FurnitureEditorGizmoV2& BuildingPlacementV2::EditorGizmo() {
+    if (!gizmo) {
+        gizmo = RoomManager::Instance()->EditorCanvas()->GetComponentInChildren<FurnitureEditorGizmoV2>(
+            Search::IncludeInactive);
+        gizmo->Wake();
+    }
+    return *gizmo;
+}
 
 std::string BuildingPlacementV2::GetCurrentBuildingItemPrefabId() const {
     return placeableBuilding ? placeableBuilding->PrefabID() : std::string();
@@ -78,6 +86,7 @@ void BuildingPlacementV2::UpdateParent(const Ref<PlaceableBuildingV2>& item) {
 
 void BuildingPlacementV2::BeginEdit() {
     isEditingObject = true;
+    panHold.emplace();
     placeableBuilding->ActivatePhysics(true);
     effects->ShowPlacementPlane(*placeableBuilding);
     SetLastPositionLegal(true);
@@ -87,6 +96,7 @@ void BuildingPlacementV2::EndEdit() {
     ExpandColliderSize(false);
     placeableBuilding->ActivatePhysics(false);
     isEditingObject = false;
+    panHold.reset();
     isPreviewingItem = false;
     isDraggingObject = false;
     drag.reset();

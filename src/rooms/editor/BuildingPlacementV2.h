@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/singletons/SingletonBehaviour.h"
+#include "rooms/camera/TouchSpots.h"
 #include "rooms/editor/ItemDrag.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
 #include "rooms/editor/SpotFinder.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 
 class FurnitureEditorGizmoV2;
 class PlacementEffects;
@@ -72,7 +73,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnSceneLoadedEvent();
-    static FurnitureEditorGizmoV2& EditorGizmo();
+    FurnitureEditorGizmoV2& EditorGizmo();
 
     bool IsClickTimerReset() const { return clickTimer <= 0; }
     bool IsLongClicking() const { return clickTimer >= longTapDuration; }
@@ -109,6 +110,7 @@ private:
     Vec2 screenToWorldScaler{0.0094f, 0.1f};
 
     Ref<PlacementEffects> effects;
+    Ref<FurnitureEditorGizmoV2> gizmo;
     RoomSurfaces surfaces;
     bool isPlacementEnabled = false;
     bool shouldResizeColliders = false;
@@ -116,6 +118,8 @@ private:
     /// The item that is pressed or edited.
     Ref<PlaceableBuildingV2> placeableBuilding;
     bool isEditingObject = false;
+    /// While an item is open, the fingers are the editor's.
+    std::optional<CameraPanHold> panHold;
     bool isPreviewingItem = false;
     bool wasLastPositionLegal = true;
     bool didSwitchViews = false;

@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "rooms/camera/CameraPanv2.h"
+#include "rooms/camera/InputHelper.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
-#include "rooms/editor/InputHelper.h"
 #include "rooms/editor/PlacementGeometry.h"
 
 using namespace PlacementGeometry;

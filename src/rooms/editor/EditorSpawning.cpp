@@ -6,12 +6,12 @@
 #include "rooms/RoomManager.h"
 #include "rooms/camera/SplineController.h"
 #include "rooms/camera/ZoomOnPoint.h"
-#include "rooms/characters/CharacterSpawner.h"
-#include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/CharacterSpawner.h"
 #include "rooms/editor/PlacementEffects.h"
 #include "rooms/editor/PlacementGeometry.h"
 #include "rooms/editor/PositionCheck.h"
+#include "rooms/items/BuildManagerV2.h"
 
 namespace {
 

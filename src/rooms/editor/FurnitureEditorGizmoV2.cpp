@@ -3,15 +3,14 @@
 #include "config/SaveFileKeys.h"
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
+#include "economy/rooms/BeautyMeterLock.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemPurchase.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Widgets.h"
 #include "rooms/RoomManager.h"
-#include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
-#include "rooms/shop/ShopController.h"
 #include "save/SaveManager.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/UICamera.h"
@@ -65,6 +64,8 @@ bool FurnitureEditorGizmoV2::IsDragging() { return Editor().IsDraggingObject(); 
 void FurnitureEditorGizmoV2::OnWake() {
     gizmoImage = GetComponent<Image>();
     gizmoButtons = {confirmRect, exitRect, inventoryRect, placeRect, rotateRect};
+    // The editor starts hidden.
+    Deactivate(0);
 }
 
 void FurnitureEditorGizmoV2::OnLateFrame() {
@@ -189,9 +190,9 @@ void FurnitureEditorGizmoV2::OnBackPressed() { ReturnToShop(Sounds::PanelBackSfx
 void FurnitureEditorGizmoV2::ReturnToShop(const char* sound) {
     if (IsDragging() || !Editor().IsPreviewingItem()) return;
     Sound::Post(sound);
-    ShopController::Instance()->ItemPlacementResult(false, Editor().GetCurrentBuildingItemPrefabId());
+    const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
     Editor().DeleteBuilding();
-    ShopController::Instance()->OnClick();
+    OnPreviewEnded.Raise(false, prefabID);
 }
 
 void FurnitureEditorGizmoV2::GoToInventory() {
@@ -206,7 +207,7 @@ void FurnitureEditorGizmoV2::GoToInventory() {
     const BeautyMeterLock lock;  // the room's beauty drops as the points leave
     ItemInventory::AddInventoryItem(prefabID);
     Editor().DeleteBuilding();
-    BeautyMeterController::Instance()->ShowBeautyLostAnimation(ItemInventory::GetBeautyPoints(prefabID));
+    OnBeautyMoved.Raise(-ItemInventory::GetBeautyPoints(prefabID), nullptr);
     CountInSave(GameConstants::SaveFileKeys::NumItemStorage);
 }
 
@@ -220,7 +221,7 @@ void FurnitureEditorGizmoV2::Confirm() {
     const BeautyMeterLock lock;
     ItemPurchase bought;
     try {
-        ShopController::Instance()->ItemPlacementResult(true, prefabID);
+        OnPreviewEnded.Raise(true, prefabID);
         RoomManager::Instance()->EnableShopButton();
         bought = ItemPurchase::Buy(prefabID, ItemPurchase::Into::Room);
     } catch (const std::exception& failure) {
@@ -228,6 +229,6 @@ void FurnitureEditorGizmoV2::Confirm() {
     }
     if (!bought.item || !bought.placed) return;
     if (GameManager::Instance()->Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
-    BeautyMeterController::Instance()->ShowBeautyRewardAnimation(bought.item->beauty, bought.placed->Object());
+    OnBeautyMoved.Raise(bought.item->beauty, bought.placed->Object());
     if (isActive) HapticFeedback::Instance()->Trigger(Feedback::ImpactMedium);
 }

@@ -19,6 +19,11 @@ public:
 
     static void Describe(TypeBuilder<FurnitureEditorGizmoV2>& type);
 
+    /// A purchase that the player has confirmed (true) or let go (false), by the item's id.
+    static inline Event<bool, const std::string&> OnPreviewEnded;
+    /// The room's beauty changed by the amount, with the item that brought it, or with none when it went to storage.
+    static inline Event<int, const Ref<SceneObject>&> OnBeautyMoved;
+
     /// The buttons appear when the ring is full. Does nothing while it is shown.
     void Activate(float animateInDuration, const PlaceableBuildingV2& placeableBuilding, bool isPreviewing);
     void Deactivate(float fadeOutDuration);

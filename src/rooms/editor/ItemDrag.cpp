@@ -2,9 +2,9 @@
 
 #include "economy/GameManager.h"
 #include "engine/render/Camera.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
 #include "rooms/editor/PlacementGeometry.h"
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/PlaceableBuildingV2.h"
+#include "rooms/items/SurfaceMarkers.h"
 
 using namespace PlacementGeometry;
 using namespace PlacementMasks;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/Component.h"
-#include "rooms/editor/BuildingType.h"
+#include "rooms/items/BuildingType.h"
 
 /// A spot where a new item first appears: the item that it is made for, or else any of its type.
 class ItemSpawner : public Component {

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
 #include "rooms/editor/PlacementGeometry.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 
 REGISTER_TYPE(PlacementEffects, Component);
 

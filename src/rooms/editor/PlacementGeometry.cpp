@@ -2,8 +2,8 @@
 
 #include "core/extensions/VectorExtensions.h"
 #include "engine/render/Camera.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/PlaceableBuildingV2.h"
+#include "rooms/items/SurfaceMarkers.h"
 
 namespace PlacementMasks {
 

@@ -1,8 +1,8 @@
 #include "rooms/editor/PositionCheck.h"
 
-#include "rooms/editor/PlaceableBuildingV2.h"
 #include "rooms/editor/PlacementGeometry.h"
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/PlaceableBuildingV2.h"
+#include "rooms/items/SurfaceMarkers.h"
 
 using namespace PlacementMasks;
 namespace Tags = GameConstants::Tags;

@@ -5,7 +5,7 @@
 #include "economy/Saturated.h"
 #include "engine/audio/Sound.h"
 #include "engine/physics/Collider.h"
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/SurfaceMarkers.h"
 #include "rooms/pickups/RoomRewardController.h"
 
 REGISTER_TYPE(CoinSpawner, Component);

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "rooms/reveal/RoomReveal.h"
 
 REGISTER_TYPE(DustSystem, Component);

@@ -4,8 +4,8 @@
 #include "economy/GameManager.h"
 #include "engine/audio/Sound.h"
 #include "rooms/characters/CharacterManager.h"
-#include "rooms/characters/CharacterSpawner.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/CharacterSpawner.h"
 
 void RoomReveal::SoundWiping(SceneObject& cover) {
     using GameConstants::SonvardEvents::DustingSfx;

@@ -9,7 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Pointer.h"
 #include "rooms/camera/ZoomOnPoint.h"
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "rooms/reveal/RoomReveal.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"

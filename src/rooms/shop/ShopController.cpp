@@ -7,7 +7,9 @@
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Layout.h"
 #include "localisation/Localization.h"
+#include "rooms/characters/Bubbles.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "rooms/shop/ShopCategoryImage.h"
 #include "rooms/shop/ShopItemButton.h"
 #include "rooms/shop/ShopRoomButton.h"
@@ -166,6 +168,12 @@ void ShopController::RegisterShopItemSelected(const std::string& item) {
     SetShopState(ShopState::Buying);
 }
 
+// A preview let go in the editor leads back to the shop.
+void ShopController::OnPreviewEnded(bool placed, const std::string& item) {
+    ItemPlacementResult(placed, item);
+    if (!placed) OnClick();
+}
+
 void ShopController::ItemPlacementResult(bool placed, const std::string& item) {
     if (item != itemSelected) return;
     if (!placed) {
@@ -188,6 +196,8 @@ int ShopController::GetNewUnlockedCounts() {
 }
 
 void ShopController::OnStart() {
+    FurnitureEditorGizmoV2::OnPreviewEnded.Subscribe(this, &ShopController::OnPreviewEnded);
+    ThoughtBubbleController::OnItemWished.Subscribe(this, &ShopController::OpenShopToItem);
     if (GameManager::Instance()->IsLoaded()) {
         ShowFirstPage();
     } else {

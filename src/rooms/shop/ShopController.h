@@ -57,6 +57,7 @@ private:
     static int GetNewUnlockedCounts();
 
     void OnStart() override;
+    void OnPreviewEnded(bool placed, const std::string& item);
     void ShowFirstPage() { UpdateShop(); }
     void ShowPanel();
     void ShowNewItems();

@@ -1,6 +1,7 @@
 #include "rooms/shop/ShopItemButton.h"
 
 #include "economy/GameManager.h"
+#include "economy/rooms/BeautyMeterLock.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemPurchase.h"
 #include "economy/rooms/ItemSpriteManager.h"
@@ -8,8 +9,8 @@
 #include "engine/audio/Sound.h"
 #include "rooms/RoomManager.h"
 #include "rooms/beauty/BeautyMeterController.h"
-#include "rooms/editor/BuildManagerV2.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/items/BuildManagerV2.h"
 #include "rooms/shop/SellItemPopup.h"
 #include "rooms/shop/ShopController.h"
 #include "services/analytics/AnalyticManager.h"

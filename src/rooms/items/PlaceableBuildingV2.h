@@ -2,7 +2,7 @@
 
 #include "economy/rooms/PlacedItem.h"
 #include "engine/physics/Collider.h"
-#include "rooms/editor/BuildingType.h"
+#include "rooms/items/BuildingType.h"
 
 class Animator;
 class Rigidbody;

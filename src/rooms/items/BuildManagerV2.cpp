@@ -1,4 +1,4 @@
-#include "rooms/editor/BuildManagerV2.h"
+#include "rooms/items/BuildManagerV2.h"
 
 #include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "rooms/editor/PlaceableBuildingV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 
 #include "config/SceneConstants.h"
 #include "core/extensions/GameObjectExtensions.h"

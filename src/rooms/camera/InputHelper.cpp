@@ -1,4 +1,4 @@
-#include "rooms/editor/InputHelper.h"
+#include "rooms/camera/InputHelper.h"
 
 #include "config/SceneConstants.h"
 #include "engine/Engine.h"

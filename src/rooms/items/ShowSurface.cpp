@@ -1,4 +1,4 @@
-#include "rooms/editor/ShowSurface.h"
+#include "rooms/items/ShowSurface.h"
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"

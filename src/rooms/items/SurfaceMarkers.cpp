@@ -1,4 +1,4 @@
-#include "rooms/editor/SurfaceMarkers.h"
+#include "rooms/items/SurfaceMarkers.h"
 
 #include "engine/Engine.h"
 

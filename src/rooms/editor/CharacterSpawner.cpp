@@ -1,4 +1,4 @@
-#include "rooms/characters/CharacterSpawner.h"
+#include "rooms/editor/CharacterSpawner.h"
 
 #include "economy/GameManager.h"
 #include "engine/Engine.h"
