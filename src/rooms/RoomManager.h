@@ -33,11 +33,11 @@ public:
     const Ref<SceneObject>& EditorCanvas() const { return editorCanvas; }
 
     /// Stands in for an item whose own template cannot be found.
-    Ref<SceneObject> defaultItemPrefab;
+    const Ref<SceneObject>& DefaultItemPrefab() const { return defaultItemPrefab; }
     // For the characters: the bubbles and the bell of the screen.
-    Ref<SceneObject> speechBubbleGameObject;
-    Ref<SceneObject> thoughtBubbleController;
-    Ref<SceneObject> bellButton;
+    const Ref<SceneObject>& SpeechBubbleGameObject() const { return speechBubbleGameObject; }
+    const Ref<SceneObject>& ThoughtBubbleController() const { return thoughtBubbleController; }
+    const Ref<SceneObject>& BellButton() const { return bellButton; }
 
 private:
     void OnSingletonAwake() override;
@@ -45,6 +45,10 @@ private:
     void SetShopButtonUsable(bool isUsable);
     void ShowFrost(bool isShown);
 
+    Ref<SceneObject> defaultItemPrefab;
+    Ref<SceneObject> speechBubbleGameObject;
+    Ref<SceneObject> thoughtBubbleController;
+    Ref<SceneObject> bellButton;
     Ref<SceneObject> editorCanvas;
     // A screen may lack any of these three.
     Ref<Button> shopButton;

@@ -64,7 +64,7 @@ protected:
 
     /// Empty while nobody speaks.
     static std::string Speech() {
-        const SceneObject& bubble = *RoomManager::Instance()->speechBubbleGameObject;
+        const SceneObject& bubble = *RoomManager::Instance()->SpeechBubbleGameObject();
         return bubble.IsActive() ? bubble.GetComponentInChildren<Label>()->Text() : "";
     }
 

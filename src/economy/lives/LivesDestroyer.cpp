@@ -16,13 +16,14 @@ int LivesDestroyer::UpdateLives() {
     handler->LoadConfiguration();
     const std::int64_t now = TimeManager::Instance()->GetTime();
     const int saved = handler->SavedLives();
-    const std::int64_t start = saved < handler->maxLives ? handler->SavedWaitTime() : now;
-    const std::int64_t gained = handler->lifeRefillTime > 0 ? (now - start) / handler->lifeRefillTime : 0;
+    const std::int64_t start = saved < handler->MaxLives() ? handler->SavedWaitTime() : now;
+    const std::int64_t gained = handler->LifeRefillTime() > 0 ? (now - start) / handler->LifeRefillTime() : 0;
 
-    if (saved + gained < handler->maxLives) {
-        handler->SaveLivesAndNotify(static_cast<int>(saved + gained), start + gained * handler->lifeRefillTime, false);
+    if (saved + gained < handler->MaxLives()) {
+        handler->SaveLivesAndNotify(static_cast<int>(saved + gained), start + gained * handler->LifeRefillTime(),
+                                    false);
     } else {
-        handler->SaveLivesAndNotify(std::max(handler->maxLives, saved), now, false);
+        handler->SaveLivesAndNotify(std::max(handler->MaxLives(), saved), now, false);
     }
     return handler->GetLives();
 }

@@ -10,9 +10,9 @@ public:
 
     static Ref<LivesSystemBase> HandlerInstance();
 
-    static int MaxLives() { return HandlerInstance()->maxLives; }
-    static int LifeRefillTime() { return HandlerInstance()->lifeRefillTime; }
-    static std::int64_t WaitTime() { return HandlerInstance()->waitTime; }
+    static int MaxLives() { return HandlerInstance()->MaxLives(); }
+    static int LifeRefillTime() { return HandlerInstance()->LifeRefillTime(); }
+    static std::int64_t WaitTime() { return HandlerInstance()->WaitTime(); }
     static bool IsSpeedUp() { return HandlerInstance()->IsSpeedUp(); }
     static void IncrementNumLives(int quantity) { HandlerInstance()->IncrementNumLives(quantity); }
     static void SetLifeRefillTimerSpeed(int speed, int time) {

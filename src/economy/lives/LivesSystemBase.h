@@ -43,18 +43,21 @@ public:
     /// Counts down the unlimited period, not the refill.
     virtual std::string GetTimerString() const;
 
-    std::string livesKey = "Lives";
-    std::string livesTimeKey = "LivesTime";
-    int maxLives = 0;
+    int MaxLives() const { return maxLives; }
     /// Seconds for each life.
-    int lifeRefillTime = 0;
+    int LifeRefillTime() const { return lifeRefillTime; }
     /// When the current interval began.
-    std::int64_t waitTime = 0;
+    std::int64_t WaitTime() const { return waitTime; }
 
 private:
     void OnWake() override { Object().KeepAcrossScenes(); }
     std::int64_t SpeedUpEnd() const { return speedUpStartTime + speedUpDuration; }
 
+    std::string livesKey = "Lives";
+    std::string livesTimeKey = "LivesTime";
+    int maxLives = 0;
+    int lifeRefillTime = 0;
+    std::int64_t waitTime = 0;
     int lives = 0;
     bool unlimitedLivesOnLastFrame = false;
     int speedUpSpeed = 1;

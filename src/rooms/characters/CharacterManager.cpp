@@ -70,8 +70,8 @@ void CharacterManager::UpdateInCastle(bool inCastle) {
 
 void CharacterManager::Init() {
     const RoomManager& room = *RoomManager::Instance();
-    speechBubble = room.speechBubbleGameObject;
-    thoughtBubble = room.thoughtBubbleController->GetComponent<ThoughtBubbleController>();
+    speechBubble = room.SpeechBubbleGameObject();
+    thoughtBubble = room.ThoughtBubbleController()->GetComponent<ThoughtBubbleController>();
     speechBubbleText = speechBubble->GetComponentInChildren<Label>(Search::IncludeInactive);
     HideBubbleObjects();
 

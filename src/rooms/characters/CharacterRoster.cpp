@@ -65,7 +65,7 @@ void CharacterManager::WakeOneCharacterUp() {
 void CharacterManager::SetAllCharactersToAwake() {
     UpdateCharacterList();
     for (const Ref<Character>& character : characters) character->WakeWithoutReward();
-    RoomManager::Instance()->bellButton->SetActive(false);
+    RoomManager::Instance()->BellButton()->SetActive(false);
     FlowButtonManager::Instance()->InitLayout();
 }
 

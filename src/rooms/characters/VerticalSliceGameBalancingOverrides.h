@@ -15,5 +15,6 @@ public:
 
     static void Describe(TypeBuilder<VerticalSliceGameBalancingOverrides>& type);
 
+private:
     std::vector<RoomOverrides> roomOverrides;
 };

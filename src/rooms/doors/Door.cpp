@@ -75,7 +75,7 @@ void Door::PlaceCharacter(bool isLocked) {
 
     const std::string& prefabID = resident->second.prefabID;
     Ref<SceneObject> model = BuildManagerV2::GetBuilding(prefabID);
-    if (!model) model = DoorsOverlay::Instance()->defaultItemPrefab;
+    if (!model) model = DoorsOverlay::Instance()->DefaultItemPrefab();
     if (!model) {
         Log::Warning("[Door] Could not load character for building: {}, sceneIndex: {}, isLocked: {}", prefabID,
                      sceneIndex, isLocked);
@@ -126,14 +126,14 @@ Bounds Door::DoorBounds() const { return GetComponent<BoxCollider>()->WorldBound
 void Door::OnFrame() {
     if (Input::KeyPressed(Key::Up)) OnMouseUpAsButton();
     if (isLoadingCastleScene || !HasPlayed(*doorOpenAnimator, "OpenUnlockedDoor")) return;
-    if (HasPlayed(*DoorsOverlay::Instance()->zoomAnimation, "ZoomIn")) EnterRoom();
+    if (HasPlayed(*DoorsOverlay::Instance()->ZoomAnimation(), "ZoomIn")) EnterRoom();
 }
 
 void Door::OnLateFrame() { uiController->PlaceOver(uiPosition->Position()); }
 
 void Door::OnMouseUpAsButton() {
     DoorsOverlay& overlay = *DoorsOverlay::Instance();
-    if (overlay.isAnimating || !overlay.SnappedToDoor()) return;
+    if (overlay.IsAnimating() || !overlay.SnappedToDoor()) return;
     if (selected) {
         TryHandle();
     } else if (!overlay.overrideReleaseSnap) {

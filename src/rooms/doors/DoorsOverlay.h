@@ -53,14 +53,18 @@ public:
     void OnBackPressed() override { OnBackButtonPressed(); }
 
     /// The screen is being left.
-    bool isAnimating = false;
+    bool IsAnimating() const { return isAnimating; }
+    const Ref<Animator>& ZoomAnimation() const { return zoomAnimation; }
+    /// Stands in for a character whose model is missing.
+    const Ref<SceneObject>& DefaultItemPrefab() const { return defaultItemPrefab; }
+
     /// A tap on another door is moving the camera, and fingers must wait.
     bool overrideReleaseSnap = false;
-    Ref<Animator> zoomAnimation;
-    /// Stands in for a character whose model is missing.
-    Ref<SceneObject> defaultItemPrefab;
 
 private:
+    bool isAnimating = false;
+    Ref<Animator> zoomAnimation;
+    Ref<SceneObject> defaultItemPrefab;
     void OnStart() override;
     void OnDrag(const Gesture& drag);
     int DoorOfLastRoom() const;

@@ -34,7 +34,7 @@ Ref<PlaceableBuildingV2> CharacterSpawner::LoadCharacter(bool ownsCharacter, Vec
         BuildingPlacementV2::LoadBuilding(prefabID, position, Object().EulerAngles(), game.NextBuildingID());
     if (!character) return nullptr;
 
-    if (character->canMove) BuildingPlacementV2::Instance()->FixCharacterPosition(*character);
+    if (character->CanMove()) BuildingPlacementV2::Instance()->FixCharacterPosition(*character);
     if (ownsCharacter) game.AddBuildable(*character);
     if (isAutomatic) Object().Destroy();
     return character;

@@ -19,6 +19,8 @@ public:
     Ref<PlaceableBuildingV2> LoadCharacter(bool ownsCharacter, Vec3 position = Vec3(0));
 
     std::string prefabID;
+
+private:
     /// The character is there without waiting for its room to be revealed.
     bool isAutomatic = true;
 };

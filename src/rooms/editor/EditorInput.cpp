@@ -50,7 +50,7 @@ void BuildingPlacementV2::CheckPress() {
     didClickObject = static_cast<bool>(item);
     if (!item) {
         HideGizmo();
-    } else if (item->canMove) {
+    } else if (item->CanMove()) {
         placeableBuilding = item;
         ShowGizmo(longTapDuration);
         if (IsLongClicking()) return PickUp();

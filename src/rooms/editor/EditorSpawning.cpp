@@ -125,7 +125,7 @@ void BuildingPlacementV2::PlaceCharacter(PlaceableBuildingV2& characterBuilding)
 Ref<PlaceableBuildingV2> BuildingPlacementV2::LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 rotation,
                                                            int UID) {
     const Ref<SceneObject> own = BuildManagerV2::GetBuilding(prefabID);
-    return PlaceBuilding(prefabID, own ? own : RoomManager::Instance()->defaultItemPrefab, position, rotation, UID);
+    return PlaceBuilding(prefabID, own ? own : RoomManager::Instance()->DefaultItemPrefab(), position, rotation, UID);
 }
 
 Ref<PlaceableBuildingV2> BuildingPlacementV2::PlaceBuilding(const std::string& prefabID,

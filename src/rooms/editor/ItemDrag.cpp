@@ -69,7 +69,7 @@ bool ItemDrag::MoveOverSurfaces(Vec2 pointer) {
 
 bool ItemDrag::MayRestOn(const Collider& support) const {
     const Ref<OrnamentCollider> marker = support.GetComponent<OrnamentCollider>();
-    if (marker && !item->CanStack() && !marker->allowAllBuildables) return false;
+    if (marker && !item->CanStack() && !marker->AllowAllBuildables()) return false;
     const Ref<PlaceableBuildingV2> below = PlaceableBuildingV2::PlacedAt(support);
     return !below || !below->IsAgainstWall();
 }

@@ -62,7 +62,7 @@ Vec3 AdjustPositionForOrnaments(const PlaceableBuildingV2& item, Vec3 position) 
 
     const Ref<PlaceableBuildingV2> below = PlaceableBuildingV2::PlacedAt(*hit->collider);
     const Ref<OrnamentCollider> marker = hit->collider->GetComponent<OrnamentCollider>();
-    if ((below && below->IsSurface()) || (marker && marker->allowAllBuildables)) {
+    if ((below && below->IsSurface()) || (marker && marker->AllowAllBuildables())) {
         position.y = HeightOnTopOf(*hit->collider, item);
     }
     return position;

@@ -42,10 +42,12 @@ public:
 
     BuildingType buildingType = BuildingType::Table;
     bool isCharacter = false;
-    bool canMove = true;
     Ref<BoxCollider> hitCollider;
+    /// False for an item that may not be picked up.
+    bool CanMove() const { return canMove; }
 
 private:
+    bool canMove = true;
     void OnWake() override;
     void OnStart() override { originalTag = Object().Tag(); }
 

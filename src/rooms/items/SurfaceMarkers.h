@@ -17,5 +17,8 @@ public:
     static void Describe(TypeBuilder<OrnamentCollider>& type);
 
     /// Ornaments climb onto it from the floor, and it does not stop other furniture.
+    bool AllowAllBuildables() const { return allowAllBuildables; }
+
+private:
     bool allowAllBuildables = false;
 };

@@ -137,7 +137,7 @@ bool ShopItemButton::BuyItem() {
     if (!ValidateCeilingItem()) return false;
 
     const Ref<RoomManager> room = RoomManager::Instance();
-    const Ref<SceneObject> prefab = hasPrefab ? BuildManagerV2::GetBuilding(item.prefabID) : room->defaultItemPrefab;
+    const Ref<SceneObject> prefab = hasPrefab ? BuildManagerV2::GetBuilding(item.prefabID) : room->DefaultItemPrefab();
     if (!BuildingPlacementV2::Instance()->SpawnBuilding(prefab, item.prefabID, /*ownsItem=*/false)) {
         const auto itemsInRoom = static_cast<int>(game->CreatedBuildings().list.size());
         AnalyticManager::Instance()->LogNotEnoughSpace(item.prefabID, itemsInRoom);
