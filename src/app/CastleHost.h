@@ -5,11 +5,9 @@
 /// Answers the player's state with the castle's rooms.
 class CastleHost : public RoomHost {
 public:
-    // The room screen
     void HandleGemShopActiveState() override;
     void CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) override;
 
-    // The beauty meter
     bool IsBeautyMeterLocked() override;
     Event<>* BeautyMeterUnlocked() override;
     std::function<void()> LockBeautyMeter() override;
@@ -17,17 +15,14 @@ public:
     void ShowLostStarToaster() override;
     void ShowStarMenu() override;
 
-    // Pickups
     void GivePickups(int count, int value, RewardType currency) override;
     int CoinsToSpawn() override;
     int CrystalsToSpawn() override;
 
-    // The editor
     Ref<PlacedItem> LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) override;
     void UpdateParent(PlacedItem& item) override;
     Ref<PlacedItem> PlacePurchasedBuilding() override;
 
-    // The characters
     void LoadCharacters(const std::set<std::string>& revealedCharacters) override;
     void RemoveCharacter(PlacedItem& character) override;
     void UpdateInCastle(bool isInCastle) override;

@@ -16,11 +16,11 @@ public:
     static RoomHost& Current();
     static void Install(std::unique_ptr<RoomHost> host);
 
-    // The room screen
+    // Answered by the room screen.
     virtual void HandleGemShopActiveState() {}
     virtual void CheckForNewRoomToUnlockAndStarMilestonesToShow(int /*roomIndex*/) {}
 
-    // The beauty meter
+    // Answered by the beauty meter.
     virtual bool IsBeautyMeterLocked() { return false; }
     /// Null without a meter.
     virtual Event<>* BeautyMeterUnlocked() { return nullptr; }
@@ -30,14 +30,14 @@ public:
     virtual void ShowLostStarToaster() {}
     virtual void ShowStarMenu() {}
 
-    // Pickups
+    // Answered by the pickups' spawner.
     /// Adds the value to the hub's ground total, and spawns or queues that many pickups.
     virtual void GivePickups(int count, int value, RewardType currency);
     /// The value that is queued for the next room; also asked outside the castle.
     virtual int CoinsToSpawn() { return 0; }
     virtual int CrystalsToSpawn() { return 0; }
 
-    // The editor
+    // Answered by the room editor.
     /// Null when the item cannot be made.
     virtual Ref<PlacedItem> LoadBuilding(const std::string& /*prefabID*/, Vec3 /*position*/, Vec3 /*eulerAngles*/,
                                          int /*uid*/) {
@@ -48,7 +48,7 @@ public:
     /// Makes the editor's preview part of the room and of its layout; null when there is none.
     virtual Ref<PlacedItem> PlacePurchasedBuilding() { return nullptr; }
 
-    // The characters
+    // Answered by the characters.
     /// Has each spawner load its character as owned, if it is automatic or its item id is among these.
     virtual void LoadCharacters(const std::set<std::string>& /*revealedCharacters*/) {}
     virtual void RemoveCharacter(PlacedItem& /*character*/) {}

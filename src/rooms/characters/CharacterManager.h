@@ -39,7 +39,7 @@ public:
     void ResetIdleBreakerTimer();
     void ResetFurnitureIdleBreakerTime();
 
-    // The bubbles
+    // How an event shows, in `CharacterSpeech.cpp`.
 
     void HideBubble();
     /// Only if that character is the one speaking.
@@ -47,7 +47,7 @@ public:
     void ClearCurrentEventState();
     void TestSpeech();
 
-    // The characters
+    // Who is in the room, and awake, in `CharacterRoster.cpp`.
 
     void UpdateCharacterList();
     void AddCharacter(const Ref<Character>& character) { characters.push_back(character); }

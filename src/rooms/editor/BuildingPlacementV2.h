@@ -31,7 +31,7 @@ public:
     /// Furniture keeps behind this z, which leaves the front of the room to the characters.
     float ItemZLimit() const;
 
-    // Bringing items in
+    // These bring items into the room; they are in `EditorSpawning.cpp`.
 
     /// Puts a copy on a free spot and opens it for editing; empty when the room has no such spot.
     Ref<SceneObject> SpawnBuilding(const Ref<SceneObject>& item, const std::string& prefabID, bool ownsItem);
@@ -48,7 +48,7 @@ public:
     /// Hangs an ornament under the item that it stands on, so that it moves with that item.
     static void UpdateParent(const Ref<PlaceableBuildingV2>& item);
 
-    // The open edit
+    // These act on the item that is open for editing.
 
     /// By a quarter turn.
     void Rotate();

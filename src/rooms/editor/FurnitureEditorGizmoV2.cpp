@@ -1,20 +1,12 @@
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 
-#include "config/SaveFileKeys.h"
 #include "config/SonvardEvents.h"
-#include "economy/GameManager.h"
-#include "economy/rooms/BeautyMeterLock.h"
-#include "economy/rooms/ItemInventory.h"
-#include "economy/rooms/ItemPurchase.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Widgets.h"
-#include "rooms/RoomManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
-#include "save/SaveManager.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/UICamera.h"
-#include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(FurnitureEditorGizmoV2, Component);
 
@@ -25,12 +17,6 @@ namespace {
 
 constexpr float draggedButtonAlpha = 0.35f;
 constexpr float buttonFadePerSecond = 6;
-
-BuildingPlacementV2& Editor() { return *BuildingPlacementV2::Instance(); }
-
-void CountInSave(std::string_view key) {
-    SaveManager::Instance()->SetInt(key, SaveManager::Instance()->GetInt(key) + 1);
-}
 
 void MoveTo(const Widget& button, const Widget& dummy) {
     button.Object().SetLocalPosition(dummy.Object().LocalPosition());
@@ -58,6 +44,8 @@ void FurnitureEditorGizmoV2::Describe(TypeBuilder<FurnitureEditorGizmoV2>& type)
         .Method("Place", &Gizmo::Place)
         .Method("RotateLeft", &Gizmo::RotateLeft);
 }
+
+BuildingPlacementV2& FurnitureEditorGizmoV2::Editor() { return *BuildingPlacementV2::Instance(); }
 
 bool FurnitureEditorGizmoV2::IsDragging() { return Editor().IsDraggingObject(); }
 
@@ -169,66 +157,3 @@ void FurnitureEditorGizmoV2::CalculateBounds() {
 }
 
 void FurnitureEditorGizmoV2::LeaveBackStack() { AndroidBackButtonManager::Instance()->Remove(this); }
-
-void FurnitureEditorGizmoV2::RotateLeft() {
-    if (IsDragging()) return;
-    Sound::Post(Sounds::ItemRotate);
-    Editor().Rotate();
-    HapticFeedback::Instance()->Trigger(Feedback::SelectionChange);
-}
-
-void FurnitureEditorGizmoV2::Place() {
-    if (IsDragging()) return;
-    Sound::Post(Sounds::ButtonSfx);
-    Editor().PlaceBuilding();
-}
-
-void FurnitureEditorGizmoV2::Cancel() { ReturnToShop(Sounds::PanelOutSfx); }
-
-void FurnitureEditorGizmoV2::OnBackPressed() { ReturnToShop(Sounds::PanelBackSfx); }
-
-void FurnitureEditorGizmoV2::ReturnToShop(const char* sound) {
-    if (IsDragging() || !Editor().IsPreviewingItem()) return;
-    Sound::Post(sound);
-    const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
-    Editor().DeleteBuilding();
-    OnPreviewEnded.Raise(false, prefabID);
-}
-
-void FurnitureEditorGizmoV2::GoToInventory() {
-    if (IsDragging() || !Editor().IsEditingObject()) return;
-    Sound::Post(Sounds::ButtonSfx);
-    if (Editor().HasChildBuildings()) {
-        QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_CANT_MOVE_ITEM_TO_INVENTORY_TITLE",
-                                                           "MENU_CANT_MOVE_ITEM_TO_INVENTORY_BODY", "MENU_OK");
-        return;
-    }
-    const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
-    const BeautyMeterLock lock;  // the room's beauty drops as the points leave
-    ItemInventory::AddInventoryItem(prefabID);
-    Editor().DeleteBuilding();
-    OnBeautyMoved.Raise(-ItemInventory::GetBeautyPoints(prefabID), nullptr);
-    CountInSave(GameConstants::SaveFileKeys::NumItemStorage);
-}
-
-void FurnitureEditorGizmoV2::Confirm() {
-    if (IsDragging() || !Editor().IsPreviewingItem()) return;
-    LeaveBackStack();
-    Sound::Post(Sounds::ButtonSfx);
-
-    const std::string prefabID = Editor().GetCurrentBuildingItemPrefabId();
-    // The room's beauty waits for the points to land; without a flight the lock ends with this call.
-    const BeautyMeterLock lock;
-    ItemPurchase bought;
-    try {
-        OnPreviewEnded.Raise(true, prefabID);
-        RoomManager::Instance()->EnableShopButton();
-        bought = ItemPurchase::Buy(prefabID, ItemPurchase::Into::Room);
-    } catch (const std::exception& failure) {
-        Log::Error("Could not confirm item purchase: {}", failure.what());
-    }
-    if (!bought.item || !bought.placed) return;
-    if (GameManager::Instance()->Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
-    OnBeautyMoved.Raise(bought.item->beauty, bought.placed->Object());
-    if (isActive) HapticFeedback::Instance()->Trigger(Feedback::ImpactMedium);
-}

@@ -4,12 +4,14 @@
 #include "engine/world/Component.h"
 #include "services/platform/AndroidBackButtonManager.h"
 
+class BuildingPlacementV2;
 class CanvasGroup;
 class Image;
 class PlaceableBuildingV2;
 class Widget;
 
 /// The ring that fills while an item is pressed, and the buttons around it while the item is edited.
+/// What the buttons do is in `GizmoButtons.cpp`.
 class FurnitureEditorGizmoV2 : public Component, public IBackStackItem {
 public:
     enum class GizmoButton { Confirm, Exit, Inventory, Place, Rotate, TotalButtons };
@@ -42,7 +44,7 @@ public:
     float XMax() const { return extents.Max().x; }
     float YMax() const { return extents.Max().y; }
 
-    // The buttons
+    // Bound to the buttons, and in `GizmoButtons.cpp`. None of them acts while an item is dragged.
     void Confirm();
     void Cancel();
     void GoToInventory();
@@ -51,6 +53,7 @@ public:
     void OnBackPressed() override;
 
 private:
+    static BuildingPlacementV2& Editor();
     static bool IsDragging();
 
     void OnWake() override;

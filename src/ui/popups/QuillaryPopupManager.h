@@ -69,14 +69,14 @@ public:
     bool HasQueuedPopups() const { return !queuedPopup.empty(); }
     void SetUICamera(const SceneObject& popup) const;
 
-    // Queued
+    // These wait their turn behind a popup on screen.
     void ShowNotificationPromptPopup(Key title, Key text, Key okButton, Key cancelButton, Callback onOk,
                                      Callback onCancel);
     /// Whatever waits behind it is dropped.
     void ShowDeferredDownloadPopup(Key title, Key message, Key button, Callback onClose = {});
     void ShowInfiniteLivesChurnersPopup(int hours, Callback onClose = {});
 
-    // Shown at once
+    // These show at once, over whatever is on screen.
     /// A message that cannot be cancelled calls `onOk` however it is closed.
     void ShowMessagePopup(Key title, Key message, Key button, Callback onOk = {}, bool canCancel = false,
                           Callback onCancel = {});
