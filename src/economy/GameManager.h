@@ -47,7 +47,7 @@ public:
     Event<> OnWillLoadGameLevel;
     Event<> OnHardCurrencyUpdate;
 
-    // Set-up and saving
+    // Set-up here, and saving in `hub/Saving.cpp`.
 
     /// Reads the player's state and sets up the loaded room, if any. The tables must have been read.
     void InitGame();
@@ -66,7 +66,8 @@ public:
     static bool IsUnder13();
     static bool IsPayingUser();
 
-    // Currencies and boosters. A negative amount spends; whether the player can pay is for the caller to check.
+    // Currencies and boosters, in `hub/Balances.cpp`. A negative amount spends; whether the player can pay is for the
+    // caller to check.
 
     int Coins() const { return playerCoins; }
     void SetCoins(std::int64_t coins);
@@ -82,7 +83,7 @@ public:
     bool HasPowerups(Powerups powerup) const { return GetNumPowerups(powerup) > 0; }
     int GetNumPowerups(Powerups powerup) const;
 
-    // Rewards
+    // Rewards, in `hub/Grants.cpp`.
 
     /// With `isPlayingVFX`, currency given in a room arrives as pickups.
     void GiveReward(RewardType type, int amount, Location location, const std::string& reason, bool isPlayingVFX,
@@ -99,7 +100,7 @@ public:
     /// Flies a few crystals to their counter; grants nothing.
     static void RewardTweenerVFX(int amount);
 
-    // Levels
+    // Levels, in `hub/Levels.cpp`.
 
     /// The next level to play; one past the last when all are won.
     int Level() const { return playerLevel; }
@@ -128,7 +129,7 @@ public:
     void SetCurrentLevelData(std::shared_ptr<const LevelData> level) { currentLevelData = std::move(level); }
     void UpdateCurrentLevelData();
 
-    // Scenes
+    // Scenes, in `hub/Navigation.cpp`.
 
     static bool IsInScene(std::string_view sceneName) { return Scenes::IsLoaded(sceneName); }
     static bool IsInCastle() { return IsInScene(GameConstants::Scenes::ROOM_MENU); }
@@ -147,7 +148,8 @@ public:
     void LoadSplashScene();
     void LoadDoorsScene();
 
-    // Rooms, stars and beauty. A room's index counts from 0 and its number from 1, in the order of `RoomScenes`.
+    // Rooms, stars and beauty, in `hub/Stars.cpp`. A room's index counts from 0 and its number from 1, in the order
+    // of `RoomScenes`.
 
     const std::vector<std::string>& RoomScenes() const { return roomScenes; }
     RoomSelection& Rooms() { return *roomSelection; }
@@ -180,7 +182,7 @@ public:
     void DustRoom();
     void ShowStarObjective();
 
-    // The catalogue, and the items placed in the open room
+    // The catalogue, and the items placed in the open room, in `hub/PlacedItems.cpp`.
 
     const ItemCatalogue& Items() const { return items; }
     const std::vector<ShopObject>& SortedItemList() const { return items.SortedItemList(); }
@@ -203,7 +205,7 @@ public:
     const std::string& RawInventoryItemData() const { return rawInventoryItemData; }
     void SetRawInventoryItemData(std::string json) { Store(rawInventoryItemData, std::move(json)); }
 
-    // Tables kept for the characters and the lose offer
+    // Tables kept for the characters and the lose offer, read by `tables/`.
 
     const std::vector<StoryInfo>& StoryInfoData() const { return storyInfos; }
     const std::vector<StoryCooldown>& StoryCooldownData() const { return storyCooldowns; }
@@ -212,7 +214,7 @@ public:
     /// By rising purchase number.
     const std::vector<OutOfMovesPrices>& OutOfMovesPriceList() const { return outOfMovesPrices; }
 
-    // Coming and going; moments are game time
+    // Coming and going, in `hub/Login.cpp`; moments are game time.
 
     int LastLogin() const { return lastLogin; }
     void SetLastLogin(int time) { Store(lastLogin, time); }
@@ -233,7 +235,7 @@ public:
     /// Reschedules the notifications and writes the save file.
     void UpdateLogout();
 
-    // The room's display
+    // The room's display, kept up here.
 
     void UpdateLifeVisual();
     void UpdatePlayButton();
