@@ -6,6 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"
 #include "playtest/Sight.h"
+#include "rooms/camera/TouchSpots.h"
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
@@ -220,6 +221,20 @@ TEST_F(EditorTest, OnlyAPressThatRestsOnAnItemPicksItUp) {
     Do("until visible Buttons/Place");
     game->Tap(OnScreen({-4, 0, 1}));
     EXPECT_FALSE(Editor().IsEditingObject());
+}
+
+TEST_F(EditorTest, AnOpenItemKeepsTheCameraStillUntilPlayPutsItDown) {
+    const Item item = Put(stool, {3, 0, 0});
+    const Vec2 onItem = OnScreen(item->Center());
+    EXPECT_FALSE(CameraPanHold::IsHeld());
+    game->Drag(onItem, onItem, 0.1f, longPress);
+    ASSERT_TRUE(Editor().IsEditingObject());
+    EXPECT_TRUE(CameraPanHold::IsHeld());
+
+    Do("tap PlayButton");
+    EXPECT_FALSE(Editor().IsEditingObject());
+    EXPECT_FALSE(CameraPanHold::IsHeld());
+    Do("until scene Game");
 }
 
 TEST_F(EditorTest, WhatIsMovedAndTurnedStandsThereAfterARestart) {
