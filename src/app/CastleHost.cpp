@@ -19,6 +19,7 @@ bool CastleHost::IsBeautyMeterLocked() { return BeautyMeterController::Instance(
 Event<>* CastleHost::BeautyMeterUnlocked() { return &BeautyMeterController::Instance()->BeautyMeterUnlocked; }
 
 std::function<void()> CastleHost::LockBeautyMeter() {
+    if (!BeautyMeterController::Exists()) return {};
     const Ref<BeautyMeterController> meter = BeautyMeterController::Instance();
     meter->Lock();
     // A meter that has gone with its room has no one waiting.
