@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 /// Carries values to and from the JSON library, which no other file needs to compile.
@@ -14,24 +16,8 @@ class JsonConverter {
 public:
     using Foreign = nlohmann::ordered_json;
 
-    static Json Import(const Foreign& value) {
-        if (value.is_boolean()) return value.get<bool>();
-        if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
-            return value.get<double>();
-        }
-        if (value.is_number_integer()) return value.get<std::int64_t>();
-        if (value.is_number()) return value.get<double>();
-        if (value.is_string()) return value.get<std::string>();
-        Json result;
-        if (value.is_array()) {
-            result = Json::Array();
-            for (const Foreign& item : value) result.items.push_back(Import(item));
-        } else if (value.is_object()) {
-            result = Json::Object();
-            for (const auto& member : value.items()) result.members.push_back({member.key(), Import(member.value())});
-        }
-        return result;
-    }
+    static std::vector<Json>& ItemsOf(Json& value) { return value.items; }
+    static std::vector<Json::Member>& MembersOf(Json& value) { return value.members; }
 
     static Foreign Export(const Json& value) {
         Foreign result;
@@ -57,6 +43,109 @@ public:
 namespace {
 
 constexpr int maxDepth = 200;
+
+}  // namespace
+
+/// Builds a value straight from the parser's events, in time and memory that grow with the text alone, and refuses a
+/// text nested more deeply than anything of ours would be.
+class JsonBuilder {
+public:
+    using Foreign = JsonConverter::Foreign;
+
+    Json Result() { return std::move(root); }
+
+    bool null() { return Add(Json()); }
+    bool boolean(bool value) { return Add(Json(value)); }
+    bool number_integer(Foreign::number_integer_t value) { return Add(Json(static_cast<std::int64_t>(value))); }
+    bool number_unsigned(Foreign::number_unsigned_t value) {
+        if (std::in_range<std::int64_t>(value)) return Add(Json(static_cast<std::int64_t>(value)));
+        return Add(Json(static_cast<double>(value)));
+    }
+    bool number_float(Foreign::number_float_t value, const Foreign::string_t&) { return Add(Json(value)); }
+    bool string(Foreign::string_t& value) { return Add(Json(std::move(value))); }
+    bool binary(Foreign::binary_t&) { return Add(Json()); }
+
+    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool key(Foreign::string_t& name) {
+        Frame& frame = open.back();
+        std::vector<Json::Member>& members = JsonConverter::MembersOf(*frame.value);
+        // A repeated member keeps its first place and takes the last value, as `Set` does.
+        if (const std::optional<std::size_t> known = frame.Find(members, name)) {
+            frame.pending = *known;
+            return true;
+        }
+        frame.pending = members.size();
+        if (!frame.keys.empty() || members.size() >= Frame::linearSearchLimit) frame.Index(members, name);
+        members.push_back({std::move(name), Json()});
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+private:
+    struct Frame {
+        /// Small objects, which are most of them, are searched in place; larger ones through an index.
+        static constexpr std::size_t linearSearchLimit = 16;
+
+        std::optional<std::size_t> Find(const std::vector<Json::Member>& members, const std::string& name) const {
+            if (keys.empty()) {
+                const auto member = std::ranges::find(members, name, &Json::Member::key);
+                if (member == members.end()) return std::nullopt;
+                return static_cast<std::size_t>(member - members.begin());
+            }
+            const auto known = keys.find(name);
+            return known == keys.end() ? std::nullopt : std::optional(known->second);
+        }
+
+        void Index(const std::vector<Json::Member>& members, const std::string& name) {
+            if (keys.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i) keys.emplace(members[i].key, i);
+            }
+            keys.emplace(name, members.size());
+        }
+
+        Json* value;
+        std::unordered_map<std::string, std::size_t> keys;
+        std::size_t pending = 0;
+    };
+
+    /// Where the next value goes: the pending member of an object, the end of an array, or the root.
+    Json& Slot() {
+        if (open.empty()) return root;
+        Frame& frame = open.back();
+        if (frame.value->IsObject()) return JsonConverter::MembersOf(*frame.value)[frame.pending].value;
+        return JsonConverter::ItemsOf(*frame.value).emplace_back();
+    }
+
+    bool Add(Json value) {
+        Slot() = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (std::ssize(open) >= maxDepth) throw JsonError("nested too deeply");
+        Json& slot = Slot();
+        slot = std::move(container);
+        open.push_back({&slot, {}});
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Json root;
+    std::vector<Frame> open;
+};
+
+namespace {
 
 const char* NameOf(Json::Kind kind) {
     constexpr const char* names[] = {"null",   "true or false", "a whole number", "a number",
@@ -112,17 +201,9 @@ Json Json::Object(std::initializer_list<Member> members) {
 }
 
 Json Json::Parse(std::string_view text) {
-    using Foreign = JsonConverter::Foreign;
-    const auto limitDepth = [](int depth, Foreign::parse_event_t, Foreign&) {
-        if (depth > maxDepth) throw JsonError("nested too deeply");
-        return true;
-    };
-    try {
-        return JsonConverter::Import(Foreign::parse(text, limitDepth, true, true));
-    } catch (const Foreign::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
-    }
+    JsonBuilder builder;
+    JsonConverter::Foreign::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    return builder.Result();
 }
 
 std::string Json::Dump(int indent) const {
