@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/File.h"
 #include "save/EncryptionHelper.h"
+#include "save/SavedTypes.h"
 
 namespace fs = std::filesystem;
 
@@ -14,9 +15,13 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr int noVersion = -1;
 
+/// A file with a version: its bytes, the values that could be read, and the keys of those that could not.
 struct ValidFile {
     std::string bytes;
     std::vector<SavedValue> values;
+    std::vector<std::string> unreadable;
+
+    bool IsGood() const { return unreadable.empty(); }
 };
 
 bool Exists(const fs::path& path) {
@@ -24,20 +29,30 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
-SavedText TextOf(const Json& value) {
-    if (value.IsNull()) return std::nullopt;
+/// Nothing for a list or an object, which no save key holds.
+std::optional<SavedText> TextOf(const Json& value) {
+    if (value.IsNull()) return SavedText();
+    if (value.IsArray() || value.IsObject()) return std::nullopt;
     return value.IsNumber() || value.IsBool() ? value.Dump() : value.AsString();
 }
 
-std::vector<SavedValue> Decode(std::string_view bytes, const SaveFile::CipherKey& key) {
-    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
-    const Json save = Json::Parse(key ? EncryptionHelper::Decrypt(bytes, *key) : bytes);
-    const std::string version = TextOf(save[SaveFile::SAVE_KEY]).value_or("");
+ValidFile Decode(std::string bytes, const SaveFile::CipherKey& key) {
+    std::string_view text = bytes;
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    const Json save = Json::Parse(key ? EncryptionHelper::Decrypt(text, *key) : text);
+    const std::string version = TextOf(save[SaveFile::SAVE_KEY]).value_or(SavedText()).value_or("");
     if (Strings::ParseInt(version).value_or(noVersion) == noVersion) throw JsonError("the save has no version");
 
-    std::vector<SavedValue> values;
-    for (const auto& [name, value] : save.Members()) values.push_back({name, TextOf(value)});
-    return values;
+    ValidFile file{std::move(bytes), {}, {}};
+    for (const auto& [name, value] : save.Members()) {
+        std::optional<SavedText> text = TextOf(value);
+        if (text && SavedTypes::IsReadable(name, *text)) {
+            file.values.push_back({name, std::move(*text)});
+        } else {
+            file.unreadable.push_back(name);
+        }
+    }
+    return file;
 }
 
 std::string Encode(const std::vector<SavedValue>& values, const SaveFile::CipherKey& key) {
@@ -49,8 +64,11 @@ std::string Encode(const std::vector<SavedValue>& values, const SaveFile::Cipher
 std::optional<ValidFile> LoadFromSavePath(const fs::path& savePath, const SaveFile::CipherKey& key) {
     if (!Exists(savePath)) return std::nullopt;
     try {
-        const std::string bytes = File::Read(savePath);
-        return ValidFile{bytes, Decode(bytes, key)};
+        ValidFile file = Decode(File::Read(savePath), key);
+        for (const std::string& name : file.unreadable) {
+            Log::Warning("[SaveManager] The value of \"{}\" cannot be read in : {}", name, savePath.string());
+        }
+        return file;
     } catch (const std::exception&) {
         Log::Error("[SaveManager] Data file loaded was empty in : {}", savePath.string());
         return std::nullopt;
@@ -73,16 +91,35 @@ void SaveFile::DeleteBoth() {
 
 std::vector<SavedValue> SaveFile::Read(const CipherKey& key) {
     goodMainFile.reset();
-    if (const std::optional<ValidFile> main = LoadFromSavePath(SaveFilePath(), key)) {
-        goodMainFile = main->bytes;
-        return main->values;
+    std::optional<ValidFile> main = LoadFromSavePath(SaveFilePath(), key);
+    if (main && main->IsGood()) {
+        goodMainFile = std::move(main->bytes);
+        return std::move(main->values);
     }
-    return LoadFromSavePath(SaveFileCopyPath(), key).value_or(ValidFile{}).values;
+    std::optional<ValidFile> backup = LoadFromSavePath(SaveFileCopyPath(), key);
+    if (backup && backup->IsGood()) {
+        // The next write keeps it where it is, and the damaged main file is the one that goes.
+        goodMainFile = std::move(backup->bytes);
+        return std::move(backup->values);
+    }
+    // With no good file, the newest is the nearest, less what it lost.
+    if (main) return std::move(main->values);
+    return backup ? std::move(backup->values) : std::vector<SavedValue>();
 }
 
 void SaveFile::Write(const std::vector<SavedValue>& values, const CipherKey& key) {
     std::string bytes = Encode(values, key);
-    if (goodMainFile) File::Replace(SaveFileCopyPath(), *goodMainFile);
+    if (goodMainFile) {
+        try {
+            File::Replace(SaveFileCopyPath(), *goodMainFile);
+            backupFailure.clear();
+        } catch (const std::exception& failure) {
+            // The player's progress matters more than a copy of the last file.
+            if (std::exchange(backupFailure, failure.what()) != failure.what()) {
+                Log::Error("[SaveManager] The backup could not be written: {}", backupFailure);
+            }
+        }
+    }
     File::Replace(SaveFilePath(), bytes);
     goodMainFile = std::move(bytes);
 }

@@ -20,12 +20,16 @@ public:
     static bool AnyExists();
     static void DeleteBoth();
 
-    /// The values of the main file, or else of the backup; none when neither is valid. Logs each invalid file.
+    /// The values of the main file when all of them can be read, else of the backup when all of its can, else whatever
+    /// can be read of either. Logs each invalid file and each value that cannot be read.
     std::vector<SavedValue> Read(const CipherKey& key);
-    /// Throws on failure.
+    /// Throws when the main file cannot be written; a backup that cannot be is only logged.
     void Write(const std::vector<SavedValue>& values, const CipherKey& key);
 
 private:
-    /// The main file as it was last read or written. Nothing else is ever allowed to replace the backup.
+    /// The last whole file known to be good: the one written last, or the one read. Nothing else is ever allowed to
+    /// replace the backup.
     std::optional<std::string> goodMainFile;
+    /// A failure is logged only when it differs from the one before.
+    std::string backupFailure;
 };

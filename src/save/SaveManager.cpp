@@ -1,6 +1,8 @@
 #include "save/SaveManager.h"
 
 #include "data/ConfigManager.h"
+#include "engine/assets/Paths.h"
+#include "engine/io/File.h"
 #include "engine/world/World.h"
 #include "save/SaveMigrationManager.h"
 
@@ -28,6 +30,7 @@ void SaveManager::Init(std::function<bool()> loadingTest) {
 }
 
 void SaveManager::Load() {
+    File::RemoveLeftoverTemporaries(Paths::Persistent());
     if (!SaveFile::AnyExists()) {
         SetDefaultValues();
         return;
@@ -52,6 +55,7 @@ bool SaveManager::Save() {
             Log::Error("[SaveManager] The save could not be written: {}", lastFailure);
         }
         saveData.SetAllValuesDirty();
+        if (!std::exchange(hasToldOfFailure, true)) OnCannotSave.Raise();
         return false;
     }
 }
@@ -66,8 +70,9 @@ void SaveManager::OnFrame() {
     if (!isInitialised || pauseLocalSaving || (isLoadingScene && isLoadingScene())) return;
     if (localTimer >= 0) {
         localTimer -= Time::UnscaledDelta();
-    } else if (saveData.AreLocalValuesDirty() && Save()) {
-        saveData.SetLocalValuesClean();
+    } else if (saveData.AreLocalValuesDirty()) {
+        // A write that failed is tried again at the same pace, not on every frame.
+        if (Save()) saveData.SetLocalValuesClean();
         localTimer = TimeBetweenSaves();
     }
 }

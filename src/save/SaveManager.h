@@ -18,6 +18,8 @@ public:
     void Load();
     /// A failure is logged, harms neither file, and leaves the save marked as changed.
     bool Save();
+    /// The first time in a run that the save cannot be written, so that the player can be told once.
+    static inline Event<> OnCannotSave;
     void SetDefaultValues();
     void SetSaveVersion(int newSaveVersion) { saveData.SetSaveVersion(SaveFile::SAVE_KEY, newSaveVersion); }
     /// True until the first write.
@@ -73,4 +75,5 @@ private:
     float localTimer = 2;
     /// Retries come every frame, so a failure is logged only when it differs from the one before.
     std::string lastFailure;
+    bool hasToldOfFailure = false;
 };

@@ -1,14 +1,19 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/ConfigManager.h"
 #include "engine/io/File.h"
 #include "save/EncryptionHelper.h"
 #include "save/SaveManager.h"
 #include "save/SaveMigrationManager.h"
 #include "save/SavedCollections.h"
+#include "save/SavedTypes.h"
 #include "support/WorldTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -115,7 +120,7 @@ TEST_F(SaveManagerTest, TwoInvalidFilesStartANewGameWithAWarning) {
     EXPECT_TRUE(save->IsNewSave());
 }
 
-TEST_F(SaveManagerTest, AWriteThatFailsAtAnyStepLeavesGoodFilesAndIsRetried) {
+TEST_F(SaveManagerTest, AWriteThatFailsAtAnyStepLeavesGoodFilesAndIsRetriedAtTheTimersPace) {
     using enum File::ReplaceStep;
     for (const fs::path& failingFile : {backup, main}) {
         for (const File::ReplaceStep failingStep : {Create, Write, Sync, Rename}) {
@@ -125,21 +130,93 @@ TEST_F(SaveManagerTest, AWriteThatFailsAtAnyStepLeavesGoodFilesAndIsRetried) {
             const auto save = Launch();
             save->Init();
             save->SetInt("coins", 3);
+            int told = 0;
+            SaveManager::OnCannotSave.Subscribe(&*save, [&] { ++told; });
+            int attempts = 0;
             {
                 const File::ReplaceFault fullDisk([&](File::ReplaceStep step, const fs::path& target) {
+                    if (step == Create && target == main) ++attempts;
                     return step == failingStep && target == failingFile ? std::errc::no_space_on_device : std::errc{};
                 });
-                ASSERT_FALSE(save->Save());
-                Step(3);
-                ASSERT_FALSE(save->Save());
+                // A backup that cannot be replaced must not cost the player the main file.
+                EXPECT_EQ(save->Save(), failingFile == backup);
+                Wait(7);
+                EXPECT_EQ(attempts, 2);
             }
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
-            EXPECT_EQ(Stored(main)["coins"], "2");
+            EXPECT_EQ(told, failingFile == main ? 1 : 0);
+            EXPECT_EQ(Stored(main)["coins"], failingFile == main ? "2" : "3");
             EXPECT_EQ(Stored(backup)["coins"], failingFile == main ? "2" : "1");
             Wait(60);
             EXPECT_EQ(Stored(main)["coins"], "3");
         }
     }
+}
+
+TEST_F(SaveManagerTest, AValueThatCannotBeReadIsLoggedAndTheGoodBackupTakenAndKept) {
+    SavedTypes::Declare("coins", {SavedType::Kind::Int, 0, 1000000});
+    SavedTypes::Declare("sound", {SavedType::Kind::Bool});
+    SavedTypes::DeclareFamily("stars", {SavedType::Kind::Int, 0, 3});
+    const std::string good = EncryptionHelper::Encrypt(R"({"saveVersion": "16", "coins": "7", "stars2": "1"})", key);
+    const struct {
+        std::string value;
+        std::string key;
+    } damaged[] = {
+        {R"("coins": "abc")", "coins"},     {R"("coins": "-5")", "coins"},  {R"("coins": "99999999999")", "coins"},
+        {R"("coins": "1000001")", "coins"}, {R"("coins": [7])", "coins"},   {R"("notes": {"a": 1})", "notes"},
+        {R"("sound": "loud")", "sound"},    {R"("stars2": "4")", "stars2"}, {R"("coins": null)", "coins"},
+    };
+    for (const auto& [value, name] : damaged) {
+        SCOPED_TRACE(value);
+        Plant(main, R"({"saveVersion": "16", "level": "3", )" + value + "}");
+        File::Write(backup, good);
+        const auto save = Launch();
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(fmt::format(R"(The value of "{}" cannot be read)", name))));
+        EXPECT_EQ(save->GetInt("coins"), 7);
+        ASSERT_TRUE(save->Save());
+        EXPECT_EQ(File::Read(backup), good);
+        EXPECT_EQ(Stored(main)["coins"], "7");
+    }
+}
+
+TEST_F(SaveManagerTest, WithNoGoodFileADamagedValueCostsOnlyItselfAndNeverReplacesTheBackup) {
+    SavedTypes::Declare("coins", {SavedType::Kind::Int, 0, 1000000});
+    const std::string older = EncryptionHelper::Encrypt(R"({"saveVersion": "16", "coins": "x", "level": "1"})", key);
+    for (const bool hasBackup : {false, true}) {
+        SCOPED_TRACE(hasBackup);
+        fs::remove(backup);
+        if (hasBackup) File::Write(backup, older);
+        Plant(main, R"({"saveVersion": "16", "coins": "-1", "level": "4", "notes": [1, 2], "name": "Odrey"})");
+        const auto save = Launch();
+        TakeWarnings();
+        EXPECT_EQ(save->GetInt("coins", 300), 300);
+        EXPECT_EQ(save->GetInt("level"), 4);
+        EXPECT_EQ(save->GetString("name"), "Odrey");
+        EXPECT_FALSE(save->HasKey("notes"));
+        EXPECT_FALSE(save->showDeletedSaveGame);
+        ASSERT_TRUE(save->Save());
+        EXPECT_EQ(hasBackup ? std::optional(older) : std::nullopt, File::TryRead(backup));
+        EXPECT_EQ(Stored(main)["level"], "4");
+        ASSERT_TRUE(save->Save());
+        EXPECT_EQ(Stored(backup)["level"], "4");
+    }
+}
+
+TEST_F(SaveManagerTest, TemporariesOfAWriteThatWasKilledAreRemovedAtStart) {
+    const pid_t gone = fork();
+    if (gone == 0) std::_Exit(0);
+    waitpid(gone, nullptr, 0);
+    const fs::path folder = main.parent_path();
+    const fs::path leftOver = fmt::format("{}.{}.tmp", main.string(), gone);
+    const fs::path leftOverCopy = fmt::format("{}.{}.tmp", backup.string(), gone);
+    const fs::path running = fmt::format("{}.{}.tmp", main.string(), getpid());
+    const fs::path other = folder / "notes.tmp";
+    for (const fs::path& file : {leftOver, leftOverCopy, running, other}) File::Write(file, "half");
+    Launch();
+    EXPECT_FALSE(fs::exists(leftOver));
+    EXPECT_FALSE(fs::exists(leftOverCopy));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(SaveManagerTest, DeletingLeavesNothingOfTheOldGameToComeBack) {

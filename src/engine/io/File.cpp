@@ -1,10 +1,12 @@
 #include "engine/io/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 #include <utility>
 
@@ -66,6 +68,28 @@ private:
     int descriptor;
 };
 
+constexpr std::string_view temporaryExtension = ".tmp";
+
+// Named after the process, so that two programs writing one file never share a temporary.
+fs::path TemporaryFor(const fs::path& path, pid_t process) {
+    return path.string() + "." + std::to_string(process) + std::string(temporaryExtension);
+}
+
+/// The process that a temporary of `Replace` belongs to, if the name is one.
+std::optional<pid_t> WriterOf(const fs::path& file) {
+    if (file.extension() != temporaryExtension) return std::nullopt;
+    const std::string stem = file.stem().string();
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string::npos) return std::nullopt;
+    const std::string_view digits = std::string_view(stem).substr(dot + 1);
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (error != std::errc{} || end != digits.data() + digits.size() || process <= 0) return std::nullopt;
+    return process;
+}
+
+bool IsRunning(pid_t process) { return process == getpid() || kill(process, 0) == 0 || errno != ESRCH; }
+
 void BeginStep(ReplaceStep step, const fs::path& target) {
     const std::errc fault = decideFault ? decideFault(step, target) : std::errc{};
     if (fault != std::errc{}) {
@@ -100,8 +124,7 @@ void Write(const fs::path& path, std::string_view bytes) {
 }
 
 void Replace(const fs::path& path, std::string_view bytes) {
-    // Named after the process, so that two programs writing one file never share a temporary.
-    const fs::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    const fs::path temporary = TemporaryFor(path, getpid());
     try {
         BeginStep(ReplaceStep::Create, path);
         OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -116,6 +139,16 @@ void Replace(const fs::path& path, std::string_view bytes) {
         throw;
     }
     SyncFolderOf(path);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure); !failure && entry != fs::directory_iterator();
+         entry.increment(failure)) {
+        std::error_code ignored;
+        const std::optional<pid_t> writer = WriterOf(entry->path());
+        if (writer && !IsRunning(*writer) && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+    }
 }
 
 bool IsSafeRelativePath(std::string_view name) {

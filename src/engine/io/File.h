@@ -21,6 +21,10 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 /// of its old bytes or all of the new. Its folder must exist.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes what a `Replace` left in the folder when its process was killed in mid-write. The temporaries of programs
+/// still running are theirs and stay.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 /// Whether a name from outside stays inside the folder it is joined to: not empty, not absolute, no ".." segment.
 bool IsSafeRelativePath(std::string_view name);
 
