@@ -7,6 +7,7 @@
 #include "economy/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "localisation/QuillaryLocalizationManager.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
@@ -57,7 +58,7 @@ void Bootstrap::OnStart() {
 void Bootstrap::RecordThisStart() {
     const auto now = std::chrono::floor<std::chrono::seconds>(Time::UtcNow());
     Preferences::SetInt("LAST_PLAYED", static_cast<int>(now.time_since_epoch().count()));
-    SaveManager::Instance()->SetString("LastVersion", BuildInfo::AppVersionId());
+    SaveKeys::LastVersion.SetValue(BuildInfo::AppVersionId());
 }
 
 Routine Bootstrap::InitializeContentManagerController() {

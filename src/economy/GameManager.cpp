@@ -11,6 +11,7 @@
 #include "economy/time/TimeManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/widgets/Label.h"
+#include "save/SaveKeys.h"
 #include "save/SaveMigrationManager.h"
 #include "scenes/GameContext.h"
 #include "services/audio/MusicManager.h"
@@ -77,12 +78,8 @@ void GameManager::OnSingletonAwake() {
     GameContext::Instance()->SceneLoadedEvent.Subscribe(this, &GameManager::OnSceneLoadedEvent);
     LivesSystem::OnLivesUpdate.Subscribe(this, &GameManager::UpdateLifeVisual);
 
-    const Ref<SaveManager> save = SaveManager::Instance();
-    const int now = TimeManager::Instance()->GetTime();
-    previousAppVersion = save->GetString("appVersion");
-    lastLogin = save->GetInt("lastLogin", now);
-    lastLoginEvent = save->GetInt("lastLoginEvent", now);
-    awayTime = Saturated(std::int64_t{now} - lastLogin);
+    LoadSavedFields(SavedMoment::AtWake);
+    awayTime = Saturated(std::int64_t{TimeManager::Instance()->GetTime()} - lastLogin);
 }
 
 void GameManager::OnFrame() {
@@ -193,7 +190,7 @@ void GameManager::UpdatePlayButton() {
 
 void GameManager::UpdateTeaserDoorStatus() {
     if (ConfigManager::General().GetBool("NEXTDOOR_TEASER_ENABLED")) return;
-    SaveManager::Instance()->SetBool(GameConstants::SaveFileKeys::HasSeenTeaserDoor, false);
+    SaveKeys::HasSeenTeaserDoor.SetValue(false);
 }
 
 void GameManager::ShowInputBlocker() {

@@ -60,6 +60,13 @@ public:
     /// Has the state copied into the save on the next frame without a scene load.
     void SetDirty();
     void TouchSavefile() { SetDirty(); }
+    /// When a saved value is read: with the rest of the state, or once as the hub wakes.
+    enum class SavedMoment { WithTheState, AtWake };
+    /// One value of the player's state in the save. Its loading and its saving are both made from `SavedFields`, so
+    /// that they cannot drift apart.
+    struct SavedField;
+    /// In the order in which they are copied into the save.
+    static std::vector<SavedField>& SavedFields();
     /// Copies the state into the save now; the save manager writes the file.
     void SavePlayerPrefs();
     const std::string& PreviousAppVersion() const { return previousAppVersion; }
@@ -265,7 +272,7 @@ private:
     void EnterRoom();
     void LoadRecordFiles();
     void LoadPlayerPrefs();
-    void LoadItemLists();
+    void LoadSavedFields(SavedMoment moment);
     void LoadRoomRecords();
     void SaveRoomRecords() const;
     void ChangePowerups(Powerups powerup, std::int64_t change);

@@ -33,7 +33,7 @@ public:
         }
     }
 
-    void SetValue(const T& value) {
+    void SetValue(const T& value) const {
         const Ref<SaveManager> save = SaveManager::Instance();
         if constexpr (std::same_as<T, int>) {
             save->SetInt(saveKey, value);

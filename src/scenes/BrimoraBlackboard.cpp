@@ -2,16 +2,13 @@
 
 #include "engine/assets/Paths.h"
 #include "engine/assets/Preferences.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "services/platform/PlatformUtilsManager.h"
 
 REGISTER_TYPE(BrimoraBlackboard, Component);
 
 namespace {
-
-constexpr char ageGateValueKey[] = "AgeGateValue";
-constexpr char firstInstalledVersion[] = "FirstInstalledVersion";
-constexpr char mapIdxKey[] = "Summer";
 
 struct Registry {
     Ref<BrimoraBlackboard> instance;
@@ -62,18 +59,16 @@ void BrimoraBlackboard::ResetAllProgress() {
     Preferences::Save();
 }
 
-std::string BrimoraBlackboard::GetFirstInstalledVersion() {
-    return SaveManager::Instance()->GetString(firstInstalledVersion);
-}
+std::string BrimoraBlackboard::GetFirstInstalledVersion() { return SaveKeys::FirstInstalledVersion.Value(); }
 
 bool BrimoraBlackboard::UseSummerTheme() {
     const std::string scene = Scenes::ActiveName();
     return scene == "GameSummer" || scene == "MapSummer" || scene == "MapSpring";
 }
 
-int BrimoraBlackboard::GetCurrentMapIdx() { return SaveManager::Instance()->GetInt(mapIdxKey); }
+int BrimoraBlackboard::GetCurrentMapIdx() { return SaveKeys::MapIndex.Value(); }
 
-void BrimoraBlackboard::SetCurrentMapIdx(int mapIdx) { SaveManager::Instance()->SetInt(mapIdxKey, mapIdx); }
+void BrimoraBlackboard::SetCurrentMapIdx(int mapIdx) { SaveKeys::MapIndex.SetValue(mapIdx); }
 
 void BrimoraBlackboard::UpdateCurrentMapIdx() {
     const std::string scene = Scenes::ActiveName();
@@ -85,20 +80,20 @@ int BrimoraBlackboard::AbsoluteLevel() {
     return absoluteLevel;
 }
 
-int BrimoraBlackboard::Age() const { return SaveManager::Instance()->GetInt(ageGateValueKey, -1); }
+int BrimoraBlackboard::Age() const { return SaveKeys::AgeGateValue.Value(); }
 
 void BrimoraBlackboard::SetAge(int age) {
-    SaveManager::Instance()->SetInt(ageGateValueKey, age);
+    SaveKeys::AgeGateValue.SetValue(age);
     OnAgeSet.Raise();
 }
 
 void BrimoraBlackboard::OnWake() {
     Object().KeepAcrossScenes();
-    isFirstBoot = !SaveManager::Instance()->HasKey(ageGateValueKey);
+    isFirstBoot = !SaveKeys::AgeGateValue.Exists();
     if (!GetFirstInstalledVersion().empty()) return;
     const std::string version =
         isFirstBoot ? PlatformUtilsManager::GetBundleVersion() : DEFAULT_FIRST_INSTALLED_VERSION;
-    SaveManager::Instance()->SetString(firstInstalledVersion, version);
+    SaveKeys::FirstInstalledVersion.SetValue(version);
 }
 
 void BrimoraBlackboard::OnDestroy() {

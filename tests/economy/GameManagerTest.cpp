@@ -1,5 +1,6 @@
 #include "board/level_text/LevelData.h"
 #include "economy/EconomyTest.h"
+#include "economy/hub/SavedField.h"
 #include "economy/inbox/InboxManager.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/time/TimeManager.h"
@@ -191,4 +192,42 @@ TEST_F(GameManagerTest, AMigratedPlayerIsReimbursedOnce) {
     EnterHall();
     EnterHall();
     EXPECT_EQ(player->Coins(), 430);
+}
+
+TEST_F(GameManagerTest, ACountOfLevelsThatLeavesNoneToPlayIsLoggedAndTheLevelTableTaken) {
+    for (const char* count : {"0", "-5", "abc", ""}) {
+        SCOPED_TRACE(count);
+        settings["MAX_NUMBER_OF_LEVELS"] = count;
+        Launch();
+        EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("\"MAX_NUMBER_OF_LEVELS\" is")));
+        player->SetLevel(1);
+        EXPECT_EQ(player->GetCurrentLevel().level, "1");
+        player->SetLevel(99);
+        EXPECT_EQ(player->Level(), 4);
+        EXPECT_EQ(player->GetCurrentLevel().level, "3");
+        EXPECT_TRUE(player->HasCompletedAllNormalLevels());
+    }
+}
+
+TEST_F(GameManagerTest, EverySavedFieldIsCopiedAndReadFromOneTable) {
+    static int extra = 0;
+    std::vector<GameManager::SavedField>& fields = GameManager::SavedFields();
+    fields.push_back({"testExtra", GameManager::SavedField::Number{[](const GameManager&) { return extra; },
+                                                                   [](GameManager&, int value) { extra = value; },
+                                                                   {.number = 9}}});
+    Launch();
+    EXPECT_EQ(extra, 9);
+    extra = 42;
+    player->SetDirty();
+    Step();
+    for (const GameManager::SavedField& field : fields) {
+        EXPECT_EQ(Save().HasKey(field.key), field.isCopied || field.key == "lastCastleScene") << field.key;
+    }
+    EXPECT_EQ(Save().GetString("testExtra"), "42");
+
+    world->Quit();
+    extra = 0;
+    Launch();
+    EXPECT_EQ(extra, 42);
+    fields.pop_back();
 }

@@ -103,3 +103,12 @@ TEST_F(LivesTest, TheInboxKeepsAGiftThatWouldBeWasted) {
     EXPECT_EQ(useRow(1), 2u) << "lives are full";
     EXPECT_EQ(Lives(), 5);
 }
+
+TEST_F(LivesTest, ASavedCountBelowZeroIsReadAsNoLivesAndRefills) {
+    LaunchWith(std::numeric_limits<int>::min(), 0);
+    EXPECT_EQ(Lives(), 0);
+    EXPECT_EQ(LivesDestroyer::Lives(), 0);
+    SetClock(1800);
+    Step();
+    EXPECT_EQ(Lives(), 1);
+}

@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/world/World.h"
 #include "localisation/Localization.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -53,7 +54,7 @@ void TitleManager::AskAge() {
 
 void TitleManager::SubmitAge(int age) {
     AnalyticManager::Instance()->LogAgeGate(age);
-    SaveManager::Instance()->SetInt(GameConstants::SaveFileKeys::PlayerAge, age);
+    SaveKeys::PlayerAge.SetValue(age);
     PromptNotificationPopup();
 }
 

@@ -8,7 +8,22 @@
 
 namespace {
 
-int MaxNumberOfLevels() { return ConfigManager::General().GetInt("MAX_NUMBER_OF_LEVELS"); }
+// The tables in the player's folder replace the shipped ones, so a count that leaves no level to play is taken for a
+// mistake: every level of the level table is playable instead.
+int MaxNumberOfLevels() {
+    constexpr char setting[] = "MAX_NUMBER_OF_LEVELS";
+    const int configured = ConfigManager::General().GetInt(setting);
+    if (configured > 0) return configured;
+    const int levelsInTable = std::max(ConfigManager::Levels().DataCount() - 1, 1);
+    static std::optional<std::string> warnedOf;
+    const std::string text = ConfigManager::General().GetString(setting);
+    if (std::exchange(warnedOf, text) != text) {
+        Log::Warning(
+            "[GameManager] \"{}\" is \"{}\", which leaves no level to play; the {} of the level table are played",
+            setting, text, levelsInTable);
+    }
+    return levelsInTable;
+}
 
 LevelEntryList LoadBucket(const ConfigData& table, std::string_view rewardFile, int firstLevelPosition) {
     LevelEntryList list = LevelEntryList::LoadLevels(table);

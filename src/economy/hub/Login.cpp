@@ -6,6 +6,7 @@
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
 #include "economy/time/TimeManager.h"
+#include "save/SaveKeys.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace {
@@ -13,15 +14,13 @@ namespace {
 using TimeConstants = TimeManager::TimeConstants;
 
 // The happy hour is a gift of unlimited lives to a player who has been away, given only so often in one period.
-constexpr char happyHourPeriodStartKey[] = "HappyHourTimePeriod";
-constexpr char happyHourCountKey[] = "HappyHourNumTimePeriod";
 
 int Now() { return TimeManager::Instance()->GetTime(); }
 
 int Setting(std::string_view key) { return ConfigManager::General().GetInt(key); }
 
 int HappyHoursThisPeriod() {
-    return GameManager::IsInHappyHourCapTimePeriod() ? SaveManager::Instance()->GetInt(happyHourCountKey) : 0;
+    return GameManager::IsInHappyHourCapTimePeriod() ? SaveKeys::HappyHourNumTimePeriod.Value() : 0;
 }
 
 bool IsHappyHourCapped() {
@@ -78,7 +77,7 @@ int GameManager::MinSleepTimeInHours() const {
 }
 
 bool GameManager::IsInHappyHourCapTimePeriod() {
-    const std::int64_t start = SaveManager::Instance()->GetInt(happyHourPeriodStartKey);
+    const std::int64_t start = SaveKeys::HappyHourTimePeriod.Value();
     return Now() - start < Setting("INFINITELIVES_HAPPYHOUR_CAP_TIMEPERIOD") * TimeConstants::SecondsInDay;
 }
 
@@ -89,8 +88,8 @@ void GameManager::OfferHappyHour(int secondsAway) {
     const int hours = Setting("INFINITELIVES_HAPPYHOUR_DURATION");
     QuillaryPopupManager::Instance()->ShowInfiniteLivesChurnersPopup(hours, [hours, given = HappyHoursThisPeriod()] {
         LivesSystem::HandlerInstance()->AddUnlimitedLivesPeriod(hours * TimeConstants::SecondsInHour);
-        if (given == 0) SaveManager::Instance()->SetInt(happyHourPeriodStartKey, Now());
-        SaveManager::Instance()->SetInt(happyHourCountKey, given + 1);
+        if (given == 0) SaveKeys::HappyHourTimePeriod.SetValue(Now());
+        SaveKeys::HappyHourNumTimePeriod.SetValue(given + 1);
     });
 }
 

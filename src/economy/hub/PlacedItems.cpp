@@ -1,5 +1,6 @@
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
+#include "save/SaveKeys.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace {
@@ -54,9 +55,9 @@ std::set<std::string> GameManager::RevealedCharacters() const {
 
 void GameManager::SaveCreatedBuildings() {
     if (isLoading || buildingPlayerPrefName.empty()) return;
-    SaveManager::Instance()->SetString(buildingPlayerPrefName, ToJson(createdBuildings).Dump());
+    SaveKeys::Buildings.Whole(buildingPlayerPrefName).SetValue(ToJson(createdBuildings).Dump());
     // The ids in a saved layout must never be handed out again.
-    SaveManager::Instance()->SetInt("nextBuildingID", nextBuildingID);
+    SaveKeys::NextBuildingID.SetValue(nextBuildingID);
     Log::Info("[GameManager] Saving buildings in scene");
 }
 

@@ -1,34 +1,164 @@
 #include "config/BuildInfo.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/hub/SavedField.h"
 #include "economy/notifications/NotificationsManager.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
+#include "save/SaveKeys.h"
 
 namespace {
 
-/// In the order of `Powerups`.
-constexpr struct {
-    const char* saveKey;
-    const char* startingCount;
-} powerupKeys[] = {{"power1num", "POWERUP_START_1"},
-                   {"power2num", "POWERUP_START_2"},
-                   {"power3num", "POWERUP_START_3"},
-                   {"power4num", "POWERUP_START_4"}};
+using Field = GameManager::SavedField;
 
-std::string MaxStarsKey(int roomIndex) { return fmt::format("maxNumberStarRoom{}", roomIndex); }
+constexpr SavedRange anyNumber{};
+constexpr SavedRange count{0};
 
-std::string RewardedStarsKey(int roomIndex) { return fmt::format("rewardedNumberStarRoom{}", roomIndex); }
-
-std::string DustedKey(const std::string& scene) { return "dustedRooms" + scene; }
+const SavedKeyFamily<int> maxStarsOfRoom{"maxNumberStarRoom", 0, TypeOfSaved<int>(count)};
+const SavedKeyFamily<int> rewardedStarsOfRoom{"rewardedNumberStarRoom", 0, TypeOfSaved<int>(count)};
+const SavedKeyFamily<bool> dustedRoom{"dustedRooms"};
 
 template <class Value>
-std::map<std::string, Value> ReadSavedMap(std::string_view key) {
-    return TableReading::ReadSaved<std::map<std::string, Value>>(key, SaveManager::Instance()->GetString(key));
+std::map<std::string, Value> ReadMap(std::string_view key, const std::string& text) {
+    return TableReading::ReadSaved<std::map<std::string, Value>>(key, text);
 }
 
+[[maybe_unused]] const bool areFieldsDeclared = [] {
+    for (const Field& field : GameManager::SavedFields()) SavedTypes::Declare(field.key, field.Type());
+    return true;
+}();
+
 }  // namespace
+
+std::vector<GameManager::SavedField>& GameManager::SavedFields() {
+    using Number = Field::Number;
+    using Text = Field::Text;
+    using Player = GameManager;
+    using enum SavedMoment;
+    static std::vector<Field> fields = {
+        {"coins", Number{[](const Player& p) { return p.playerCoins; },
+                         [](Player& p, int v) { p.SetCoins(v); },
+                         {.setting = "SOFT_CURRENCY_START"},
+                         {0, maxBalance}}},
+        {"hardCurrency", Number{[](const Player& p) { return p.hardCurrency; },
+                                [](Player& p, int v) { p.SetHardCurrency(v); },
+                                {.setting = "HARD_CURRENCY_START"},
+                                {0, maxBalance}}},
+        {"groundCoins",
+         Number{[](const Player& p) { return p.groundCoins; }, [](Player& p, int v) { p.groundCoins = v; }, {}, count}},
+        {"groundCrystals", Number{[](const Player& p) { return p.groundCrystals; },
+                                  [](Player& p, int v) { p.groundCrystals = v; },
+                                  {},
+                                  count}},
+        {"level", Number{[](const Player& p) { return p.playerLevel; },
+                         [](Player& p, int v) { p.SetLevel(v); },
+                         {.number = 1},
+                         count}},
+        {"numUnlockedRooms", Number{[](const Player& p) { return p.numUnlockedRooms; },
+                                    [](Player& p, int v) { p.numUnlockedRooms = v; },
+                                    {.number = 1},
+                                    count}},
+        {"newRoomToUnlock", Number{[](const Player& p) { return p.newRoomToUnlock; },
+                                   [](Player& p, int v) { p.newRoomToUnlock = v; },
+                                   {},
+                                   count}},
+        // A booster count may rightly fall below zero: nothing bounds what is used.
+        {"power1num", Number{[](const Player& p) { return p.powerupCounts[0]; },
+                             [](Player& p, int v) { p.powerupCounts[0] = v; },
+                             {.setting = "POWERUP_START_1"},
+                             anyNumber}},
+        {"power2num", Number{[](const Player& p) { return p.powerupCounts[1]; },
+                             [](Player& p, int v) { p.powerupCounts[1] = v; },
+                             {.setting = "POWERUP_START_2"},
+                             anyNumber}},
+        {"power3num", Number{[](const Player& p) { return p.powerupCounts[2]; },
+                             [](Player& p, int v) { p.powerupCounts[2] = v; },
+                             {.setting = "POWERUP_START_3"},
+                             anyNumber}},
+        {"power4num", Number{[](const Player& p) { return p.powerupCounts[3]; },
+                             [](Player& p, int v) { p.powerupCounts[3] = v; },
+                             {.setting = "POWERUP_START_4"},
+                             anyNumber}},
+        {"rawNewItemData", Text{[](const Player& p) { return p.rawNewItemData; },
+                                [](Player& p, std::string v, std::string_view) {
+                                    if (v != p.rawNewItemData) ItemInventory::ForgetLists();
+                                    p.rawNewItemData = std::move(v);
+                                }}},
+        {"rawInventoryItemData", Text{[](const Player& p) { return p.rawInventoryItemData; },
+                                      [](Player& p, std::string v, std::string_view) {
+                                          if (v != p.rawInventoryItemData) ItemInventory::ForgetLists();
+                                          p.rawInventoryItemData = std::move(v);
+                                      }}},
+        {"charactersAwayTime",
+         Text{[](const Player& p) { return ToJson(p.charactersAwayTime).Dump(); },
+              [](Player& p, std::string v, std::string_view key) { p.charactersAwayTime = ReadMap<int>(key, v); },
+              true}},
+        {"scheduledNotifications",
+         Text{[](const Player&) { return ToJson(NotificationsManager::Instance()->scheduledNotifications).Dump(); },
+              [](Player&, std::string v, std::string_view key) {
+                  NotificationsManager::Instance()->scheduledNotifications = ReadMap<std::string>(key, v);
+              },
+              true}},
+        {SaveKeys::NextBuildingID.Key(), Number{[](const Player& p) { return p.nextBuildingID; },
+                                                [](Player& p, int v) { p.nextBuildingID = v; },
+                                                {.number = 1},
+                                                count}},
+        {"lastLogin",
+         Number{[](const Player& p) { return p.lastLogin; },
+                [](Player& p, int v) { p.lastLogin = v; },
+                {.isNow = true},
+                anyNumber},
+         AtWake},
+        {"lastLoginEvent",
+         Number{[](const Player& p) { return p.lastLoginEvent; },
+                [](Player& p, int v) { p.lastLoginEvent = v; },
+                {.isNow = true},
+                anyNumber},
+         AtWake},
+        {"timeWarp", Number{[](const Player&) { return TimeManager::Instance()->TimeWarp(); },
+                            [](Player&, int v) { TimeManager::Instance()->SetTimeWarp(v); },
+                            {},
+                            anyNumber}},
+        // What the build was when the save was written, read once to compare.
+        {"appVersion",
+         Text{[](const Player&) { return BuildInfo::AppVersionId(); },
+              [](Player& p, std::string v, std::string_view) { p.previousAppVersion = std::move(v); }},
+         AtWake},
+        {SaveKeys::LastCastleScene.Key(),
+         Text{[](const Player& p) { return p.lastCastleScene; },
+              [](Player& p, std::string v, std::string_view) {
+                  p.SetLastCastleScene(p.roomSelection->IndexOf(v) >= 0 ? v : p.defaultScene);
+              }},
+         WithTheState, false},
+    };
+    return fields;
+}
+
+SavedType GameManager::SavedField::Type() const {
+    if (const Number* number = std::get_if<Number>(&value)) return TypeOfSaved<int>(number->range);
+    return std::get<Text>(value).isJson ? SavedType{SavedType::Kind::JsonText} : SavedType{SavedType::Kind::Text};
+}
+
+void GameManager::SavedField::Load(GameManager& player, const SaveManager& save) const {
+    if (const Number* number = std::get_if<Number>(&value)) {
+        const Start& start = number->start;
+        const int fallback = start.isNow              ? TimeManager::Instance()->GetTime()
+                             : !start.setting.empty() ? ConfigManager::General().GetInt(start.setting)
+                                                      : start.number;
+        number->set(player, save.GetInt(key, fallback));
+    } else {
+        std::get<Text>(value).set(player, save.GetString(key), key);
+    }
+}
+
+void GameManager::SavedField::Save(const GameManager& player, SaveManager& save) const {
+    if (const Number* number = std::get_if<Number>(&value)) {
+        save.SetInt(key, number->get(player));
+    } else {
+        save.SetString(key, std::get<Text>(value).get(player));
+    }
+}
 
 void GameManager::SetDirty() {
     if (!isLoading) isDirty = true;
@@ -36,89 +166,53 @@ void GameManager::SetDirty() {
 
 void GameManager::SetLastCastleScene(std::string scene) {
     lastCastleScene = std::move(scene);
-    SaveManager::Instance()->SetString("lastCastleScene", lastCastleScene);
+    SaveKeys::LastCastleScene.SetValue(lastCastleScene);
+}
+
+void GameManager::LoadSavedFields(SavedMoment moment) {
+    const SaveManager& save = *SaveManager::Instance();
+    for (const SavedField& field : SavedFields()) {
+        if (field.moment == moment) field.Load(*this, save);
+    }
 }
 
 void GameManager::LoadPlayerPrefs() {
     isLoading = true;
-    const SaveManager& save = *SaveManager::Instance();
-    const ConfigData& general = ConfigManager::General();
-
-    SetCoins(save.GetInt("coins", general.GetInt("SOFT_CURRENCY_START")));
-    SetHardCurrency(save.GetInt("hardCurrency", general.GetInt("HARD_CURRENCY_START")));
-    groundCoins = save.GetInt("groundCoins");
-    groundCrystals = save.GetInt("groundCrystals");
-    SetLevel(save.GetInt("level", 1));
-    numUnlockedRooms = save.GetInt("numUnlockedRooms", 1);
-    newRoomToUnlock = save.GetInt("newRoomToUnlock");
-    for (std::size_t i = 0; i < powerupCounts.size(); ++i) {
-        powerupCounts[i] = save.GetInt(powerupKeys[i].saveKey, general.GetInt(powerupKeys[i].startingCount));
-    }
-    LoadItemLists();
-    nextBuildingID = save.GetInt("nextBuildingID", 1);
-    TimeManager::Instance()->SetTimeWarp(save.GetInt("timeWarp"));
+    LoadSavedFields(SavedMoment::WithTheState);
     LoadRoomRecords();
-    charactersAwayTime = ReadSavedMap<int>("charactersAwayTime");
-    NotificationsManager::Instance()->scheduledNotifications = ReadSavedMap<std::string>("scheduledNotifications");
-
-    const std::string savedScene = save.GetString("lastCastleScene");
-    SetLastCastleScene(roomSelection->IndexOf(savedScene) >= 0 ? savedScene : defaultScene);
     LoadBuildings();
-
     isDirty = false;
     isLoading = false;
 }
 
-void GameManager::LoadItemLists() {
-    std::string newItems = SaveManager::Instance()->GetString("rawNewItemData");
-    std::string storedItems = SaveManager::Instance()->GetString("rawInventoryItemData");
-    if (newItems != rawNewItemData || storedItems != rawInventoryItemData) ItemInventory::ForgetLists();
-    rawNewItemData = std::move(newItems);
-    rawInventoryItemData = std::move(storedItems);
-}
-
 void GameManager::LoadRoomRecords() {
-    const SaveManager& save = *SaveManager::Instance();
     maxNumberStarPerRoom.clear();
     rewardedNumberStarPerRoom.clear();
     dustedRooms.clear();
     for (int room = 0; room < std::ssize(roomScenes); ++room) {
-        maxNumberStarPerRoom[room] = save.GetInt(MaxStarsKey(room));
-        rewardedNumberStarPerRoom[room] = save.GetInt(RewardedStarsKey(room));
-        if (save.GetBool(DustedKey(roomScenes[room]))) dustedRooms.insert(roomScenes[room]);
+        maxNumberStarPerRoom[room] = maxStarsOfRoom.At(std::to_string(room)).GetValue();
+        rewardedNumberStarPerRoom[room] = rewardedStarsOfRoom.At(std::to_string(room)).GetValue();
+        if (dustedRoom.At(roomScenes[room]).GetValue()) dustedRooms.insert(roomScenes[room]);
     }
 }
 
 void GameManager::SavePlayerPrefs() {
     if (isLoading) return;
     SaveManager& save = *SaveManager::Instance();
-
-    save.SetInt("coins", playerCoins);
-    save.SetInt("hardCurrency", hardCurrency);
-    save.SetInt("groundCoins", groundCoins);
-    save.SetInt("groundCrystals", groundCrystals);
-    save.SetInt("level", playerLevel);
-    save.SetInt("numUnlockedRooms", numUnlockedRooms);
-    save.SetInt("newRoomToUnlock", newRoomToUnlock);
-    for (std::size_t i = 0; i < powerupCounts.size(); ++i) save.SetInt(powerupKeys[i].saveKey, powerupCounts[i]);
-    save.SetString("rawNewItemData", rawNewItemData);
-    save.SetString("rawInventoryItemData", rawInventoryItemData);
+    for (const SavedField& field : SavedFields()) {
+        if (field.isCopied) field.Save(*this, save);
+    }
     SaveRoomRecords();
-    save.SetString("charactersAwayTime", ToJson(charactersAwayTime).Dump());
-    save.SetString("scheduledNotifications", ToJson(NotificationsManager::Instance()->scheduledNotifications).Dump());
     SaveCreatedBuildings();
-    save.SetInt("nextBuildingID", nextBuildingID);
-    save.SetInt("lastLogin", lastLogin);
-    save.SetInt("lastLoginEvent", lastLoginEvent);
-    save.SetInt("timeWarp", TimeManager::Instance()->TimeWarp());
-    save.SetString("appVersion", BuildInfo::AppVersionId());
-
     isDirty = false;
 }
 
 void GameManager::SaveRoomRecords() const {
-    SaveManager& save = *SaveManager::Instance();
-    for (const auto& [room, starCount] : maxNumberStarPerRoom) save.SetInt(MaxStarsKey(room), starCount);
-    for (const auto& [room, starCount] : rewardedNumberStarPerRoom) save.SetInt(RewardedStarsKey(room), starCount);
-    for (const std::string& scene : dustedRooms) save.SetBool(DustedKey(scene), true);
+    for (const auto& [room, starCount] : maxNumberStarPerRoom)
+        maxStarsOfRoom.At(std::to_string(room)).SetValue(starCount);
+    for (const auto& [room, starCount] : rewardedNumberStarPerRoom) {
+        rewardedStarsOfRoom.At(std::to_string(room)).SetValue(starCount);
+    }
+    // A room is never dusted again.
+    for (const std::string& scene : dustedRooms) dustedRoom.At(scene).SetValue(true);
 }

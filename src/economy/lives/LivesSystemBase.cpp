@@ -5,21 +5,13 @@
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
 #include "economy/time/TimeManager.h"
-#include "save/SaveManager.h"
+#include "save/SaveKeys.h"
 
 REGISTER_TYPE(LivesSystemBase, Component);
 
 namespace {
 
-constexpr char speedUpSpeedKey[] = "LivesSpeedUpSpeed";
-constexpr char speedUpSpeedStartTimeKey[] = "LivesSpeedUpStartTime";
-constexpr char speedUpSpeedDurationKey[] = "LivesSpeedUpDuration";
-constexpr char unlimitedLivesTimeKey[] = "UnlimitedLivesTime";
-constexpr char unlimitedLivesBuyTimeKey[] = "UnlimitedLivesBuyTime";
-
 std::int64_t Now() { return TimeManager::Instance()->GetTime(); }
-
-SaveManager& Save() { return *SaveManager::Instance(); }
 
 }  // namespace
 
@@ -27,9 +19,9 @@ void LivesSystemBase::InitLivesSystem() {
     LoadConfiguration();
     SetLives(SavedLives());
     waitTime = SavedWaitTime();
-    speedUpSpeed = Save().GetInt(speedUpSpeedKey, 1);
-    speedUpDuration = Save().GetInt(speedUpSpeedDurationKey);
-    speedUpStartTime = Save().GetInt(speedUpSpeedStartTimeKey);
+    speedUpSpeed = SaveKeys::LivesSpeedUpSpeed.Value();
+    speedUpDuration = SaveKeys::LivesSpeedUpDuration.Value();
+    speedUpStartTime = SaveKeys::LivesSpeedUpStartTime.Value();
 }
 
 void LivesSystemBase::UpdateLivesSystem() {
@@ -64,8 +56,8 @@ void LivesSystemBase::IncrementNumLives(int quantity) {
 }
 
 void LivesSystemBase::SaveLivesAndNotify(int count, std::int64_t timerStart, bool notifications) {
-    Save().SetInt(livesKey, count);
-    Save().SetString(livesTimeKey, std::to_string(timerStart));
+    SaveKeys::Lives.SetValue(count);
+    SaveKeys::LivesTime.SetValue(std::to_string(timerStart));
     SetLivesForNotify(count);
     if (!notifications) return;
     if (count == 0) {
@@ -86,13 +78,14 @@ void LivesSystemBase::LoadConfiguration() {
     maxLives = ConfigManager::General().GetInt("MAX_LIVES");
 }
 
-int LivesSystemBase::SavedLives() const { return Save().GetInt(livesKey, maxLives); }
+// A count below zero would lock the player out for good. One above the maximum is what a purchase leaves, and stays.
+int LivesSystemBase::SavedLives() const { return std::max(SaveKeys::Lives.Or(maxLives), 0); }
 
 std::int64_t LivesSystemBase::SavedWaitTime() const {
     const std::int64_t now = Now();
-    const std::string text = Save().GetString(livesTimeKey, std::to_string(now));
+    const std::string text = SaveKeys::LivesTime.Or(std::to_string(now));
     const std::optional<std::int64_t> saved = Strings::ParseInt64(text);
-    if (!saved) Log::Error("[LivesSystem] The saved value \"{}\" is unreadable: {}", livesTimeKey, text);
+    if (!saved) Log::Error("[LivesSystem] The saved value \"{}\" is unreadable: {}", SaveKeys::LivesTime.Key(), text);
     return Clamp(saved.value_or(now), 0, now);
 }
 
@@ -107,9 +100,9 @@ void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration, std::int6
     speedUpSpeed = speed;
     speedUpStartTime = time;
     speedUpDuration = duration;
-    Save().SetInt(speedUpSpeedKey, speed);
-    Save().SetInt(speedUpSpeedStartTimeKey, Saturated(time));
-    Save().SetInt(speedUpSpeedDurationKey, duration);
+    SaveKeys::LivesSpeedUpSpeed.SetValue(speed);
+    SaveKeys::LivesSpeedUpStartTime.SetValue(Saturated(time));
+    SaveKeys::LivesSpeedUpDuration.SetValue(duration);
 }
 
 std::string LivesSystemBase::GetSpeedupString() const {
@@ -119,20 +112,20 @@ std::string LivesSystemBase::GetSpeedupString() const {
 
 void LivesSystemBase::AddUnlimitedLivesPeriod(std::int64_t secondsToAdd) {
     const int count = std::max(maxLives, lives);
-    Save().SetInt(livesKey, count);
+    SaveKeys::Lives.SetValue(count);
     SetLives(count);
-    Save().SetInt(unlimitedLivesTimeKey, Saturated(Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
-    Save().SetInt(unlimitedLivesBuyTimeKey, Saturated(Now()));
+    SaveKeys::UnlimitedLivesTime.SetValue(Saturated(Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
+    SaveKeys::UnlimitedLivesBuyTime.SetValue(Saturated(Now()));
     OnLivesUpdate.Raise();
 }
 
 int LivesSystemBase::GetUnlimitedLivesPeriod() const {
-    const std::int64_t bought = Save().GetInt(unlimitedLivesBuyTimeKey, Saturated(Now()));
+    const std::int64_t bought = SaveKeys::UnlimitedLivesBuyTime.Or(Saturated(Now()));
     return bought - Now() <= TimeManager::TimeConstants::SecondsInHour ? GetRemainingUnlimitedLivesTime() : 0;
 }
 
 int LivesSystemBase::GetRemainingUnlimitedLivesTime() const {
-    return std::max(0, Saturated(Save().GetInt(unlimitedLivesTimeKey) - Now()));
+    return std::max(0, Saturated(SaveKeys::UnlimitedLivesTime.Value() - Now()));
 }
 
 std::string LivesSystemBase::GetFormattedRemainingUnlimitedLivesTime() const {

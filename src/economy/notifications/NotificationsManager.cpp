@@ -6,6 +6,7 @@
 #include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "engine/platform/Device.h"
+#include "save/SaveKeys.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/platform/NativeMessagesSystem.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -63,7 +64,7 @@ void NotificationsManager::ShowPromptNotificationPopup(const std::string& title,
         SwitchRemotePush(false);
         ActionExtensions::SafeInvoke(onComplete);
     } else if (canOverwritePermission || !SaveManager::Instance()->HasKey(AcceptedNotificationPrompt)) {
-        SaveManager::Instance()->SetInt(lastAskedKey, TimeManager::Instance()->GetTime());
+        SaveKeys::LastTimeAskNotification.SetValue(TimeManager::Instance()->GetTime());
         QuillaryPopupManager::Instance()->ShowNotificationPromptPopup(title, text, okButton, cancelButton,
                                                                       AnswerWith(true, promptLocation, onComplete),
                                                                       AnswerWith(false, promptLocation, onComplete));
@@ -74,7 +75,7 @@ void NotificationsManager::ShowPromptNotificationPopup(const std::string& title,
 }
 
 void NotificationsManager::SetNotificationPermission(bool accepted) {
-    SaveManager::Instance()->SetBool(AcceptedNotificationPrompt, accepted);
+    SaveKeys::AcceptedNotificationPrompt.SetValue(accepted);
     SwitchRemotePush(accepted);
 }
 

@@ -4,6 +4,7 @@
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
 #include "economy/tables/TableReading.h"
+#include "save/SaveKeys.h"
 
 void ItemPrefabIds::Describe(TypeBuilder<ItemPrefabIds>& type) { type.Field("list", &ItemPrefabIds::list); }
 
@@ -111,8 +112,8 @@ void CalculateItemHintToShow() {
     const ShopObject* hint = ChooseItemHint(*GameManager::Instance());
     if (!hint || hint->prefabID.empty()) return;
     // The shop is to open on the hinted item, not where the player left it.
-    SaveManager::Instance()->DeleteKey(GameConstants::SaveFileKeys::LastShopTab);
-    SaveManager::Instance()->DeleteKey(GameConstants::SaveFileKeys::LastShopRoomIndex);
+    SaveKeys::LastShopTab.Delete();
+    SaveKeys::LastShopRoomIndex.Delete();
     RoomHost::Current().AddItemHintEvents(hint->prefabID);
 }
 

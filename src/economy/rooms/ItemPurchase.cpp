@@ -1,11 +1,10 @@
 #include "economy/rooms/ItemPurchase.h"
 
-#include "config/SaveFileKeys.h"
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/PrefabHelper.h"
-#include "save/SaveManager.h"
+#include "save/SaveKeys.h"
 
 ItemPurchase ItemPurchase::Buy(const std::string& prefabID, Into into) {
     GameManager& player = *GameManager::Instance();
@@ -19,9 +18,7 @@ ItemPurchase ItemPurchase::Buy(const std::string& prefabID, Into into) {
     if (into == Into::Room) {
         purchase.placed = RoomHost::Current().PlacePurchasedBuilding();
         if (!entry) return purchase;
-        SaveManager& save = *SaveManager::Instance();
-        save.SetInt(GameConstants::SaveFileKeys::NumItemPurchased,
-                    save.GetInt(GameConstants::SaveFileKeys::NumItemPurchased) + 1);
+        SaveKeys::NumItemPurchased.Increment();
         player.AddCoins(-entry->cost, prefabID, 1, PrefabHelper::PrefabIdToCollection(prefabID));
     } else {
         if (!entry) return purchase;

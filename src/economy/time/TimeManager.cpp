@@ -5,6 +5,7 @@
 #include "economy/Saturated.h"
 #include "economy/time/DateText.h"
 #include "localisation/Localization.h"
+#include "save/SaveKeys.h"
 
 REGISTER_TYPE(TimeManager, Component);
 
@@ -57,5 +58,5 @@ std::int64_t TimeManager::GameDayOf(int time) {
 
 void TimeManager::OnStart() {
     const Ref<SaveManager> save = SaveManager::Instance();
-    if (!save->HasKey(FIRST_LOGIN)) save->SetInt(FIRST_LOGIN, GetTime());
+    if (!save->HasKey(FIRST_LOGIN)) SaveKeys::FirstLogin.SetValue(GetTime());
 }

@@ -15,6 +15,7 @@
 #include "level/panels/LoseOfferPanel.h"
 #include "level/panels/UnlockComboPanel.h"
 #include "rooms/characters/CharacterManager.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
@@ -22,17 +23,10 @@
 
 namespace {
 
-namespace Keys = GameConstants::SaveFileKeys;
-
-void CountInSave(std::string_view key) {
-    const Ref<SaveManager> save = SaveManager::Instance();
-    save->SetInt(key, save->GetInt(key) + 1);
-}
-
 void RecordResult(bool hasWon) {
-    CountInSave(hasWon ? Keys::WinStreak : Keys::LoseStreak);
-    SaveManager::Instance()->SetInt(hasWon ? Keys::LoseStreak : Keys::WinStreak, 0);
-    SaveManager::Instance()->SetBool(Keys::HasFailedLastLevelPlayed, !hasWon);
+    (hasWon ? SaveKeys::WinStreak : SaveKeys::LoseStreak).Increment();
+    (hasWon ? SaveKeys::LoseStreak : SaveKeys::WinStreak).SetValue(0);
+    SaveKeys::HasFailedLastLevelPlayed.SetValue(!hasWon);
 }
 
 void Zoom(const Ref<Camera>& camera, float size, float seconds) {
@@ -138,10 +132,10 @@ void GameStateQuit::Describe(TypeBuilder<GameStateQuit>& type) {
 
 void GameStateQuit::Enter() {
     if (livesDestroyer->CanDestroyLife()) LoseLife();
-    CountInSave(Keys::NumLevelsAbandoned);
+    SaveKeys::NumLevelsAbandoned.Increment();
     AnalyticManager::Instance()->QuitGame(CurrentLevel::MovesLeft(),
                                           CurrentLevel::Goals().CalculateObjectiveProgress());
-    SaveManager::Instance()->SetBool(Keys::HasFailedLastLevelPlayed, false);
+    SaveKeys::HasFailedLastLevelPlayed.SetValue(false);
     GameManager::Instance()->ReLoadCastleScene();
 }
 

@@ -10,6 +10,7 @@
 #include "level/flow/GameFSM.h"
 #include "level/hud/ObjectiveSlide.h"
 #include "level/panels/ObjectivePanel.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
@@ -22,7 +23,7 @@ void GameStateEnter::Enter() {
     }
     MusicManager::Instance()->PlayGameMusic();
     CurrentLevel::Logic().boardRenderer->InitializeRandomGenericColors();
-    SaveManager::Instance()->SetBool(GameConstants::SaveFileKeys::HasFailedLastLevelPlayed, false);
+    SaveKeys::HasFailedLastLevelPlayed.SetValue(false);
     GameFSM::Enter(&GameFSM::showObjective);
 }
 

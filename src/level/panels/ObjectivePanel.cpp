@@ -11,6 +11,7 @@
 #include "level/Funnel.h"
 #include "level/flow/GameFSM.h"
 #include "rooms/characters/CharacterManager.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "services/analytics/AnalyticManager.h"
 
@@ -88,13 +89,11 @@ void ObjectivePanel::UpdateButton() const {
 }
 
 void ObjectivePanel::StartGame() {
-    using GameConstants::SaveFileKeys::NumLevelsPlayed;
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
     AndroidBackButtonManager::Instance()->Remove(this);
     onPlayButton.Raise();
     CharacterManager::Instance()->Stories().UpdateCooldown();
-    const Ref<SaveManager> save = SaveManager::Instance();
-    save->SetInt(NumLevelsPlayed, save->GetInt(NumLevelsPlayed) + 1);
+    SaveKeys::NumLevelsPlayed.Increment();
     Funnel::Report(Funnel::Moment::PlayPressed);
 }
 

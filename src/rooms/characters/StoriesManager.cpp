@@ -5,6 +5,7 @@
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "localisation/Localization.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -158,9 +159,7 @@ void StoriesManager::ClearCooldown() {
     SaveCooldown();
 }
 
-void StoriesManager::SaveCooldown() const {
-    SaveManager::Instance()->SetString(SAVED_COOLDOWN_FILE, ToJson(savedCooldown).Dump());
-}
+void StoriesManager::SaveCooldown() const { SaveKeys::SavedCooldown.SetValue(ToJson(savedCooldown).Dump()); }
 
 void StoriesManager::LoadCooldown() {
     const std::string text = SaveManager::Instance()->GetString(SAVED_COOLDOWN_FILE, "{}");

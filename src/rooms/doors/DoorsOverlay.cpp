@@ -8,6 +8,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/render/Camera.h"
 #include "rooms/stars/StarsController.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "services/audio/MusicManager.h"
 
@@ -190,7 +191,7 @@ void DoorsOverlay::UpdateFocusedDoorIndex(int index, bool moveCamera, bool anima
 void DoorsOverlay::SnapToDoor(int index, bool animate) {
     StopSnapPanCoroutine();
     if (doors[index]->IsTeaserDoor()) {
-        SaveManager::Instance()->SetBool(GameConstants::SaveFileKeys::HasSeenTeaserDoor, true);
+        SaveKeys::HasSeenTeaserDoor.SetValue(true);
     }
     if (animate) {
         if (GetDistanceToDoor(index) > minSnappedDistance) snappedToDoor = false;

@@ -1,4 +1,3 @@
-#include "config/SaveFileKeys.h"
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
 #include "economy/rooms/BeautyMeterLock.h"
@@ -8,20 +7,12 @@
 #include "rooms/RoomManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
-#include "save/SaveManager.h"
+#include "save/SaveKeys.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace Sounds = GameConstants::SonvardEvents;
 using Feedback = HapticFeedback::FeedbackType;
-
-namespace {
-
-void CountInSave(std::string_view key) {
-    SaveManager::Instance()->SetInt(key, SaveManager::Instance()->GetInt(key) + 1);
-}
-
-}  // namespace
 
 void FurnitureEditorGizmoV2::RotateLeft() {
     if (IsDragging()) return;
@@ -61,7 +52,7 @@ void FurnitureEditorGizmoV2::GoToInventory() {
     ItemInventory::AddInventoryItem(prefabID);
     Editor().DeleteBuilding();
     OnBeautyMoved.Raise(-ItemInventory::GetBeautyPoints(prefabID), nullptr);
-    CountInSave(GameConstants::SaveFileKeys::NumItemStorage);
+    SaveKeys::NumItemStorage.Increment();
 }
 
 void FurnitureEditorGizmoV2::Confirm() {

@@ -13,6 +13,7 @@
 #include "rooms/shop/ShopCategoryImage.h"
 #include "rooms/shop/ShopItemButton.h"
 #include "rooms/shop/ShopRoomButton.h"
+#include "save/SaveKeys.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/gestures/ClickEventTrigger.h"
 
@@ -94,7 +95,7 @@ void ShopController::OnBackPressed() {
 
 void ShopController::OnClickItemsTab() {
     Sound::Post(Sounds::Button2Sfx);
-    SaveManager::Instance()->DeleteKey(LastShopRoomIndex);
+    SaveKeys::LastShopRoomIndex.Delete();
     SelectShopTab(Tab::Furniture);
 }
 
@@ -104,12 +105,12 @@ void ShopController::OnClickInventoryTab() {
 }
 
 void ShopController::SelectShopTab(Tab tab, const std::string& scrollToItemPrefabId) {
-    SaveManager::Instance()->SetInt(LastShopTab, static_cast<int>(tab));
+    SaveKeys::LastShopTab.SetValue(static_cast<int>(tab));
     UpdateShop(tab, SaveManager::Instance()->GetInt(LastShopRoomIndex, roomList), scrollToItemPrefabId);
 }
 
 void ShopController::SelectItemsScene(int sceneIndex, const std::string& scrollToItemPrefabId) {
-    SaveManager::Instance()->SetInt(LastShopRoomIndex, sceneIndex);
+    SaveKeys::LastShopRoomIndex.SetValue(sceneIndex);
     SelectShopTab(Tab::Furniture, scrollToItemPrefabId);
 }
 

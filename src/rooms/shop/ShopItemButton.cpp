@@ -13,6 +13,7 @@
 #include "rooms/items/BuildManagerV2.h"
 #include "rooms/shop/SellItemPopup.h"
 #include "rooms/shop/ShopController.h"
+#include "save/SaveKeys.h"
 #include "services/analytics/AnalyticManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
@@ -196,9 +197,8 @@ void ShopItemButton::PlacementResult(const Ref<SceneObject>& building) {
 }
 
 void ShopItemButton::SellItem() {
-    using GameConstants::SaveFileKeys::NumItemSold;
     if (!RemoveItemFromInventory()) return;
-    SaveManager::Instance()->SetInt(NumItemSold, SaveManager::Instance()->GetInt(NumItemSold) + 1);
+    SaveKeys::NumItemSold.Increment();
     GameManager::Instance()->AddCoins(item.GetSellValue(), item.prefabID);
     OnSold.Raise();
 }

@@ -7,6 +7,7 @@
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/stars/NewRoomUnlockedPopup.h"
 #include "rooms/stars/StarMilestonePopup.h"
+#include "save/SaveKeys.h"
 #include "services/analytics/AnalyticManager.h"
 
 REGISTER_TYPE(StarRewardSequence, Component);
@@ -74,7 +75,7 @@ void StarRewardSequence::ShowRemainingStarRewardsAndRoomUnlockPopups(int roomInd
 
 void StarRewardSequence::PayStar(const StarUnlockRewards& star) {
     isRewarding = true;
-    SaveManager::Instance()->SetBool(UntoldStoryKey(star), true);
+    SaveKeys::UntoldStory.Whole(UntoldStoryKey(star)).SetValue(true);
     CharacterManager::Instance()->SetAllCharactersToAwake();
     RoomSelection::GiveUserRewards(star);
     LogFunnelStep(FunnelOf(star).completed);
@@ -131,7 +132,7 @@ void StarRewardSequence::ForceStarEvent(const StarUnlockRewards& star) {
     if (!starsWithStoryBegun.insert(star.star).second) return;
     LogFunnelStep(FunnelOf(star).storyStarted);
     const auto markAsTold = [star, key = UntoldStoryKey(star)] {
-        SaveManager::Instance()->DeleteKey(key);
+        SaveKeys::UntoldStory.Forget(key);
         LogFunnelStep(FunnelOf(star).storyCompleted);
     };
     const std::string story = GameManager::Instance()->Rooms().GetStarEventName(star.star, /*addRoomNumber=*/false);

@@ -2,7 +2,7 @@
 
 #include "config/GameConstants.h"
 #include "engine/audio/Sound.h"
-#include "save/SaveManager.h"
+#include "save/SaveKeys.h"
 #include "services/audio/MusicManager.h"
 
 REGISTER_TYPE(SoundSettingsController, Component);
@@ -10,10 +10,10 @@ REGISTER_TYPE(SoundSettingsController, Component);
 namespace {
 
 /// False when the save already says so, as when the screen has just set the switch from it.
-bool SaveChange(std::string_view key, bool isOn) {
-    if (SaveManager::Instance()->GetBool(key, true) == isOn) return false;
+bool SaveChange(const SavedKey<bool>& setting, bool isOn) {
+    if (setting.Value() == isOn) return false;
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
-    SaveManager::Instance()->SetBool(key, isOn);
+    setting.SetValue(isOn);
     return true;
 }
 
@@ -28,12 +28,12 @@ void SoundSettingsController::Describe(TypeBuilder<SoundSettingsController>& typ
 
 void SoundSettingsController::OnSoundToggle() {
     const bool isOn = soundToggle->IsOn();
-    if (SaveChange(GameConstants::SaveFileKeys::Sound, isOn)) MusicManager::Instance()->UpdateSoundVolume(!isOn);
+    if (SaveChange(SaveKeys::Sound, isOn)) MusicManager::Instance()->UpdateSoundVolume(!isOn);
 }
 
 void SoundSettingsController::OnMusicToggle() {
     const bool isOn = musicToggle->IsOn();
-    if (SaveChange(GameConstants::SaveFileKeys::Music, isOn)) MusicManager::Instance()->MuteMusic(!isOn);
+    if (SaveChange(SaveKeys::Music, isOn)) MusicManager::Instance()->MuteMusic(!isOn);
 }
 
 void SoundSettingsController::OnEnable() {

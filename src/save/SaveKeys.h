@@ -1,0 +1,63 @@
+#pragma once
+
+#include "config/SaveFileKeys.h"
+#include "save/SavedKey.h"
+
+/// The saved values that the modules around the player's state write, each with its type and default. The player's
+/// state itself is saved from the table of `GameManager::SavedFields`.
+namespace SaveKeys {
+
+namespace Keys = GameConstants::SaveFileKeys;
+
+inline constexpr SavedRange count{0};
+inline constexpr SavedRange anyTime{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+inline constexpr SavedType json{SavedType::Kind::JsonText};
+
+// Values of the player's state that are also written on their own, at once.
+inline const SavedKey<int> NextBuildingID{"nextBuildingID", 1, TypeOfSaved<int>(count)};
+inline const SavedKey<std::string> LastCastleScene{"lastCastleScene"};
+
+// The level and its results.
+inline const SavedKey<int> NumLevelsPlayed{Keys::NumLevelsPlayed, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> NumLevelsAbandoned{Keys::NumLevelsAbandoned, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> WinStreak{Keys::WinStreak, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> LoseStreak{Keys::LoseStreak, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<bool> HasFailedLastLevelPlayed{Keys::HasFailedLastLevelPlayed};
+
+// The rooms, the shop and the editor.
+inline const SavedKey<int> NumItemPurchased{Keys::NumItemPurchased, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> NumItemStorage{Keys::NumItemStorage, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> NumItemSold{Keys::NumItemSold, 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> LastShopTab{Keys::LastShopTab};
+inline const SavedKey<int> LastShopRoomIndex{Keys::LastShopRoomIndex};
+inline const SavedKey<bool> HasSeenTeaserDoor{Keys::HasSeenTeaserDoor};
+inline const SavedKey<std::string> SavedCooldown{"SavedCooldown", "{}", json};
+/// Under the star's event name and room, while its story is still to be told.
+inline const SavedKeyFamily<bool> UntoldStory{"STAR_END0"};
+/// The placed items of each room, under the room's scene.
+inline const SavedKeyFamily<std::string> Buildings{"buildings", "", json};
+
+// The player, the clock and the device.
+inline const SavedKey<int> PlayerAge{Keys::PlayerAge, 1};
+inline const SavedKey<int> AgeGateValue{"AgeGateValue", -1};
+inline const SavedKey<std::string> FirstInstalledVersion{"FirstInstalledVersion"};
+inline const SavedKey<std::string> LastVersion{"LastVersion", "0.0.0"};
+inline const SavedKey<int> MapIndex{"Summer", 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> FirstLogin{"firstLogin"};
+inline const SavedKey<bool> Sound{Keys::Sound, true};
+inline const SavedKey<bool> Music{Keys::Music, true};
+inline const SavedKey<bool> AcceptedNotificationPrompt{Keys::AcceptedNotificationPrompt};
+inline const SavedKey<int> LastTimeAskNotification{"LastTimeAskNotification"};
+inline const SavedKey<int> HappyHourTimePeriod{"HappyHourTimePeriod"};
+inline const SavedKey<int> HappyHourNumTimePeriod{"HappyHourNumTimePeriod", 0, TypeOfSaved<int>(count)};
+
+// Lives.
+inline const SavedKey<int> Lives{"Lives", 0, TypeOfSaved<int>(count)};
+inline const SavedKey<std::string> LivesTime{"LivesTime", "", TypeOfSaved<int>(anyTime)};
+inline const SavedKey<int> LivesSpeedUpSpeed{"LivesSpeedUpSpeed", 1};
+inline const SavedKey<int> LivesSpeedUpStartTime{"LivesSpeedUpStartTime"};
+inline const SavedKey<int> LivesSpeedUpDuration{"LivesSpeedUpDuration"};
+inline const SavedKey<int> UnlimitedLivesTime{"UnlimitedLivesTime"};
+inline const SavedKey<int> UnlimitedLivesBuyTime{"UnlimitedLivesBuyTime"};
+
+}  // namespace SaveKeys
