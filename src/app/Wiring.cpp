@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "engine/Engine.h"
+#include "save/SaveManager.h"
 #include "save/SaveMigrationManager.h"
 #include "scenes/GameContext.h"
 #include "services/GameSituation.h"
@@ -62,6 +63,11 @@ void Wiring::ConnectPlayerState() {
     AnalyticManager::OnRoomUnlocksNeeded.Subscribe(
         this, [] { GameManager::Instance()->Rooms().RecalculateAllRoomUnlocks(); });
     QuillaryPopupManager::OnResetConfirmed.Subscribe(this, [] { GameManager::Instance()->StartOver(); });
+    // The game plays on without its save, so the player is told, once, that what is won may not last.
+    SaveManager::OnCannotSave.Subscribe(this, [] {
+        QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_SAVE_FAILED_TITLE", "MENU_SAVE_FAILED_BODY",
+                                                           "MENU_OK");
+    });
 }
 
 void Wiring::ConnectServices() {

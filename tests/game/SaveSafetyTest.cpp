@@ -14,7 +14,9 @@
 #include "game/GameTest.h"
 #include "game/RunLength.h"
 #include "playtest/Roamer.h"
+#include "save/EncryptionHelper.h"
 #include "save/SaveManager.h"
+#include "support/Folders.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +89,28 @@ private:
     sighandler_t handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// The key that the game's save is enciphered with, as its first scene sets it.
+std::string SaveCipherKey() {
+    const std::string boot = File::Read(SourceFolder() / "assets/scenes/Boot.json");
+    const std::string field = R"("symmetricKey": ")";
+    const std::size_t start = boot.find(field) + field.size();
+    return boot.substr(start, boot.find('"', start) - start);
+}
+
+Json ReadSave(const fs::path& path) {
+    return Json::Parse(EncryptionHelper::Decrypt(File::Read(path), SaveCipherKey()));
+}
+
+void WriteSave(const fs::path& path, const Json& save) {
+    File::Write(path, EncryptionHelper::Encrypt(save.Dump(), SaveCipherKey()));
+}
+
+bool IsUnfinishedWrite(const fs::path& file) { return file.extension() == ".tmp"; }
+
+int CountUnfinishedWrites(const fs::path& folder) {
+    return static_cast<int>(std::ranges::count_if(fs::directory_iterator(folder), IsUnfinishedWrite));
+}
+
 class SaveSafetyTest : public GameTest {
 protected:
     void TearDown() override { game.reset(); }
@@ -108,17 +132,42 @@ protected:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
-    /// Wins a level and gets into the next, with nothing but complaints about the save in the log.
-    void PlayWithoutSaving() {
+    /// Wins a level and gets into the next, with nothing but complaints about the save in the log, and the player told
+    /// of them once.
+    void PlayWithoutSaving(const std::vector<std::string>& complaints = {"The save could not be written"},
+                           bool isPlayerTold = true, const std::string& shot = "") {
         std::vector<std::string> errors;
         Log::OnLine.Subscribe(this, [&](Log::Level level, const std::string& line) {
             if (level == Log::Level::Error) errors.push_back(line);
         });
+        int told = 0;
+        SaveManager::OnCannotSave.Subscribe(this, [&] { ++told; });
         Launch();
+        Do("wait 3");
+        const auto isTold = [&] { return game->Run("ui").Dump().find("Progress Not Saved") != std::string::npos; };
+        EXPECT_EQ(isTold(), isPlayerTold);
+        if (!shot.empty()) Do("shot " + shot);
         for (const char* command : {"play", "bot", "suspend", "play"}) EXPECT_FALSE(game->Run(command).Contains("why"));
+        EXPECT_FALSE(isTold());
         Log::OnLine.UnsubscribeAll(this);
+        SaveManager::OnCannotSave.UnsubscribeAll(this);
         EXPECT_EQ(GameManager::Instance()->Level(), 2);
-        EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("The save could not be written")));
+        ASSERT_EQ(errors.size(), complaints.size());
+        for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_THAT(errors[i], HasSubstr(complaints[i]));
+        EXPECT_EQ(told, isPlayerTold ? 1 : 0);
+    }
+
+    fs::path Main() const { return folder.Path() / SaveFile::SAVE_FILE; }
+    fs::path Backup() const { return Main().concat(".bak"); }
+
+    /// Starts and quits twice, so that both files hold the player at `level`.
+    void SaveTwiceAtLevel(int level) {
+        for (int i = 0; i < 2; ++i) {
+            Launch();
+            GameManager::Instance()->SetLevel(level);
+            game->Quit();
+            game.reset();
+        }
     }
 
     TempFolder folder;
@@ -131,11 +180,14 @@ TEST_F(SaveSafetyTest, AGameKilledAtAnyMomentStartsAgainFromItsLastWholeSave) {
     Log::SetPrintLevel(Log::Level::Error);
 
     const int kills = RunLength(5, 500);
+    int killsInMidWrite = 0;
     for (int seed = 1; seed <= kills; ++seed) {
         SCOPED_TRACE(fmt::format("kill {}", seed));
         ASSERT_TRUE(PlayAndKill(seed, journal));
+        killsInMidWrite += CountUnfinishedWrites(folder.Path()) > 0 ? 1 : 0;
 
         Launch();
+        EXPECT_EQ(CountUnfinishedWrites(folder.Path()), 0);
         const int stamp = SaveManager::Instance()->GetInt(stampKey);
         const bool startsOver = journal.wasReset.exchange(false) && stamp == 0;
         ASSERT_TRUE(stamp == journal.written || stamp == journal.begun || startsOver) << stamp;
@@ -146,15 +198,14 @@ TEST_F(SaveSafetyTest, AGameKilledAtAnyMomentStartsAgainFromItsLastWholeSave) {
         game.reset();
     }
 
-    const auto isUnfinished = [](const fs::path& file) { return file.extension() == ".tmp"; };
-    fmt::print("{} kills, {} of them in mid-write, over {} saves\n", kills,
-               std::ranges::count_if(fs::directory_iterator(folder.Path()), isUnfinished), journal.begun.load());
+    fmt::print("{} kills, {} of them in mid-write, over {} saves\n", kills, killsInMidWrite, journal.begun.load());
     munmap(shared, sizeof(Journal));
 }
 
 TEST_F(SaveSafetyTest, AReadOnlyFolderIsReportedOnceAndTheGameGoesOn) {
     const ReadOnlyFolder readOnly(folder.Path());
-    PlayWithoutSaving();
+    PlayWithoutSaving({"The save could not be written"}, true,
+                      (fs::temp_directory_path() / "cannot-save.png").string());
     game->Quit();
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
@@ -165,14 +216,65 @@ TEST_F(SaveSafetyTest, AFullDiskSparesTheOldSaveAndTheNewOneIsWrittenOnceThereIs
     const std::string oldSave = File::Read(SaveFile::SaveFilePath());
     {
         const FullDisk full;
-        PlayWithoutSaving();
+        PlayWithoutSaving({"The backup could not be written", "The save could not be written"});
     }
     EXPECT_EQ(File::Read(SaveFile::SaveFilePath()), oldSave);
 
-    Do("wait 1");
+    Do("wait 3");
     game.reset();  // with no quit, which would save as well
     Launch();
     EXPECT_EQ(GameManager::Instance()->Level(), 2);
+}
+
+TEST_F(SaveSafetyTest, ABackupThatCannotBeReplacedStillLetsTheWinBeSaved) {
+    Launch();
+    game->Quit();
+    game.reset();
+    fs::remove(Backup());
+    fs::create_directories(Backup() / "in the way");
+    PlayWithoutSaving({"The backup could not be written"}, false);
+    game->Quit();
+    game.reset();
+    Launch();
+    EXPECT_EQ(GameManager::Instance()->Level(), 2);
+}
+
+TEST_F(SaveSafetyTest, ADamagedValueCostsThePlayerNothingWhileTheBackupIsGood) {
+    SaveTwiceAtLevel(5);
+    const Json good = ReadSave(Main());
+    for (const Json& damaged : {Json("abc"), Json("-3"), Json("99999999999"), Json::Array({5}), Json::Object()}) {
+        SCOPED_TRACE(damaged.Dump());
+        Json save = good;
+        save.Set("level", damaged);
+        WriteSave(Main(), save);
+        std::vector<std::string> warnings;
+        Log::OnLine.Subscribe(this, [&](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Warning) warnings.push_back(line);
+        });
+        Launch();
+        Log::OnLine.UnsubscribeAll(this);
+        EXPECT_THAT(warnings, testing::Contains(HasSubstr(R"(The value of "level" cannot be read)")));
+        EXPECT_EQ(GameManager::Instance()->Level(), 5);
+        Do("wait 3");
+        game->Quit();
+        game.reset();
+        // Had the damaged file been kept as the backup, the next damage would cost the player everything.
+        EXPECT_EQ(ReadSave(Backup())["level"], "5");
+        EXPECT_EQ(ReadSave(Main())["level"], "5");
+    }
+}
+
+TEST_F(SaveSafetyTest, WithNoGoodBackupADamagedValueCostsOnlyItself) {
+    SaveTwiceAtLevel(5);
+    Json save = ReadSave(Main());
+    save.Set("level", Json::Array({5}));
+    save.Set("coins", "123");
+    WriteSave(Main(), save);
+    fs::remove(Backup());
+    Launch();
+    EXPECT_EQ(GameManager::Instance()->Level(), 1);
+    EXPECT_EQ(GameManager::Instance()->Coins(), 123);
+    EXPECT_FALSE(SaveManager::Instance()->showDeletedSaveGame);
 }
 
 }  // namespace
