@@ -5,6 +5,7 @@
 #include "board/level_text/LevelData.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "level/CurrentLevel.h"
 
 namespace LevelIncome {
@@ -20,6 +21,6 @@ int ComboBonus() { return ConfigManager::OtherIncomes().GetInt("COMBO_BONUS"); }
 
 int CastleStars() { return GameManager::Instance()->Rooms().totalStars; }
 
-int StarBonus() { return ConfigManager::OtherIncomes().GetInt("STAR_BONUS") * CastleStars(); }
+int StarBonus() { return Saturated(std::int64_t{ConfigManager::OtherIncomes().GetInt("STAR_BONUS")} * CastleStars()); }
 
 }  // namespace LevelIncome

@@ -4,6 +4,8 @@
 #include "board/moves/BoardShuffleController.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "engine/assets/Paths.h"
+#include "engine/io/File.h"
 #include "engine/widgets/Label.h"
 #include "game/GameTest.h"
 #include "level/Boosters.h"
@@ -253,6 +255,29 @@ TEST_F(LevelPanelsTest, AWinOnADeadBoardStandsAndPaysWhatTheTallyShowed) {
 
     Do("tap WinPanel/Panel/Ok");
     Do("until scene RoomMenu");
+}
+
+TEST_F(LevelPanelsTest, BonusesBeyondAnyPurseAreTalliedAtTheLargestNumberAndNotBelowZero) {
+    // The player's own tables replace the shipped ones, and are read again as the level loads.
+    const std::string huge = std::to_string(std::numeric_limits<int>::max());
+    const std::string incomes =
+        Json::Object({{"otherIncomes", Json::Array({
+                                           Json::Object({{"id", "EXTRA_MOVE_BONUS"}, {"value", huge}}),
+                                           Json::Object({{"id", "STAR_BONUS"}, {"value", huge}}),
+                                           Json::Object({{"id", "COMBO_BONUS"}, {"value", huge}}),
+                                       })}})
+            .Dump();
+    std::filesystem::create_directories(Paths::Persistent() / "data");
+    File::Write(Paths::Persistent() / "data/otherIncomes.json", incomes);
+    Play(Level(deadBoard, "Red(1)", "Moves(7)"));
+    Player().Rooms().totalStars = 2;
+    WaitForLastReshuffle();
+    for (const Ref<NormalTile>& tile : CurrentLevel::Logic().Board().Tiles()) {
+        if (tile->TileColor() == TileColorType::Red) tile->Destroy();
+    }
+    WaitFor("GameStateWin");
+    EXPECT_EQ(TextOf("Coins/Body/Amount"), huge);
+    EXPECT_EQ(TextOf("TotalCoins"), "<sprite index=2>" + huge);
 }
 
 TEST_F(LevelPanelsTest, TheWaitOnADeadBoardEndsWithAQuit) {

@@ -6,6 +6,7 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/visual/effects/GameCoinController.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/particles/ParticleSystem.h"
@@ -179,7 +180,7 @@ void GameTarget::OnTileDestroyed(NormalTile& tile) {
 
 void GameTarget::AnimateComboCoin(Vec3 boardPosition) {
     ++numTriggerTilesAtWin;
-    coinsAmount += LevelIncome::ComboBonus();
+    coinsAmount = Saturated(std::int64_t{coinsAmount} + LevelIncome::ComboBonus());
     AnimateCoin(ToHudPlane(boardPosition), tweenMovementTime - tweenFadeTime, [this] { UpdateCoinText(); });
 }
 
@@ -214,7 +215,8 @@ void GameTarget::HandleFreeFallFinished() {
 void GameTarget::PlayBonus() {
     const BonusCoinsProperties& bonus = bonusCoinsProperties;
     const auto from = static_cast<float>(coinsAmount);
-    coinsAmount += LevelIncome::ExtraMoveBonus() + LevelIncome::StarBonus();
+    coinsAmount =
+        Saturated(std::int64_t{coinsAmount} + std::int64_t{LevelIncome::ExtraMoveBonus()} + LevelIncome::StarBonus());
 
     Tween::On(this, bonus.valueTextAnimationTime)
         .Value(from, static_cast<float>(coinsAmount),

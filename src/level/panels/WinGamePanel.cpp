@@ -2,6 +2,7 @@
 
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/audio/Sound.h"
@@ -59,7 +60,8 @@ void WinGamePanel::Describe(TypeBuilder<WinGamePanel>& type) {
 }
 
 int WinGamePanel::GetExtraMoveAndComboBonus() {
-    return LevelIncome::ExtraMoveBonus() + CurrentLevel::Logic().numberTriggerTilesAtWin * LevelIncome::ComboBonus();
+    return Saturated(LevelIncome::ExtraMoveBonus() +
+                     std::int64_t{CurrentLevel::Logic().numberTriggerTilesAtWin} * LevelIncome::ComboBonus());
 }
 
 void WinGamePanel::OnWake() {
@@ -99,7 +101,7 @@ int WinGamePanel::UpdateFieldsAndCalculateTotalCoins() const {
     bonus03->Show("MENU_WIN_STAR_BONUS", starBonus);
     bonus03->Object().SetActive(LevelIncome::CastleStars() > 0);
 
-    const int total = levelBonus + moveBonus + starBonus;
+    const int total = Saturated(std::int64_t{levelBonus} + moveBonus + starBonus);
     totalCoins->SetText(CoinsText(total));
     return total;
 }
