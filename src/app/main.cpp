@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/DataCheck.h"
 #include "engine/Engine.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Speaker.h"
@@ -10,14 +11,12 @@
 
 namespace {
 
-constexpr std::string_view firstScene = "Boot";
-
 void Play(const GameWindow::Options& options) {
     World world(std::random_device{}());
     Device::Install(std::make_unique<DesktopDevice>());
     GameWindow window(options);
     const std::unique_ptr<Speaker> speaker = Speaker::Open();
-    Scenes::Load(firstScene);
+    if (const std::string scene = DataCheck::FirstScene(); !scene.empty()) Scenes::Load(scene);
     window.Run(world);
 }
 
@@ -42,6 +41,7 @@ int main(int argc, char** argv) {
     try {
         Paths::SetPersistent(saveFolder);
         Play(options);
+        if (DataCheck::HasFailed()) return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillary: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,18 +1,50 @@
+#include "app/DataCheck.h"
 #include "config/BuildInfo.h"
 #include "config/GameConstants.h"
 #include "data/ConfigManager.h"
+#include "engine/assets/Paths.h"
 #include "engine/assets/Preferences.h"
+#include "engine/io/File.h"
+#include "engine/io/TempFolder.h"
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
 #include "localisation/Localization.h"
 #include "localisation/QuillaryLocalizationManager.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
+#include "support/Folders.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's data as links to the real files, less one archive, or with that one cut short; or no data at all.
+class BrokenData {
+public:
+    BrokenData(std::string_view archive, bool isDamaged) {
+        const fs::path real = BuildFolder() / "data";
+        const fs::path data = folder.Path() / "data";
+        fs::create_directories(data / "resources");
+        fs::create_symlink(real / "streaming", data / "streaming");
+        for (const fs::directory_entry& entry : fs::directory_iterator(real / "resources")) {
+            const fs::path copy = data / "resources" / entry.path().filename();
+            if (entry.path().filename() != archive) {
+                fs::create_symlink(entry.path(), copy);
+            } else if (isDamaged) {
+                File::Write(copy, File::Read(entry.path()).substr(0, 5000));
+            }
+        }
+        Paths::SetData(data);
+    }
+    BrokenData() { Paths::SetData(folder.Path() / "nothing"); }
+    ~BrokenData() { Paths::SetData({}); }
+
+private:
+    TempFolder folder;
+};
 
 class StartUpTest : public GameTest {
 protected:
@@ -79,6 +111,53 @@ TEST_F(StartUpTest, AnOutdatedGameOnlyLeadsToTheStore) {
                 ElementsAre("https://example.com/store/apps/com.example.quillary"));
     EXPECT_TRUE(Shows("MENU_INFERIOR_VERSION_BODY"));
     EXPECT_FALSE(Shows("MENU_TITLE_PLAY"));
+}
+
+TEST_F(StartUpTest, MissingOrDamagedDataIsNamedOnTheGamesOwnScreenWhileThatCanBeDrawn) {
+    const struct {
+        std::string archive;
+        bool isDamaged;
+        std::string named;
+    } cases[] = {{"resources", false, "missing: "}, {"resources", true, "damaged"}, {"sounds", false, "missing: "}};
+    for (const auto& [archive, isDamaged, named] : cases) {
+        SCOPED_TRACE(archive + (isDamaged ? " damaged" : " missing"));
+        const BrokenData data(archive, isDamaged);
+        Start();
+        Do("until visible Quit");
+        Do("wait 1");
+        const std::string screen = Do("ui").Dump();
+        EXPECT_THAT(screen, testing::HasSubstr(DataCheck::Text("MENU_DATA_MISSING_TITLE")));
+        EXPECT_THAT(screen, testing::HasSubstr(named));
+        EXPECT_THAT(screen, testing::HasSubstr("resources/" + archive));
+        if (archive == "resources" && !isDamaged)
+            Do("shot " + (fs::temp_directory_path() / "data-missing.png").string());
+        Do("tap Quit");
+        EXPECT_TRUE(game->HasQuit());
+        // The pack that cannot be opened is named by the engine too.
+        EXPECT_EQ(game->ErrorCount(), isDamaged ? 2 : 1);
+        EXPECT_TRUE(DataCheck::HasFailed());
+        game.reset();
+    }
+}
+
+TEST_F(StartUpTest, DataTooBrokenForTheGamesScreenIsNamedInTheDevicesDialog) {
+    for (const bool hasFolder : {true, false}) {
+        SCOPED_TRACE(hasFolder);
+        const std::optional<BrokenData> data = hasFolder ? std::optional<BrokenData>(std::in_place, "scenes", false)
+                                                         : std::optional<BrokenData>(std::in_place);
+        Start();
+        Do("wait 0.5");
+        const DeviceDialog* dialog = RecordingDevice::Current().CurrentDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title, DataCheck::Text("MENU_DATA_MISSING_TITLE"));
+        EXPECT_THAT(dialog->message, testing::HasSubstr(hasFolder ? "resources/scenes" : "nothing"));
+        EXPECT_EQ(dialog->buttons[0], DataCheck::Text("MENU_DATA_MISSING_QUIT"));
+        RecordingDevice::Current().AnswerDialog(0);
+        Do("wait 0.5");
+        EXPECT_TRUE(game->HasQuit());
+        EXPECT_EQ(game->ErrorCount(), 1);
+        game.reset();
+    }
 }
 
 }  // namespace

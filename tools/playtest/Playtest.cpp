@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include "app/DataCheck.h"
 #include "economy/GameManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Sound.h"
@@ -126,7 +127,9 @@ void Playtest::Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock) {
     hasQuit = false;
     Screen::SetSize(size.x, size.y);
     Time::SetUtcNow(clock);
-    if (Scenes::Exists(firstScene)) Scenes::Load(firstScene);
+    // The game's own first scene comes only after its data has been found whole.
+    const std::string scene = firstScene == DataCheck::gameFirstScene ? DataCheck::FirstScene() : firstScene;
+    if (Scenes::Exists(scene)) Scenes::Load(scene);
 }
 
 void Playtest::Glide(float seconds, const std::function<void(float share)>& place) {

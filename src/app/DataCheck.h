@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Whether the game's own data is there and can be read, before anything is built from it.
+namespace DataCheck {
+
+inline constexpr char gameFirstScene[] = "Boot";
+
+/// What is missing or damaged, one line each; empty when the data is whole.
+std::vector<std::string> Problems();
+/// The scene to begin with: the game's first when its data is whole. Otherwise the problems are logged and the
+/// player is told of them, on a screen of the game's own when that can still be drawn and in the device's own dialog
+/// when not, and the game ends once the player has read it. Empty when there is no scene to load.
+std::string FirstScene();
+/// Whether `FirstScene` found the data unusable.
+bool HasFailed();
+/// A text of the start-up, which cannot come from the data: the game carries its own copy.
+std::string Text(std::string_view key);
+
+}  // namespace DataCheck
