@@ -273,6 +273,8 @@ private:
     void LoadRecordFiles();
     void LoadPlayerPrefs();
     void LoadSavedFields(SavedMoment moment);
+    template <int booster>
+    static SavedField BoosterField(std::string_view key, std::string_view startingCount);
     void LoadRoomRecords();
     void SaveRoomRecords() const;
     void ChangePowerups(Powerups powerup, std::int64_t change);

@@ -91,6 +91,17 @@ protected:
         game->WaitUntil([] { return !BoardShuffleController::Instance()->IsEnabled(); }, "the shuffler to give up");
     }
 
+    /// With 7 moves left, which the tally pays for.
+    void WinADeadBoardWithTwoStars() {
+        Play(Level(deadBoard, "Red(1)", "Moves(7)"));
+        Player().Rooms().totalStars = 2;
+        WaitForLastReshuffle();
+        for (const Ref<NormalTile>& tile : CurrentLevel::Logic().Board().Tiles()) {
+            if (tile->TileColor() == TileColorType::Red) tile->Destroy();
+        }
+        WaitFor("GameStateWin");
+    }
+
     void HammerCornerTile() {
         Do("tap Hammer");
         game->Tap(CurrentLevel::Logic().gameCamera->WorldToScreen(CornerTile()->WorldPosition()));
@@ -236,13 +247,7 @@ TEST_F(LevelPanelsTest, ADeadBoardLeadsToTheOfferWhichBringsTheShufflerBack) {
 }
 
 TEST_F(LevelPanelsTest, AWinOnADeadBoardStandsAndPaysWhatTheTallyShowed) {
-    Play(Level(deadBoard, "Red(1)", "Moves(7)"));
-    Player().Rooms().totalStars = 2;
-    WaitForLastReshuffle();
-    for (const Ref<NormalTile>& tile : CurrentLevel::Logic().Board().Tiles()) {
-        if (tile->TileColor() == TileColorType::Red) tile->Destroy();
-    }
-    WaitFor("GameStateWin");
+    WinADeadBoardWithTwoStars();
 
     const ConfigData& incomes = ConfigManager::OtherIncomes();
     const int total =
@@ -269,13 +274,7 @@ TEST_F(LevelPanelsTest, BonusesBeyondAnyPurseAreTalliedAtTheLargestNumberAndNotB
             .Dump();
     std::filesystem::create_directories(Paths::Persistent() / "data");
     File::Write(Paths::Persistent() / "data/otherIncomes.json", incomes);
-    Play(Level(deadBoard, "Red(1)", "Moves(7)"));
-    Player().Rooms().totalStars = 2;
-    WaitForLastReshuffle();
-    for (const Ref<NormalTile>& tile : CurrentLevel::Logic().Board().Tiles()) {
-        if (tile->TileColor() == TileColorType::Red) tile->Destroy();
-    }
-    WaitFor("GameStateWin");
+    WinADeadBoardWithTwoStars();
     EXPECT_EQ(TextOf("Coins/Body/Amount"), huge);
     EXPECT_EQ(TextOf("TotalCoins"), "<sprite index=2>" + huge);
 }

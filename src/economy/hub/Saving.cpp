@@ -31,6 +31,14 @@ std::map<std::string, Value> ReadMap(std::string_view key, const std::string& te
 
 }  // namespace
 
+template <int booster>
+GameManager::SavedField GameManager::BoosterField(std::string_view key, std::string_view startingCount) {
+    return {key, SavedField::Number{[](const GameManager& p) { return p.powerupCounts[booster]; },
+                                    [](GameManager& p, int v) { p.powerupCounts[booster] = v; },
+                                    {.setting = startingCount},
+                                    anyNumber}};
+}
+
 std::vector<GameManager::SavedField>& GameManager::SavedFields() {
     using Number = Field::Number;
     using Text = Field::Text;
@@ -64,22 +72,10 @@ std::vector<GameManager::SavedField>& GameManager::SavedFields() {
                                    {},
                                    count}},
         // A booster count may rightly fall below zero: nothing bounds what is used.
-        {"power1num", Number{[](const Player& p) { return p.powerupCounts[0]; },
-                             [](Player& p, int v) { p.powerupCounts[0] = v; },
-                             {.setting = "POWERUP_START_1"},
-                             anyNumber}},
-        {"power2num", Number{[](const Player& p) { return p.powerupCounts[1]; },
-                             [](Player& p, int v) { p.powerupCounts[1] = v; },
-                             {.setting = "POWERUP_START_2"},
-                             anyNumber}},
-        {"power3num", Number{[](const Player& p) { return p.powerupCounts[2]; },
-                             [](Player& p, int v) { p.powerupCounts[2] = v; },
-                             {.setting = "POWERUP_START_3"},
-                             anyNumber}},
-        {"power4num", Number{[](const Player& p) { return p.powerupCounts[3]; },
-                             [](Player& p, int v) { p.powerupCounts[3] = v; },
-                             {.setting = "POWERUP_START_4"},
-                             anyNumber}},
+        BoosterField<0>("power1num", "POWERUP_START_1"),
+        BoosterField<1>("power2num", "POWERUP_START_2"),
+        BoosterField<2>("power3num", "POWERUP_START_3"),
+        BoosterField<3>("power4num", "POWERUP_START_4"),
         {"rawNewItemData", Text{[](const Player& p) { return p.rawNewItemData; },
                                 [](Player& p, std::string v, std::string_view) {
                                     if (v != p.rawNewItemData) ItemInventory::ForgetLists();
