@@ -16,7 +16,7 @@ namespace {
 
 // The English texts of the start-up, as they stand in the assets, built into the game.
 constexpr std::string_view startupTexts =
-#include "StartupTexts.inc"
+#include "app/StartupTexts.inc"
     ;
 
 /// The archives without which nothing of the game can be shown.

@@ -10,6 +10,10 @@ REGISTER_TYPE(BrimoraBlackboard, Component);
 
 namespace {
 
+const SavedKey<int>& ageGateValueKey = SaveKeys::AgeGateValue;
+const SavedKey<std::string>& firstInstalledVersion = SaveKeys::FirstInstalledVersion;
+const SavedKey<int>& mapIdxKey = SaveKeys::MapIndex;
+
 struct Registry {
     Ref<BrimoraBlackboard> instance;
     bool isInstanceDestroyed = false;
@@ -59,16 +63,16 @@ void BrimoraBlackboard::ResetAllProgress() {
     Preferences::Save();
 }
 
-std::string BrimoraBlackboard::GetFirstInstalledVersion() { return SaveKeys::FirstInstalledVersion.Value(); }
+std::string BrimoraBlackboard::GetFirstInstalledVersion() { return firstInstalledVersion.Value(); }
 
 bool BrimoraBlackboard::UseSummerTheme() {
     const std::string scene = Scenes::ActiveName();
     return scene == "GameSummer" || scene == "MapSummer" || scene == "MapSpring";
 }
 
-int BrimoraBlackboard::GetCurrentMapIdx() { return SaveKeys::MapIndex.Value(); }
+int BrimoraBlackboard::GetCurrentMapIdx() { return mapIdxKey.Value(); }
 
-void BrimoraBlackboard::SetCurrentMapIdx(int mapIdx) { SaveKeys::MapIndex.SetValue(mapIdx); }
+void BrimoraBlackboard::SetCurrentMapIdx(int mapIdx) { mapIdxKey.SetValue(mapIdx); }
 
 void BrimoraBlackboard::UpdateCurrentMapIdx() {
     const std::string scene = Scenes::ActiveName();
@@ -80,20 +84,20 @@ int BrimoraBlackboard::AbsoluteLevel() {
     return absoluteLevel;
 }
 
-int BrimoraBlackboard::Age() const { return SaveKeys::AgeGateValue.Value(); }
+int BrimoraBlackboard::Age() const { return ageGateValueKey.Value(); }
 
 void BrimoraBlackboard::SetAge(int age) {
-    SaveKeys::AgeGateValue.SetValue(age);
+    ageGateValueKey.SetValue(age);
     OnAgeSet.Raise();
 }
 
 void BrimoraBlackboard::OnWake() {
     Object().KeepAcrossScenes();
-    isFirstBoot = !SaveKeys::AgeGateValue.Exists();
+    isFirstBoot = !ageGateValueKey.Exists();
     if (!GetFirstInstalledVersion().empty()) return;
     const std::string version =
         isFirstBoot ? PlatformUtilsManager::GetBundleVersion() : DEFAULT_FIRST_INSTALLED_VERSION;
-    SaveKeys::FirstInstalledVersion.SetValue(version);
+    firstInstalledVersion.SetValue(version);
 }
 
 void BrimoraBlackboard::OnDestroy() {

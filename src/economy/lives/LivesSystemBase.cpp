@@ -11,6 +11,10 @@ REGISTER_TYPE(LivesSystemBase, Component);
 
 namespace {
 
+const SavedKey<int>& speedUpSpeedKey = SaveKeys::LivesSpeedUpSpeed;
+const SavedKey<int>& speedUpSpeedStartTimeKey = SaveKeys::LivesSpeedUpStartTime;
+const SavedKey<int>& speedUpSpeedDurationKey = SaveKeys::LivesSpeedUpDuration;
+
 std::int64_t Now() { return TimeManager::Instance()->GetTime(); }
 
 }  // namespace
@@ -19,9 +23,9 @@ void LivesSystemBase::InitLivesSystem() {
     LoadConfiguration();
     SetLives(SavedLives());
     waitTime = SavedWaitTime();
-    speedUpSpeed = SaveKeys::LivesSpeedUpSpeed.Value();
-    speedUpDuration = SaveKeys::LivesSpeedUpDuration.Value();
-    speedUpStartTime = SaveKeys::LivesSpeedUpStartTime.Value();
+    speedUpSpeed = speedUpSpeedKey.Value();
+    speedUpDuration = speedUpSpeedDurationKey.Value();
+    speedUpStartTime = speedUpSpeedStartTimeKey.Value();
 }
 
 void LivesSystemBase::UpdateLivesSystem() {
@@ -56,8 +60,8 @@ void LivesSystemBase::IncrementNumLives(int quantity) {
 }
 
 void LivesSystemBase::SaveLivesAndNotify(int count, std::int64_t timerStart, bool notifications) {
-    SaveKeys::Lives.SetValue(count);
-    SaveKeys::LivesTime.SetValue(std::to_string(timerStart));
+    SaveValue<int>(livesKey).SetValue(count);
+    SaveValue<std::string>(livesTimeKey).SetValue(std::to_string(timerStart));
     SetLivesForNotify(count);
     if (!notifications) return;
     if (count == 0) {
@@ -79,13 +83,13 @@ void LivesSystemBase::LoadConfiguration() {
 }
 
 // A count below zero would lock the player out for good. One above the maximum is what a purchase leaves, and stays.
-int LivesSystemBase::SavedLives() const { return std::max(SaveKeys::Lives.Or(maxLives), 0); }
+int LivesSystemBase::SavedLives() const { return std::max(SaveValue<int>(livesKey, maxLives).GetValue(), 0); }
 
 std::int64_t LivesSystemBase::SavedWaitTime() const {
     const std::int64_t now = Now();
-    const std::string text = SaveKeys::LivesTime.Or(std::to_string(now));
+    const std::string text = SaveValue<std::string>(livesTimeKey, std::to_string(now)).GetValue();
     const std::optional<std::int64_t> saved = Strings::ParseInt64(text);
-    if (!saved) Log::Error("[LivesSystem] The saved value \"{}\" is unreadable: {}", SaveKeys::LivesTime.Key(), text);
+    if (!saved) Log::Error("[LivesSystem] The saved value \"{}\" is unreadable: {}", livesTimeKey, text);
     return Clamp(saved.value_or(now), 0, now);
 }
 
@@ -100,9 +104,9 @@ void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration, std::int6
     speedUpSpeed = speed;
     speedUpStartTime = time;
     speedUpDuration = duration;
-    SaveKeys::LivesSpeedUpSpeed.SetValue(speed);
-    SaveKeys::LivesSpeedUpStartTime.SetValue(Saturated(time));
-    SaveKeys::LivesSpeedUpDuration.SetValue(duration);
+    speedUpSpeedKey.SetValue(speed);
+    speedUpSpeedStartTimeKey.SetValue(Saturated(time));
+    speedUpSpeedDurationKey.SetValue(duration);
 }
 
 std::string LivesSystemBase::GetSpeedupString() const {
@@ -112,7 +116,7 @@ std::string LivesSystemBase::GetSpeedupString() const {
 
 void LivesSystemBase::AddUnlimitedLivesPeriod(std::int64_t secondsToAdd) {
     const int count = std::max(maxLives, lives);
-    SaveKeys::Lives.SetValue(count);
+    SaveValue<int>(livesKey).SetValue(count);
     SetLives(count);
     SaveKeys::UnlimitedLivesTime.SetValue(Saturated(Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
     SaveKeys::UnlimitedLivesBuyTime.SetValue(Saturated(Now()));

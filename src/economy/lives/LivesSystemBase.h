@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/Component.h"
+#include "save/SaveKeys.h"
 
 /// The count of lives, the timer that refills it, and the unlimited-lives period; moments are game time.
 class LivesSystemBase : public Component {
@@ -44,6 +45,9 @@ public:
     virtual std::string GetTimerString() const;
 
     int MaxLives() const { return maxLives; }
+    /// The save keys of the count and the timer, as `SaveKeys` declares them.
+    std::string livesKey = SaveKeys::Lives.Key();
+    std::string livesTimeKey = SaveKeys::LivesTime.Key();
     /// Seconds for each life.
     int LifeRefillTime() const { return lifeRefillTime; }
     /// When the current interval began.
