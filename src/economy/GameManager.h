@@ -21,7 +21,8 @@ class Label;
 class LevelData;
 class LivesController;
 
-/// The player's progress, and the one writer of it into the save; `hub/` has a source file for each concern.
+/// The player's progress, and the one writer of it into the save, through `SavedFields`; `hub/` has a source file for
+/// each concern.
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
     using Location = AnalyticModuleBase::Location;

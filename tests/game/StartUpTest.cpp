@@ -4,6 +4,7 @@
 #include "data/ConfigManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Preferences.h"
+#include "engine/base/Strings.h"
 #include "engine/io/File.h"
 #include "engine/io/TempFolder.h"
 #include "engine/platform/RecordingDevice.h"
@@ -156,6 +157,57 @@ TEST_F(StartUpTest, DataTooBrokenForTheGamesScreenIsNamedInTheDevicesDialog) {
         Do("wait 0.5");
         EXPECT_TRUE(game->HasQuit());
         EXPECT_EQ(game->ErrorCount(), 1);
+        game.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped general table with some of its values replaced, as a table in the player's folder replaces it.
+class OwnGeneralTable {
+public:
+    explicit OwnGeneralTable(const std::function<Json(const std::string& id, const Json& value)>& replace) {
+        const Json shipped = Json::Parse(File::Read(Paths::Streaming() / "data/generalConfig.json"));
+        Json rows = Json::Array();
+        for (const Json& row : shipped["generalConfig"].Items()) {
+            rows.Push(Json::Object({{"id", row["id"]}, {"value", replace(row["id"].AsString(), row["value"])}}));
+        }
+        fs::create_directories(folder.Path() / "data");
+        File::Write(folder.Path() / "data/generalConfig.json", Json::Object({{"generalConfig", rows}}).Dump());
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(StartUpTest, ACountOfLevelsThatLeavesNoneIsTakenForTheLevelTable) {
+    for (const char* count : {"0", "-3"}) {
+        SCOPED_TRACE(count);
+        const OwnGeneralTable table([&](const std::string& id, const Json& value) {
+            return id == "MAX_NUMBER_OF_LEVELS" ? Json(count) : value;
+        });
+        Start({.data = table.folder.Path()});
+        EXPECT_TRUE(Do("play")["started"].AsBool());
+        EXPECT_TRUE(Do("bot")["won"].AsBool());
+        EXPECT_EQ(Do("player")["level"].AsInt(), 2);
+        game->Quit();
+        game.reset();
+    }
+}
+
+TEST_F(StartUpTest, NoNumberInTheGeneralTableBreaksTheGame) {
+    for (const char* number : {"0", "-7", "2147483647", "-2147483648"}) {
+        SCOPED_TRACE(number);
+        const OwnGeneralTable table([&](const std::string&, const Json& value) {
+            return Strings::ParseDouble(value.AsString()) ? Json(number) : value;
+        });
+        Start({.data = table.folder.Path()});
+        // With no lives there is no level to play, which is for the table to decide; the game only has to go on.
+        for (const char* command : {"play", "bot", "back", "play", "suspend"}) game->Run(command);
+        EXPECT_FALSE(game->HasQuit());
+        EXPECT_EQ(game->ErrorCount(), 0);
+        game->Quit();
         game.reset();
     }
 }
