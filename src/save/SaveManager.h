@@ -73,7 +73,7 @@ private:
     std::function<bool()> isLoadingScene;
     bool isInitialised = false;
     float localTimer = 2;
-    /// Retries come every frame, so a failure is logged only when it differs from the one before.
+    /// A write that fails is tried again and again, so a failure is logged only when it differs from the one before.
     std::string lastFailure;
     bool hasToldOfFailure = false;
 };

@@ -19,7 +19,8 @@ int MaxNumberOfLevels() {
     const std::string text = ConfigManager::General().GetString(setting);
     if (std::exchange(warnedOf, text) != text) {
         Log::Warning(
-            "[GameManager] \"{}\" is \"{}\", which leaves no level to play; the {} of the level table are played",
+            "[GameManager] \"{}\" is \"{}\", which leaves no level to play; the {} levels of the level table are "
+            "played",
             setting, text, levelsInTable);
     }
     return levelsInTable;
