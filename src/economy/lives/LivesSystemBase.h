@@ -45,9 +45,6 @@ public:
     virtual std::string GetTimerString() const;
 
     int MaxLives() const { return maxLives; }
-    /// The save keys of the count and the timer, as `SaveKeys` declares them.
-    std::string livesKey = SaveKeys::Lives.Key();
-    std::string livesTimeKey = SaveKeys::LivesTime.Key();
     /// Seconds for each life.
     int LifeRefillTime() const { return lifeRefillTime; }
     /// When the current interval began.
@@ -57,8 +54,9 @@ private:
     void OnWake() override { Object().KeepAcrossScenes(); }
     std::int64_t SpeedUpEnd() const { return speedUpStartTime + speedUpDuration; }
 
-    std::string livesKey = "Lives";
-    std::string livesTimeKey = "LivesTime";
+    /// The save keys of the count and the timer, as `SaveKeys` declares them.
+    std::string livesKey = SaveKeys::Lives.Key();
+    std::string livesTimeKey = SaveKeys::LivesTime.Key();
     int maxLives = 0;
     int lifeRefillTime = 0;
     std::int64_t waitTime = 0;
