@@ -2,6 +2,7 @@
 #include "config/BuildInfo.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "engine/widgets/Button.h"
 #include "localisation/Localization.h"
 #include "scenes/BrimoraBlackboard.h"
@@ -36,7 +37,7 @@ LevelEntryList LoadBucket(const ConfigData& table, std::string_view rewardFile, 
 
 void GameManager::SetLevel(int level) {
     const int lowest = BuildInfo::AppEnvId() == "PROD" ? 1 : 0;
-    Store(playerLevel, Clamp(level, lowest, MaxNumberOfLevels() + 1));
+    Store(playerLevel, Clamp(level, lowest, Saturated(std::int64_t{MaxNumberOfLevels()} + 1)));
     BrimoraBlackboard::Instance()->SetAbsoluteLevel(playerLevel);
     UpdatePlayButton();
     UpdateCurrentLevelData();
