@@ -159,3 +159,26 @@ TEST_F(BakeTest, ABadSourceStopsTheBakeAndNamesThePlace) {
 }
 
 }  // namespace
+
+TEST_F(BakeTest, TheClosingLineSaysWhatWasDoneInWords) {
+    Write("resources/a.piece.txt", "a");
+    const Baker::Report first = Bake();
+    EXPECT_EQ(first.Summary(), fmt::format("Content: baked 1 changed sources of 1; wrote the data folder's {} files.",
+                                           first.filesWritten));
+    const Baker::Report again = Bake();
+    EXPECT_EQ(again.Summary(), fmt::format("Content: none of the 1 sources had changed; the data folder's {} files "
+                                           "were up to date.",
+                                           again.filesKept));
+    Write("resources/b.piece.txt", "b");
+    EXPECT_THAT(Bake().Summary(), testing::MatchesRegex("Content: baked 1 changed sources of 2; rewrote [0-9]+ of "
+                                                        "the data folder's [0-9]+ files\\."));
+}
+
+TEST_F(BakeTest, PagesAreCopiedAsTheyStand) {
+    Write("pages/en/terms.html", "<p>Be kind.</p>");
+    BakeCleanly();
+    EXPECT_EQ(File::Read(Paths::Data() / "pages/en/terms.html"), "<p>Be kind.</p>");
+    std::filesystem::remove_all(folder / "assets/pages");
+    BakeCleanly();
+    EXPECT_FALSE(std::filesystem::exists(Paths::Data() / "pages/en/terms.html"));
+}

@@ -24,11 +24,13 @@ const fs::path streamingFolder = "streaming";
 const fs::path bundleFolder = streamingFolder / "bundle";
 const std::string dependenciesFile = "bundles.json";
 const std::string textFolder = "text/en/";
+/// Web pages that the game opens in the player's browser, copied as they stand.
+const fs::path pageFolder = "pages";
 
 /// Whether the file is joined with others of its folder rather than baked by a step.
 bool IsJoined(const SourceFile& file) {
-    return file.Folder(0) == "tables" || file.Folder(0) == "levels" || file.path == dependenciesFile ||
-           file.path.native().starts_with(textFolder);
+    return file.Folder(0) == "tables" || file.Folder(0) == "levels" || file.Folder(0) == pageFolder ||
+           file.path == dependenciesFile || file.path.native().starts_with(textFolder);
 }
 
 /// Empty for a file that lies outside every pack, and can only serve other sources.
@@ -74,6 +76,8 @@ Baker::Report Baker::Bake(const Options& options) {
     baker.Attempt([&] { baker.AddTexts(); });
     baker.Attempt([&] { At(dependenciesFile, [&] { baker.AddBundleManifest(); }); });
     baker.Attempt([&] { baker.AddDataFiles(); });
+    baker.AddPages();
+    baker.report.sourcesSeen = baker.sources.Files().size();
     if (baker.report.errors.empty()) {
         baker.ZipPacks();
         baker.AddContentManifest("data");
@@ -159,6 +163,10 @@ void Baker::AddDataFiles() {
     }
 }
 
+void Baker::AddPages() {
+    for (const SourceFile& page : sources.StartingWith(pageFolder.string() + "/")) files[page.path] = page.text;
+}
+
 void Baker::ZipPacks() {
     for (auto& [path, assets] : packs) {
         // What is large is compressed already, and stored entries are read at the speed of the disk.
@@ -187,10 +195,13 @@ void Baker::WriteFiles() {
             fs::create_directories(target.parent_path());
             File::Replace(target, bytes);  // a running game keeps reading the archive that it opened
             ++report.filesWritten;
+        } else {
+            ++report.filesKept;
         }
     }
     std::vector<fs::path> stale;
-    for (const fs::path& folder : {resourceFolder, streamingFolder}) {
+    for (const fs::path& folder : {resourceFolder, streamingFolder, pageFolder}) {
+        if (!fs::is_directory(options.data / folder)) continue;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.data / folder)) {
             if (entry.is_regular_file() && !files.contains(entry.path().lexically_relative(options.data))) {
                 stale.push_back(entry);
@@ -200,4 +211,14 @@ void Baker::WriteFiles() {
     for (const fs::path& path : stale) {
         fs::remove(path);
     }
+}
+
+std::string Baker::Report::Summary() const {
+    const std::string sources = sourcesBaked == 0
+                                    ? fmt::format("Content: none of the {} sources had changed", sourcesSeen)
+                                    : fmt::format("Content: baked {} changed sources of {}", sourcesBaked, sourcesSeen);
+    const size_t files = filesWritten + filesKept;
+    if (filesWritten == 0) return fmt::format("{}; the data folder's {} files were up to date.", sources, files);
+    if (filesKept == 0) return fmt::format("{}; wrote the data folder's {} files.", sources, files);
+    return fmt::format("{}; rewrote {} of the data folder's {} files.", sources, filesWritten, files);
 }

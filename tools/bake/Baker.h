@@ -23,7 +23,12 @@ public:
         /// One for each bad source, naming the file and the place. With any, the data folder is left as it was.
         std::vector<std::string> errors;
         size_t sourcesBaked = 0;
+        size_t sourcesSeen = 0;
         size_t filesWritten = 0;
+        size_t filesKept = 0;
+
+        /// One line that says what the bake did, for the build's output.
+        std::string Summary() const;
     };
 
     static Report Bake(const Options& options);
@@ -39,6 +44,7 @@ private:
     void AddTexts();
     void AddBundleManifest();
     void AddDataFiles();
+    void AddPages();
     void AddContentManifest(const std::string& item);
     void ZipPacks();
     void WriteFiles();

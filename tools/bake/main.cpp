@@ -44,7 +44,7 @@ int main(int argc, char** argv) try {
     if (!report.errors.empty()) {
         return EXIT_FAILURE;
     }
-    fmt::print("Baked {} sources, wrote {} files\n", report.sourcesBaked, report.filesWritten);
+    fmt::print("{}\n", report.Summary());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "bake: error: {}\n", error.what());
