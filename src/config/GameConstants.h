@@ -50,15 +50,15 @@ inline constexpr char TermsOfUse[] = "terms_of_use_link_id";
 inline constexpr char Eula[] = "eula_link_id";
 }  // namespace CoppaLinkIds
 
-/// The publisher's pages; {0} stands for the language.
+/// The pages that come with the game, in its data folder; {0} stands for the language.
 namespace WebLinks {
-inline constexpr char PrivacyPolicy[] = "https://example.com/{0}/privacy";
-inline constexpr char TermsOfUse[] = "https://example.com/{0}/terms";
-inline constexpr char Eula[] = "https://example.com/{0}/licence";
-inline constexpr char CustomerSupport[] = "https://example.com/support";
-inline constexpr char DNSMI[] = "https://example.com/privacy/do-not-sell";
-inline constexpr char CaliforniaPrivacyRights[] = "https://example.com/privacy/california";
-inline constexpr char ChildrenPrivacyPolicy[] = "https://example.com/privacy/children";
+inline constexpr char PrivacyPolicy[] = "pages/{0}/privacy.html";
+inline constexpr char TermsOfUse[] = "pages/{0}/terms.html";
+inline constexpr char Eula[] = "pages/{0}/licence.html";
+inline constexpr char CustomerSupport[] = "pages/en/support.html";
+inline constexpr char DNSMI[] = "pages/en/privacy.html#your-data";
+inline constexpr char CaliforniaPrivacyRights[] = "pages/en/privacy.html#california";
+inline constexpr char ChildrenPrivacyPolicy[] = "pages/en/privacy.html#children";
 }  // namespace WebLinks
 
 /// The templates of the room characters.

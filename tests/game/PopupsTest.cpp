@@ -5,6 +5,7 @@
 #include "game/GameTest.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
+#include "ui/popups/CoppaPopup.h"
 #include "ui/popups/QuillaryPopupManager.h"
 #include "ui/popups/TooltipPopup.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 using Type = QuillaryPopupManager::PopupAction::Type;
+
+std::string PageAddress(const std::string& page) { return "file://" + (Paths::Data() / page).string(); }
 
 class PopupsTest : public GameTest {
 protected:
@@ -26,6 +29,11 @@ protected:
     }
     static QuillaryPopupManager& Popups() { return *QuillaryPopupManager::Instance(); }
     static std::size_t OpenCount() { return FindComponents<MessagePopup>().size(); }
+    bool Shows(const std::string& textKey) {
+        const std::string text = Localization::GetString(textKey);
+        return std::ranges::any_of(Do("ui")["items"].Items(),
+                                   [&](const Json& item) { return item["text"].AsString() == text; });
+    }
 
     Callback Note(std::string what) {
         return [this, what] { notes.push_back(what); };
@@ -114,7 +122,7 @@ TEST_F(PopupsTest, TheSettingsSwitchSoundOffAndOpenAPageOnlyAfterAsking) {
     Popups().ShowRoomSettingsPopup();
     Answer("tap Links/Licence");
     Answer("tap Answers/Ok");
-    EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre("https://example.com/en/licence"));
+    EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre(PageAddress("pages/en/licence.html")));
 }
 
 TEST_F(PopupsTest, StartingOverWipesTheSaveOnceAndBringsTheSoundBack) {
@@ -191,6 +199,43 @@ TEST_F(PopupsTest, EveryPopupFitsEveryScreen) {
             Do("back");
         }
     }
+}
+
+/// A point of the screen, in pixels from the bottom left, where the label shows that link.
+std::optional<Vec2> WhereLinkIs(Label& label, std::string_view linkId) {
+    const Rect rect = label.ScreenRect();
+    for (float y = rect.Min().y; y < rect.Max().y; y += 2) {
+        for (float x = rect.Min().x; x < rect.Max().x; x += 2) {
+            if (label.LinkAt({x, y}) == linkId) return Vec2{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(PopupsTest, TheAgeGatesLinksOpenThePagesThatComeWithTheGame) {
+    Popups().ShowCoppaPopup([](int) {});
+    Do("wait 1");
+    const Ref<Label> legal = FindComponent<CoppaPopup>()->Object().FindChild("Panel/Legal")->GetComponent<Label>();
+    for (const char* link : {"terms_of_use_link_id", "eula_link_id", "privacy_policy_link_id"}) {
+        const std::optional<Vec2> where = WhereLinkIs(*legal, link);
+        ASSERT_TRUE(where) << link;
+        Do(fmt::format("tap {} {}", where->x, Screen::Height() - where->y));
+    }
+    const std::vector<std::string> pages = {"pages/en/terms.html", "pages/en/licence.html", "pages/en/privacy.html"};
+    EXPECT_THAT(RecordingDevice::Current().openedUrls,
+                ElementsAre(PageAddress(pages[0]), PageAddress(pages[1]), PageAddress(pages[2])));
+    for (const std::string& page : pages) EXPECT_TRUE(std::filesystem::is_regular_file(Paths::Data() / page)) << page;
+    EXPECT_EQ(OpenCount(), 1);
+}
+
+TEST_F(PopupsTest, APageThatNothingOpensIsNamedToThePlayer) {
+    RecordingDevice::Current().opensUrls = false;
+    Popups().ShowRoomSettingsPopup();
+    Answer("tap Entries/Support");
+    Answer("tap Answers/Ok");
+    Do("wait 0.5");
+    EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre(PageAddress("pages/en/support.html")));
+    EXPECT_TRUE(Shows("MENU_PAGE_NOT_OPENED_TITLE"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ public:
     std::string Model() const override;
     std::optional<std::filesystem::path> ExternalStorageFolder() const override { return std::nullopt; }
     RingerMode Ringer() const override { return RingerMode::Normal; }
-    /// Opens web and mail addresses only.
+    /// Opens web and mail addresses, and the pages that come with the game; false when nothing here can open them.
     bool OpenUrl(const std::string& url) override;
     std::unique_ptr<WebRequest> Fetch(const std::string& url) override { return WebRequest::Get(url); }
     /// Puts up the pending dialog as a modal message box.

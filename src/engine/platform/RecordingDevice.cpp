@@ -13,7 +13,7 @@ void RecordingDevice::CancelNotificationsSaying(const std::string& message) {
 
 bool RecordingDevice::OpenUrl(const std::string& url) {
     openedUrls.push_back(url);
-    return true;
+    return opensUrls;
 }
 
 std::unique_ptr<WebRequest> RecordingDevice::Fetch(const std::string& url) {

@@ -36,6 +36,8 @@ public:
     /// Those scheduled and not cancelled, by id.
     std::map<int, LocalNotification> notifications;
     std::vector<std::string> openedUrls;
+    /// False stands for a device on which nothing opens a page: the addresses are still noted.
+    bool opensUrls = true;
     std::vector<std::string> fetchedUrls;
 
 private:

@@ -1,17 +1,35 @@
 #include "ui/popups/LegalPages.h"
 
 #include "config/GameConstants.h"
+#include "engine/assets/Paths.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "localisation/Localization.h"
+#include "ui/popups/QuillaryPopupManager.h"
 
 namespace LegalPages {
 namespace {
 
 namespace WebLinks = GameConstants::WebLinks;
 
+bool IsFullAddress(std::string_view link) { return link.find("://") != link.npos || link.starts_with("mailto:"); }
+
+/// Where the player can read the page by other means: its file, without the place in it, or its address.
+std::string WhereToRead(std::string_view link) {
+    if (IsFullAddress(link)) return std::string(link);
+    return (Paths::Data() / std::string(link.substr(0, link.find('#')))).string();
+}
+
+void Open(std::string_view link) {
+    const std::string address = IsFullAddress(link) ? std::string(link) : "file://" + (Paths::Data() / link).string();
+    if (Device::Current().OpenUrl(address)) return;
+    // Silence would look like a broken button.
+    const std::string message = Localization::Format("MENU_PAGE_NOT_OPENED", WhereToRead(link));
+    QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_PAGE_NOT_OPENED_TITLE", message, "MENU_OK");
+}
+
 void OpenInLanguage(std::string_view link, std::string_view languageTokenKey) {
-    Device::Current().OpenUrl(Strings::ReplaceAll(link, "{0}", Localization::GetString(languageTokenKey)));
+    Open(Strings::ReplaceAll(link, "{0}", Localization::GetString(languageTokenKey)));
 }
 
 }  // namespace
@@ -22,10 +40,12 @@ void OpenEulaUrl() { OpenInLanguage(WebLinks::Eula, "KALVORI_EULA_URL_LANGUAGE_T
 
 void OpenPrivacyPolicyUrl() { OpenInLanguage(WebLinks::PrivacyPolicy, "KALVORI_PRIVACY_POLICY_URL_LANGUAGE_TOKEN"); }
 
-void OpenDNSMIUrl() { Device::Current().OpenUrl(WebLinks::DNSMI); }
+void OpenSupportUrl() { Open(WebLinks::CustomerSupport); }
 
-void OpenCPPUrl() { Device::Current().OpenUrl(WebLinks::CaliforniaPrivacyRights); }
+void OpenDNSMIUrl() { Open(WebLinks::DNSMI); }
 
-void OpenChildrenPPUrl() { Device::Current().OpenUrl(WebLinks::ChildrenPrivacyPolicy); }
+void OpenCPPUrl() { Open(WebLinks::CaliforniaPrivacyRights); }
+
+void OpenChildrenPPUrl() { Open(WebLinks::ChildrenPrivacyPolicy); }
 
 }  // namespace LegalPages

@@ -1,11 +1,13 @@
 #pragma once
 
-/// Opens the publisher's legal pages in the player's browser, in their language where there is a choice.
+/// Opens the support and legal pages that come with the game in the player's browser, in their language where there
+/// is a choice. When nothing can open a page, the player is told where to read it.
 namespace LegalPages {
 
 void OpenLegalUrl();
 void OpenEulaUrl();
 void OpenPrivacyPolicyUrl();
+void OpenSupportUrl();
 void OpenDNSMIUrl();
 void OpenCPPUrl();
 void OpenChildrenPPUrl();

@@ -43,6 +43,22 @@ void RoomSettingsPopup::OnLegalInfoPressed() { AskBeforeOpening(LegalPages::Open
 
 void RoomSettingsPopup::OnEulaPressed() { AskBeforeOpening(LegalPages::OpenEulaUrl); }
 
+void RoomSettingsPopup::OnSupportPressed() { ShowAddress("MENU_SETTINGS_TOS_URL", LegalPages::OpenSupportUrl); }
+
+void RoomSettingsPopup::OnPrivacyPolicyPressed() {
+    ShowAddress("MENU_SETTINGS_PP_URL", LegalPages::OpenPrivacyPolicyUrl);
+}
+
+void RoomSettingsPopup::OnDNSMIPressed() { ShowAddress("MENU_SETTINGS_DNSMI_URL", LegalPages::OpenDNSMIUrl); }
+
+void RoomSettingsPopup::OnCaliforniaPrivacyRightsPressed() {
+    ShowAddress("MENU_SETTINGS_YCPR_URL", LegalPages::OpenCPPUrl);
+}
+
+void RoomSettingsPopup::OnChildrenPrivacyPolicyPressed() {
+    ShowAddress("MENU_SETTINGS_COPP_URL", LegalPages::OpenChildrenPPUrl);
+}
+
 void RoomSettingsPopup::OnWake() {
     for (const Ref<SceneObject>& button : hideButtons) button->SetActive(false);
     for (const Ref<SceneObject>& button : showButtons) button->SetActive(true);
@@ -52,9 +68,10 @@ void RoomSettingsPopup::OnWake() {
     }
 }
 
-void RoomSettingsPopup::ShowAddress(const std::string& messageKey) {
+void RoomSettingsPopup::ShowAddress(const std::string& messageKey, Callback openPage) {
     OkButton();
-    QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_SETTINGS_VISITUS", messageKey, "MENU_OK");
+    QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_SETTINGS_VISITUS", messageKey, "MENU_SETTINGS_OPEN_PAGE",
+                                                       std::move(openPage), true);
 }
 
 void RoomSettingsPopup::ShowAbout(std::string_view contentsKey) {

@@ -14,17 +14,18 @@ public:
     void OnResetSaveGamePressed();
     void OnLegalInfoPressed();
     void OnEulaPressed();
-    void OnSupportPressed() { ShowAddress("MENU_SETTINGS_TOS_URL"); }
-    void OnPrivacyPolicyPressed() { ShowAddress("MENU_SETTINGS_PP_URL"); }
-    void OnDNSMIPressed() { ShowAddress("MENU_SETTINGS_DNSMI_URL"); }
-    void OnCaliforniaPrivacyRightsPressed() { ShowAddress("MENU_SETTINGS_YCPR_URL"); }
-    void OnChildrenPrivacyPolicyPressed() { ShowAddress("MENU_SETTINGS_COPP_URL"); }
+    void OnSupportPressed();
+    void OnPrivacyPolicyPressed();
+    void OnDNSMIPressed();
+    void OnCaliforniaPrivacyRightsPressed();
+    void OnChildrenPrivacyPolicyPressed();
     void OnAboutPressed() { ShowAbout("MENU_ABOUT_CONTENTS"); }
     void OnAboutPressedInternational() { ShowAbout("MENU_ABOUT_CONTENTS_INT"); }
 
 private:
     void OnWake() override;
-    void ShowAddress(const std::string& messageKey);
+    /// Says what the page holds, and opens it if the player asks.
+    void ShowAddress(const std::string& messageKey, Callback openPage);
     void ShowAbout(std::string_view contentsKey);
     void AskBeforeOpening(Callback openPage);
 

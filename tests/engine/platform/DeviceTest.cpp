@@ -33,4 +33,13 @@ TEST_F(DeviceTest, TheDesktopOpensNothingButWebAndMailAddresses) {
     EXPECT_THAT(TakeWarnings(), testing::Each(testing::HasSubstr("Nothing on this platform opens")));
 }
 
+TEST_F(DeviceTest, ADesktopWithoutAnOpenerSaysSoRatherThanPretending) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "", 1);
+    const bool opened = DesktopDevice().OpenUrl("https://quillary.invalid/help");
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("No program on this desktop opens pages")));
+}
+
 }  // namespace
