@@ -40,10 +40,16 @@ Routine LoadingAnimation::AnimateToEnd() {
     const auto isBarRunning = [this] { return loadingBar && loadingBar->IsActiveAndEnabled(); };
     if (!isBarRunning()) co_return;
     loadingBar->SetProgressTarget(LoadingBarController::full);
-    // The bar counts to 100, so this reads 100% as soon as it has moved at all.
-    loadPercentInHundredths = Clamp(TruncateToInt(loadingBar->Progress() * hundredthsInWhole), 100, hundredthsInWhole);
-    UpdateText();
-    while (isBarRunning() && loadingBar->Progress() < loadingBar->ProgressTarget()) co_await NextFrame{};
+    // The label counts along with the bar, so that it never says more than the bar shows.
+    const auto showBar = [this] {
+        loadPercentInHundredths = Clamp(TruncateToInt(loadingBar->Progress() * 100), 100, hundredthsInWhole);
+        UpdateText();
+    };
+    showBar();
+    while (isBarRunning() && loadingBar->Progress() < loadingBar->ProgressTarget()) {
+        co_await NextFrame{};
+        if (isBarRunning()) showBar();
+    }
     loadingBar->GlowBackground();
     ellipsisTextIndex = 0;
     co_await NextFrame{};

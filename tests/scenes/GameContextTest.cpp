@@ -65,6 +65,26 @@ TEST_F(GameContextTest, ALoadSwapsScenesAndBundlesBehindTheScreen) {
     Scenes::OnSceneUnloaded.UnsubscribeAll(this);
 }
 
+TEST_F(GameContextTest, TheLabelNeverSaysMoreThanTheBarShows) {
+    const Ref<LoadingAnimation> screen = AddScreen();
+    screen->Object().SetActive(true);
+    const Ref<LoadingBarController> bar = screen->GetComponentInChildren<LoadingBarController>(Search::IncludeInactive);
+    screen->UpdateLoadingProgress(0.3f, "loading");
+    Step(10);
+    ASSERT_EQ(bar->Progress(), 30);
+
+    screen->StartRoutine(screen->AnimateToEnd());
+    std::vector<int> shown;
+    for (int frame = 0; frame < 10; ++frame) {
+        const std::string text = screen->GetComponentInChildren<Label>()->Text();
+        shown.push_back(std::stoi(text));
+        EXPECT_LE(shown.back(), bar->Progress()) << text;
+        Step();
+    }
+    EXPECT_EQ(shown.front(), 30);
+    EXPECT_EQ(shown.back(), 100);
+}
+
 TEST_F(GameContextTest, ALoadCanBeAbandonedAtAnyFrame) {
     AddScreen();
     for (int frames = 0; frames < 30; ++frames) {
