@@ -1,13 +1,16 @@
 #include "economy/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Widgets.h"
 #include "game/RoomTest.h"
 #include "localisation/Localization.h"
+#include "playtest/Sight.h"
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/items/BuildManagerV2.h"
+#include "rooms/reveal/DustSystem.h"
 #include "rooms/stars/StarMenuPopup.h"
 #include "save/SaveManager.h"
 
@@ -114,6 +117,19 @@ TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
     Arrive();
     EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Candrel));
     Do("tap ShopButton");
+}
+
+TEST_F(CharactersTest, DustTooFaintToFindCountsAsWiped) {
+    // Each stroke clears about a quarter of what has to go.
+    Do("drag 400 200 800 200 0.6");
+    Do("drag 400 300 800 300 0.6");
+    EXPECT_FALSE(Player().IsRoomDusted());
+    EXPECT_GT(FindComponent<DustSystem>()->GetComponentInChildren<CanvasGroup>()->alpha, DustSystem::FaintestDustAlpha);
+
+    Do("drag 400 400 800 400 0.6");
+    EXPECT_TRUE(Player().IsRoomDusted());
+    EXPECT_FALSE(FindComponent<DustSystem>()->IsActive());
+    EXPECT_TRUE(Sight::FindVisible("Hint").empty());
 }
 
 TEST_F(CharactersTest, FrostThawsOnlyWhileItIsRubbed) {

@@ -73,10 +73,10 @@ void DustSystem::SetDustAlpha(float alpha) {
 void DustSystem::OnDrag(const Gesture& gesture) {
     if (!isActive || dustMap.empty()) return;
     RoomReveal::SoundWiping(Object());
-    const float wiped = Wipe(gesture.position);
-    if (wiped >= screenRatioToBeCleaned) return RemoveDust();
+    const float left = MaxDustRatio - Wipe(gesture.position) / screenRatioToBeCleaned;
+    if (left <= FaintestDustAlpha) return RemoveDust();
 
-    SetDustAlpha(MaxDustRatio - wiped / screenRatioToBeCleaned);
+    SetDustAlpha(left);
     dustVFX->Object().SetPosition(Camera::Main()->ScreenToWorld({gesture.position, effectDepth}));
     dustVFX->emissionRate = DefaultParticleEmission;
 }

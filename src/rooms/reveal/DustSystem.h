@@ -14,6 +14,9 @@ public:
     static void Describe(TypeBuilder<DustSystem>& type);
     static bool IsTapping();
 
+    /// Dust fainter than this can no longer be found on screen, so the room counts as clean.
+    static constexpr float FaintestDustAlpha = 0.25f;
+
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
     void OnDrag(const Gesture& gesture);
