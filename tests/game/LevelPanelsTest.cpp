@@ -16,6 +16,7 @@
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "support/board/BoardRig.h"
+#include "ui/popups/TooltipPopup.h"
 
 using testing::UnorderedElementsAre;
 
@@ -145,6 +146,25 @@ TEST_F(LevelPanelsTest, ANewPlayerSeesLocksAndNoHammerAndAlwaysGetsTheFirstOffer
         WaitFor("GameStateRunning");
     }
     EXPECT_EQ(Player().HardCurrency(), crystals - 2 * Player().OutOfMovesPriceList().front().hardCurrencyPrice);
+}
+
+TEST_F(LevelPanelsTest, ATapBesideATooltipClosesItAndStillPressesWhatItWasAimedAt) {
+    Player().SetLevel(1);
+    Open(Level(openBoard));
+    Do("tap Booster1/Lock");
+    Do("wait 0.5");
+    Do("tap Bubble");
+    Do("wait 0.5");
+    EXPECT_FALSE(SceneObject::Find("Bubble"));
+    EXPECT_EQ(State(), "GameStateShowObjective");
+
+    Do("tap Booster1/Lock");
+    Do("wait 0.5");
+    Do("tap Booster2/Lock");
+    Do("wait 0.5");
+    EXPECT_EQ(FindComponents<TooltipPopup>().size(), 1u) << "the second lock's tooltip took the first one's place";
+    PressPlay();
+    EXPECT_TRUE(FindComponents<TooltipPopup>().empty());
 }
 
 TEST_F(LevelPanelsTest, APackIsSoldOnlyForItsFullPrice) {

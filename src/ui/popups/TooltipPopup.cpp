@@ -1,5 +1,6 @@
 #include "ui/popups/TooltipPopup.h"
 
+#include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 
 REGISTER_TYPE(TooltipPopup, MessagePopup);
@@ -16,4 +17,14 @@ void TooltipPopup::PointAt(Vec2 position) {
     const float tipX = popup->LocalPosition().x;
     const float reach = (GetComponent<Widget>()->Size().x - body->Size().x) / 2;
     body->SetOffset({Clamp(tipX, -reach, reach) - tipX, body->Offset().y});
+}
+
+void TooltipPopup::OnFrame() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began || touch.standIn) continue;
+        // The bubble answers its own taps, as a button.
+        if (body->ContainsScreenPoint(touch.position)) continue;
+        CancelButton();
+        return;
+    }
 }

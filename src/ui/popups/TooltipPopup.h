@@ -2,7 +2,8 @@
 
 #include "ui/popups/MessagePopup.h"
 
-/// A speech bubble that any tap dismisses.
+/// A speech bubble that any tap dismisses. Only a tap on the bubble itself ends there: any other goes on to what it
+/// was aimed at.
 class TooltipPopup : public MessagePopup {
 public:
     static void Describe(TypeBuilder<TooltipPopup>& type);
@@ -13,5 +14,7 @@ public:
     Ref<SceneObject> popup;
 
 private:
+    void OnFrame() override;
+
     Ref<Widget> body;
 };
