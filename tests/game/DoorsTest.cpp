@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Slider.h"
 #include "engine/world/Scenes.h"
@@ -63,9 +64,15 @@ TEST_F(DoorsTest, ALockedDoorOnlyRattles) {
     EXPECT_EQ(CameraX(), DoorAt(2)->Position().x);
     EXPECT_THAT(game->TakeSounds(), Not(Contains("Door_islocked_sfx")));
 
-    TapDoor(2);
-    Do("wait 4");
+    // Where the player aims: the middle of the door, through its waiting character.
+    game->Tap(Camera::Main()->WorldToScreen(DoorAt(2)->GetComponentInChildren<Character>()->Object().Position() +
+                                            Vec3(0, 1, 0)));
+    Do("wait 0.1");
+    const Ref<Animator> door = DoorAt(2)->GetComponentInChildren<Animator>();
+    EXPECT_EQ(door->CurrentState().name, "Rattle");
     EXPECT_THAT(game->TakeSounds(), Contains("Door_islocked_sfx"));
+    Do("wait 4");
+    EXPECT_EQ(door->CurrentState().name, "Locked");
     EXPECT_TRUE(GameManager::IsInDoors());
 
     Do("back");
