@@ -6,6 +6,7 @@
 #include "rooms/items/SurfaceMarkers.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/pickups/RoomRewardController.h"
+#include "rooms/stars/StarMenuPopup.h"
 #include "support/WorldTest.h"
 #include "ui/components/MenuSoftCurrencyIcon.h"
 
@@ -31,6 +32,12 @@ TEST_F(RoomScreenTest, PlayAfterTheLastLevelLoadsNone) {
     Tap("EndOfContentRedirectPopup(Clone)/Panel/Answers/Ok");
     Do("wait 2");
     EXPECT_TRUE(GameManager::IsInCastle());
+}
+
+TEST_F(RoomScreenTest, ATapOnTheBeautyBarOpensTheRoomsStars) {
+    game->Tap(SceneObject::Find("BeautyMeter/Gauge")->GetComponent<Widget>()->ScreenRect().Center());
+    Do("wait 1");
+    EXPECT_TRUE(FindComponent<StarMenuPopup>());
 }
 
 TEST_F(RoomScreenTest, AButtonThatWasOffStaysOffWhenTheOthersComeBack) {

@@ -20,6 +20,8 @@ public:
     /// The pressing finger came back, or left.
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
+    /// False lets the presses pass on to the handlers above, as a mere display does.
+    virtual bool TakesPointer() const { return true; }
 
 protected:
     ~PressHandler() = default;
@@ -33,6 +35,7 @@ public:
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
     /// Answers whether it used the turn; if not, the next handler above is asked.
     virtual bool OnWheel(float /*notches*/) { return false; }
+    virtual bool TakesPointer() const { return true; }
 
 protected:
     ~DragHandler() = default;
@@ -54,6 +57,10 @@ bool IsOverWidget(int fingerId = 0);
 /// The object itself, or the nearest one above it, that has an enabled handler of that kind.
 template <class Handler>
 Ref<SceneObject> NearestHandler(Ref<SceneObject> object) {
-    while (object && !EnabledComponent<Handler>(*object)) object = object->Parent();
+    const auto takes = [](const SceneObject& candidate) {
+        const Handler* handler = EnabledComponent<Handler>(candidate);
+        return handler && handler->TakesPointer();
+    };
+    while (object && !takes(*object)) object = object->Parent();
     return object;
 }

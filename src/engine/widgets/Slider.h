@@ -21,6 +21,8 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    /// A progress bar leaves its presses to what it lies on.
+    bool TakesPointer() const override { return IsInteractable(); }
     void OnWake() override { Show(); }
     void OnFieldsChanged() override { Show(); }
 
