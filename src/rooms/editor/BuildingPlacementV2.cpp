@@ -185,8 +185,8 @@ void BuildingPlacementV2::UpdateEditorGizmoPosition() {
     if (!placeableBuilding) return;
     FurnitureEditorGizmoV2& gizmo = EditorGizmo();
     const Vec2 point = Camera::Main()->WorldToScreen(placeableBuilding->Center());
-    gizmo.SetPosition({Clamp(point.x, -gizmo.XMin(), Screen::Size().x - gizmo.XMax()),
-                       Clamp(point.y, -gizmo.YMin(), Screen::Size().y - gizmo.YMax())});
+    gizmo.SetPosition(gizmo.ClearOfHud({Clamp(point.x, -gizmo.XMin(), Screen::Size().x - gizmo.XMax()),
+                                        Clamp(point.y, -gizmo.YMin(), Screen::Size().y - gizmo.YMax())}));
 }
 
 void BuildingPlacementV2::ExpandColliderSize(bool expand) {

@@ -22,6 +22,17 @@ void MoveTo(const Widget& button, const Widget& dummy) {
     button.Object().SetLocalPosition(dummy.Object().LocalPosition());
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+bool FillsScreen(const Rect& area) { return area.width * area.height >= Screen::Size().x * Screen::Size().y / 2; }
+
+void AddArea(std::vector<Rect>& areas, const Widget& widget) {
+    const Rect area = widget.ScreenRect();
+    if (area.width > 0 && area.height > 0 && !FillsScreen(area)) areas.push_back(area);
+}
+
 }  // namespace
 
 void FurnitureEditorGizmoV2::Describe(TypeBuilder<FurnitureEditorGizmoV2>& type) {
@@ -38,6 +49,7 @@ void FurnitureEditorGizmoV2::Describe(TypeBuilder<FurnitureEditorGizmoV2>& type)
         .Field("confirmCheckImage", &Gizmo::confirmCheckImage)
         .Field("content", &Gizmo::content)
         .Field("background", &Gizmo::background)
+        .Field("hud", &Gizmo::hud)
         .Method("Confirm", &Gizmo::Confirm)
         .Method("Cancel", &Gizmo::Cancel)
         .Method("GoToInventory", &Gizmo::GoToInventory)
@@ -140,6 +152,31 @@ void FurnitureEditorGizmoV2::SetPositionValidity(bool isValid) {
 
 void FurnitureEditorGizmoV2::SetPosition(Vec2 screenPoint) {
     Object().SetPosition(UICamera::TranslateScreenToCameraUIPoint(*gizmoImage, screenPoint));
+}
+
+Vec2 FurnitureEditorGizmoV2::ClearOfHud(Vec2 screenPoint) const {
+    std::vector<Rect> areas;
+    for (const Ref<SceneObject>& part : hud) {
+        if (!part || !part->IsActive()) continue;
+        const Ref<Widget> widget = part->GetComponent<Widget>();
+        if (widget && !FillsScreen(widget->ScreenRect())) {
+            AddArea(areas, *widget);
+            continue;
+        }
+        for (const Ref<SceneObject>& child : part->Children()) {
+            const Ref<Widget> own = child->GetComponent<Widget>();
+            if (own && child->IsActive()) AddArea(areas, *own);
+        }
+    }
+    // The bottom's buttons first, so that the counters and the stars at the top win where both cannot be kept clear.
+    std::ranges::sort(areas, {}, [](const Rect& area) { return area.Center().y; });
+    for (const Rect& area : areas) {
+        const Rect reach = Rect::FromCorners(screenPoint + extents.Min(), screenPoint + extents.Max());
+        if (!Overlap(reach, area)) continue;
+        const bool isAbove = area.Center().y > Screen::Size().y / 2;
+        screenPoint.y = isAbove ? area.Min().y - extents.Max().y : area.Max().y - extents.Min().y;
+    }
+    return screenPoint;
 }
 
 void FurnitureEditorGizmoV2::CalculateBounds() {

@@ -43,6 +43,9 @@ public:
     float YMin() const { return extents.Min().y; }
     float XMax() const { return extents.Max().x; }
     float YMax() const { return extents.Max().y; }
+    /// Moves a centre for the gizmo up or down until its buttons leave the room screen's counters and buttons
+    /// uncovered, a screen point in and out.
+    Vec2 ClearOfHud(Vec2 screenPoint) const;
 
     // Bound to the buttons, and in `GizmoButtons.cpp`. None of them acts while an item is dragged.
     void Confirm();
@@ -69,6 +72,8 @@ private:
     Ref<Image> placeCheckImage, confirmCheckImage;
     Ref<CanvasGroup> content;
     Ref<SceneObject> background;
+    /// The room screen's own widgets; one that fills the screen stands for its children.
+    std::vector<Ref<SceneObject>> hud;
 
     std::array<Ref<Widget>, static_cast<int>(GizmoButton::TotalButtons)> gizmoButtons;
     Ref<Image> gizmoImage;
