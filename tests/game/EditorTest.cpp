@@ -444,4 +444,20 @@ TEST_F(EditorTest, AWallAreaWithNothingToScanStillOffersItsOneSpot) {
     EXPECT_TRUE(MayStand(item));
 }
 
+TEST_F(EditorTest, AnItemFromStorageCannotBeLeftInsideAnother) {
+    Put("ITEM_GS_CollRoyal_Armchair", {-3, 0, 1});
+    const Ref<SceneObject> object = Editor().SpawnBuilding(BuildManagerV2::GetBuilding(sideTable), sideTable, true);
+    const Item table = object->GetComponent<PlaceableBuildingV2>();
+    const Vec3 spot = PlaceOf(table);
+    Do("wait 1");
+    Move(table, {-3, 0, 1});
+    EXPECT_FALSE(MayStand(table));
+
+    game->Tap(OnScreen({4, 0, 2}));
+    Do("wait 1");
+    EXPECT_FALSE(Editor().IsEditingObject());
+    EXPECT_THAT(PlaceOf(table), IsAt(spot));
+    EXPECT_TRUE(MayStand(table));
+}
+
 }  // namespace

@@ -44,6 +44,8 @@ Ref<SceneObject> BuildingPlacementV2::SpawnBuilding(const Ref<SceneObject>& item
         CancelBuildingInstantiation(*copy);
         return nullptr;
     }
+    // An owned item dropped where it may not stand goes back to the free spot that it was given, not into another.
+    if (ownsItem) originalPose = Pose{placeableBuilding->Object().Position(), placeableBuilding->Object().Rotation()};
     FinalizeBuildingInstantiation();
     return placeableBuilding->Object();
 }
