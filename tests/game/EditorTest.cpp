@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"
+#include "localisation/Localization.h"
 #include "playtest/Sight.h"
 #include "rooms/camera/TouchSpots.h"
 #include "rooms/characters/CharacterManager.h"
@@ -69,6 +70,9 @@ protected:
     static Vec3 PlaceOf(const Item& item) { return item->Object().Position(); }
     static bool MayStand(const Item& item) { return PositionCheck(*item, Editor().ItemZLimit()).Passes(); }
     static bool Shows(std::string_view object) { return !Sight::FindVisible(object).empty(); }
+    static std::string TextOf(std::string_view label) {
+        return SceneObject::Find(label)->GetComponent<Label>()->Text();
+    }
 
     static Item Find(const std::string& id) {
         const Ref<SceneObject> object = SceneObject::Find(id + "_HR");
@@ -269,11 +273,18 @@ TEST_F(EditorTest, AnIllegalSpotIsShownRedAndRefused) {
         Move(item, {-4, 0, 0});
         EXPECT_EQ(planeColor(), Colors::red);
         EXPECT_FALSE(SceneObject::Find("Buttons/Place")->GetComponent<Button>()->IsInteractable());
+        EXPECT_EQ(TextOf("Why/Text"), Localization::GetString("MENU_EDIT_REFUSED_OVERLAP"));
 
         game->Tap(OnScreen({4, 0, 2}));
         EXPECT_THAT(PlaceOf(item), IsAt({3, 0, 0}));
         EXPECT_THAT(item->Object().Forward(), IsAt(Axis::forward));
+        EXPECT_FALSE(Shows("Why"));
     }
+    PickUp(item);
+    Move(item, {3, 0, -1.8f});
+    EXPECT_EQ(TextOf("Why/Text"), Localization::GetString("MENU_EDIT_REFUSED_FRONT"));
+    Move(item, {3, 0, -0.5f});
+    EXPECT_FALSE(Shows("Why"));
 }
 
 TEST_F(EditorTest, AnOrnamentClimbsOntoATableAndKeepsItOutOfStorage) {

@@ -90,6 +90,7 @@ void BuildingPlacementV2::BeginEdit() {
     placeableBuilding->ActivatePhysics(true);
     effects->ShowPlacementPlane(*placeableBuilding);
     SetLastPositionLegal(true);
+    EditorGizmo().ShowRefusal({});
 }
 
 void BuildingPlacementV2::EndEdit() {
@@ -115,7 +116,9 @@ void BuildingPlacementV2::Rotate() {
 
 bool BuildingPlacementV2::ValidateCurrentPosition() {
     if (!isEditingObject) return false;
-    SetLastPositionLegal(PositionCheck(*placeableBuilding, ItemZLimit()).Passes());
+    const PositionCheck::Refusal why = PositionCheck(*placeableBuilding, ItemZLimit()).Why();
+    SetLastPositionLegal(why == PositionCheck::Refusal::None);
+    EditorGizmo().ShowRefusal(PositionCheck::TextKey(why));
     return wasLastPositionLegal;
 }
 

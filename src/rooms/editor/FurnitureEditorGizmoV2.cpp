@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Widgets.h"
+#include "localisation/Localization.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/UICamera.h"
@@ -50,6 +51,8 @@ void FurnitureEditorGizmoV2::Describe(TypeBuilder<FurnitureEditorGizmoV2>& type)
         .Field("content", &Gizmo::content)
         .Field("background", &Gizmo::background)
         .Field("hud", &Gizmo::hud)
+        .Field("refusalNote", &Gizmo::refusalNote)
+        .Field("refusalText", &Gizmo::refusalText)
         .Method("Confirm", &Gizmo::Confirm)
         .Method("Cancel", &Gizmo::Cancel)
         .Method("GoToInventory", &Gizmo::GoToInventory)
@@ -117,6 +120,7 @@ void FurnitureEditorGizmoV2::Deactivate(float fadeOutDuration) {
     fadeOutSeconds = fadeOutDuration;
     content->Object().SetActive(false);
     background->SetActive(false);
+    if (refusalNote) refusalNote->SetActive(false);
     isActive = false;
 }
 
@@ -150,6 +154,12 @@ void FurnitureEditorGizmoV2::SetPositionValidity(bool isValid) {
     confirmCheckImage->color.a = placeCheckImage->color.a = isValid ? 1 : 0.5f;
 }
 
+void FurnitureEditorGizmoV2::ShowRefusal(std::string_view textKey) {
+    if (!refusalNote || !refusalText) return;
+    refusalNote->SetActive(isActive && !textKey.empty());
+    if (!textKey.empty()) refusalText->SetText(Localization::GetString(textKey));
+}
+
 void FurnitureEditorGizmoV2::SetPosition(Vec2 screenPoint) {
     Object().SetPosition(UICamera::TranslateScreenToCameraUIPoint(*gizmoImage, screenPoint));
 }
@@ -180,6 +190,9 @@ Vec2 FurnitureEditorGizmoV2::ClearOfHud(Vec2 screenPoint) const {
 }
 
 void FurnitureEditorGizmoV2::CalculateBounds() {
+    // The note may come at any move, so it is measured whether or not it shows now.
+    const bool isNoteShown = refusalNote && refusalNote->IsActiveSelf();
+    if (refusalNote && content->Object().IsActiveSelf()) refusalNote->SetActive(true);
     Widget::LayOutAll();
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Vec2 origin = canvas->WorldToScreen(Object().Position());
@@ -190,7 +203,13 @@ void FurnitureEditorGizmoV2::CalculateBounds() {
         min = glm::min(min, area.Min() - origin);
         max = glm::max(max, area.Max() - origin);
     }
+    if (refusalNote && refusalNote->IsActive()) {
+        const Rect area = refusalNote->GetComponent<Widget>()->ScreenRect();
+        min = glm::min(min, area.Min() - origin);
+        max = glm::max(max, area.Max() - origin);
+    }
     extents = Rect::FromCorners(min, max);
+    if (refusalNote) refusalNote->SetActive(isNoteShown);
 }
 
 void FurnitureEditorGizmoV2::LeaveBackStack() { AndroidBackButtonManager::Instance()->Remove(this); }

@@ -7,6 +7,7 @@
 class BuildingPlacementV2;
 class CanvasGroup;
 class Image;
+class Label;
 class PlaceableBuildingV2;
 class Widget;
 
@@ -32,6 +33,8 @@ public:
     void SetupButtons(const PlaceableBuildingV2& placeableBuilding, bool isPreviewing);
     void ShowButton(GizmoButton button, bool shouldShow);
     void SetPositionValidity(bool isValid);
+    /// Says under the ring why the item may not stand there; an empty key hides the note.
+    void ShowRefusal(std::string_view textKey);
     void SetPosition(Vec2 screenPoint);
     void StopFillCircleIn() { fillCircleCoroutine.Stop(); }
     void LeaveBackStack();
@@ -72,6 +75,8 @@ private:
     Ref<Image> placeCheckImage, confirmCheckImage;
     Ref<CanvasGroup> content;
     Ref<SceneObject> background;
+    Ref<SceneObject> refusalNote;
+    Ref<Label> refusalText;
     /// The room screen's own widgets; one that fills the screen stands for its children.
     std::vector<Ref<SceneObject>> hud;
 

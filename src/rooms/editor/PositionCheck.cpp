@@ -17,10 +17,24 @@ bool CanCarry(const Collider& collider) {
 
 }  // namespace
 
-bool PositionCheck::Passes() const {
+PositionCheck::Refusal PositionCheck::Why() const {
     const auto overlaps = Physics::OverlapBox(item.Center(), item.Size() / 2.0f, HitBuildablesAndOrnamentsMask());
-    return std::ranges::all_of(overlaps, [this](const Ref<Collider>& other) { return MayOverlap(*other); }) &&
-           !IsInFrontBand() && std::ranges::all_of(Corners(), [this](Vec3 corner) { return IsSupported(corner); });
+    if (!std::ranges::all_of(overlaps, [this](const Ref<Collider>& other) { return MayOverlap(*other); })) {
+        return Refusal::Overlap;
+    }
+    if (IsInFrontBand()) return Refusal::FrontBand;
+    if (!std::ranges::all_of(Corners(), [this](Vec3 corner) { return IsSupported(corner); })) return Refusal::NoSupport;
+    return Refusal::None;
+}
+
+std::string_view PositionCheck::TextKey(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::Overlap: return "MENU_EDIT_REFUSED_OVERLAP";
+        case Refusal::FrontBand: return "MENU_EDIT_REFUSED_FRONT";
+        case Refusal::NoSupport: return "MENU_EDIT_REFUSED_SUPPORT";
+        case Refusal::None: break;
+    }
+    return {};
 }
 
 std::array<Vec3, 4> PositionCheck::Corners() const {

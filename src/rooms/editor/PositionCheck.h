@@ -10,7 +10,14 @@ public:
     /// Only characters may stand in front of `itemZLimit`.
     PositionCheck(const PlaceableBuildingV2& item, float itemZLimit) : item(item), itemZLimit(itemZLimit) {}
 
-    bool Passes() const;
+    /// Why an item may not stand somewhere, as far as the check can tell.
+    enum class Refusal { None, Overlap, FrontBand, NoSupport };
+
+    bool Passes() const { return Why() == Refusal::None; }
+    /// The first rule that the position breaks.
+    Refusal Why() const;
+    /// The text key that tells the player, or an empty text for `None`.
+    static std::string_view TextKey(Refusal refusal);
 
 private:
     /// From the item's centre.
