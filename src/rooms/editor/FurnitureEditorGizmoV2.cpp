@@ -190,9 +190,6 @@ Vec2 FurnitureEditorGizmoV2::ClearOfHud(Vec2 screenPoint) const {
 }
 
 void FurnitureEditorGizmoV2::CalculateBounds() {
-    // The note may come at any move, so it is measured whether or not it shows now.
-    const bool isNoteShown = refusalNote && refusalNote->IsActiveSelf();
-    if (refusalNote && content->Object().IsActiveSelf()) refusalNote->SetActive(true);
     Widget::LayOutAll();
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Vec2 origin = canvas->WorldToScreen(Object().Position());
@@ -203,13 +200,7 @@ void FurnitureEditorGizmoV2::CalculateBounds() {
         min = glm::min(min, area.Min() - origin);
         max = glm::max(max, area.Max() - origin);
     }
-    if (refusalNote && refusalNote->IsActive()) {
-        const Rect area = refusalNote->GetComponent<Widget>()->ScreenRect();
-        min = glm::min(min, area.Min() - origin);
-        max = glm::max(max, area.Max() - origin);
-    }
     extents = Rect::FromCorners(min, max);
-    if (refusalNote) refusalNote->SetActive(isNoteShown);
 }
 
 void FurnitureEditorGizmoV2::LeaveBackStack() { AndroidBackButtonManager::Instance()->Remove(this); }
