@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "localisation/Localization.h"
 #include "ui/UICamera.h"
 
@@ -31,6 +32,8 @@ void DoorsUIController::Describe(TypeBuilder<DoorsUIController>& type) {
         .Field("nextStarRewardPosition", &DoorsUIController::nextStarRewardPosition)
         .Field("nextStarRewardButtonPositions", &DoorsUIController::nextStarRewardButtonPositions)
         .Field("uiPositioner", &DoorsUIController::uiPositioner)
+        .Field("sign", &DoorsUIController::sign)
+        .Field("edgeFade", &DoorsUIController::edgeFade)
         .Field("comingSoonContainer", &DoorsUIController::comingSoonContainer)
         .Field("comingSoonNotificationsContainer", &DoorsUIController::comingSoonNotificationsContainer)
         .Field("underAgeText", &DoorsUIController::underAgeText)
@@ -91,6 +94,13 @@ void DoorsUIController::UpdateNotificationsUI() {
 
 void DoorsUIController::PlaceOver(Vec3 worldPoint) {
     uiPositioner->Object().SetPosition(UICamera::TranslateWorldToUICameraPoint(*uiPositioner, worldPoint));
+    if (!sign || !edgeFade) return;
+    // A sign that the screen's edge cuts shows no half words: it has gone by the time half of it is off the screen.
+    constexpr float wholeFrom = 0.9f, goneAt = 0.5f;
+    const Rect area = sign->ScreenRect();
+    const float shown = std::min(area.Max().x, Screen::Size().x) - std::max(area.x, 0.0f);
+    const float share = area.width > 0 ? shown / area.width : 1;
+    edgeFade->alpha = Clamp01((share - goneAt) / (wholeFrom - goneAt));
 }
 
 void DoorsUIController::OnClickNotificationButton() {

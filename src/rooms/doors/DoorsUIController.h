@@ -6,6 +6,8 @@
 #include "rooms/stars/NextStarRewardPopup.h"
 #include "rooms/stars/StarsController.h"
 
+class CanvasGroup;
+
 /// The panel over a door: how far its room has come, what it takes to unlock it, or that more is on the way.
 class DoorsUIController : public Component {
 public:
@@ -36,6 +38,9 @@ private:
     /// By the number of stars that the room has.
     std::array<Ref<SceneObject>, StarsController::NUM_STAR_OBJECTS> nextStarRewardButtonPositions;
     Ref<Widget> uiPositioner;
+    /// The sign, which fades as the screen's edge cuts into it, and the group that fades it.
+    Ref<Widget> sign;
+    Ref<CanvasGroup> edgeFade;
     Ref<SceneObject> comingSoonContainer;
     Ref<SceneObject> comingSoonNotificationsContainer;
     Ref<SceneObject> underAgeText;
