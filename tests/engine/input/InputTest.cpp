@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Recognizers.h"
+#include "engine/widgets/Button.h"
 #include "support/FingerTest.h"
 
 using testing::ElementsAre;
@@ -200,6 +201,34 @@ TEST_F(GestureTest, ATappedColliderIsToldButADraggedOneIsNot) {
     MoveTo(box + 20.0f);
     Release();
     EXPECT_EQ(knocker->knocks, 1);
+}
+
+TEST_F(GestureTest, ATouchThatAWidgetTakesNeverReachesTheWorldWhateverTheFrameRate) {
+    const Ref<Knocker> knocker = SceneObject::Find("Box")->AddComponent<Knocker>();
+    // A panel over the box that goes as soon as its button is clicked, as a level's first panel does.
+    const Ref<SceneObject> panel = SceneObject::Find("Hud/Plate");
+    panel->GetComponent<Widget>()->SetAnchor({{0.5f, 0.5f}, {0.5f, 0.5f}});
+    const Ref<Button> play = panel->AddComponent<Button>();
+    int clicks = 0;
+    play->onClick.Subscribe(this, [&] {
+        ++clicks;
+        panel->SetActive(false);
+    });
+    for (const float frame : {1.0f / 60, 1.0f / 30, 0.2f, 1.0f, 4.0f}) {
+        for (const int framesHeld : {0, 1, 3}) {
+            SCOPED_TRACE(fmt::format("{} s a frame, held {} frames", frame, framesHeld));
+            panel->SetActive(true);
+            world->Step(frame);
+            RawInput::MoveMouse(box);
+            RawInput::SetMouseButton(MouseButton::Left, true);
+            for (int held = 0; held < framesHeld; ++held) world->Step(frame);
+            RawInput::SetMouseButton(MouseButton::Left, false);
+            for (int after = 0; after < 3; ++after) world->Step(frame);
+        }
+    }
+    EXPECT_EQ(clicks, 15);
+    EXPECT_THAT(names, IsEmpty());
+    EXPECT_EQ(knocker->knocks, 0);
 }
 
 }  // namespace
