@@ -19,12 +19,21 @@ void TooltipPopup::PointAt(Vec2 position) {
     body->SetOffset({Clamp(tipX, -reach, reach) - tipX, body->Offset().y});
 }
 
+void TooltipPopup::Close() {
+    isClosing = true;
+    MessagePopup::Close();
+}
+
+// It closes as the finger lifts, after whatever the finger pressed has had its click: a button that toggles the
+// tooltip finds it still open, and closes it itself.
 void TooltipPopup::OnFrame() {
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase != TouchPhase::Began || touch.standIn) continue;
-        // The bubble answers its own taps, as a button.
-        if (body->ContainsScreenPoint(touch.position)) continue;
-        CancelButton();
-        return;
+        if (isClosing) return;
+        if (touch.standIn) continue;
+        if (touch.phase == TouchPhase::Began && !body->ContainsScreenPoint(touch.position)) {
+            fingersBeside.push_back(touch.fingerId);
+        } else if (!touch.IsDown() && std::ranges::count(fingersBeside, touch.fingerId) > 0) {
+            CancelButton();
+        }
     }
 }

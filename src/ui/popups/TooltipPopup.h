@@ -13,8 +13,13 @@ public:
 
     Ref<SceneObject> popup;
 
+    void Close() override;
+
 private:
     void OnFrame() override;
 
     Ref<Widget> body;
+    /// The fingers that came down beside the bubble while it showed; it closes as the first of them lifts.
+    std::vector<int> fingersBeside;
+    bool isClosing = false;
 };
