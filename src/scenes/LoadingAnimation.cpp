@@ -15,8 +15,15 @@ void LoadingAnimation::Describe(TypeBuilder<LoadingAnimation>& type) {
         .Field("loadingText", &LoadingAnimation::loadingText);
 }
 
+int LoadingAnimation::ShownHundredths() const {
+    // The bar eases towards each report; the label keeps pace with it rather than run ahead.
+    if (!loadingBar || !loadingBar->IsActiveAndEnabled()) return loadPercentInHundredths;
+    return std::min(loadPercentInHundredths, TruncateToInt(loadingBar->Progress() * 100));
+}
+
 void LoadingAnimation::UpdateText(std::string_view) {
-    const int whole = loadPercentInHundredths / 100, decimals = loadPercentInHundredths % 100;
+    shownHundredths = ShownHundredths();
+    const int whole = shownHundredths / 100, decimals = shownHundredths % 100;
     const std::string number =
         decimals == 0 ? std::to_string(whole)
                       : Localization::Format("MENU_DECIMAL_NUMBER_FORMAT", whole, fmt::format("{:02}", decimals));
@@ -65,6 +72,7 @@ void LoadingAnimation::OnEnable() {
 }
 
 void LoadingAnimation::OnFrame() {
+    if (ShownHundredths() != shownHundredths) UpdateText();
     timer += Time::Delta();
     if (timer < timeToAdd) return;
     timer = 0;

@@ -20,12 +20,14 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    int ShownHundredths() const;
 
     float timeToAdd = 0;
     Ref<LoadingBarController> loadingBar;
     Ref<Label> loadingText;
 
     int loadPercentInHundredths = 0;
+    int shownHundredths = 0;
     std::size_t ellipsisTextIndex = 0;
     float timer = 0;
 };

@@ -70,7 +70,10 @@ TEST_F(GameContextTest, TheLabelNeverSaysMoreThanTheBarShows) {
     screen->Object().SetActive(true);
     const Ref<LoadingBarController> bar = screen->GetComponentInChildren<LoadingBarController>(Search::IncludeInactive);
     screen->UpdateLoadingProgress(0.3f, "loading");
-    Step(10);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_LE(std::stoi(screen->GetComponentInChildren<Label>()->Text()), bar->Progress());
+        Step();
+    }
     ASSERT_EQ(bar->Progress(), 30);
 
     screen->StartRoutine(screen->AnimateToEnd());
