@@ -29,4 +29,6 @@ inline constexpr char CurrentCustomOfferIsOnCooldown[] = "currentCustomOfferIsOn
 inline constexpr char ItemsPurchasedPrefabIds[] = "itemsPurchasedPrefabIds";
 inline constexpr char HasFailedLastLevelPlayed[] = "hasFailedLastLevelPlayed";
 inline constexpr char HasSeenTeaserDoor[] = "hasSeenTeaserDoor";
+inline constexpr char SavedCooldown[] = "SavedCooldown";
+inline constexpr char FirstLogin[] = "firstLogin";
 }  // namespace GameConstants::SaveFileKeys

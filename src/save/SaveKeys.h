@@ -31,7 +31,7 @@ inline const SavedKey<int> NumItemSold{Keys::NumItemSold, 0, TypeOfSaved<int>(co
 inline const SavedKey<int> LastShopTab{Keys::LastShopTab};
 inline const SavedKey<int> LastShopRoomIndex{Keys::LastShopRoomIndex};
 inline const SavedKey<bool> HasSeenTeaserDoor{Keys::HasSeenTeaserDoor};
-inline const SavedKey<std::string> SavedCooldown{"SavedCooldown", "{}", json};
+inline const SavedKey<std::string> SavedCooldown{Keys::SavedCooldown, "{}", json};
 /// Under the star's event name and room, while its story is still to be told.
 inline const SavedKeyFamily<bool> UntoldStory{"STAR_END0"};
 /// The placed items of each room, under the room's scene.
@@ -43,7 +43,7 @@ inline const SavedKey<int> AgeGateValue{"AgeGateValue", -1};
 inline const SavedKey<std::string> FirstInstalledVersion{"FirstInstalledVersion"};
 inline const SavedKey<std::string> LastVersion{"LastVersion", "0.0.0"};
 inline const SavedKey<int> MapIndex{"Summer", 0, TypeOfSaved<int>(count)};
-inline const SavedKey<int> FirstLogin{"firstLogin"};
+inline const SavedKey<int> FirstLogin{Keys::FirstLogin};
 inline const SavedKey<bool> Sound{Keys::Sound, true};
 inline const SavedKey<bool> Music{Keys::Music, true};
 inline const SavedKey<bool> AcceptedNotificationPrompt{Keys::AcceptedNotificationPrompt};

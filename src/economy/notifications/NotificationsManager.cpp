@@ -18,8 +18,6 @@ namespace {
 using GameConstants::SaveFileKeys::AcceptedNotificationPrompt;
 using TimeConstants = TimeManager::TimeConstants;
 
-constexpr char lastAskedKey[] = "LastTimeAskNotification";
-
 bool IsOfKind(const ConfigData::Row& row, LocalNotificationType type) {
     const auto kind = row.attributes.find("type");
     return kind != row.attributes.end() && kind->second == EnumName(type);
@@ -50,7 +48,7 @@ bool NotificationsManager::IsAcceptingNotification() {
 
 bool NotificationsManager::CanShowNotificationPopup() {
     if (IsAcceptingNotification()) return false;
-    const std::int64_t lastAsked = SaveManager::Instance()->GetInt(lastAskedKey);
+    const std::int64_t lastAsked = SaveKeys::LastTimeAskNotification.Value();
     const int hoursBetween = ConfigManager::General().GetInt("NOTIFICATION_DELAY_BETWEEN_ASK");
     return TimeManager::Instance()->GetTime() - lastAsked > hoursBetween * TimeConstants::SecondsInHour;
 }

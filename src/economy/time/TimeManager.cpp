@@ -47,7 +47,7 @@ void TimeManager::SetTimeWarp(int seconds) {
     if (GameManager::Exists()) GameManager::Instance()->SetDirty();
 }
 
-int TimeManager::GetFirstLogin() const { return SaveManager::Instance()->GetInt(FIRST_LOGIN, GetTime()); }
+int TimeManager::GetFirstLogin() const { return SaveKeys::FirstLogin.Or(GetTime()); }
 
 int TimeManager::DaysSinceFirstLogin() const { return Saturated((std::int64_t{GetTime()} - GetFirstLogin()) / day); }
 
@@ -57,6 +57,5 @@ std::int64_t TimeManager::GameDayOf(int time) {
 }
 
 void TimeManager::OnStart() {
-    const Ref<SaveManager> save = SaveManager::Instance();
-    if (!save->HasKey(FIRST_LOGIN)) SaveKeys::FirstLogin.SetValue(GetTime());
+    if (!SaveKeys::FirstLogin.Exists()) SaveKeys::FirstLogin.SetValue(GetTime());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/SaveFileKeys.h"
 #include "core/singletons/SingletonBehaviour.h"
 
 /// The game's clock, in whole seconds since 1970 UTC.
@@ -14,7 +15,7 @@ public:
         static constexpr std::int64_t SecondsInDay = SecondsInHour * HoursInDay;
     };
 
-    static constexpr char FIRST_LOGIN[] = "firstLogin";
+    static constexpr const char* FIRST_LOGIN = GameConstants::SaveFileKeys::FirstLogin;
 
     /// A countdown in its two largest units.
     static std::string GetFormattedTime(int seconds);

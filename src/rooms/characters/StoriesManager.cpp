@@ -6,14 +6,13 @@
 #include "engine/Engine.h"
 #include "localisation/Localization.h"
 #include "save/SaveKeys.h"
-#include "save/SaveManager.h"
 
 namespace {
 
 using Characters = Character::Characters;
 using Anims = Character::Anims;
 
-constexpr char SAVED_COOLDOWN_FILE[] = "SavedCooldown";
+constexpr const char* SAVED_COOLDOWN_FILE = GameConstants::SaveFileKeys::SavedCooldown;
 constexpr char COOLDOWN_NONE[] = "None";
 constexpr char COOLDOWN_LEVEL[] = "Levels";
 constexpr char COOLDOWN_HOURS[] = "Hours";
@@ -162,6 +161,6 @@ void StoriesManager::ClearCooldown() {
 void StoriesManager::SaveCooldown() const { SaveKeys::SavedCooldown.SetValue(ToJson(savedCooldown).Dump()); }
 
 void StoriesManager::LoadCooldown() {
-    const std::string text = SaveManager::Instance()->GetString(SAVED_COOLDOWN_FILE, "{}");
+    const std::string text = SaveKeys::SavedCooldown.Value();
     savedCooldown = TableReading::ReadSaved<std::map<std::string, int>>(SAVED_COOLDOWN_FILE, text);
 }
