@@ -61,6 +61,13 @@ Json TableRow(const Json& source) {
 }
 
 Json LevelRow(const Json& source, int number) {
+    if (source.IsObject()) {
+        for (const char* member : {"maxColors", "avatar", "win", "lose", "specials"}) {
+            if (source.Contains(member) && (source[member].IsArray() || source[member].IsObject())) {
+                throw std::runtime_error(fmt::format("\"{}\" must be a text, not a list or an object", member));
+            }
+        }
+    }
     Json row = TableRow(source);
     for (const char* member : {"maxColors", "avatar", "win", "lose", "specials"}) {
         if (!row.Contains(member)) {

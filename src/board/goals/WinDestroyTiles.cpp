@@ -23,14 +23,14 @@ Ref<AbstractWinCondition> CreateColorGoal(SceneObject& object, const LevelData& 
 }
 
 void ValidateColorGoal(const LevelData& level, const Token& /*first*/) {
-    for (const Token& token : level.WinTokens(colorList)) token.Check(std::array{Argument::Integer}, {});
+    for (const Token& token : level.WinTokens(colorList)) token.Check(std::array{Argument::Count}, {});
 }
 
 const GrammarEntry colorGoal{GoalRow{.rank = 9,
                                      .words = {colorList.begin(), colorList.end()},
                                      .match = GoalRow::Match::Contains,
                                      .isOnePerLevel = true,
-                                     .arguments = {Argument::Integer},
+                                     .arguments = {Argument::Count},
                                      .create = CreateColorGoal,
                                      .validate = ValidateColorGoal}};
 

@@ -18,7 +18,7 @@ Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*lev
 }
 
 const GrammarEntry scoreGoal{
-    GoalRow{.rank = 16, .words = {"Score"}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+    GoalRow{.rank = 16, .words = {"Score"}, .arguments = {Argument::Count}, .create = CreateGoal}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "board/level_text/BoardGenerator.h"
 
 #include "board/level_text/LevelData.h"
+#include "board/level_text/LevelValidator.h"
 #include "board/spawning/TileSpawnerBehavior.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
@@ -14,6 +15,8 @@ constexpr std::string_view spawnerWithoutColorEaters = "#1";
 }  // namespace
 
 void BoardGenerator::GenerateBoard() {
+    for (const std::string& warning : LevelValidator::FindWarnings(build.level))
+        Log::Warning("[LevelData] {}", warning);
     for (const BoardCoord position : build.level.Positions()) {
         const bool isHole = build.level.IsEmptyBoardPiece(position);
         Match3BoardPiece& piece = isHole ? SpawnHole(position) : SpawnCell(build.level.DrawLayoutCell(position));
@@ -36,8 +39,16 @@ Match3BoardPiece& BoardGenerator::SpawnHole(BoardCoord position) {
 Match3BoardPiece& BoardGenerator::SpawnCell(const LayoutCell& cell) {
     build.cells.push_back(cell);
     const CellKindRow* kind = LevelGrammar::FindCellKind(cell.value.PieceKind());
-    Match3BoardPiece& piece =
-        *build.renderer.SpawnBoardPiece(cell.position, kind ? kind->templateName : "Match3BoardPiece");
+    std::string templateName = kind ? kind->templateName : "Match3BoardPiece";
+    for (const Token& special : build.level.SpecialObjects()) {
+        const ControllerRow* row = LevelGrammar::FindController(special.Name());
+        if (row && row->cellTemplateAt) {
+            if (std::string chosen = row->cellTemplateAt(special, cell.position); !chosen.empty()) {
+                templateName = std::move(chosen);
+            }
+        }
+    }
+    Match3BoardPiece& piece = *build.renderer.SpawnBoardPiece(cell.position, templateName);
     if (kind && kind->setUp) kind->setUp(piece, cell);
     SetUpFirstTile(piece, cell);
     return piece;
@@ -84,7 +95,7 @@ void BoardGenerator::AddTileSpawner(Match3BoardPiece& piece) {
 
 void BoardGenerator::SpawnSpecialController(const Token& special) {
     if (const ControllerRow* row = LevelGrammar::FindController(special.Name())) {
-        row->create(build, special);
+        if (row->create) row->create(build, special);
     } else {
         Log::Warning("[LevelData] Level {} names an unknown controller: {}", build.level.Texts().name, special.Name());
     }

@@ -195,6 +195,7 @@ std::set<TileSpawnType> LevelData::GetLevelTiles() const {
     for (const Token& special : specialObjects) {
         if (const ControllerRow* row = LevelGrammar::FindController(special.Name())) {
             kinds.insert(row->tiles.begin(), row->tiles.end());
+            if (row->tilesNamed) std::ranges::copy(row->tilesNamed(special), std::inserter(kinds, kinds.end()));
         }
     }
     return kinds;

@@ -1,5 +1,7 @@
 #include "board/level_text/LevelGrammar.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace LevelGrammar {
@@ -49,13 +51,40 @@ const ControllerRow* FindController(std::string_view name) {
 }
 
 const LimitRow* FindLimit(std::string_view loseText) {
-    return FindRow<LimitRow>([&](const LimitRow& row) { return loseText.starts_with(row.word); });
+    // The longest word, so that "MovesSnowBall" is not taken for "Moves" whichever row was registered first.
+    const LimitRow* found = nullptr;
+    for (const LimitRow* row : Rows<LimitRow>()) {
+        if (loseText.starts_with(row->word) && (!found || row->word.size() > found->word.size())) found = row;
+    }
+    return found;
 }
 
 std::vector<const BoardStepRow*> BoardSteps() { return RowsByRank<BoardStepRow>(); }
 
 bool AnyGoalFits(std::string_view winItem) {
     return std::ranges::any_of(Rows<GoalRow>(), [&](const GoalRow* row) { return FittingWord(*row, winItem); });
+}
+
+std::vector<std::string> FindShadowedWords() {
+    std::vector<std::string> faults;
+    const std::vector<const GoalRow*> goals = RowsByRank<GoalRow>();
+    for (auto later = goals.begin(); later != goals.end(); ++later) {
+        for (const std::string& word : (*later)->words) {
+            for (auto earlier = goals.begin(); earlier != later; ++earlier) {
+                if (const std::string* taker = FittingWord(**earlier, word)) {
+                    faults.push_back(fmt::format("the goal word '{}' of rank {} is taken by '{}' of rank {}", word,
+                                                 (*later)->rank, *taker, (*earlier)->rank));
+                }
+            }
+        }
+    }
+    const std::vector<const LimitRow*>& limits = Rows<LimitRow>();
+    for (auto later = limits.begin(); later != limits.end(); ++later) {
+        if (std::any_of(limits.begin(), later, [&](const LimitRow* row) { return row->word == (*later)->word; })) {
+            faults.push_back(fmt::format("the limit word '{}' is given twice", (*later)->word));
+        }
+    }
+    return faults;
 }
 
 std::vector<GoalItem> FindGoals(const std::vector<std::string>& winItems) {

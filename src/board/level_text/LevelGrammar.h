@@ -16,6 +16,14 @@ class Match3BoardRenderer;
 class NormalTile;
 class SceneObject;
 
+/// The largest board on which a feature makes sense, measured round its cells that are no holes.
+struct BoardBounds {
+    int columns = 11;
+    int rows = 9;
+
+    bool Holds(int width, int height) const { return width <= columns && height <= rows; }
+};
+
 /// The board in the making, as the rows below see it once every cell stands.
 struct BoardBuild {
     const LevelData& level;
@@ -35,6 +43,7 @@ struct TileCodeRow {
     std::string bundle = "game";
     /// If set, the layout's tile is made with its cell and handed over before it is initialised. It cannot be a choice.
     std::function<void(NormalTile&, LayoutValue)> setUp = {};
+    BoardBounds largestBoard = {};
 };
 
 /// Gives a cell kind, the leading digit of a layout value, its cell.
@@ -44,6 +53,7 @@ struct CellKindRow {
     std::function<void(Match3BoardPiece&, const LayoutCell&)> setUp = {};
     /// Throws `LevelFormatError` for a cell that `setUp` could not read.
     std::function<void(const LayoutCell&)> validate = {};
+    BoardBounds largestBoard = {};
 };
 
 /// Gives a word of the spawner grid a meaning other than "a spawner".
@@ -65,16 +75,22 @@ struct BoardStepRow {
     std::function<void(const LevelData&)> validate = {};
 };
 
-/// Turns an item of "specials" into a controller.
+/// Turns an item of "specials" into a controller, or into what it puts on the board.
 struct ControllerRow {
     std::string name;
     std::vector<Argument> arguments = {};
     std::vector<Argument> repeatedArguments = {};
     /// Kinds that the controller brings into a level whose grids may not name them.
     std::vector<TileSpawnType> tiles = {};
-    std::function<void(BoardBuild&, const Token&)> create;
+    /// Runs once every cell stands, before the cells are linked and get their first tiles.
+    std::function<void(BoardBuild&, const Token&)> create = {};
     /// Throws `LevelFormatError` for what the argument lists cannot express.
     std::function<void(const LevelData&, const Token&)> validate = {};
+    /// Kinds that the item names in its arguments, as a tile to place or to let in.
+    std::function<std::vector<TileSpawnType>(const Token&)> tilesNamed = {};
+    /// The template of the cell that the item makes at a place, asked before that cell is made; empty for none.
+    std::function<std::string(const Token&, BoardCoord)> cellTemplateAt = {};
+    BoardBounds largestBoard = {};
 };
 
 /// Turns an item of "win" into a goal; of the rows that fit an item, the lowest rank takes it.
@@ -92,9 +108,10 @@ struct GoalRow {
     /// Adds the goal to the object, which is still inactive, and sets its fields.
     std::function<Ref<AbstractWinCondition>(SceneObject&, const LevelData&, const Token&)> create;
     std::function<void(const LevelData&, const Token&)> validate = {};
+    BoardBounds largestBoard = {};
 };
 
-/// Turns a "lose" text, "Word(n)", into the limit.
+/// Turns a "lose" text, "Word(n)", into the limit. Of the words that start the text, the longest takes it.
 struct LimitRow {
     std::string word;
     std::function<Ref<AbstractLoseCondition>(SceneObject&, int amount)> create;
@@ -126,6 +143,8 @@ struct GoalItem {
 std::vector<GoalItem> FindGoals(const std::vector<std::string>& winItems);
 /// Whether any goal row has a word of the item, even one that only the first of its kind may use.
 bool AnyGoalFits(std::string_view winItem);
+/// Words that no level can reach because an earlier row takes every item that has them, and words given twice.
+std::vector<std::string> FindShadowedWords();
 
 }  // namespace LevelGrammar
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <span>
 
 #include "board/level_text/CellSpecials.h"
 #include "board/level_text/LevelData.h"
@@ -37,8 +39,11 @@ void CheckSize(const LevelData& level) {
 }
 
 void CheckColorCount(const LevelData& level) {
+    // With fewer, the set-up cannot leave a board without runs, and refills cascade without end.
+    constexpr int fewestColors = 3;
     const int count = level.MaxNumColors();
-    Require(count >= 1 && count <= numTileColors, "{} is not between 1 and {}", count, numTileColors);
+    Require(count >= fewestColors && count <= numTileColors, "{} is not between {} and {}: the board could not settle",
+            count, fewestColors, numTileColors);
 }
 
 void CheckTemplates(LayoutValue value) {
@@ -92,15 +97,84 @@ void CheckNumbers(std::string_view value, Check check) {
 }
 
 void CheckCells(const LevelData& level) {
-    for (const BoardCoord cell : level.Positions()) {
+    const std::vector<BoardCoord> positions = level.Positions();
+    for (const BoardCoord cell : positions) {
         At("layout, cell " + cell.Label(), [&] { CheckLayoutCell(level, cell); });
         At("spawners, cell " + cell.Label(), [&] { CheckNumbers(level.GetTileSpawner(cell), CheckTemplates); });
         // Eligible entries are only compared with others, so they need no template.
         At("eligibleSpawners, cell " + cell.Label(),
            [&] { CheckNumbers(level.GetEligibleSpawner(cell), [](LayoutValue value) { value.GetTileSpawnType(); }); });
     }
+    At("layout", [&] {
+        Require(std::ranges::any_of(positions, [&](BoardCoord cell) { return !level.IsEmptyBoardPiece(cell); }),
+                "every cell is a hole");
+    });
     for (const BoardStepRow* step : LevelGrammar::BoardSteps()) {
         if (step->validate) At("layout", [&] { step->validate(level); });
+    }
+}
+
+/// The one colour that every tile of the spawner has, if they all match one another.
+std::optional<std::pair<ColorSelectionMethod, int>> OnlyColor(std::string_view spawner) {
+    using enum TileSpawnType;
+    std::optional<std::pair<ColorSelectionMethod, int>> only;
+    for (const std::string& alternative : LayoutValue::GetRandomValues(spawner)) {
+        const std::optional<int> number = Strings::ParseInt(alternative);
+        if (!number) return std::nullopt;
+        const std::optional<RuleEntry> entry = LayoutValue{*number}.GetRuleEntry();
+        if (!entry) continue;
+        const TileSpawnType kind = entry->spawnType;
+        const bool matches =
+            kind == NormalTile || kind == RowDestroyTile || kind == ColumnDestroyTile || kind == BombTile;
+        const bool isColorless = !entry->randomColor && entry->colorSelection == ColorSelectionMethod::ColorBased &&
+                                 entry->spawnColor == TileColorType::None;
+        if (!matches || entry->randomColor || isColorless) return std::nullopt;
+        const bool isSlot = entry->colorSelection == ColorSelectionMethod::Generic;
+        const std::pair color{entry->colorSelection,
+                              isSlot ? static_cast<int>(entry->genericColor) : static_cast<int>(entry->spawnColor)};
+        if (only && *only != color) return std::nullopt;
+        only = color;
+    }
+    return only;
+}
+
+/// Whether the tiles of a spawner reach three cells on end in a column: down from it, and on from teleporter exits.
+bool FillsThreeOnEnd(const LevelData& level, BoardCoord spawner, std::span<const CellSpecials::TeleporterPair> pairs) {
+    std::set<BoardCoord> reached;
+    std::vector<BoardCoord> open{spawner};
+    while (!open.empty()) {
+        const BoardCoord cell = open.back();
+        open.pop_back();
+        if (!cell.IsValid(level.NumColumns(), level.NumRows()) || !reached.insert(cell).second) continue;
+        if (level.IsEmptyBoardPiece(cell) && !level.AllowTileFalling(cell)) continue;
+        open.push_back({cell.row + 1, cell.col});
+        for (const CellSpecials::TeleporterPair& pair : pairs) {
+            if (pair.entry == cell) open.push_back(pair.exit);
+        }
+    }
+    const auto filled = [&](BoardCoord cell) { return reached.contains(cell) && !level.IsEmptyBoardPiece(cell); };
+    return std::ranges::any_of(reached, [&](BoardCoord cell) {
+        return filled(cell) && filled({cell.row + 1, cell.col}) && filled({cell.row + 2, cell.col});
+    });
+}
+
+void CheckSpawnerColors(const LevelData& level) {
+    std::vector<LayoutCell> specials;
+    for (const BoardCoord cell : level.Positions()) {
+        if (!level.IsEmptyBoardPiece(cell)) {
+            specials.push_back({cell, {}, level.GetCellSpecialValue(cell, Grid::BoardLayout)});
+        }
+    }
+    const std::vector<CellSpecials::TeleporterPair> pairs = CellSpecials::PairTeleporters(specials);
+    for (const BoardCoord cell : level.Positions()) {
+        const std::string spawner = level.GetTileSpawner(cell);
+        if (spawner == "0" || LevelGrammar::FindSpawnerWord(spawner) || !OnlyColor(spawner)) continue;
+        At("spawners, cell " + cell.Label(), [&] {
+            Require(!FillsThreeOnEnd(level, cell, pairs),
+                    "'{}' fills three cells of a column with one colour, which match again without end; give it "
+                    "another colour",
+                    spawner);
+        });
     }
 }
 
@@ -108,6 +182,48 @@ template <class Row>
 void CheckToken(const LevelData& level, const Row& row, const Token& token) {
     token.Check(row.arguments, row.repeatedArguments);
     if (row.validate) row.validate(level, token);
+}
+
+/// A goal's numbers are counts of what is to be done.
+void CheckGoalToken(const LevelData& level, const GoalRow& row, const Token& token) {
+    const auto asCounts = [](std::vector<Argument> arguments) {
+        std::ranges::replace(arguments, Argument::Integer, Argument::Count);
+        return arguments;
+    };
+    token.Check(asCounts(row.arguments), asCounts(row.repeatedArguments));
+    if (row.validate) row.validate(level, token);
+}
+
+void CheckBounds(const LevelData& level, const BoardBounds& bounds, std::string_view what) {
+    const int width = level.VisibleWidth();
+    const int height = level.VisibleHeight();
+    Require(bounds.Holds(width, height), "{} needs a board of at most {} by {}, and this one is {} by {}", what,
+            bounds.columns, bounds.rows, width, height);
+}
+
+void CheckBoundsOfFeatures(const LevelData& level) {
+    for (const TileSpawnType kind : level.GetLevelTiles()) {
+        if (const TileCodeRow* row = LevelGrammar::FindTileKind(kind)) {
+            At("layout", [&] { CheckBounds(level, row->largestBoard, EnumName(kind)); });
+        }
+    }
+    std::set<int> cellKinds;
+    for (const BoardCoord cell : level.Positions()) {
+        for (const LayoutValue value : level.PossibleValues(cell)) cellKinds.insert(value.PieceKind());
+    }
+    for (const int kind : cellKinds) {
+        if (const CellKindRow* row = LevelGrammar::FindCellKind(kind)) {
+            At("layout", [&] { CheckBounds(level, row->largestBoard, row->templateName); });
+        }
+    }
+    for (const LevelGrammar::GoalItem& goal : LevelGrammar::FindGoals(level.WinItems())) {
+        At("win, " + goal.token.Name(), [&] { CheckBounds(level, goal.row->largestBoard, goal.token.Name()); });
+    }
+    for (const Token& special : level.SpecialObjects()) {
+        if (const ControllerRow* row = LevelGrammar::FindController(special.Name())) {
+            At("specials, " + special.Name(), [&] { CheckBounds(level, row->largestBoard, special.Name()); });
+        }
+    }
 }
 
 // The words of the level format that name goals and controllers. Each has its row from the board or from the feature
@@ -133,7 +249,25 @@ constexpr std::array<std::string_view, 10> featureControllers = {"SunTileSpawnCo
                                                                  "GenericTileSpawnController",
                                                                  "BoardShuffleColourIgnoreController"};
 
+// Limits that the level format knows and whose families may not be in the game; each starts with another limit's word.
+constexpr std::array<std::string_view, 1> featureLimitWords = {"MovesSnowBall"};
+
+/// A list or an object written where a text belongs arrives as its JSON.
+void RefuseStructures(const LevelData& level) {
+    for (const auto& [attribute, text] : {std::pair{"win", &LevelTexts::win}, std::pair{"lose", &LevelTexts::lose}}) {
+        const std::string_view value = Strings::Trim(level.Texts().*text);
+        Require(!value.starts_with('[') && !value.starts_with('{'), "{}: a list or object where a text belongs",
+                attribute);
+    }
+}
+
 void RefuseWordsOfMissingFeatures(const LevelData& level) {
+    const std::string& lose = level.Texts().lose;
+    for (const std::string_view word : featureLimitWords) {
+        const LimitRow* limit = LevelGrammar::FindLimit(lose);
+        Require(!lose.starts_with(word) || (limit && limit->word.starts_with(word)), "lose, {}: unknown kind of limit",
+                lose);
+    }
     for (const std::string& item : level.WinItems()) {
         if (item.empty() || LevelGrammar::AnyGoalFits(item)) continue;
         for (const FormatWord& format : featureGoalWords) {
@@ -150,12 +284,13 @@ void RefuseWordsOfMissingFeatures(const LevelData& level) {
 }
 
 void CheckTokens(const LevelData& level) {
+    RefuseStructures(level);
     RefuseWordsOfMissingFeatures(level);
     for (const LevelGrammar::GoalItem& goal : LevelGrammar::FindGoals(level.WinItems())) {
-        At("win, " + goal.token.Name(), [&] { CheckToken(level, *goal.row, goal.token); });
+        At("win, " + goal.token.Name(), [&] { CheckGoalToken(level, *goal.row, goal.token); });
     }
     if (const LimitRow* limit = LevelGrammar::FindLimit(level.Texts().lose)) {
-        At("lose", [&] { Token(level.Texts().lose, limit->word).Int(0); });
+        At("lose", [&] { Token(level.Texts().lose, limit->word).Check(std::array{Argument::Count}, {}); });
     }
     for (const Token& special : level.SpecialObjects()) {
         if (const ControllerRow* row = LevelGrammar::FindController(special.Name())) {
@@ -168,13 +303,31 @@ void CheckTokens(const LevelData& level) {
 
 std::optional<std::string> LevelValidator::FindFault(const LevelData& level) {
     try {
+        if (const std::vector<std::string> faults = LevelGrammar::FindShadowedWords(); !faults.empty()) {
+            throw LevelFormatError(fmt::format("the game's level grammar is at fault: {}", faults.front()));
+        }
         At("eligibleSpawners", [&] { CheckSize(level); });
         At("maxColors", [&] { CheckColorCount(level); });
         CheckCells(level);
+        CheckSpawnerColors(level);
         CheckTokens(level);
+        CheckBoundsOfFeatures(level);
         At("rewards", [&] { level.GetCoinsReward(); });
     } catch (const LevelFormatError& error) {
         return fmt::format("Level {}, {}", level.Texts().name, error.what());
     }
     return std::nullopt;
+}
+
+std::vector<std::string> LevelValidator::FindWarnings(const LevelData& level) {
+    std::vector<std::string> warnings;
+    if (LevelGrammar::FindGoals(level.WinItems()).empty()) {
+        warnings.push_back(
+            fmt::format("Level {} has no goal that the game knows in \"{}\"", level.Texts().name, level.Texts().win));
+    }
+    if (!LevelGrammar::FindLimit(level.Texts().lose)) {
+        warnings.push_back(
+            fmt::format("Level {} has no limit that the game knows in \"{}\"", level.Texts().name, level.Texts().lose));
+    }
+    return warnings;
 }

@@ -57,6 +57,11 @@ void Token::CheckOne(int index, Argument kind) const {
     switch (kind) {
         case Argument::Text: Text(index); break;
         case Argument::Integer: Int(index); break;
+        case Argument::Count:
+            if (const int count = Int(index); count < 0) {
+                throw LevelFormatError(fmt::format("{} of {} is negative", count, name));
+            }
+            break;
         case Argument::Decimal: Float(index); break;
         case Argument::Boolean: Bool(index); break;
         case Argument::Color: Color(index); break;

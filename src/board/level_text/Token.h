@@ -7,8 +7,8 @@
 
 #include "board/spawning/RuleEntry.h"
 
-/// What one argument of a token must read as.
-enum class Argument { Text, Integer, Decimal, Boolean, Color, TileValue };
+/// What one argument of a token must read as; a count is an integer of 0 or more.
+enum class Argument { Text, Integer, Count, Decimal, Boolean, Color, TileValue };
 
 /// An item "Name(a,b,c)" of a level's goals, limit or specials; its readers throw `LevelFormatError`.
 class Token {

@@ -1,3 +1,4 @@
+#include "board/goals/LoseTimer.h"
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/level_text/CellSpecials.h"
 #include "board/level_text/LevelGrammar.h"
@@ -10,6 +11,7 @@
 #include "support/board/BoardTest.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
@@ -82,7 +84,7 @@ TEST_F(LevelTextTest, ABadLevelIsRefusedByNameAttributeAndPlace) {
         {&LevelTexts::eligibleSpawners, "", "eligibleSpawners: the board has no cells"},
         {&LevelTexts::eligibleSpawners, "0,0,0,0,0,0,0,0,0,0,0,0", "12 by 1 is larger than 11 by 9"},
         {&LevelTexts::eligibleSpawners, "0;0;0;0;0;0;0;0;0;0", "1 by 10 is larger"},
-        {&LevelTexts::maxColors, "0", "maxColors: 0 is not between 1 and 6"},
+        {&LevelTexts::maxColors, "0", "maxColors: 0 is not between 3 and 6"},
         {&LevelTexts::maxColors, "7", "maxColors: 7"},
         {&LevelTexts::maxColors, "", "maxColors: '' is not an integer"},
         {&LevelTexts::win, "Hue(Mauve)", "win, Hue: 'Mauve'"},
@@ -97,6 +99,176 @@ TEST_F(LevelTextTest, ABadLevelIsRefusedByNameAttributeAndPlace) {
         EXPECT_THAT(LevelValidator::FindFault(LevelData(texts)),
                     Optional(AllOf(HasSubstr("Level under test"), HasSubstr(each.complaint))));
     }
+}
+
+TEST_F(LevelTextTest, AnItemOfSpecialsPutsATileOfAnyKindOnACell) {
+    Start({"B G R R", "Y B Y B", "B Y B Y"}, {.specials = "Tile(0,0,CrossDestroyTile,Red)"});
+    EXPECT_EQ(Picture().front(), "R:CrossDestroyTile G R R");
+    Swap({0, 0}, {0, 1});
+    // The green tile was in no run: the tile that fired took it.
+    EXPECT_EQ(Picture().front(), ". . . .");
+}
+
+TEST_F(LevelTextTest, AnItemOfSpecialsMakesACellOfAnyTemplate) {
+    Start({"G R G", "R B R", "B G B"}, {.specials = "Cell(1,1,LayeredBoardPiece)"});
+    auto* frost = dynamic_cast<LayeredBoardPiece*>(&Cell({1, 1}));
+    ASSERT_TRUE(frost);
+    EXPECT_FALSE(dynamic_cast<LayeredBoardPiece*>(&Cell({1, 0})));
+    Swap({0, 1}, {1, 1});
+    EXPECT_THAT(Picture(), ElementsAre(". . .", "G B G", "B G B"));
+    EXPECT_EQ(&Cell({1, 1}), frost);
+    EXPECT_EQ(&*TileAt({1, 1})->BoardPiece(), frost);
+}
+
+TEST_F(LevelTextTest, AnItemOfSpecialsLetsAQueuedKindInThroughTheSpawners) {
+    for (const bool isSpawnable : {false, true}) {
+        Start({"R B R Y", "G R G B", "B Y B Y"},
+              {.spawners = {"# # # #"}, .specials = isSpawnable ? "Spawnable(CrossDestroyTile,None)" : ""});
+        Logic().immediateSpawnList.push_back(
+            std::make_shared<TileSpawnRule>(RuleEntries{{TileSpawnType::CrossDestroyTile, TileColorType::None}}));
+        Swap({0, 1}, {1, 1});
+        const TileList tiles = Logic().Board().Tiles();
+        const auto crosses = std::ranges::count_if(tiles, [](const Ref<NormalTile>& tile) {
+            return tile->Class() == TileType(TileSpawnType::CrossDestroyTile);
+        });
+        EXPECT_EQ(crosses, isSpawnable ? 1 : 0);
+        EXPECT_EQ(Logic().immediateSpawnList.empty(), isSpawnable);
+    }
+}
+
+TEST_F(LevelTextTest, AnItemOfSpecialsThatCannotBeBuiltIsRefusedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tile(2,0,CrossDestroyTile,Red)", "specials, Tile: the cell [2,0] is off the board"},
+        {"Tile(0,-1,BombTile,Red)", "specials, Tile: the cell [0,-1] is off the board"},
+        {"Tile(1,1,BombTile,Red)", "specials, Tile: the cell [1,1] is a hole"},
+        {"Tile(0,0,MossTile,Red)", "specials, Tile: 'MossTile' is unknown here"},
+        {"Tile(0,0,CollectType1Tile,Red)", "specials, Tile: unknown kind of tile: CollectType1Tile"},
+        {"Tile(0,0,BombTile,Mauve)", "specials, Tile: 'Mauve'"},
+        {"Tile(0,0,BombTile)", "specials, Tile: argument 4 of Tile is missing"},
+        {"Tile(0,1,BombTile,Red)", "specials, Tile: the cell [0,1] already has a BombTile"},
+        {"Cell(0,0,Nowhere)", "specials, Cell: there is no cell template Nowhere"},
+        {"Cell(0,0,NormalTile_Red)", "specials, Cell: there is no cell template NormalTile_Red"},
+        {"Cell(5,5,Match3BoardPiece)", "specials, Cell: the cell [5,5] is off the board"},
+        {"Spawnable(EmptyTile,None)", "specials, Spawnable: unknown kind of tile: EmptyTile"},
+        {"Spawnable(BombTile,Random)", "specials, Spawnable: the level has no spawner"},
+    };
+    // A code whose tile is made with its cell, as snow is.
+    const GrammarEntry madeAtOnce{TileCodeRow{.code = 29, .kind = TileSpawnType::BombTile, .setUp = [](auto&&...) {}}};
+    for (const auto& [special, complaint] : cases) {
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? 2901", "? _"}, {.specials = special}))),
+                    Optional(AllOf(HasSubstr("Level under test"), HasSubstr(complaint))))
+            << special;
+    }
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? ?"}, {.specials = "Tile(0,1,BombTile,Random)"}))),
+              std::nullopt);
+}
+
+TEST_F(LevelTextTest, ALevelThatCouldNeverSettleIsRefused) {
+    const struct {
+        BoardRows layout;
+        BoardSetup setup;
+        const char* complaint;
+    } cases[] = {
+        {{"? ? ?"}, {.maxColors = 1}, "maxColors: 1 is not between 3 and 6: the board could not settle"},
+        {{"? ? ?"}, {.maxColors = 2}, "maxColors: 2 is not between 3"},
+        {{"_ _", "X X"}, {.spawners = {"# #"}}, "layout: every cell is a hole"},
+        {{"? ?", "? ?", "? ?"}, {.spawners = {"702 #"}}, "spawners, cell [0,0]: '702' fills three cells of a column"},
+        {{"_ ?", "? ?", "? ?", "? ?"},
+         {.spawners = {"(1202|1002) #"}},
+         "spawners, cell [0,0]: '(1202|1002)' fills three"},
+        {{"1A+1 ?", "? ?", "1B+1 ?"}, {.spawners = {"1012 #"}}, "spawners, cell [0,0]: '1012' fills three"},
+        {{"1A+1 1B+1", "? ?", "X ?"}, {.spawners = {"702 #"}}, "spawners, cell [0,0]: '702' fills three"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel(each.layout, each.setup))),
+                    Optional(HasSubstr(each.complaint)))
+            << each.complaint;
+    }
+    // Fewer cells in its line, a second colour, or no colour at all, and the refills stop.
+    for (const auto& [layout, spawner] :
+         std::vector<std::pair<BoardRows, std::string>>{{{"? ?", "? ?", "X ?"}, "702"},
+                                                        {{"? ?", "? ?", "? ?"}, "(702|703)"},
+                                                        {{"? ?", "? ?", "? ?"}, "(702|1)"},
+                                                        {{"? ?", "? ?", "? ?"}, "708"}}) {
+        EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel(layout, {.spawners = {spawner + " #"}}))), std::nullopt)
+            << spawner;
+    }
+}
+
+TEST_F(LevelTextTest, ANegativeCountAndAStructureWhereATextBelongsAreRefused) {
+    const std::pair<BoardSetup, const char*> cases[] = {
+        {{.lose = "Moves(-1)"}, "lose: -1 of Moves is negative"},
+        {{.lose = "Timer(-30)"}, "lose: -30 of Timer is negative"},
+        {{.win = "Red(-5)"}, "win, Red: -5 of Red is negative"},
+        {{.win = "Red(5);Blue(-2)"}, "win, Red: -2 of Blue is negative"},
+        {{.win = "Score(-100)"}, "win, Score: -100 of Score is negative"},
+        {{.win = R"x(["Red(5)"])x"}, "win: a list or object where a text belongs"},
+        {{.win = R"({"Red": 5})"}, "win: a list or object"},
+        {{.lose = R"x(["Moves(5)"])x"}, "lose: a list or object"},
+        {{.lose = "MovesSnowBall(18)"}, "lose, MovesSnowBall(18): unknown kind of limit"},
+    };
+    for (const auto& [setup, complaint] : cases) {
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? ?"}, setup))),
+                    Optional(AllOf(HasSubstr("Level under test"), HasSubstr(complaint))))
+            << complaint;
+    }
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? ?"}, {.win = "Red(0)", .lose = "Moves(0)"}))),
+              std::nullopt);
+}
+
+TEST_F(LevelTextTest, ALevelLeftWithoutAGoalOrALimitIsWarnedOf) {
+    const std::pair<BoardSetup, std::vector<std::string>> cases[] = {
+        {{.win = "Red(3)", .lose = "Moves(5)"}, {}},
+        {{.win = "Nonsense(1)", .lose = "Moves(5)"},
+         {"Level under test has no goal that the game knows in \"Nonsense(1)\""}},
+        {{.win = "", .lose = "Timer(30)"}, {"Level under test has no goal that the game knows in \"\""}},
+        {{.win = "Score(10)", .lose = "Never"}, {"Level under test has no limit that the game knows in \"Never\""}},
+    };
+    for (const auto& [setup, warnings] : cases) {
+        EXPECT_EQ(LevelValidator::FindWarnings(LevelData(MakeLevel({"? ?"}, setup))), warnings);
+    }
+    Start({"? ?"}, {.win = "Nonsense(1)", .lose = "Moves(5)"});
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Level under test has no goal")));
+}
+
+TEST_F(LevelTextTest, TheLongestLimitWordTakesTheLimitWhicheverCameFirst) {
+    Ref<AbstractLoseCondition> (*const makeTimer)(SceneObject&, int) = [](SceneObject& object, int seconds) {
+        const Ref<LoseTimer> timer = object.AddComponent<LoseTimer>();
+        timer->SetStartTime(static_cast<float>(seconds));
+        return Ref<AbstractLoseCondition>(timer);
+    };
+    const GrammarEntry longer{LimitRow{.word = "MovesSnowBall", .create = makeTimer}};
+    EXPECT_EQ(LevelGrammar::FindLimit("MovesSnowBall(18)")->word, "MovesSnowBall");
+    EXPECT_EQ(LevelGrammar::FindLimit("Moves(18)")->word, "Moves");
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? ?"}, {.lose = "MovesSnowBall(18)"}))), std::nullopt);
+    Start({"? ?"}, {.lose = "MovesSnowBall(18)"});
+    EXPECT_TRUE(Logic().loseConditions.Is<LoseTimer>());
+}
+
+TEST_F(LevelTextTest, AGoalWordThatAnEarlierRowWouldTakeIsAFaultOfTheGrammar) {
+    EXPECT_THAT(LevelGrammar::FindShadowedWords(), ElementsAre());
+    {
+        const GrammarEntry bells{ColorGoalRow(12, "Bluebells(")};
+        const GrammarEntry twice{LimitRow{.word = "Moves"}};
+        EXPECT_THAT(LevelGrammar::FindShadowedWords(),
+                    ElementsAre("the goal word 'Bluebells(' of rank 12 is taken by 'Blue' of rank 9",
+                                "the limit word 'Moves' is given twice"));
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? ?"}))),
+                    Optional(HasSubstr("the game's level grammar is at fault")));
+    }
+    const GrammarEntry bells{ColorGoalRow(8, "Bluebells(")};
+    EXPECT_THAT(LevelGrammar::FindShadowedWords(), ElementsAre());
+}
+
+TEST_F(LevelTextTest, AFeatureMayRefuseABoardLargerThanItAllows) {
+    const GrammarEntry lantern{ControllerRow{.name = "Lantern", .largestBoard = {.columns = 3, .rows = 2}}};
+    EXPECT_EQ(
+        LevelValidator::FindFault(LevelData(MakeLevel({"_ _ _ _", "? ? ? _", "? ? ? _"}, {.specials = "Lantern"}))),
+        std::nullopt);
+    EXPECT_THAT(
+        LevelValidator::FindFault(LevelData(MakeLevel({"? ? ? ?", "? ? ? ?"}, {.specials = "Lantern"}))),
+        Optional(HasSubstr("specials, Lantern: Lantern needs a board of at most 3 by 2, and this one is 4 by 2")));
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? ? ? ?", "? ? ? ?"}))), std::nullopt);
 }
 
 TEST_F(LevelTextTest, AKindThatTheGameLacksIsRefusedAndNothingIsBuilt) {
@@ -148,9 +320,9 @@ TEST_F(LevelTextTest, AGoalItemGoesToTheFittingRowOfLowestRank) {
 TEST_F(LevelTextTest, TheGoalsColoursAreInPlayHoweverOftenTheyAreNamed) {
     const GrammarEntry goal{ColorGoalRow(0, "Hue(")};
     for (seed = 1; seed <= 10; ++seed) {
-        Load({"?"}, {.maxColors = 2, .win = "Hue(Purple,green,Purple);Hue(Green,Green,Green,Purple)"});
+        Load({"?"}, {.maxColors = 3, .win = "Hue(Purple,green,Purple);Hue(Green,Green,Yellow,Purple)"});
         EXPECT_THAT(Match3BoardRenderer::ColorsInPlay(),
-                    UnorderedElementsAre(TileColorType::Green, TileColorType::Purple));
+                    UnorderedElementsAre(TileColorType::Green, TileColorType::Purple, TileColorType::Yellow));
         EXPECT_THAT(RuleEntry::genericColors, testing::UnorderedElementsAreArray(allTileColors));
     }
 }
