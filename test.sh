@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks format and layers, builds everything and runs the tests.
+# Installs what is missing, checks format and layers, builds everything and runs the tests, then the fuzzers' corpora.
 # Usage: ./test.sh [release|asan] [options for ctest]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,3 +18,10 @@ tools/check_layers
 [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "$jobs"
 ctest --preset "$preset" --parallel "$jobs" "$@"
+
+# The fuzzers, built with clang, replay their corpora over the content baked above.
+if [[ $preset == release ]]; then
+    [ -f build/fuzz/build.ninja ] || cmake --preset fuzz
+    cmake --build --preset fuzz --parallel "$jobs"
+    ctest --preset fuzz --parallel "$jobs"
+fi

@@ -76,6 +76,12 @@ void CheckCell(const LevelData& level, const Token& token) {
     if (!cell || !cell->GetComponent<Match3BoardPiece>()) {
         throw LevelFormatError(fmt::format("there is no cell template {}", name));
     }
+    for (const LayoutValue value : level.PossibleValues(PlaceOf(token))) {
+        if (const CellKindRow* kind = LevelGrammar::FindCellKind(value.PieceKind())) {
+            throw LevelFormatError(
+                fmt::format("the layout makes the cell {} a {}", PlaceOf(token).Label(), kind->templateName));
+        }
+    }
 }
 
 std::string CellTemplateAt(const Token& token, BoardCoord place) {

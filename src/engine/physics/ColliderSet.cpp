@@ -24,7 +24,7 @@ void ColliderSet::Remove(Collider& collider) {
 
 void ColliderSet::ReportTriggers() {
     std::vector<Crossing> crossings = FindCrossings();
-    std::ranges::stable_partition(crossings, [this](const Crossing& crossing) {
+    std::stable_partition(crossings.begin(), crossings.end(), [this](const Crossing& crossing) {
         return !reportedLast.Contains(crossing.other->Object().Layer());
     });
     for (const Crossing& crossing : crossings) Report(crossing);

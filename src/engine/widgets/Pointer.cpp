@@ -32,8 +32,9 @@ void CollectHits(const SceneObject& object, Vec2 point, std::vector<Ref<Widget>>
     const Ref<Widget> widget = object.GetComponent<Widget>();
     if (widget && widget->clips && !widget->ContainsScreenPoint(point)) return;
 
-    for (const SceneObject* child : object.ChildrenView() | std::views::reverse) {
-        if (Canvas::IsDrawnWithParent(*child)) CollectHits(*child, point, hits);
+    const auto& children = object.ChildrenView();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Canvas::IsDrawnWithParent(**child)) CollectHits(**child, point, hits);
     }
     if (widget && TakesTouches(*widget) && widget->ContainsScreenPoint(point)) hits.push_back(widget);
 }

@@ -149,13 +149,14 @@ TEST_F(LevelTextTest, AnItemOfSpecialsThatCannotBeBuiltIsRefusedWithItsPlace) {
         {"Cell(0,0,Nowhere)", "specials, Cell: there is no cell template Nowhere"},
         {"Cell(0,0,NormalTile_Red)", "specials, Cell: there is no cell template NormalTile_Red"},
         {"Cell(5,5,Match3BoardPiece)", "specials, Cell: the cell [5,5] is off the board"},
+        {"Cell(1,0,Match3BoardPiece)", "specials, Cell: the layout makes the cell [1,0] a LayeredBoardPiece"},
         {"Spawnable(EmptyTile,None)", "specials, Spawnable: unknown kind of tile: EmptyTile"},
         {"Spawnable(BombTile,Random)", "specials, Spawnable: the level has no spawner"},
     };
     // A code whose tile is made with its cell, as snow is.
     const GrammarEntry madeAtOnce{TileCodeRow{.code = 29, .kind = TileSpawnType::BombTile, .setUp = [](auto&&...) {}}};
     for (const auto& [special, complaint] : cases) {
-        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? 2901", "? _"}, {.specials = special}))),
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? 2901", "110001 _"}, {.specials = special}))),
                     Optional(AllOf(HasSubstr("Level under test"), HasSubstr(complaint))))
             << special;
     }

@@ -11,7 +11,9 @@ bool DropperHelper::AllowsDropperType(const Match3BoardPiece& cell, const Normal
 void DropperHelper::ResetBoardDropPositions() {
     const BoardData& board = Match3BoardRenderer::Instance()->Board();
     std::vector<bool> hasExit(board.NumColumns());
-    for (const Ref<Match3BoardPiece>& cell : board.Cells() | std::views::reverse) {
+    const std::vector<Ref<Match3BoardPiece>>& cells = board.Cells();
+    for (auto each = cells.rbegin(); each != cells.rend(); ++each) {
+        const Ref<Match3BoardPiece>& cell = *each;
         const int column = cell->BoardPosition().col;
         if (hasExit[column]) {
             ResetDropperMask(*cell);

@@ -1,0 +1,66 @@
+// Builds and starts the board of every fuzzed level that the validator passes. An error logged while it is built or
+// settles, or a board that has not settled after two minutes of game time, stops the fuzzer with the level.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/level_text/LevelValidator.h"
+#include "board/moves/BoardShuffleController.h"
+#include "engine/Engine.h"
+#include "engine/assets/Paths.h"
+#include "engine/io/TempFolder.h"
+#include "engine/world/World.h"
+#include "fuzz/FuzzedLevel.h"
+#include "support/board/BoardRig.h"
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 30;
+constexpr int framesToSettle = 120 * 30;
+
+std::vector<std::string> errors;
+
+[[noreturn]] void Stop(const LevelTexts& level, const std::string& why) {
+    std::fprintf(stderr,
+                 "%s\nlayout: %s\nspawners: %s\neligibleSpawners: %s\nmaxColors: %s\nwin: %s\nlose: %s\n"
+                 "specials: %s\n",
+                 why.c_str(), level.layout.c_str(), level.spawners.c_str(), level.eligibleSpawners.c_str(),
+                 level.maxColors.c_str(), level.win.c_str(), level.lose.c_str(), level.specials.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    PrepareFuzzing();
+    Log::OnLine.Subscribe([](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const LevelTexts texts = FuzzedLevel(data, size);
+    if (LevelValidator::FindFault(LevelData(texts))) return 0;
+
+    static TempFolder persistent;
+    Paths::SetPersistent(persistent.Path());
+    std::optional<World> world(std::in_place, 1);
+    errors.clear();
+    {
+        BoardRig rig;
+        rig.LoadLevel(texts);
+        world->Step(frameSeconds);
+        if (!BoardRig::Logic().HasLevel()) Stop(texts, "a level that passed was refused");
+        BoardShuffleController::Instance()->SetEnabled(true);
+        rig.BuildBoard();
+        world->Step(frameSeconds);
+        BoardRig::Logic().StartGame();
+        int frames = 0;
+        for (; frames < framesToSettle && !BoardRig::IsSettled() && errors.empty(); ++frames) world->Step(frameSeconds);
+        if (!errors.empty()) Stop(texts, errors.front());
+        if (frames == framesToSettle) Stop(texts, "the board never settled");
+    }
+    world.reset();
+    return 0;
+}
