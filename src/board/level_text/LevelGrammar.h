@@ -16,7 +16,7 @@ class Match3BoardRenderer;
 class NormalTile;
 class SceneObject;
 
-/// The largest board on which a feature makes sense, measured round its cells that are no holes.
+/// The largest board on which a feature makes sense, holes included, as the kit's `BoardArea` measures it.
 struct BoardBounds {
     int columns = 11;
     int rows = 9;

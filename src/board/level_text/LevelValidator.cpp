@@ -195,8 +195,8 @@ void CheckGoalToken(const LevelData& level, const GoalRow& row, const Token& tok
 }
 
 void CheckBounds(const LevelData& level, const BoardBounds& bounds, std::string_view what) {
-    const int width = level.VisibleWidth();
-    const int height = level.VisibleHeight();
+    const int width = level.NumColumns();
+    const int height = level.NumRows();
     Require(bounds.Holds(width, height), "{} needs a board of at most {} by {}, and this one is {} by {}", what,
             bounds.columns, bounds.rows, width, height);
 }

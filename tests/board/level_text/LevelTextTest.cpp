@@ -263,9 +263,11 @@ TEST_F(LevelTextTest, AGoalWordThatAnEarlierRowWouldTakeIsAFaultOfTheGrammar) {
 
 TEST_F(LevelTextTest, AFeatureMayRefuseABoardLargerThanItAllows) {
     const GrammarEntry lantern{ControllerRow{.name = "Lantern", .largestBoard = {.columns = 3, .rows = 2}}};
-    EXPECT_EQ(
-        LevelValidator::FindFault(LevelData(MakeLevel({"_ _ _ _", "? ? ? _", "? ? ? _"}, {.specials = "Lantern"}))),
-        std::nullopt);
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? ? ?", "? ? ?"}, {.specials = "Lantern"}))),
+              std::nullopt);
+    // Holes count: the board is as large as its grids.
+    EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"_ _ _", "? ? ?", "? ? ?"}, {.specials = "Lantern"}))),
+                Optional(HasSubstr("this one is 3 by 3")));
     EXPECT_THAT(
         LevelValidator::FindFault(LevelData(MakeLevel({"? ? ? ?", "? ? ? ?"}, {.specials = "Lantern"}))),
         Optional(HasSubstr("specials, Lantern: Lantern needs a board of at most 3 by 2, and this one is 4 by 2")));
