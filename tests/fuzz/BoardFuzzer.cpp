@@ -19,6 +19,8 @@ constexpr float frameSeconds = 1.0f / 30;
 constexpr int framesToSettle = 120 * 30;
 
 std::vector<std::string> errors;
+/// A reshuffle that found no move; the level flow ends such a level, as lost to a dead board.
+bool isBoardDead = false;
 
 [[noreturn]] void Stop(const LevelTexts& level, const std::string& why) {
     std::fprintf(stderr,
@@ -33,6 +35,7 @@ std::vector<std::string> errors;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     PrepareFuzzing();
+    BoardShuffleController::OnBoardShuffleWithMatch.Subscribe([](bool hasMatch) { isBoardDead |= !hasMatch; });
     Log::OnLine.Subscribe([](Log::Level level, const std::string& line) {
         // A spawn entry that is no number is the one error of a level that the game recovers from.
         if (level == Log::Level::Error && !line.starts_with("Error parsing rule entry")) errors.push_back(line);
@@ -40,40 +43,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-namespace {
-
-/// Whether some colouring of the cells has a move: three cells on end, and a fourth beside one of them. Without it
-/// the reshuffle tries again after each attempt, for ever; such boards are left out.
-bool HasRoomForAMove(const LevelData& level) {
-    const auto isCell = [&](BoardCoord cell) {
-        return cell.IsValid(level.NumColumns(), level.NumRows()) && !level.IsEmptyBoardPiece(cell);
-    };
-    constexpr std::array<BoardCoord, 4> sides{BoardCoord{0, 1}, BoardCoord{1, 0}, BoardCoord{0, -1}, BoardCoord{-1, 0}};
-    return std::ranges::any_of(level.Positions(), [&](BoardCoord start) {
-        return std::ranges::any_of(std::array{BoardCoord{0, 1}, BoardCoord{1, 0}}, [&](BoardCoord step) {
-            const std::array line{start, start + step, start + step + step};
-            if (!std::ranges::all_of(line, isCell)) return false;
-            return std::ranges::any_of(line, [&](BoardCoord cell) {
-                return std::ranges::any_of(sides, [&](BoardCoord side) {
-                    const BoardCoord beside = cell + side;
-                    return isCell(beside) && std::ranges::find(line, beside) == line.end();
-                });
-            });
-        });
-    });
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const LevelTexts texts = FuzzedLevel(data, size);
     const LevelData level(texts);
-    if (LevelValidator::FindFault(level) || !HasRoomForAMove(level)) return 0;
+    if (LevelValidator::FindFault(level)) return 0;
 
     static TempFolder persistent;
     Paths::SetPersistent(persistent.Path());
     std::optional<World> world(std::in_place, 1);
     errors.clear();
+    isBoardDead = false;
     {
         BoardRig rig;
         rig.LoadLevel(texts);
@@ -84,13 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         world->Step(frameSeconds);
         BoardRig::Logic().StartGame();
         int frames = 0;
-        for (; frames < framesToSettle && !BoardRig::IsSettled() && errors.empty(); ++frames) world->Step(frameSeconds);
+        for (; frames < framesToSettle && !BoardRig::IsSettled() && !isBoardDead && errors.empty(); ++frames)
+            world->Step(frameSeconds);
         if (!errors.empty()) Stop(texts, errors.front());
         if (frames == framesToSettle) {
             const Match3BoardGameLogic& logic = BoardRig::Logic();
             Stop(texts,
                  fmt::format("the board never settled: stable {}, checking {}, unstable lock {}, loose ends {}\n{}",
-                             logic.isBoardStable, logic.IsCheckingStableBoard(), logic.UnstableLock(),
+                             logic.IsBoardStable(), logic.IsCheckingStableBoard(), logic.UnstableLock(),
                              Strings::Join(BoardRig::FindLooseEnds(), "; "), Strings::Join(BoardRig::Picture(), "\n")));
         }
     }

@@ -114,18 +114,16 @@ void CheckCells(const LevelData& level) {
     }
 }
 
-/// The one colour that every tile of the spawner has, if they all match one another.
+/// The one colour that every tile of the spawner has, if they are all plain tiles that match one another. Special
+/// tiles are left out: after a win only the free fall's own shots make more of them.
 std::optional<std::pair<ColorSelectionMethod, int>> OnlyColor(std::string_view spawner) {
-    using enum TileSpawnType;
     std::optional<std::pair<ColorSelectionMethod, int>> only;
     for (const std::string& alternative : LayoutValue::GetRandomValues(spawner)) {
         const std::optional<int> number = Strings::ParseInt(alternative);
         if (!number) return std::nullopt;
         const std::optional<RuleEntry> entry = LayoutValue{*number}.GetRuleEntry();
         if (!entry) continue;
-        const TileSpawnType kind = entry->spawnType;
-        const bool matches =
-            kind == NormalTile || kind == RowDestroyTile || kind == ColumnDestroyTile || kind == BombTile;
+        const bool matches = entry->spawnType == TileSpawnType::NormalTile;
         const bool isColorless = !entry->randomColor && entry->colorSelection == ColorSelectionMethod::ColorBased &&
                                  entry->spawnColor == TileColorType::None;
         if (!matches || entry->randomColor || isColorless) return std::nullopt;

@@ -174,10 +174,8 @@ TEST_F(LevelTextTest, ALevelThatCouldNeverSettleIsRefused) {
         {{"? ? ?"}, {.maxColors = 2}, "maxColors: 2 is not between 3"},
         {{"_ _", "X X"}, {.spawners = {"# #"}}, "layout: every cell is a hole"},
         {{"? ?", "? ?", "? ?"}, {.spawners = {"702 #"}}, "spawners, cell [0,0]: '702' fills three cells of a column"},
-        {{"_ ?", "? ?", "? ?", "? ?"},
-         {.spawners = {"(1202|1002) #"}},
-         "spawners, cell [0,0]: '(1202|1002)' fills three"},
-        {{"1A+1 ?", "? ?", "1B+1 ?"}, {.spawners = {"1012 #"}}, "spawners, cell [0,0]: '1012' fills three"},
+        {{"_ ?", "? ?", "? ?", "? ?"}, {.spawners = {"(702|2) #"}}, "spawners, cell [0,0]: '(702|2)' fills three"},
+        {{"1A+1 ?", "? ?", "1B+1 ?"}, {.spawners = {"712 #"}}, "spawners, cell [0,0]: '712' fills three"},
         {{"1A+1 1B+1", "? ?", "X ?"}, {.spawners = {"702 #"}}, "spawners, cell [0,0]: '702' fills three"},
     };
     for (const auto& each : cases) {
