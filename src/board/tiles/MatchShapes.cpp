@@ -25,6 +25,7 @@ bool MatchShapes::RunAxis::IsPureFour(const NormalTile& tile) const {
 MatchShapes::MatchShapes(NormalTile& tile) : tile(tile), cell(*tile.BoardPiece()) {}
 
 bool MatchShapes::CheckForSpawnPatterns() {
+    if (!Match3BoardRenderer::Instance()->RunsMakeSpecialTiles()) return false;
     return CheckForBomb() || CheckForColorBomb() || CheckForDirectionalDestroy();
 }
 

@@ -183,6 +183,11 @@ void Match3BoardRenderer::AttachTileToBoardAt(Match3BoardPiece& cell, NormalTile
     if (entry == TileEntry::InPlay) tile.InitAfterAttachedToBoard();
 }
 
+bool Match3BoardRenderer::RunsMakeSpecialTiles() const {
+    const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
+    return !logic || !logic->IsWinReported();
+}
+
 Ref<NormalTile> Match3BoardRenderer::SpawnSpecificTileAt(BoardCoord position, TileType tileType, TileColorType color,
                                                          TileEntry entry) {
     Match3BoardPiece& cell = boardData->At(position);

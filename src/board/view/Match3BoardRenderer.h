@@ -53,6 +53,9 @@ public:
                              bool resetTilePosition = true);
     Ref<NormalTile> SpawnSpecificTileAt(BoardCoord position, TileType tileType, TileColorType color,
                                         TileEntry entry = TileEntry::InPlay);
+    /// Runs of four and more leave special tiles until the goals are met. After that the free fall fires what is
+    /// left, and runs that left new ones could feed it for ever on a board of few colours.
+    bool RunsMakeSpecialTiles() const;
     template <class T>
     Ref<T> SpawnSpecificTileAt(BoardCoord position, TileColorType color = TileColorType::None,
                                TileEntry entry = TileEntry::InPlay) {

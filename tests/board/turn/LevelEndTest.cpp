@@ -120,6 +120,16 @@ TEST_F(LevelEndTest, ASpawnerOfSpecialTilesFeedsTheFreeFallNoMoreOnceTheLevelIsW
     }
 }
 
+TEST_F(LevelEndTest, ARunMadeOnceTheLevelIsWonLeavesNoSpecialTileToChase) {
+    // On a board of few colours the runs between the shots would otherwise leave new ones as fast as they are fired.
+    StartAndListen({". . R .", "R R G R"});
+    ReportWin();
+    TileAt({1, 2})->Destroy();
+    Wait(10);
+    EXPECT_EQ(Picture(), (BoardRows{". . . .", ". . . ."}));
+    EXPECT_THAT(events, ElementsAre("WinPending", "FreeFallFinished"));
+}
+
 TEST_F(LevelEndTest, TheFreeFallFiresOneSpecialTileEveryTwoSecondsAndRunsOnce) {
     const TileList duds{Place<Dud>(0), Place<Dud>(1), Place<Dud>(2)};
     const auto countLeft = [&] { return std::ranges::count_if(duds, &Ref<NormalTile>::Get); };
