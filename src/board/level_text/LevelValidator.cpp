@@ -114,8 +114,8 @@ void CheckCells(const LevelData& level) {
     }
 }
 
-/// The one colour that every tile of the spawner has, if they are all plain tiles that match one another. Special
-/// tiles are left out: after a win only the free fall's own shots make more of them.
+/// The one colour that every tile of the spawner has, if they are all tiles that match one another by colour: plain
+/// tiles, and the special tiles that have a colour.
 std::optional<std::pair<ColorSelectionMethod, int>> OnlyColor(std::string_view spawner) {
     std::optional<std::pair<ColorSelectionMethod, int>> only;
     for (const std::string& alternative : LayoutValue::GetRandomValues(spawner)) {
@@ -123,7 +123,9 @@ std::optional<std::pair<ColorSelectionMethod, int>> OnlyColor(std::string_view s
         if (!number) return std::nullopt;
         const std::optional<RuleEntry> entry = LayoutValue{*number}.GetRuleEntry();
         if (!entry) continue;
-        const bool matches = entry->spawnType == TileSpawnType::NormalTile;
+        using enum TileSpawnType;
+        constexpr std::array byColor{NormalTile, BombTile, RowDestroyTile, ColumnDestroyTile, CrossDestroyTile};
+        const bool matches = std::ranges::find(byColor, entry->spawnType) != byColor.end();
         const bool isColorless = !entry->randomColor && entry->colorSelection == ColorSelectionMethod::ColorBased &&
                                  entry->spawnColor == TileColorType::None;
         if (!matches || entry->randomColor || isColorless) return std::nullopt;

@@ -177,6 +177,8 @@ TEST_F(LevelTextTest, ALevelThatCouldNeverSettleIsRefused) {
         {{"_ ?", "? ?", "? ?", "? ?"}, {.spawners = {"(702|2) #"}}, "spawners, cell [0,0]: '(702|2)' fills three"},
         {{"1A+1 ?", "? ?", "1B+1 ?"}, {.spawners = {"712 #"}}, "spawners, cell [0,0]: '712' fills three"},
         {{"1A+1 1B+1", "? ?", "X ?"}, {.spawners = {"702 #"}}, "spawners, cell [0,0]: '702' fills three"},
+        // Special tiles of one colour match one another like plain ones, and fire without end.
+        {{"? ?", "? ?", "? ?"}, {.spawners = {"1002 #"}}, "spawners, cell [0,0]: '1002' fills three"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel(each.layout, each.setup))),

@@ -111,11 +111,11 @@ TEST_F(LevelEndTest, TheFreeFallFiresEverySpecialTileLeftHoweverManyThereAre) {
 }
 
 TEST_F(LevelEndTest, ASpawnerOfSpecialTilesFeedsTheFreeFallNoMoreOnceTheLevelIsWon) {
-    StartAndListen({"R-", "G-", "B-"}, {.spawners = {"1002"}, .maxColors = 3});
+    StartAndListen({"R-", "G-"}, {.spawners = {"1002"}, .maxColors = 3});
     ReportWin();
     Wait(60);
     EXPECT_THAT(events, ElementsAre("WinPending", "FreeFall", "FreeFallFinished"));
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 2; ++row) {
         EXPECT_TRUE(TileAt({row, 0}) && !TileAt({row, 0})->IsTriggerTile()) << "row " << row;
     }
 }
