@@ -8,6 +8,7 @@
 #include "economy/GameManager.h"
 #include "engine/io/File.h"
 #include "engine/platform/Offscreen.h"
+#include "playtest/Limit.h"
 #include "playtest/Playtest.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
@@ -19,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
 constexpr int undrawnLevels = 10;
+constexpr int limitFramesPerPhase = 60;
 
 /// Special tiles lie in pairs, for the greedy bot to combine; the goal is out of reach, so every move is played.
 constexpr char combinationsLevel[] = R"json({
@@ -54,6 +56,25 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+double RatioOf(double value, double limit) { return std::round(value / limit * 100) / 100; }
+
+/// A frame of one colour all over is not yet a picture.
+bool IsBlank(const Bitmap& frame) {
+    const Pixel first = frame.Row(0)[0];
+    for (int y = 0; y < frame.Height(); ++y) {
+        const std::span row(frame.Row(y), frame.Width());
+        if (std::ranges::any_of(row, [&](const Pixel& pixel) { return pixel != first; })) return false;
+    }
+    return true;
+}
+
+/// What the limit took, before the game was started and between the game's phases.
+struct LimitTimes {
+    double firstFrameMs = 0;
+    double peakRssMb = 0;
+    std::vector<double> frames;
+};
+
 bool IsLoading() { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); }
 
 /// What each frame of a stretch of play took, in milliseconds.
@@ -71,35 +92,55 @@ struct LoadWork {
 /// One game, played through the scenes that are measured.
 class BenchRun : public Tracked {
 public:
+    explicit BenchRun(LimitTimes limitTimes) : limitTimes(std::move(limitTimes)) {}
+
     Json Measure() {
         File::Replace(levelFile, combinationsLevel);
         game.OnStepped.Subscribe(this, &BenchRun::DrawAndTime);
         game.Step();
         const double firstFrameMs = MillisecondsSince(launch);
+        while (firstPictureMs < 0) game.Step();
         Do("until visible Play");
 
+        limit.emplace();
+        DrawLimit();
         OpenLevel();
         Record("bot greedy", level);
         for (const std::string& scene : GameManager::Instance()->RoomScenes()) {
+            DrawLimit();
             OpenFurnishedRoom(scene);
             Record(fmt::format("wait {}", secondsInRoom), room);
+            DrawLimit();
             Record("pinch 1.5", movingRoom);
             Record("drag 900 150 400 150 2", movingRoom);
         }
+        DrawLimit();
+        limit.reset();
         game.OnStepped.UnsubscribeAll(this);
         const double simRate = UndrawnFramesPerSecond();
 
+        const double limitFrameMs = P99Of(limitTimes.frames);
         const Json processorMs = Json::Object({{"level", P99Of(level.processor)},
                                                {"room", P99Of(room.processor)},
                                                {"movingRoom", P99Of(movingRoom.processor)}});
+        const double peakRssMb = PeakMegabytes();
         return Json::Object({{"firstFrameMs", ToTenths(firstFrameMs)},
+                             {"firstPictureMs", ToTenths(firstPictureMs)},
                              {"levelFrameP99Ms", P99Of(level.wall)},
                              {"roomFrameP99Ms", P99Of(room.wall)},
                              {"movingRoomFrameP99Ms", P99Of(movingRoom.wall)},
                              {"slowestLoadMs", ToTenths(slowestLoadMs)},
-                             {"peakRssMb", ToTenths(PeakMegabytes())},
+                             {"peakRssMb", ToTenths(peakRssMb)},
                              {"simFramesPerSecond", RoundToInt(simRate)},
-                             {"frameP99CpuMs", processorMs}});
+                             {"frameP99CpuMs", processorMs},
+                             {"limitFirstFrameMs", ToTenths(limitTimes.firstFrameMs)},
+                             {"limitFrameP99Ms", limitFrameMs},
+                             {"limitPeakRssMb", ToTenths(limitTimes.peakRssMb)},
+                             {"firstPictureRatio", RatioOf(firstPictureMs, limitTimes.firstFrameMs)},
+                             {"levelFrameP99Ratio", RatioOf(P99Of(level.wall), limitFrameMs)},
+                             {"roomFrameP99Ratio", RatioOf(P99Of(room.wall), limitFrameMs)},
+                             {"movingRoomFrameP99Ratio", RatioOf(P99Of(movingRoom.wall), limitFrameMs)},
+                             {"peakRssRatio", RatioOf(peakRssMb, limitTimes.peakRssMb)}});
     }
 
 private:
@@ -116,10 +157,25 @@ private:
         recording = nullptr;
     }
 
+    void DrawLimit() {
+        const std::vector<double> frames = limit->DrawFrames(limitFramesPerPhase);
+        limitTimes.frames.insert(limitTimes.frames.end(), frames.begin(), frames.end());
+        frameStart = Clock::now();  // the limit's frames are no part of the game's next one
+        processorAtFrameStart = ProcessorMilliseconds();
+    }
+
+    /// Looking at the frame is not part of its time.
+    void NoteFirstPicture() {
+        const double shownMs = MillisecondsSince(launch);
+        if (!IsBlank(Offscreen::LastFrame())) firstPictureMs = shownMs - lookingMs;
+        lookingMs += MillisecondsSince(launch) - shownMs;
+    }
+
     void DrawAndTime() {
         const double stepMs = MillisecondsSince(frameStart);
         Offscreen::Draw();
         const double frameMs = MillisecondsSince(frameStart);
+        if (firstPictureMs < 0) NoteFirstPicture();
         if (recording != nullptr) {
             recording->wall.push_back(frameMs);
             recording->processor.push_back(ProcessorMilliseconds() - processorAtFrameStart);
@@ -167,6 +223,10 @@ private:
         return static_cast<double>(game.Frame() - firstFrame) * 1000 / (ProcessorMilliseconds() - start);
     }
 
+    LimitTimes limitTimes;
+    std::optional<Limit> limit;
+    double firstPictureMs = -1;
+    double lookingMs = 0;
     Clock::time_point launch = Clock::now();
     Clock::time_point frameStart = launch;
     double processorAtFrameStart = 0;
@@ -184,4 +244,8 @@ private:
 
 }  // namespace
 
-Json Bench() { return BenchRun().Measure(); }
+Json Bench() {
+    LimitTimes limitTimes{.firstFrameMs = Limit::FirstFrameMilliseconds()};
+    limitTimes.peakRssMb = PeakMegabytes();
+    return BenchRun(std::move(limitTimes)).Measure();
+}

@@ -27,3 +27,5 @@ Bitmap Offscreen::Screenshot() {
     Draw();
     return SharedRenderer().Capture();
 }
+
+Bitmap Offscreen::LastFrame() { return SharedRenderer().Capture(); }

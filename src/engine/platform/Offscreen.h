@@ -9,5 +9,7 @@ namespace Offscreen {
 /// Returns once the frame is really drawn.
 FrameCost Draw();
 Bitmap Screenshot();
+/// The frame that was drawn last, without drawing another.
+Bitmap LastFrame();
 
 }  // namespace Offscreen
