@@ -1,6 +1,8 @@
 #include "playtest/Bench.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -20,7 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
 constexpr int undrawnLevels = 10;
-constexpr int limitFramesPerPhase = 60;
+constexpr int limitFramesPerPhase = 100;
+constexpr int framesForAPicture = 300;
+constexpr int limitFirstFrames = 3;
 
 /// Special tiles lie in pairs, for the greedy bot to combine; the goal is out of reach, so every move is played.
 constexpr char combinationsLevel[] = R"json({
@@ -75,6 +79,29 @@ struct LimitTimes {
     std::vector<double> frames;
 };
 
+/// In a process of its own, which loads the driver afresh as the game's will, and holds nothing else.
+LimitTimes StartLimitApart() {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("cannot start the limit");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start the limit");
+    if (child == 0) {
+        LimitTimes times{.firstFrameMs = Limit::FirstFrameMilliseconds()};
+        times.peakRssMb = PeakMegabytes();
+        const std::array figures{times.firstFrameMs, times.peakRssMb};
+        const bool isWritten = write(pipeEnds[1], figures.data(), sizeof figures) == sizeof figures;
+        _exit(isWritten ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::array<double, 2> figures{};
+    const bool isRead = read(pipeEnds[0], figures.data(), sizeof figures) == sizeof figures;
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!isRead || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the limit failed");
+    return {.firstFrameMs = figures[0], .peakRssMb = figures[1]};
+}
+
 bool IsLoading() { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); }
 
 /// What each frame of a stretch of play took, in milliseconds.
@@ -99,16 +126,20 @@ public:
         game.OnStepped.Subscribe(this, &BenchRun::DrawAndTime);
         game.Step();
         const double firstFrameMs = MillisecondsSince(launch);
-        while (firstPictureMs < 0) game.Step();
+        while (firstPictureMs < 0) {
+            if (game.Frame() > framesForAPicture) throw std::runtime_error("the game shows no picture");
+            game.Step();
+        }
         Do("until visible Play");
 
         limit.emplace();
         DrawLimit();
         OpenLevel();
         Record("bot greedy", level);
+        DrawLimit();
         for (const std::string& scene : GameManager::Instance()->RoomScenes()) {
-            DrawLimit();
             OpenFurnishedRoom(scene);
+            DrawLimit();
             Record(fmt::format("wait {}", secondsInRoom), room);
             DrawLimit();
             Record("pinch 1.5", movingRoom);
@@ -245,7 +276,9 @@ private:
 }  // namespace
 
 Json Bench() {
-    LimitTimes limitTimes{.firstFrameMs = Limit::FirstFrameMilliseconds()};
-    limitTimes.peakRssMb = PeakMegabytes();
+    std::vector<LimitTimes> starts;
+    for (int i = 0; i < limitFirstFrames; ++i) starts.push_back(StartLimitApart());
+    std::ranges::sort(starts, {}, &LimitTimes::firstFrameMs);
+    LimitTimes limitTimes = starts[starts.size() / 2];
     return BenchRun(std::move(limitTimes)).Measure();
 }

@@ -70,8 +70,20 @@ bool HasMasks(std::span<const DrawOrder::Item> items) { return !items.empty() &&
 struct FrameRenderer::KeptPicture {
     KeptPicture(int width, int height) : surface(width, height, Gl::Surface::Kind::Plain) {}
 
+    /// The band of the view, from the top, that is to be drawn smoothly next.
+    glm::ivec4 NextBand(const glm::ivec4& viewPixels) {
+        const int band = smoothingBands - roughBands--;
+        const int top = viewPixels.y + viewPixels.w - viewPixels.w * band / smoothingBands;
+        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (band + 1) / smoothingBands;
+        return {viewPixels.x, bottom, viewPixels.z, top - bottom};
+    }
+
+    static constexpr int smoothingBands = 4;
+
     Gl::Surface surface;
     Gl::Damage damage;
+    std::optional<size_t> lastView;
+    int roughBands = 0;  ///< Of the view, drawn without samples while it moved.
 };
 
 FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::KeepLargeBlocksApart(); }
@@ -81,6 +93,7 @@ FrameRenderer::~FrameRenderer() = default;
 FrameCost FrameRenderer::Draw() {
     const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
     if (isNewScene) device->GetResources().StartAfresh();
+    if (isNewScene && kept) kept->lastView.reset();  // a new scene's first view is not a move
     PrepareFrame();
     const DrawOrder order;
     for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, order);
@@ -139,6 +152,9 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
     RunEffects(camera, compositor, &CameraEffect::AfterCamera);
 }
 
+// While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
+// are hard to see in motion. Once it rests, they are drawn smoothly again a band at a time, so that no one frame
+// pays for the whole screen.
 void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
     Gl::Resources& resources = device->GetResources();
@@ -146,10 +162,23 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     DrawItems(view, items, false);
     device->Begin(kept->surface, view);
 
-    const bool isSmooth = HasSolids(items);
-    const size_t setting = Gl::Fingerprint(view, lighting, camera.background, isSmooth, resources.Revision());
-    const Pass pass{view, items, kept->surface, kept->damage.Assess(setting, view.pixels)};
-    if (!Gl::IsEmpty(pass.block)) {
+    const bool hasSolids = HasSolids(items);
+    const size_t viewPrint = Gl::Fingerprint(view);
+    const bool isMoving = hasSolids && kept->lastView.value_or(viewPrint) != viewPrint;
+    kept->lastView = viewPrint;
+    const bool isSmooth = hasSolids && !isMoving;
+    const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
+    std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
+    if (isMoving) {
+        kept->roughBands = KeptPicture::smoothingBands;
+    } else if (std::ranges::find(blocks, view.pixels) != blocks.end()) {
+        kept->roughBands = 0;
+    } else if (kept->roughBands > 0) {
+        blocks.push_back(kept->NextBand(view.pixels));
+        blocks = Gl::Gather(blocks);
+    }
+    for (const glm::ivec4& block : blocks) {
+        const Pass pass{view, items, kept->surface, block};
         if (isSmooth) {
             DrawSmoothly(camera, pass);
         } else {
@@ -163,7 +192,7 @@ void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
     DrawBackground(camera.background);
-    DrawItems(pass.view, pass.items, HasMasks(pass.items));
+    DrawItems(pass.view, pass.items, HasMasks(pass.items) || HasSolids(pass.items));
     device->Flush();
 }
 

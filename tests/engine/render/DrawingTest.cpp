@@ -153,12 +153,18 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
              camera->Object().SetPosition({1, 0, -10});
          }},
         {"the solid goes", [&] { solid->Object().SetActive(false); }},
+        {"two far corners change",
+         [&] {
+             square->Object().SetPosition({7, 7, -1});
+             painted->Object().SetPosition({-7, -7, -1});
+         }},
         {"the backdrop moves", [&] {
              square->Object().SetPosition({-1, 2, 1});
          }}};
     for (const auto& [what, change] : changes) {
         const std::string before = Offscreen::Screenshot().Pack();
         change();
+        for (int frame = 0; frame < 4; ++frame) Offscreen::Draw();  // a moving view is smooth again once it rests
         const std::string patched = Offscreen::Screenshot().Pack();
         camera->background = Colors::black;  // so that nothing of the picture can be kept
         Offscreen::Draw();
@@ -167,6 +173,34 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
         EXPECT_TRUE(patched == Offscreen::Screenshot().Pack()) << what;
     }
     EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only what lies over the backdrop is drawn again";
+}
+
+TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfterItRests) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({4.1f, 4, 1});
+    const Ref<MeshRenderer> behind = Spawn<MeshRenderer>();
+    behind->SetMesh(Assets::Load<Mesh>("Quad"));
+    behind->SetTint(Colors::green);
+    behind->Object().SetLocalScale({2, 8, 1});
+    behind->Object().SetPosition({-2, 0, 1});
+    const auto edge = [] { return At(Offscreen::Screenshot(), 2, 0).b; };
+
+    EXPECT_NEAR(edge(), 128, 32) << "at rest, the edge covers half of this pixel";
+    for (const float depth : {-11.0f, -12.0f}) {
+        camera->Object().SetPosition({0, 0, depth});  // the view moves, and the solid stays where it was on screen
+        const Bitmap shot = Offscreen::Screenshot();
+        const int moving = At(shot, 2, 0).b;
+        EXPECT_TRUE(moving < 16 || moving > 240) << "in motion, a pixel is in or out: " << moving;
+        const Pixel front = At(shot, -1.5f, 0);
+        EXPECT_TRUE(front.r > 128 && front.g < 32) << "the nearer solid still hides the farther";
+        EXPECT_GT(At(shot, -1.5f, 3).g, 128);
+    }
+    for (int frame = 0; frame < 3; ++frame) Offscreen::Draw();  // at rest, a band of the view at a time
+    EXPECT_NEAR(edge(), 128, 32) << "smooth again once it has rested for four frames";
+    EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndThenFades) {

@@ -16,7 +16,43 @@ glm::ivec4 AroundBoth(const glm::ivec4& a, const glm::ivec4& b) {
     return Between(glm::min(LowCorner(a), LowCorner(b)), glm::max(HighCorner(a), HighCorner(b)));
 }
 
+int64_t AreaOf(const glm::ivec4& block) { return IsEmpty(block) ? 0 : int64_t{block.z} * block.w; }
+
+// A pass costs about as much as drawing this many pixels more, and more blocks than this are drawn as one.
+constexpr int64_t pixelsPerPass = 64 * 64;
+constexpr size_t mostBlocks = 6;
+
+bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b) {
+    return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsPerPass;
+}
+
 }  // namespace
+
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
+    std::vector<glm::ivec4> gathered;
+    for (const glm::ivec4& block : blocks) {
+        if (!IsEmpty(block)) gathered.push_back(block);
+    }
+    // Joining two blocks can make the joint one worth joining with a third.
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (size_t i = 0; i < gathered.size(); ++i) {
+            for (size_t j = i + 1; j < gathered.size(); ++j) {
+                if (!AreWorthJoining(gathered[i], gathered[j])) continue;
+                gathered[i] = AroundBoth(gathered[i], gathered[j]);
+                gathered.erase(gathered.begin() + static_cast<ptrdiff_t>(j));
+                hasJoined = true;
+                j = i;
+            }
+        }
+    }
+    if (gathered.size() > mostBlocks) {
+        glm::ivec4 all(0);
+        for (const glm::ivec4& block : gathered) all = AroundBoth(all, block);
+        gathered = {all};
+    }
+    return gathered;
+}
 
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b) {
     return Between(glm::max(LowCorner(a), LowCorner(b)), glm::min(HighCorner(a), HighCorner(b)));
@@ -40,17 +76,18 @@ glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const 
 
 void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
 
-glm::ivec4 Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {
+std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {
     std::ranges::sort(shapes, {}, &Shape::look);
     std::vector<Shape> changed;
     std::ranges::set_symmetric_difference(shapes, lastShapes, std::back_inserter(changed), {}, &Shape::look,
                                           &Shape::look);
     lastShapes = std::exchange(shapes, {});
-    if (std::exchange(lastSetting, setting) != setting) return viewPixels;
+    if (std::exchange(lastSetting, setting) != setting) return {viewPixels};
 
-    glm::ivec4 damaged(0);
-    for (const Shape& shape : changed) damaged = AroundBoth(damaged, shape.block);
-    return damaged;
+    std::vector<glm::ivec4> blocks;
+    blocks.reserve(changed.size());
+    for (const Shape& shape : changed) blocks.push_back(shape.block);
+    return Gather(blocks);
 }
 
 }  // namespace Gl

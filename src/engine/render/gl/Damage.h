@@ -24,6 +24,8 @@ size_t Fingerprint(const Values&... values) {
 /// Blocks of pixels are (x, y, width, height).
 inline bool IsEmpty(const glm::ivec4& block) { return block.z <= 0 || block.w <= 0; }
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b);
+/// Blocks that lie close are drawn as one, since each costs a pass over everything that it may show.
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks);
 /// The pixels of the view that a shape with these corners can touch.
 glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const glm::ivec4& viewPixels);
 
@@ -35,9 +37,9 @@ public:
     /// For a shape whose pixels may change although it is drawn the same way.
     void NoteRestless(const glm::ivec4& block);
 
-    /// Ends a frame's notes, and gives the block around all that came, went or changed. That is the whole view
-    /// when `setting`, a fingerprint of what bears on every pixel, is not the last one.
-    glm::ivec4 Assess(size_t setting, const glm::ivec4& viewPixels);
+    /// Ends a frame's notes, and gives the blocks around all that came, went or changed, apart where that spares
+    /// pixels. That is the whole view when `setting`, a fingerprint of what bears on every pixel, is not the last one.
+    std::vector<glm::ivec4> Assess(size_t setting, const glm::ivec4& viewPixels);
 
 private:
     struct Shape {

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/gl/Damage.h"
+
+namespace {
+
+using Blocks = std::vector<glm::ivec4>;
+
+TEST(DamageTest, GathersBlocksThatLieCloseAndKeepsFarOnesApart) {
+    const struct {
+        const char* what;
+        Blocks blocks;
+        Blocks gathered;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"an empty block", {{5, 5, 0, 10}}, {}},
+        {"two far corners", {{0, 0, 50, 50}, {1000, 600, 50, 50}}, {{0, 0, 50, 50}, {1000, 600, 50, 50}}},
+        {"two that overlap", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+        {"side by side", {{0, 0, 100, 100}, {104, 0, 100, 100}}, {{0, 0, 204, 100}}},
+        {"a chain that joins only once its first two have",
+         {{0, 0, 100, 100}, {300, 0, 100, 100}, {100, 0, 200, 100}},
+         {{0, 0, 400, 100}}},
+    };
+    for (const auto& [what, blocks, gathered] : cases) EXPECT_EQ(Gl::Gather(blocks), gathered) << what;
+}
+
+TEST(DamageTest, ManyScatteredBlocksAreDrawnAsOne) {
+    Blocks scattered;
+    for (int i = 0; i < 10; ++i) scattered.push_back({i * 1000, (i % 2) * 600, 10, 10});
+    EXPECT_EQ(Gl::Gather(scattered), (Blocks{{0, 0, 9010, 610}}));
+}
+
+TEST(DamageTest, AssessesOnlyWhatChangedUnlessTheSettingDid) {
+    const glm::ivec4 view{0, 0, 1280, 720};
+    Gl::Damage damage;
+    damage.Note(1, {0, 0, 10, 10});
+    damage.Note(2, {1200, 700, 10, 10});
+    EXPECT_EQ(damage.Assess(7, view), Blocks{view}) << "the first frame";
+
+    damage.Note(1, {0, 0, 10, 10});
+    damage.Note(3, {1200, 700, 20, 20});
+    EXPECT_EQ(damage.Assess(7, view), (Blocks{{1200, 700, 20, 20}})) << "where the second shape went and came";
+
+    damage.Note(1, {0, 0, 10, 10});
+    damage.Note(3, {1200, 700, 20, 20});
+    EXPECT_EQ(damage.Assess(7, view), Blocks{}) << "nothing changed";
+    EXPECT_EQ(damage.Assess(8, view), Blocks{view}) << "a new setting";
+}
+
+}  // namespace
