@@ -3,6 +3,7 @@
 #include "engine/platform/Offscreen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/world/World.h"
+#include "playtest/Limit.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void AddLabels(int count) {
     }
 }
 
-/// A backdrop, 300 sprites and 30 labels at 1280 by 720. The budget on a software driver is 8 ms and 10 draw calls.
+/// A backdrop, 300 sprites and 30 labels at 1280 by 720, beside the limit, which has no labels and one draw call.
+/// The budget is 10 draw calls.
 Json MeasureDrawing() {
     World world;
     AddCamera();
@@ -50,9 +52,17 @@ Json MeasureDrawing() {
     AddLabels(30);
 
     FrameCost cost;
-    const double microseconds =
-        MicrosecondsPerCall(20, [&] { world.Step(1.0f / 30, [&] { cost = Offscreen::Draw(); }); });
-    return Json::Object({{"frameMilliseconds", std::round(microseconds / 100) / 10}, {"drawCalls", cost.drawCalls}});
+    const auto step = [&] { world.Step(1.0f / 30, [&] { cost = Offscreen::Draw(); }); };
+    step();  // for the driver to be started, which the limit draws with
+    Limit limit;
+    const auto limitFrame = [&] { limit.DrawFrames(1); };
+    const double limitBefore = MicrosecondsPerCall(20, limitFrame);
+    const double microseconds = MicrosecondsPerCall(20, step);
+    const double limitMicroseconds = std::min(limitBefore, MicrosecondsPerCall(20, limitFrame));
+    return Json::Object({{"frameMilliseconds", std::round(microseconds / 100) / 10},
+                         {"drawCalls", cost.drawCalls},
+                         {"limitMilliseconds", std::round(limitMicroseconds / 100) / 10},
+                         {"frameRatio", std::round(microseconds / limitMicroseconds * 100) / 100}});
 }
 
 const Benchmark drawingBenchmark("drawing", MeasureDrawing);
