@@ -10,6 +10,7 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/ShaderSources.h"
 #include "engine/world/Scenes.h"
 
 namespace {
@@ -181,18 +182,40 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         const Pass pass{view, items, kept->surface, block};
         if (isSmooth) {
             DrawSmoothly(camera, pass);
+        } else if (hasSolids) {
+            DrawRoughly(pass);
         } else {
             DrawPlainly(camera, pass);
         }
     }
-    kept->surface.CopyTo(resources.SurfaceOf(*frame).Framebuffer(), view.pixels);
+    // Solids without samples leave seams between meshes, which the copy fills.
+    Gl::Surface& target = resources.SurfaceOf(*frame);
+    if (kept->roughBands > 0) {
+        device->Begin(target, view);
+        const Gl::Batch seamFilling{.image = kept->surface.ImageId(),
+                                    .blend = BlendMode::Opaque,
+                                    .fragment = Gl::ShaderSources::seamFillingFragment.data()};
+        device->Cover(seamFilling, camera.background);
+        device->Flush();
+    } else {
+        kept->surface.CopyTo(target.Framebuffer(), view.pixels);
+    }
 }
 
 void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
     DrawBackground(camera.background);
-    DrawItems(pass.view, pass.items, HasMasks(pass.items) || HasSolids(pass.items));
+    DrawItems(pass.view, pass.items, HasMasks(pass.items));
+    device->Flush();
+}
+
+// Over a clear background, so that the pixels which the solids leave uncovered can be told apart.
+void FrameRenderer::DrawRoughly(const Pass& pass) {
+    device->Begin(pass.surface, pass.view);
+    device->Confine(pass.block);
+    device->Clear(Colors::clear);
+    DrawItems(pass.view, pass.items, true);
     device->Flush();
 }
 

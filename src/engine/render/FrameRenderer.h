@@ -47,6 +47,7 @@ private:
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
     void DrawPlainly(const Camera& camera, const Pass& pass);
+    void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);
     void DrawBackground(const Color& color);
     void DrawItems(const View& view, Items items, bool usesDepth);

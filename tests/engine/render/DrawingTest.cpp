@@ -203,6 +203,25 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
+TEST_F(DrawingTest, InMotionASeamBetweenSolidsTakesTheirColourWhileOpenSpaceShowsTheBackground) {
+    camera->background = Colors::blue;
+    // The gap between them, from 0.02 to 0.08, holds the middle of the pixel in the middle of the screen.
+    for (const auto& [middle, width] : {std::pair{-2.49f, 5.02f}, std::pair{2.54f, 4.92f}}) {
+        const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+        solid->SetMesh(Assets::Load<Mesh>("Quad"));
+        solid->SetTint(Colors::red);
+        solid->Object().SetLocalScale({width, 4, 1});
+        solid->Object().SetPosition({middle, 0, 0});
+    }
+    Offscreen::Draw();
+    camera->Object().SetPosition({0, 0, -11});
+
+    const Bitmap shot = Offscreen::Screenshot();
+    const Pixel seam = At(shot, 0, 0);
+    EXPECT_TRUE(seam.r > 128 && seam.b < 32) << "the seam is filled";
+    EXPECT_THAT(At(shot, 0, 3), Shows(Colors::blue)) << "what no solid covers";
+}
+
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndThenFades) {
     AddTemplate("Comet", R"({"position": [-4, 0], "TrailRenderer": {"seconds": 1, "width": 4, "color": "#FF0000"}})");
     const Ref<SceneObject> comet = Instantiate("Comet");
