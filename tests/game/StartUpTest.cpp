@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/File.h"
 #include "engine/io/TempFolder.h"
+#include "engine/platform/Offscreen.h"
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
 #include "localisation/Localization.h"
@@ -56,6 +57,18 @@ protected:
                                    [&](const Json& item) { return item["text"].AsString() == text; });
     }
 };
+
+TEST_F(StartUpTest, TheFirstFrameIsAlreadyAPicture) {
+    Start();
+    EXPECT_EQ(Do("wait 0.04")["frame"].AsInt(), 1);
+    const Bitmap first = Offscreen::Screenshot();
+    const Pixel corner = first.Get(0, 0);
+    int unlike = 0;
+    for (int y = 0; y < first.Height(); y += 8) {
+        for (int x = 0; x < first.Width(); x += 8) unlike += first.Get(x, y) != corner;
+    }
+    EXPECT_GT(unlike, first.Width() * first.Height() / 64 / 2) << "not one colour all over";
+}
 
 TEST_F(StartUpTest, ReachesTheTitleAndRecordsTheStart) {
     Start({.clock = UtcTime(std::chrono::seconds(1'800'000'000))});
