@@ -18,16 +18,16 @@ TEST(DamageTest, GathersBlocksThatLieCloseAndKeepsFarOnesApart) {
         {"two that overlap", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
         {"side by side", {{0, 0, 100, 100}, {104, 0, 100, 100}}, {{0, 0, 204, 100}}},
         {"a chain that joins only once its first two have",
-         {{0, 0, 100, 100}, {300, 0, 100, 100}, {100, 0, 200, 100}},
-         {{0, 0, 400, 100}}},
+         {{0, 0, 400, 400}, {1200, 0, 400, 400}, {400, 0, 800, 400}},
+         {{0, 0, 1600, 400}}},
     };
     for (const auto& [what, blocks, gathered] : cases) EXPECT_EQ(Gl::Gather(blocks), gathered) << what;
 }
 
 TEST(DamageTest, ManyScatteredBlocksAreDrawnAsOne) {
     Blocks scattered;
-    for (int i = 0; i < 10; ++i) scattered.push_back({i * 1000, (i % 2) * 600, 10, 10});
-    EXPECT_EQ(Gl::Gather(scattered), (Blocks{{0, 0, 9010, 610}}));
+    for (int i = 0; i < 10; ++i) scattered.push_back({i * 1000, (i % 2) * 600, 200, 200});
+    EXPECT_EQ(Gl::Gather(scattered), (Blocks{{0, 0, 9200, 800}}));
 }
 
 TEST(DamageTest, AssessesOnlyWhatChangedUnlessTheSettingDid) {

@@ -19,7 +19,7 @@ glm::ivec4 AroundBoth(const glm::ivec4& a, const glm::ivec4& b) {
 int64_t AreaOf(const glm::ivec4& block) { return IsEmpty(block) ? 0 : int64_t{block.z} * block.w; }
 
 // A pass costs about as much as drawing this many pixels more, and more blocks than this are drawn as one.
-constexpr int64_t pixelsPerPass = 64 * 64;
+constexpr int64_t pixelsPerPass = 320 * 320;
 constexpr size_t mostBlocks = 6;
 
 bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b) {

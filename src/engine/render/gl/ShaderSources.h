@@ -54,26 +54,16 @@ void main() {
 }
 )";
 
-/// Copies a picture whose solids were drawn without samples, over a clear background: a pixel that they left uncovered
-/// between two covered neighbours lies on a seam between meshes and takes their colour, and any other takes the
-/// background's, which is the colour given.
+/// Copies a picture whose solids were drawn without samples over a clear background. A pixel that they left uncovered
+/// beside covered ones lies on a seam between meshes and takes their colour, and any other takes the background's,
+/// which is the colour given. Two filtered samples, at the corners below left and above right, each average four
+/// pixels, so that three samples in all see the four neighbours.
 constexpr std::string_view seamFillingFragment = R"(
-vec4 Fetch(ivec2 at) { return texelFetch(_MainTex, clamp(at, ivec2(0), textureSize(_MainTex, 0) - 1), 0); }
-
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    result = Fetch(at);
-    if (result.a >= 1.0) return;
-    vec4 left = Fetch(at - ivec2(1, 0));
-    vec4 right = Fetch(at + ivec2(1, 0));
-    vec4 below = Fetch(at - ivec2(0, 1));
-    vec4 above = Fetch(at + ivec2(0, 1));
-    vec4 fill = color;
-    if (min(left.a, right.a) >= 1.0) {
-        fill = (left + right) * 0.5;
-    } else if (min(below.a, above.a) >= 1.0) {
-        fill = (below + above) * 0.5;
-    }
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    result = texture(_MainTex, gl_FragCoord.xy * texel);
+    vec4 around = texture(_MainTex, (gl_FragCoord.xy - 0.5) * texel) + texture(_MainTex, (gl_FragCoord.xy + 0.5) * texel);
+    vec4 fill = around.a > 0.0 ? around / around.a : color;
     result += (1.0 - result.a) * fill;
 }
 )";
