@@ -53,6 +53,8 @@ bool InputState::Apply(const FingerChange& change) {
 }
 
 bool InputState::Apply(const FocusLoss&) {
+    // A touch is seen beginning before it is cancelled, so that the widget under it can claim it.
+    if (touches.HasNewTouch()) return false;
     touches.CancelAll();
     pinch.Cancel();
     // Forgotten rather than released: a held Escape must not count as the back button.

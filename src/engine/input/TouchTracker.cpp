@@ -27,6 +27,8 @@ bool TouchTracker::IsDown(int source) const {
     return index >= 0 && touches[index].IsDown();
 }
 
+bool TouchTracker::HasNewTouch() const { return std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0; }
+
 void TouchTracker::Press(int source, Vec2 position, bool standIn) {
     const int index = Find(source);
     if (index < 0) {

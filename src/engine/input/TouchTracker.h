@@ -14,6 +14,8 @@ public:
     /// A touch has one phase a frame, so after a press or a lift its source must wait for the next.
     bool ChangedPhase(int source) const;
     bool IsDown(int source) const;
+    /// Some touch began in this frame.
+    bool HasNewTouch() const;
 
     /// Begins the touch of `source`, or moves it.
     void Press(int source, Vec2 position, bool standIn = false);

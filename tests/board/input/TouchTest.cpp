@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/input/RawInput.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "support/board/BoardTest.h"
 
 namespace {
@@ -81,6 +83,22 @@ TEST_F(TouchTest, TheHammerWaitsForACellThatItCanBreak) {
     EXPECT_EQ(uses, 2);
     EXPECT_EQ(movesSpent, 0);
     EXPECT_FALSE(hammer);
+}
+
+TEST_F(TouchTest, TheHammerLeavesACellAloneUnderAWidgetPressedAsTheFocusGoes) {
+    Start({"R G B Y"}, {.lose = "Moves(3)"});
+    const Ref<SceneObject> hud = SceneObject::Create("Hud");
+    hud->AddComponent<Canvas>();
+    const Ref<SceneObject> plate = SceneObject::Create("Plate", hud);
+    plate->AddComponent<Image>()->SetAnchor({{0, 0}, {1, 1}});
+    Use<IcePick>("IcePick");
+    // Both in one frame, as when the window is switched away from at the moment of the press.
+    RawInput::MoveMouse(Logic().gameCamera->WorldToScreen(Cell({0, 2}).WorldPosition()));
+    RawInput::SetMouseButton(MouseButton::Left, true);
+    RawInput::ReleaseAll();
+    Step(3);
+    Settle();
+    EXPECT_EQ(Picture(), BoardRows{"R G B Y"});
 }
 
 TEST_F(TouchTest, DragsComeBackWhenTheHammerIsPutAway) {

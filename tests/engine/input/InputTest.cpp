@@ -157,6 +157,21 @@ TEST_F(GestureTest, WidgetsAndLostFocusKeepTouchesFromTheWorld) {
     EXPECT_THAT(names, IsEmpty());
 }
 
+TEST_F(GestureTest, APressOnAWidgetThatTheLostFocusCancelsIsStillTheWidgets) {
+    RawInput::MoveMouse({50, 50});
+    RawInput::SetMouseButton(MouseButton::Left, true);
+    RawInput::ReleaseAll();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetTouch(0).onWidget);
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(Input::GetTouch(0).onWidget);
+    EXPECT_THAT(names, IsEmpty());
+}
+
 TEST_F(GestureTest, ARecogniserSwitchedOffInMidDragWaitsForTheNextTouch) {
     const Ref<SceneObject> input = SceneObject::Find("Input");
     FindComponent<DragRecognizer>()->OnGesture.Subscribe(this, [&] { input->SetActive(false); });
