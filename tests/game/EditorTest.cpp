@@ -50,8 +50,8 @@ protected:
     void TearDown() override { game.reset(); }
 
     /// A second call is a restart with the same save.
-    void EnterCastle() {
-        Start({.data = saveFolder.Path()});
+    void EnterCastle(glm::ivec2 size = {Screen::designWidth, Screen::designHeight}) {
+        Start({.data = saveFolder.Path(), .size = size});
         Do("until visible Play");
         Player().DustRoom();
         Do("tap Play");
@@ -67,6 +67,19 @@ protected:
     static GameManager& Player() { return *GameManager::Instance(); }
     static BuildingPlacementV2& Editor() { return *BuildingPlacementV2::Instance(); }
     static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreen(point); }
+    /// The upright rectangle around a box of the world.
+    static Rect OnScreen(const Bounds& box) {
+        Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 point = OnScreen(box.Min() + box.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        return Rect::FromCorners(min, max);
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    }
     static Vec3 PlaceOf(const Item& item) { return item->Object().Position(); }
     static bool MayStand(const Item& item) { return PositionCheck(*item, Editor().ItemZLimit()).Passes(); }
     static bool Shows(std::string_view object) { return !Sight::FindVisible(object).empty(); }
@@ -472,3 +485,54 @@ TEST_F(EditorTest, AnItemFromStorageCannotBeLeftInsideAnother) {
 }
 
 }  // namespace
+
+TEST_F(EditorTest, TheButtonsLeaveTheFacesBesideTheItemUncovered) {
+    // Candrel is the tallest; Odrey stands to his left, so an item between them has a face on either side.
+    const struct {
+        std::string id;
+        float besideCandrel;
+    } cases[] = {{stool, -1.2f},    {stool, -0.9f},     {stool, 0.9f},    {sideTable, -1.2f},
+                 {sideTable, 1.2f}, {tallClock, -0.9f}, {tallClock, 1.6f}};
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(960, 720)}) {
+        if (Vec2(size) != Screen::Size()) EnterCastle(size);
+        const Ref<Character> candrel = CharacterManager::Instance()->GetCharacter(Character::Characters::Candrel);
+        ASSERT_TRUE(candrel);
+        for (const auto& [id, besideCandrel] : cases) {
+            const std::string where =
+                fmt::format("{} at {} beside Candrel, at {}x{}", id, besideCandrel, size.x, size.y);
+            const Item item = Put(id, candrel->Object().Position() + Axis::right * besideCandrel);
+            game->Drag(OnScreen(item->Center()), OnScreen(item->Center()), 0.5f, longPress);
+            Do("wait 0.5");
+            ASSERT_EQ(Editor().GetCurrentBuildingItemPrefabId(), id) << where;
+            std::vector<Rect> hud{SceneObject::Find("RoomScreen/Coins")->GetComponent<Widget>()->ScreenRect(),
+                                  SceneObject::Find("RoomScreen/Crystals")->GetComponent<Widget>()->ScreenRect()};
+            for (const Ref<SceneObject>& part : SceneObject::Find("RoomScreen/Hud")->Children()) {
+                if (part->IsActive() && part->GetComponent<Widget>()) {
+                    hud.push_back(part->GetComponent<Widget>()->ScreenRect());
+                }
+            }
+            ASSERT_GT(hud.size(), 2u);
+            // Watched for a while, since the heads move as the characters idle.
+            for (int frame = 0; frame < 90; ++frame) {
+                game->Step();
+                for (const Ref<Character>& character : FindComponents<Character>()) {
+                    const Rect face = OnScreen(*character->GetComponent<PlaceableBuildingV2>()->Face());
+                    for (const char* button : {"Confirm", "Exit", "Inventory", "Place", "Rotate"}) {
+                        const Ref<SceneObject> shown = SceneObject::Find(std::string("Buttons/") + button);
+                        if (!shown || !shown->IsActive()) continue;
+                        const Rect area = shown->GetComponent<Widget>()->ScreenRect();
+                        ASSERT_FALSE(Overlap(area, face))
+                            << button << " covers " << character->Object().Name() << "'s face, for " << where;
+                        EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.Max().x <= size.x && area.Max().y <= size.y)
+                            << button << " leaves the screen, for " << where;
+                        EXPECT_FALSE(
+                            std::ranges::any_of(hud, [&](const Rect& widget) { return Overlap(area, widget); }))
+                            << button << " covers the room screen's widgets, for " << where;
+                    }
+                }
+            }
+            Editor().DeleteBuilding();
+            Do("wait 0.5");
+        }
+    }
+}

@@ -188,8 +188,9 @@ void BuildingPlacementV2::UpdateEditorGizmoPosition() {
     if (!placeableBuilding) return;
     FurnitureEditorGizmoV2& gizmo = EditorGizmo();
     const Vec2 point = Camera::Main()->WorldToScreen(placeableBuilding->Center());
-    gizmo.SetPosition(gizmo.ClearOfHud({Clamp(point.x, -gizmo.XMin(), Screen::Size().x - gizmo.XMax()),
-                                        Clamp(point.y, -gizmo.YMin(), Screen::Size().y - gizmo.YMax())}));
+    const Vec2 onScreen{Clamp(point.x, -gizmo.XMin(), Screen::Size().x - gizmo.XMax()),
+                        Clamp(point.y, -gizmo.YMin(), Screen::Size().y - gizmo.YMax())};
+    gizmo.SetPosition(gizmo.ClearOfFaces(gizmo.ClearOfHud(onScreen), placeableBuilding->Object()));
 }
 
 void BuildingPlacementV2::ExpandColliderSize(bool expand) {

@@ -3,9 +3,11 @@
 #include "config/SonvardEvents.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Widgets.h"
 #include "localisation/Localization.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/UICamera.h"
 
@@ -25,6 +27,25 @@ void MoveTo(const Widget& button, const Widget& dummy) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+/// The upright rectangle around a box of the world, as the room's camera shows it.
+Rect OnScreen(const Bounds& box) {
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
+        const Vec2 point = Camera::Main()->WorldToScreen(box.Min() + box.size * side);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+/// A head sways as its character idles while the buttons stay put, so they keep clear of all the room that it sways in.
+Rect Swaying(const Rect& face) {
+    constexpr float swayShare = 0.2f;
+    const Vec2 sway = face.Size() * swayShare;
+    return Rect::FromCorners(face.Min() - sway, face.Max() + sway);
 }
 
 bool FillsScreen(const Rect& area) { return area.width * area.height >= Screen::Size().x * Screen::Size().y / 2; }
@@ -77,6 +98,8 @@ void FurnitureEditorGizmoV2::OnLateFrame() {
         content->blocksTouches = !IsDragging();
         content->alpha = MoveTowards(content->alpha, IsDragging() ? draggedButtonAlpha : 1,
                                      buttonFadePerSecond * Time::UnscaledDelta());
+        // A head may sway or turn further than was allowed for; the buttons step aside rather than cover it.
+        if (content->Object().IsActive() && !IsDragging() && CoversAFace()) Editor().UpdateEditorGizmoPosition();
     } else {
         ringOpacity = fadeOutSeconds > 0 ? MoveTowards(ringOpacity, 0, Time::UnscaledDelta() / fadeOutSeconds) : 0;
     }
@@ -164,7 +187,7 @@ void FurnitureEditorGizmoV2::SetPosition(Vec2 screenPoint) {
     Object().SetPosition(UICamera::TranslateScreenToCameraUIPoint(*gizmoImage, screenPoint));
 }
 
-Vec2 FurnitureEditorGizmoV2::ClearOfHud(Vec2 screenPoint) const {
+std::vector<Rect> FurnitureEditorGizmoV2::HudAreas() const {
     std::vector<Rect> areas;
     for (const Ref<SceneObject>& part : hud) {
         if (!part || !part->IsActive()) continue;
@@ -178,15 +201,102 @@ Vec2 FurnitureEditorGizmoV2::ClearOfHud(Vec2 screenPoint) const {
             if (own && child->IsActive()) AddArea(areas, *own);
         }
     }
+    return areas;
+}
+
+Rect FurnitureEditorGizmoV2::Reach(Vec2 screenPoint) const {
+    return Rect::FromCorners(screenPoint + extents.Min(), screenPoint + extents.Max());
+}
+
+Vec2 FurnitureEditorGizmoV2::ClearOfHud(Vec2 screenPoint) const {
+    std::vector<Rect> areas = HudAreas();
     // The bottom's buttons first, so that the counters and the stars at the top win where both cannot be kept clear.
     std::ranges::sort(areas, {}, [](const Rect& area) { return area.Center().y; });
     for (const Rect& area : areas) {
-        const Rect reach = Rect::FromCorners(screenPoint + extents.Min(), screenPoint + extents.Max());
-        if (!Overlap(reach, area)) continue;
+        if (!Overlap(Reach(screenPoint), area)) continue;
         const bool isAbove = area.Center().y > Screen::Size().y / 2;
         screenPoint.y = isAbove ? area.Min().y - extents.Max().y : area.Max().y - extents.Min().y;
     }
     return screenPoint;
+}
+
+std::vector<Rect> FurnitureEditorGizmoV2::FaceKeepers() const {
+    const Vec2 centre = GetComponentInParent<Canvas>()->WorldToScreen(Object().Position());
+    std::vector<Ref<Widget>> parts(gizmoButtons.begin(), gizmoButtons.end());
+    if (refusalNote) parts.push_back(refusalNote->GetComponent<Widget>());
+    std::vector<Rect> areas;
+    for (const Ref<Widget>& part : parts) {
+        if (!part || !part->Object().IsActive()) continue;
+        const Rect area = part->ScreenRect();
+        areas.push_back(Rect::FromCorners(area.Min() - centre, area.Max() - centre));
+    }
+    return areas;
+}
+
+bool FurnitureEditorGizmoV2::CoversAFace() const {
+    const Vec2 centre = GetComponentInParent<Canvas>()->WorldToScreen(Object().Position());
+    const std::vector<Rect> parts = FaceKeepers();
+    return std::ranges::any_of(neighbours, [&](const Ref<PlaceableBuildingV2>& character) {
+        const std::optional<Bounds> face = character ? character->Face() : std::nullopt;
+        return face && std::ranges::any_of(parts, [&, area = OnScreen(*face)](const Rect& part) {
+                   return Overlap(Rect{part.x + centre.x, part.y + centre.y, part.width, part.height}, area);
+               });
+    });
+}
+
+Vec2 FurnitureEditorGizmoV2::ClearOfFaces(Vec2 screenPoint, const SceneObject& edited) {
+    neighbours.clear();
+    std::vector<Rect> faces;
+    for (const Ref<PlaceableBuildingV2>& item : FindComponents<PlaceableBuildingV2>()) {
+        const std::optional<Bounds> face = item->Face();
+        if (!face || &item->Object() == &edited) continue;
+        neighbours.push_back(item);
+        faces.push_back(Swaying(OnScreen(*face)));
+    }
+    const std::vector<Rect> hudAreas = HudAreas();
+    // The whole gizmo keeps off the counters and buttons, as before; only its buttons and its note need to leave
+    // the faces, so that the ring can stay close around the item.
+    struct KeepClear {
+        Rect part;
+        const std::vector<Rect>& of;
+    };
+    std::vector<KeepClear> rules{{extents, hudAreas}};
+    for (const Rect& part : FaceKeepers()) rules.push_back({part, faces});
+    const auto covers = [](const KeepClear& rule, Vec2 point) {
+        const Rect part{rule.part.x + point.x, rule.part.y + point.y, rule.part.width, rule.part.height};
+        return std::ranges::any_of(rule.of, [&](const Rect& area) { return Overlap(part, area); });
+    };
+    const auto coversAFace = [&](const KeepClear& rule) { return covers(rule, screenPoint); };
+    if (std::ranges::none_of(rules.begin() + 1, rules.end(), coversAFace)) return screenPoint;
+
+    // Each place where a part of the gizmo just passes an edge of what it keeps clear of, and from there again,
+    // since a face often stands right beside another or under the counters.
+    std::vector<Vec2> places{screenPoint};
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<Vec2> from = places;
+        for (const Vec2& point : from) {
+            for (const KeepClear& rule : rules) {
+                for (const Rect& area : rule.of) {
+                    places.push_back({point.x, area.Min().y - rule.part.Max().y});
+                    places.push_back({point.x, area.Max().y - rule.part.Min().y});
+                    places.push_back({area.Min().x - rule.part.Max().x, point.y});
+                    places.push_back({area.Max().x - rule.part.Min().x, point.y});
+                }
+            }
+        }
+    }
+    const auto isFree = [&](Vec2 point) {
+        const Rect reach = Reach(point);
+        const bool isOnScreen =
+            reach.x >= 0 && reach.y >= 0 && reach.Max().x <= Screen::Size().x && reach.Max().y <= Screen::Size().y;
+        return isOnScreen && std::ranges::none_of(rules, [&](const KeepClear& rule) { return covers(rule, point); });
+    };
+    std::optional<Vec2> best;
+    for (const Vec2& point : places) {
+        if (!isFree(point)) continue;
+        if (!best || glm::distance(point, screenPoint) < glm::distance(*best, screenPoint)) best = point;
+    }
+    return best.value_or(screenPoint);
 }
 
 void FurnitureEditorGizmoV2::CalculateBounds() {

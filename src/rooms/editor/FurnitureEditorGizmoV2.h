@@ -49,6 +49,10 @@ public:
     /// Moves a centre for the gizmo up or down until its buttons leave the room screen's counters and buttons
     /// uncovered, a screen point in and out.
     Vec2 ClearOfHud(Vec2 screenPoint) const;
+    /// Moves a centre that is clear of the room screen's widgets, by as little as it can, until its buttons leave the
+    /// faces of the characters beside the edited item uncovered too, on screen and still clear of those widgets;
+    /// where no such place is, keeps it.
+    Vec2 ClearOfFaces(Vec2 screenPoint, const SceneObject& edited);
 
     // Bound to the buttons, and in `GizmoButtons.cpp`. None of them acts while an item is dragged.
     void Confirm();
@@ -60,6 +64,12 @@ public:
 
 private:
     static BuildingPlacementV2& Editor();
+    std::vector<Rect> HudAreas() const;
+    /// Where its buttons reach with its centre at the screen point.
+    Rect Reach(Vec2 screenPoint) const;
+    /// The shown buttons and the note, from its centre.
+    std::vector<Rect> FaceKeepers() const;
+    bool CoversAFace() const;
     static bool IsDragging();
 
     void OnWake() override;
@@ -83,6 +93,8 @@ private:
     std::array<Ref<Widget>, static_cast<int>(GizmoButton::TotalButtons)> gizmoButtons;
     Ref<Image> gizmoImage;
     Rect extents;
+    /// The characters whose faces it was last kept clear of.
+    std::vector<Ref<PlaceableBuildingV2>> neighbours;
     bool isActive = false;
     Color ringColor = validColor;
     float ringOpacity = 0;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 
 REGISTER_TYPE(PlaceableBuildingV2, PlacedItem);
 
@@ -14,7 +15,14 @@ using GameConstants::Animations::AnimTrigger;
 using GameConstants::Layers::GameLayer;
 
 void PlaceableBuildingV2::Describe(TypeBuilder<PlaceableBuildingV2>& type) {
-    type.Field("buildingType", &PlaceableBuildingV2::buildingType).Field("canMove", &PlaceableBuildingV2::canMove);
+    type.Field("buildingType", &PlaceableBuildingV2::buildingType)
+        .Field("canMove", &PlaceableBuildingV2::canMove)
+        .Field("face", &PlaceableBuildingV2::face);
+}
+
+std::optional<Bounds> PlaceableBuildingV2::Face() const {
+    if (!face) return std::nullopt;
+    return face->WorldBounds();
 }
 
 Ref<PlaceableBuildingV2> PlaceableBuildingV2::PlacedAt(const Collider& collider) {

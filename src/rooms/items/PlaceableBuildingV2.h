@@ -5,6 +5,7 @@
 #include "rooms/items/BuildingType.h"
 
 class Animator;
+class Renderer;
 class Rigidbody;
 
 /// A piece of furniture or a character in a room; the box on its object is its footprint.
@@ -43,6 +44,8 @@ public:
     BuildingType buildingType = BuildingType::Table;
     bool isCharacter = false;
     Ref<BoxCollider> hitCollider;
+    /// The box around a character's head in the world, which the editor's buttons keep clear of; empty for furniture.
+    std::optional<Bounds> Face() const;
     /// False for an item that may not be picked up.
     bool CanMove() const { return canMove; }
 
@@ -55,4 +58,5 @@ private:
     Ref<Rigidbody> rigidbody;
     std::optional<std::string> originalTag;
     Ref<Animator> animator;
+    Ref<Renderer> face;
 };
