@@ -14,6 +14,7 @@
 #include "rooms/editor/PositionCheck.h"
 #include "rooms/editor/SpotFinder.h"
 #include "rooms/items/BuildManagerV2.h"
+#include "rooms/items/CharacterFace.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 
@@ -484,15 +485,27 @@ TEST_F(EditorTest, AnItemFromStorageCannotBeLeftInsideAnother) {
     EXPECT_TRUE(MayStand(table));
 }
 
+/// The character whose head this is: the first of its parents that is no joint of the character model.
+std::string Owner(const CharacterFace& face) {
+    const SceneObject* part = &face.Object();
+    while (part->Parent() &&
+           (part->Name() == "Head" || part->Name() == "Neck" || part->Name() == "Body" || part->Name() == "Model")) {
+        part = part->Parent().Get();
+    }
+    return part->Name();
+}
+
 }  // namespace
 
 TEST_F(EditorTest, TheButtonsLeaveTheFacesBesideTheItemUncovered) {
-    // Candrel is the tallest; Odrey stands to his left, so an item between them has a face on either side.
+    // Candrel is the tallest; Odrey stands to his left, so an item between them has a face on either side, and
+    // Growlen sweeps the stair behind them, where the buttons go when there is no room beside the item.
+    const std::string chest = "ITEM_GS_CollOak_Chest";
     const struct {
         std::string id;
         float besideCandrel;
-    } cases[] = {{stool, -1.2f},    {stool, -0.9f},     {stool, 0.9f},    {sideTable, -1.2f},
-                 {sideTable, 1.2f}, {tallClock, -0.9f}, {tallClock, 1.6f}};
+    } cases[] = {{stool, -1.2f},     {stool, -0.9f},    {stool, 0.9f},  {sideTable, -1.2f}, {sideTable, 1.2f},
+                 {tallClock, -0.9f}, {tallClock, 1.6f}, {chest, -0.6f}, {chest, 0.8f}};
     for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(960, 720)}) {
         if (Vec2(size) != Screen::Size()) EnterCastle(size);
         const Ref<Character> candrel = CharacterManager::Instance()->GetCharacter(Character::Characters::Candrel);
@@ -515,14 +528,16 @@ TEST_F(EditorTest, TheButtonsLeaveTheFacesBesideTheItemUncovered) {
             // Watched for a while, since the heads move as the characters idle.
             for (int frame = 0; frame < 90; ++frame) {
                 game->Step();
-                for (const Ref<Character>& character : FindComponents<Character>()) {
-                    const Rect face = OnScreen(*character->GetComponent<PlaceableBuildingV2>()->Face());
+                const std::vector<Ref<CharacterFace>> faces = FindComponents<CharacterFace>();
+                ASSERT_GT(faces.size(), 2u);
+                for (const Ref<CharacterFace>& character : faces) {
+                    const Rect face = OnScreen(*character->WorldBounds());
                     for (const char* button : {"Confirm", "Exit", "Inventory", "Place", "Rotate"}) {
                         const Ref<SceneObject> shown = SceneObject::Find(std::string("Buttons/") + button);
                         if (!shown || !shown->IsActive()) continue;
                         const Rect area = shown->GetComponent<Widget>()->ScreenRect();
                         ASSERT_FALSE(Overlap(area, face))
-                            << button << " covers " << character->Object().Name() << "'s face, for " << where;
+                            << button << " covers " << Owner(*character) << "'s face, for " << where;
                         EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.Max().x <= size.x && area.Max().y <= size.y)
                             << button << " leaves the screen, for " << where;
                         EXPECT_FALSE(

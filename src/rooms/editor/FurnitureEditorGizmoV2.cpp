@@ -7,6 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "localisation/Localization.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/items/CharacterFace.h"
 #include "rooms/items/PlaceableBuildingV2.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/UICamera.h"
@@ -236,8 +237,8 @@ std::vector<Rect> FurnitureEditorGizmoV2::FaceKeepers() const {
 bool FurnitureEditorGizmoV2::CoversAFace() const {
     const Vec2 centre = GetComponentInParent<Canvas>()->WorldToScreen(Object().Position());
     const std::vector<Rect> parts = FaceKeepers();
-    return std::ranges::any_of(neighbours, [&](const Ref<PlaceableBuildingV2>& character) {
-        const std::optional<Bounds> face = character ? character->Face() : std::nullopt;
+    return std::ranges::any_of(neighbours, [&](const Ref<CharacterFace>& character) {
+        const std::optional<Bounds> face = character ? character->WorldBounds() : std::nullopt;
         return face && std::ranges::any_of(parts, [&, area = OnScreen(*face)](const Rect& part) {
                    return Overlap(Rect{part.x + centre.x, part.y + centre.y, part.width, part.height}, area);
                });
@@ -247,10 +248,10 @@ bool FurnitureEditorGizmoV2::CoversAFace() const {
 Vec2 FurnitureEditorGizmoV2::ClearOfFaces(Vec2 screenPoint, const SceneObject& edited) {
     neighbours.clear();
     std::vector<Rect> faces;
-    for (const Ref<PlaceableBuildingV2>& item : FindComponents<PlaceableBuildingV2>()) {
-        const std::optional<Bounds> face = item->Face();
-        if (!face || &item->Object() == &edited) continue;
-        neighbours.push_back(item);
+    for (const Ref<CharacterFace>& character : FindComponents<CharacterFace>()) {
+        const std::optional<Bounds> face = character->WorldBounds();
+        if (!face || !character->Object().IsActive() || character->IsPartOf(edited)) continue;
+        neighbours.push_back(character);
         faces.push_back(Swaying(OnScreen(*face)));
     }
     const std::vector<Rect> hudAreas = HudAreas();

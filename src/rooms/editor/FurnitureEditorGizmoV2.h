@@ -6,6 +6,7 @@
 
 class BuildingPlacementV2;
 class CanvasGroup;
+class CharacterFace;
 class Image;
 class Label;
 class PlaceableBuildingV2;
@@ -94,7 +95,7 @@ private:
     Ref<Image> gizmoImage;
     Rect extents;
     /// The characters whose faces it was last kept clear of.
-    std::vector<Ref<PlaceableBuildingV2>> neighbours;
+    std::vector<Ref<CharacterFace>> neighbours;
     bool isActive = false;
     Color ringColor = validColor;
     float ringOpacity = 0;

@@ -15,14 +15,7 @@ using GameConstants::Animations::AnimTrigger;
 using GameConstants::Layers::GameLayer;
 
 void PlaceableBuildingV2::Describe(TypeBuilder<PlaceableBuildingV2>& type) {
-    type.Field("buildingType", &PlaceableBuildingV2::buildingType)
-        .Field("canMove", &PlaceableBuildingV2::canMove)
-        .Field("face", &PlaceableBuildingV2::face);
-}
-
-std::optional<Bounds> PlaceableBuildingV2::Face() const {
-    if (!face) return std::nullopt;
-    return face->WorldBounds();
+    type.Field("buildingType", &PlaceableBuildingV2::buildingType).Field("canMove", &PlaceableBuildingV2::canMove);
 }
 
 Ref<PlaceableBuildingV2> PlaceableBuildingV2::PlacedAt(const Collider& collider) {

@@ -44,8 +44,6 @@ public:
     BuildingType buildingType = BuildingType::Table;
     bool isCharacter = false;
     Ref<BoxCollider> hitCollider;
-    /// The box around a character's head in the world, which the editor's buttons keep clear of; empty for furniture.
-    std::optional<Bounds> Face() const;
     /// False for an item that may not be picked up.
     bool CanMove() const { return canMove; }
 
@@ -58,5 +56,4 @@ private:
     Ref<Rigidbody> rigidbody;
     std::optional<std::string> originalTag;
     Ref<Animator> animator;
-    Ref<Renderer> face;
 };
