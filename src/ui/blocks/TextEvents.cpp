@@ -1,0 +1,44 @@
+#include "ui/blocks/TextEvents.h"
+
+#include "engine/Engine.h"
+#include "ui/blocks/TextController.h"
+
+REGISTER_TYPE(TextEvents, Events);
+
+void TextEvents::Describe(TypeBuilder<TextEvents>& type) {
+    type.Method("Event_FadeInText", &TextEvents::Event_FadeInText)
+        .Method("Event_FadeOutText", &TextEvents::Event_FadeOutText);
+}
+
+void TextEvents::Event_FadeInText(const std::string& parameters) { Fade("Event_FadeInText(", parameters, true); }
+
+void TextEvents::Event_FadeOutText(const std::string& parameters) { Fade("Event_FadeOutText(", parameters, false); }
+
+void TextEvents::Fade(std::string_view operation, const std::string& parameters, bool fadesIn) {
+    Values values;
+    const Ref<TextController> controller = GetTargetAndValues<TextController>(parameters, values);
+    if (!controller) {
+        Log::Error("{}{}) does not contain target parameter or target not found. Ignoring event.", operation,
+                   parameters);
+        return;
+    }
+    const auto block = values.find("block");
+    if (block == values.end()) {
+        Log::Error("{}{}) does not contain text block name parameter. Ignoring event.", operation, parameters);
+        return;
+    }
+    float time = TextBlock::DEFAULT_ANIMATION_TIME;
+    if (const auto given = values.find("time"); given != values.end()) {
+        if (const std::optional<float> seconds = Strings::ParseFloat(given->second)) {
+            time = *seconds;
+        } else {
+            Log::Warning("{}{}) has bad formatting for the time parameter. Ignoring time parameter.", operation,
+                         parameters);
+        }
+    }
+    if (fadesIn) {
+        controller->FadeInText(block->second, time);
+    } else {
+        controller->FadeOutText(block->second, time);
+    }
+}
