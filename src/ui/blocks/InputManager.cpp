@@ -45,6 +45,7 @@ void InputManager::OnWake() {
     Registry& registry = WorldState<Registry>();
     if (registry.instance) {
         Log::Warning("Input Manager already exists. Destroying this instance: {}", Object().Name());
+        SetEnabled(false);
         RemoveComponent();
         return;
     }
