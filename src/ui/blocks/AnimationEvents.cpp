@@ -11,17 +11,9 @@ void AnimationEvents::Describe(TypeBuilder<AnimationEvents>& type) {
 
 void AnimationEvents::Event_PlayAnimation(const std::string& parameters) {
     Values values;
-    const Ref<AnimationController> controller = GetTargetAndValues<AnimationController>(parameters, values);
-    if (!controller) {
-        Log::Error("Event_PlayAnimation({}) does not contain target parameter or target not found. Ignoring event.",
-                   parameters);
-        return;
-    }
-    const auto block = values.find("block");
-    if (block == values.end()) {
-        Log::Error("Event_PlayAnimation({}) does not contain animation block name parameter. Ignoring event.",
-                   parameters);
-        return;
-    }
-    controller->PlayAnimation(block->second);
+    std::string block;
+    const Ref<AnimationController> controller = GetTargetAndBlock<AnimationController>(
+        "Event_PlayAnimation(", parameters, ") does not contain animation block name parameter. Ignoring event.",
+        values, block);
+    if (controller) controller->PlayAnimation(block);
 }

@@ -29,16 +29,9 @@ void AudioEvents::Event_PlayNarration(const std::string& parameters) {
 void AudioEvents::Forward(std::string_view operation, std::string_view noBlock, const std::string& parameters,
                           Play play) {
     Values values;
-    const Ref<AudioController> controller = GetTargetAndValues<AudioController>(parameters, values);
-    if (!controller) {
-        Log::Error("{}{}) does not contain target parameter or target not found. Ignoring event.", operation,
-                   parameters);
-        return;
+    std::string block;
+    if (const Ref<AudioController> controller =
+            GetTargetAndBlock<AudioController>(operation, parameters, noBlock, values, block)) {
+        ((*controller).*play)(block);
     }
-    const auto block = values.find("block");
-    if (block == values.end()) {
-        Log::Error("{}{}{}", operation, parameters, noBlock);
-        return;
-    }
-    ((*controller).*play)(block->second);
 }

@@ -16,17 +16,10 @@ void TextEvents::Event_FadeOutText(const std::string& parameters) { Fade("Event_
 
 void TextEvents::Fade(std::string_view operation, const std::string& parameters, bool fadesIn) {
     Values values;
-    const Ref<TextController> controller = GetTargetAndValues<TextController>(parameters, values);
-    if (!controller) {
-        Log::Error("{}{}) does not contain target parameter or target not found. Ignoring event.", operation,
-                   parameters);
-        return;
-    }
-    const auto block = values.find("block");
-    if (block == values.end()) {
-        Log::Error("{}{}) does not contain text block name parameter. Ignoring event.", operation, parameters);
-        return;
-    }
+    std::string block;
+    const Ref<TextController> controller = GetTargetAndBlock<TextController>(
+        operation, parameters, ") does not contain text block name parameter. Ignoring event.", values, block);
+    if (!controller) return;
     float time = TextBlock::DEFAULT_ANIMATION_TIME;
     if (const auto given = values.find("time"); given != values.end()) {
         if (const std::optional<float> seconds = Strings::ParseFloat(given->second)) {
@@ -37,8 +30,8 @@ void TextEvents::Fade(std::string_view operation, const std::string& parameters,
         }
     }
     if (fadesIn) {
-        controller->FadeInText(block->second, time);
+        controller->FadeInText(block, time);
     } else {
-        controller->FadeOutText(block->second, time);
+        controller->FadeOutText(block, time);
     }
 }
