@@ -127,6 +127,17 @@ TEST_F(BlockTest, ALeafFinishesAFrameAfterItsPlayAndSendsItsPlayMessages) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(BlockTest, ALeafPlayedAgainWhilePlayingFinishesOnce) {
+    AddTemplate("Twice", R"({"TimedBlock": {"seconds": 0.3}})");
+    const Ref<PlayableBlock> leaf = Instantiate("Twice")->GetComponent<PlayableBlock>();
+    leaf->OnPlayingFinished.Subscribe(this, [this](PlayableBlock&) { ++finishes; });
+    leaf->Play();
+    Step(3);
+    leaf->Play();
+    Wait(1);
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(BlockTest, APairSteersAnotherBlockOnceAndLeavesItsIndexAlone) {
     AddTemplate("Steered", R"({"children": {
         "Steer": {"TimedBlock": {"setActiveBlocks": [{"targetBlock": "Parent", "valueBlock": "Parent/C"}]}},
