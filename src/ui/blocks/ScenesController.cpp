@@ -78,11 +78,13 @@ void ScenesController::StartScene(int index) {
     SceneBlock& scene = *loadedScenes[index];
     scene.Object().SetActive(true);
     Listen(scene.OnSceneIntroFinished, this, &ScenesController::OnSceneIntroFinished);
+    Await(scene);
     scene.PlayIntro();
 }
 
 void ScenesController::OnSceneIntroFinished(SceneBlock& scene) {
     scene.OnSceneIntroFinished.Unsubscribe(this, &ScenesController::OnSceneIntroFinished);
+    Heard(scene);
     Log::Info("Scene INTRO: {}", scene.Object().Name());
     if (loadedScenes.empty() || loadedScenes.front() != &scene) return;
     AdvanceFlow();
@@ -103,9 +105,11 @@ void ScenesController::AdvanceFlow() {
     scene->AdvanceFlow();
     if (scene->State() == FlowState::Idle) {
         Listen(scene->OnSceneIdleFinished, this, &ScenesController::OnSceneIdleFinished);
+        Await(scene);
         scene->PlayIdle();
     } else if (scene->State() == FlowState::Outro) {
         Listen(scene->OnSceneOutroFinished, this, &ScenesController::OnSceneOutroFinished);
+        Await(scene);
         scene->PlayOutro();
         if (loadedScenes.size() == 1) LoadScene(scene->nextScene);
         // A successor that was loaded only now starts as well, so that its intro plays over this outro.
@@ -115,16 +119,19 @@ void ScenesController::AdvanceFlow() {
 
 void ScenesController::OnSceneIdleFinished(SceneBlock& scene) {
     scene.OnSceneIdleFinished.Unsubscribe(this, &ScenesController::OnSceneIdleFinished);
+    Heard(scene);
     Log::Info("Scene IDLE: {}", scene.Object().Name());
     if (IsAutoplayOn()) AdvanceFlow();
 }
 
 void ScenesController::OnSceneOutroFinished(SceneBlock& scene) {
     scene.OnSceneOutroFinished.Unsubscribe(this, &ScenesController::OnSceneOutroFinished);
+    Heard(scene);
     Log::Info("Scene OUTRO: {}", scene.Object().Name());
     DestroyScene(scene);
+    // A scene whose intro is still under way, its sounds included, is advanced by the intro's own end.
     Ref<SceneBlock> first = FirstScene("the outro's end");
-    if (!first || first->IsPlaying()) return;
+    if (!first || IsUnderWay(first)) return;
     AdvanceFlow();
     first = FirstScene("the outro's end");
     if (first && first->preloadNextScene) LoadScene(first->nextScene);
@@ -132,14 +139,13 @@ void ScenesController::OnSceneOutroFinished(SceneBlock& scene) {
 
 void ScenesController::DestroyScene(const Ref<SceneBlock>& scene) {
     std::erase(loadedScenes, scene);
+    std::erase(awaited, scene);
     if (scene) scene->Object().Destroy();
 }
 
 void ScenesController::AdvanceFlowManually() {
     if (IsAutoplayOn()) return;
-    if (std::ranges::any_of(loadedScenes, [](const Ref<SceneBlock>& scene) { return scene && scene->IsPlaying(); })) {
-        return;
-    }
+    if (std::ranges::any_of(loadedScenes, [this](const Ref<SceneBlock>& scene) { return IsUnderWay(scene); })) return;
     AdvanceFlow();
 }
 
@@ -147,6 +153,7 @@ void ScenesController::JumpToScene(const std::string& name) {
     for (const Ref<SceneBlock>& scene : std::exchange(loadedScenes, {})) {
         if (scene) scene->Object().Destroy();
     }
+    awaited.clear();
     LoadScene(name);
     StartScene(0);
 }
@@ -163,6 +170,18 @@ void ScenesController::JumpToPreviousScene() {
 }
 
 void ScenesController::OnAppPause(bool paused) { Time::SetScale(paused ? pausedTimeScale : 1); }
+
+bool ScenesController::IsUnderWay(const Ref<SceneBlock>& scene) const {
+    return scene && (scene->IsPlaying() || std::ranges::find(awaited, scene) != awaited.end());
+}
+
+void ScenesController::Await(const Ref<SceneBlock>& scene) {
+    if (std::ranges::find(awaited, scene) == awaited.end()) awaited.push_back(scene);
+}
+
+void ScenesController::Heard(const SceneBlock& scene) {
+    std::erase_if(awaited, [&](const Ref<SceneBlock>& each) { return each == &scene; });
+}
 
 bool ScenesController::IsAutoplayOn() const {
     const Ref<GenericSettings> settings = GenericSettings::Find(Object().Name());

@@ -33,7 +33,14 @@ public:
     std::vector<Ref<SceneBlock>> loadedScenes;
 
 private:
+    /// Playing, or in a state whose end has not come: a state ends only once its sounds have, which playing leaves out.
+    bool IsUnderWay(const Ref<SceneBlock>& scene) const;
+    void Await(const Ref<SceneBlock>& scene);
+    void Heard(const SceneBlock& scene);
     bool IsAutoplayOn() const;
     /// The first loaded scene, or none with a warning that names what wanted it.
     Ref<SceneBlock> FirstScene(std::string_view asker) const;
+
+    /// The scenes whose current state has begun and not yet ended.
+    std::vector<Ref<SceneBlock>> awaited;
 };

@@ -1,4 +1,5 @@
 #include "engine/animation/Clip.h"
+#include "engine/audio/SoundAssets.h"
 #include "support/WorldTest.h"
 #include "ui/blocks/GenericSettings.h"
 #include "ui/blocks/ScenesController.h"
@@ -69,6 +70,63 @@ TEST_F(FlowTest, ASceneWithoutItsBlockIsGivenOneAndPlaysOnWithItsDefaults) {
     EXPECT_THAT(warnings, testing::Each("Trying to load scene with name: blocks/Bare but it doesn't have a SceneBlock "
                                         "component. Adding the component at run-time."));
     EXPECT_EQ(player->loadedScenes.front()->nextScene, "blocks/Bare") << "the one scene follows itself";
+}
+
+/// A scene whose flow animations last as long as their names say, with a narration of two seconds in its intro.
+std::string TimedScene(std::string_view intro, std::string_view idle, std::string_view outro) {
+    return fmt::format(R"({{
+        "SceneBlock": {{"introAnimation": "Intro", "idleAnimation": "Idle", "outroAnimation": "Outro"}},
+        "AudioController": {{"blocks": ["Narration"]}}, "AudioEvents": {{}}, "ClipPlayer": {{}},
+        "children": {{
+            "Voice": {{"AudioSource": {{}}}},
+            "Narration": {{"NarrationBlock": {{"audioFile": "narration", "audioSource": "Voice", "startDelay": 0}}}},
+            "Intro": {{"AnimationBlock": {{"animationFile": "{}", "animationSource": "/", "eventsToSend": [
+                {{"type": "Play", "target": "/", "message": "Event_PlayNarration", "parameters": "target=%, block=Narration"}}]}}}},
+            "Idle": {{"AnimationBlock": {{"animationFile": "{}", "animationSource": "/"}}}},
+            "Outro": {{"AnimationBlock": {{"animationFile": "{}", "animationSource": "/"}}}}}}}})",
+                       intro, idle, outro);
+}
+
+TEST_F(FlowTest, AStateThatWaitsForItsSoundsIsNotCutShortByTheSceneBefore) {
+    Assets::Add(Clip::kind, "tenth", R"({"tracks": {"": {"offset.x": [[0, 0], [0.1, 1]]}}})");
+    Assets::Add(Clip::kind, "second", R"({"tracks": {"": {"offset.x": [[0, 0], [1, 1]]}}})");
+    Assets::Add(Clip::kind, "twoSeconds", R"({"tracks": {"": {"offset.x": [[0, 0], [2, 1]]}}})");
+    Assets::Add(AudioClip::kind, "narration", R"({"seconds": 2, "frequency": 44100})");
+    AddTemplate("First", Strings::ReplaceAll(TimedScene("tenth", "tenth", "second"), "%", "First"));
+    AddTemplate("Second", Strings::ReplaceAll(TimedScene("tenth", "twoSeconds", "second"), "%", "Second"));
+    AddTemplate("Player", R"({"ScenesController": {"scenes": ["First", "Second"]}})");
+    GenericSettings::Instance()->SetAutoplay(true);
+    const Ref<ScenesController> player = Instantiate("Player")->GetComponent<ScenesController>();
+    ASSERT_TRUE(StepUntil(
+        [&] { return player->loadedScenes.size() == 2 && player->loadedScenes[1]->Object().IsActive(); }, 10));
+    // The first scene's outro and the second's intro begin together; the outro ends after a second, and the intro
+    // only once its narration has ended, after two.
+    const auto second = player->loadedScenes[1];
+    const double introBegan = Time::Now();
+    ASSERT_TRUE(StepUntil([&] { return second->State() != FlowBlock::FlowState::Intro; }, 5));
+    EXPECT_NEAR(Time::Now() - introBegan, 2, 0.1) << "the intro lasts as long as its narration";
+    ASSERT_TRUE(StepUntil([&] { return second->State() == FlowBlock::FlowState::Outro; }, 5));
+    EXPECT_NEAR(Time::Now() - introBegan, 4, 0.2) << "the idle plays its two seconds";
+    ASSERT_TRUE(StepUntil([&] { return !second; }, 5));
+    EXPECT_NEAR(Time::Now() - introBegan, 5, 0.2) << "the outro plays its second";
+}
+
+TEST_F(FlowTest, AHandCannotMoveOnAStateWhoseSoundsStillPlay) {
+    Assets::Add(Clip::kind, "tenth", R"({"tracks": {"": {"offset.x": [[0, 0], [0.1, 1]]}}})");
+    Assets::Add(AudioClip::kind, "narration", R"({"seconds": 2, "frequency": 44100})");
+    AddTemplate("Only", Strings::ReplaceAll(TimedScene("tenth", "tenth", "tenth"), "%", "Only"));
+    AddTemplate("Player", R"({"ScenesController": {"scenes": ["Only"]}})");
+    const Ref<ScenesController> player = Instantiate("Player")->GetComponent<ScenesController>();
+    Wait(1);
+    const Ref<SceneBlock> only = player->loadedScenes.front();
+    ASSERT_FALSE(only->IsPlaying()) << "its animation is over, and its narration does not count as playing";
+    player->AdvanceFlowManually();
+    EXPECT_EQ(only->State(), FlowBlock::FlowState::Intro);
+    Wait(1.1f);
+    EXPECT_EQ(only->State(), FlowBlock::FlowState::Idle) << "the narration's end ends the intro";
+    Wait(0.2f);
+    player->AdvanceFlowManually();
+    EXPECT_EQ(only->State(), FlowBlock::FlowState::Outro);
 }
 
 TEST_F(FlowTest, AControllerWithNothingToPlayWarnsAndDoesNothing) {
