@@ -7,8 +7,20 @@
 #include "rooms/editor/CharacterSpawner.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/stars/StarRewardSequence.h"
+#include "ui/flow/FlowButtonManager.h"
 
 void CastleHost::HandleGemShopActiveState() { RoomManager::Instance()->HandleGemShopActiveState(); }
+
+// The lives' anchor, which lays its buttons out, within the room screen.
+Ref<SceneObject> CastleHost::OfferButtonParent() {
+    if (!RoomManager::Exists()) return nullptr;
+    for (const Ref<AnchorButton>& anchor : RoomManager::Instance()->Object().GetComponentsInChildren<AnchorButton>()) {
+        if (anchor->anchorType == FlowButtonManager::ButtonAnchors::Anchor_Lives && anchor->layoutGroup) {
+            return Ref<SceneObject>(anchor->layoutGroup->Object());
+        }
+    }
+    return Ref<SceneObject>(RoomManager::Instance()->Object());
+}
 
 void CastleHost::CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) {
     StarRewardSequence::Instance()->CheckForNewRoomToUnlockAndStarMilestonesToShow(roomIndex);

@@ -7,6 +7,7 @@ class CastleHost : public RoomHost {
 public:
     void HandleGemShopActiveState() override;
     void CheckForNewRoomToUnlockAndStarMilestonesToShow(int roomIndex) override;
+    Ref<SceneObject> OfferButtonParent() override;
 
     bool IsBeautyMeterLocked() override;
     Event<>* BeautyMeterUnlocked() override;

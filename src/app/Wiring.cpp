@@ -4,6 +4,12 @@
 #include "data/AssetBundleTriggersManager.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/adverts/VideoAdsManager.h"
+#include "economy/changelog/ChangelogManager.h"
+#include "economy/daily/DailyRewardsManager.h"
+#include "economy/offers/CustomOfferManager.h"
+#include "economy/offers/SpecialOfferManager.h"
+#include "economy/store/StoreManager.h"
 #include "engine/Engine.h"
 #include "save/SaveManager.h"
 #include "save/SaveMigrationManager.h"
@@ -45,7 +51,14 @@ void Wiring::ConnectTableReaders() {
     Event<>& parsed = ConfigManager::OnTablesParsed;
     parsed.Subscribe(this, [] { GameManager::Instance()->UpdateOTAValues(); });
     parsed.Subscribe(this, [] { AssetBundleTriggersManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { VideoAdsManager::Instance()->InitializeDatas(); });
+    // The offers sell the store's products, so they come after it.
+    parsed.Subscribe(this, [] { StoreManager::Instance()->LoadStore(); });
+    parsed.Subscribe(this, [] { SpecialOfferManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { CustomOfferManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { ChangelogManager::UpdateValues(); });
+    parsed.Subscribe(this, [] { DailyRewardsManager::UpdateValues(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
     parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });
 }

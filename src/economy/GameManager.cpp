@@ -4,10 +4,14 @@
 #include "data/ConfigManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
+#include "economy/changelog/ChangelogManager.h"
 #include "economy/inbox/InboxManager.h"
 #include "economy/lives/LivesController.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
+#include "economy/offers/CustomOfferManager.h"
+#include "economy/offers/SpecialOfferManager.h"
+#include "economy/store/StoreManager.h"
 #include "economy/time/TimeManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/widgets/Label.h"
@@ -140,6 +144,11 @@ void GameManager::ResetSaveGame() {
     roomSelection.emplace(roomScenes);
     roomSelection->CalculateCollectionsItems();
 
+    // The catalogue depends on the player's age, and the offers hold copies of its products.
+    StoreManager::Instance()->LoadStore();
+    SpecialOfferManager::Instance()->Initialize();
+    CustomOfferManager::Instance()->Initialize();
+
     newLogIn = true;
     InitGame();
     LivesSystem::HandlerInstance()->InitLivesSystem();
@@ -151,6 +160,7 @@ void GameManager::PrepareRoom() {
     BindHud();
     RoomHost::Current().HandleGemShopActiveState();
     AnnounceMigratedSave();
+    ChangelogManager::CheckShowChangelog();
     OfferLivesReminder();
 }
 

@@ -19,6 +19,8 @@ public:
     // Answered by the room screen.
     virtual void HandleGemShopActiveState() {}
     virtual void CheckForNewRoomToUnlockAndStarMilestonesToShow(int /*roomIndex*/) {}
+    /// Where the buttons that offers add to the room stand; null outside a room.
+    virtual Ref<SceneObject> OfferButtonParent() { return nullptr; }
 
     // Answered by the beauty meter.
     virtual bool IsBeautyMeterLocked() { return false; }

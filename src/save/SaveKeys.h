@@ -60,4 +60,24 @@ inline const SavedKey<int> LivesSpeedUpDuration{"LivesSpeedUpDuration"};
 inline const SavedKey<int> UnlimitedLivesTime{"UnlimitedLivesTime"};
 inline const SavedKey<int> UnlimitedLivesBuyTime{"UnlimitedLivesBuyTime"};
 
+// The store, the daily rewards, the changelog gift and the offers.
+inline const SavedKey<float> LifetimeSpending{Keys::LifetimeSpending};
+inline const SavedKey<std::string> PurchasedProducts{"PURCHASED_PRODUCTS"};
+inline const SavedKey<bool> DailyRewardToClaim{"dailyRewardToClaim"};
+inline const SavedKey<int> DaysReceivedDailyReward{"daysReceivedDailyReward", 0, TypeOfSaved<int>(count)};
+inline const SavedKey<int> ConsecutiveDaysReceivedDailyReward{"consecutiveDaysReceivedDailyReward", 0,
+                                                              TypeOfSaved<int>(count)};
+inline const SavedKey<int> NumberClaimedRewardToday{"numberClaimedRewardToday", 0, TypeOfSaved<int>(count)};
+inline const SavedKey<bool> FirstTimeDailyReward{"FirstTimeDailyReward", true};
+inline const SavedKey<int> ChangelogVersion{"changelogVersion"};
+inline const SavedKey<bool> FirstTimeUpdateApp{"FirstTimeUpdateApp", true};
+inline const SavedKey<std::string> CurrentCustomOfferId{Keys::CurrentCustomOfferId};
+inline const SavedKey<int> CurrentCustomOfferStartTime{Keys::CurrentCustomOfferStartTime};
+inline const SavedKey<bool> CurrentCustomOfferIsOnCooldown{Keys::CurrentCustomOfferIsOnCooldown, true};
+inline const SavedKey<int> CustomOfferPauseTime{"customOfferPauseTime"};
+inline const SavedKey<bool> CustomOfferAutoPrompt{"customOfferAutoPrompt"};
+/// "specialOffer_" and an offer's id with "_completed" or "_autoPrompted", or an index of the active list, alone or
+/// with "_timeStart": texts, flags and moments under one prefix.
+inline const SavedKeyFamily<std::string> SpecialOfferKeys{"specialOffer_"};
+
 }  // namespace SaveKeys

@@ -3,6 +3,7 @@
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
+#include "economy/daily/DailyRewardsManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
 #include "economy/time/TimeManager.h"
@@ -45,6 +46,17 @@ void RescheduleReminders() {
     }
 }
 
+// The first login of a game day hands over to the daily rewards; a pick still due on the same day is offered again.
+void OfferDailyReward(int lastLoginEvent) {
+    const Ref<TimeManager> clock = TimeManager::Instance();
+    if (!clock->IsToday(lastLoginEvent)) {
+        if (!clock->IsYesterday(lastLoginEvent)) DailyRewardsManager::SetConsecutiveDaysReceivedDailyReward(0);
+        DailyRewardsManager::CheckShowDailyReward();
+    } else if (DailyRewardsManager::DailyRewardToClaim() && DailyRewardsManager::NumberRewardClaimedToday() >= 1) {
+        DailyRewardsManager::ShowDailyReward(false);
+    }
+}
+
 }  // namespace
 
 void GameManager::CheckLoginEvent() {
@@ -53,6 +65,7 @@ void GameManager::CheckLoginEvent() {
         TimeManager::Instance()->IsToday(lastLogin) && Random::Range(0, 100) < Setting("EVENT_SECOND_LOG_BACK_PERCENT");
     RoomHost::Current().AddGreetingEvent(isSecondVisit ? RoomHost::Greeting::SecondLogBack
                                                        : RoomHost::Greeting::LogBack);
+    OfferDailyReward(lastLoginEvent);
 
     const int secondsAway = Saturated(std::int64_t{Now()} - lastLogin);
     UpdateCharactersAwayTime(secondsAway);

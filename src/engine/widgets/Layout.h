@@ -54,6 +54,14 @@ public:
     Vec2 CellSize() const { return cellSize; }
     /// 0 is as many as fit.
     int Columns() const { return columns; }
+    void SetColumns(int count) {
+        columns = count;
+        OnFieldsChanged();
+    }
+    void SetCellSize(Vec2 size) {
+        cellSize = size;
+        OnFieldsChanged();
+    }
 
 protected:
     std::vector<Rect> Cells(const std::vector<Ref<Widget>>& children, Vec2 room) const override;

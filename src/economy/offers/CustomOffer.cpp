@@ -1,0 +1,86 @@
+#include "economy/offers/CustomOffer.h"
+
+#include "data/ConfigManager.h"
+#include "economy/Saturated.h"
+#include "economy/time/TimeManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "save/SaveKeys.h"
+
+namespace {
+
+constexpr std::int64_t secondsInHour = TimeManager::TimeConstants::SecondsInHour;
+
+int Hours(std::int64_t hours) { return Saturated(hours * secondsInHour); }
+
+int DefaultHours(std::string_view key) {
+    return Hours(Strings::ParseInt(ConfigManager::General().GetString(key)).value_or(0));
+}
+
+std::optional<int> Read(const ConfigData::Attributes& attributes, std::string_view name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::nullopt : Strings::ParseInt(found->second);
+}
+
+std::string TextOf(const ConfigData::Attributes& attributes, std::string_view name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData::Attributes& attributes)
+    : Id(std::move(id)), Product(std::move(product)) {
+    IdBought = TextOf(attributes, "idBought");
+    IdNotBought = TextOf(attributes, "idNotBought");
+    Tag = TextOf(attributes, "tag");
+    const auto length = [&](std::string_view name, bool isHours) {
+        const std::optional<int> value = Read(attributes, name);
+        if (!value) {
+            Log::Warning("[CustomOfferManager] Custom Offer {} : Couldn't parse the {} number", Id, name);
+            return 0;
+        }
+        return isHours ? Hours(*value) : *value;
+    };
+    duration = length("duration", true);
+    cooldownBought = length("cooldownBought", true);
+    cooldownNotBought = length("cooldownNotBought", true);
+    maxHardCurrency = length("maxHardCurrency", false);
+}
+
+bool CustomOffer::IsStillActivated() const {
+    const std::int64_t now = TimeManager::Instance()->GetTime();
+    return now >= StartTime() && now < std::int64_t{StartTime()} + Duration();
+}
+
+int CustomOffer::CooldownBought() const {
+    return cooldownBought >= 0 ? cooldownBought : DefaultHours("CUSTOM_OFFERS_DEFAULT_COOLDOWN_BOUGHT");
+}
+
+int CustomOffer::CooldownNotBought() const {
+    return cooldownNotBought >= 0 ? cooldownNotBought : DefaultHours("CUSTOM_OFFERS_DEFAULT_COOLDOWN_NOTBOUGHT");
+}
+
+int CustomOffer::Duration() const { return duration >= 0 ? duration : DefaultHours("CUSTOM_OFFERS_DEFAULT_DURATION"); }
+
+int CustomOffer::MaxHardCurrency() const {
+    return maxHardCurrency >= 0
+               ? maxHardCurrency
+               : Strings::ParseInt(ConfigManager::General().GetString("CUSTOM_OFFERS_DEFAULT_MAX_HARD_CURRENCY"))
+                     .value_or(0);
+}
+
+int CustomOffer::StartTime() const { return SaveKeys::CurrentCustomOfferStartTime.Value(); }
+void CustomOffer::SetStartTime(std::int64_t time) const {
+    SaveKeys::CurrentCustomOfferStartTime.SetValue(Saturated(time));
+}
+bool CustomOffer::IsOnCooldown() const { return SaveKeys::CurrentCustomOfferIsOnCooldown.Value(); }
+void CustomOffer::SetIsOnCooldown(bool value) const { SaveKeys::CurrentCustomOfferIsOnCooldown.SetValue(value); }
+
+void CustomOffer::ExtendCooldowns(int seconds) {
+    cooldownBought = Saturated(std::int64_t{seconds} + CooldownBought());
+    cooldownNotBought = Saturated(std::int64_t{seconds} + CooldownNotBought());
+}
+
+void CustomOffer::ExtendDuration(int seconds) { duration = Saturated(std::int64_t{seconds} + Duration()); }
