@@ -17,7 +17,8 @@ constexpr char managers[] = R"({"DontDestroyDummy": {}, "children": {
     "Data": {"StaticDataManager": {"stringAssetsToPreload": FILES}},
     "Player": {"TimeManager": {}, "NotificationsManager": {}, "InboxManager": {}, "QuillaryPopupManager": {},
                "AssetBundleTriggersManager": {}, "GameManager": {"roomScenes": ["ENV_GS_Scene", "ENV_QMR_Scene"]}},
-    "Lives": {"LivesSystem": {}}}})";
+    "Lives": {"LivesSystem": {}},
+    "Store": {"StoreManager": {}, "VideoAdsManager": {}, "SpecialOfferManager": {}, "CustomOfferManager": {}}}})";
 
 std::string Item(const std::string& id, int level, int cost, int beauty) {
     return fmt::format(

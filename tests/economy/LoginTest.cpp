@@ -1,4 +1,5 @@
 #include "economy/EconomyTest.h"
+#include "economy/daily/DailyRewardsPopup.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
 #include "engine/platform/RecordingDevice.h"
@@ -25,6 +26,11 @@ protected:
         Launch(secondsLater);
         SetClock(secondsLater);
         player->CheckLoginEvent();
+        // A new day's plates come first, and the gift waits behind them.
+        if (const Ref<DailyRewardsPopup> plates = FindComponent<DailyRewardsPopup>()) {
+            plates->Close();
+            Step();
+        }
         const Ref<MessagePopup> gift = FindComponent<MessagePopup>();
         if (gift) gift->OkButton();
         return LivesSystem::HandlerInstance()->GetUnlimitedLivesPeriod() > 0;
