@@ -11,9 +11,10 @@ namespace {
 constexpr int hour = 3600;
 
 std::string Product(const std::string& name) {
-    return fmt::format(R"({{"AndroidBundle": "pack.{0}", "Name": "{0}", "Coppa": "both", "Amount": "40", "Price": "2.99",
+    return fmt::format(
+        R"({{"AndroidBundle": "pack.{0}", "Name": "{0}", "Coppa": "both", "Amount": "40", "Price": "2.99",
         "SoftCurrency": "0", "Lives": "0", "Powerup1": "0", "Powerup2": "0", "Powerup3": "0", "Powerup4": "0"}})",
-                       name);
+        name);
 }
 
 std::string Offer(const std::string& id, const std::string& next, int duration, int cooldown, int maxCrystals) {
@@ -31,7 +32,8 @@ protected:
                          {"CUSTOM_OFFER_MAX_SPENDING", "0"},
                          {"CUSTOM_OFFERS_INITIAL_ID", "first"},
                          {"CUSTOM_OFFERS_DEFAULT_DURATION", "8"}});
-        const std::string products = "[" + Strings::Join({Product("first"), Product("second"), Product("sale")}, ",") + "]";
+        const std::string products =
+            "[" + Strings::Join({Product("first"), Product("second"), Product("sale")}, ",") + "]";
         SetTable("hcStore", Json::Object({{"id", "DEFAULT"}, {"value", products}}).Dump());
         SetTable("customOffers", Offer("first", "second", 2, 5, 20) + "," + Offer("second", "null", -1, 1, 20));
     }
@@ -135,9 +137,16 @@ TEST_F(OffersTest, ABoughtCustomOfferLeadsOnAfterItsFullCooldown) {
 namespace {
 
 ConfigData::Attributes SaleRow(const std::string& conditions, bool usesDuration = true, int start = 0, int end = 0) {
-    return {{"id", "sale"}, {"product", "sale"}, {"visual", "starter_pack"}, {"priority", "2"},
-            {"usesDuration", usesDuration ? "TRUE" : "FALSE"}, {"duration", "10"}, {"startTime", std::to_string(start)},
-            {"endTime", std::to_string(end)}, {"nowOrNever", "FALSE"}, {"conditions", conditions}};
+    return {{"id", "sale"},
+            {"product", "sale"},
+            {"visual", "starter_pack"},
+            {"priority", "2"},
+            {"usesDuration", usesDuration ? "TRUE" : "FALSE"},
+            {"duration", "10"},
+            {"startTime", std::to_string(start)},
+            {"endTime", std::to_string(end)},
+            {"nowOrNever", "FALSE"},
+            {"conditions", conditions}};
 }
 
 }  // namespace
