@@ -35,6 +35,7 @@ void DescribePlayer(GameSituation& situation) {
     situation.playerLevel = game->Level();
     situation.levelContext = static_cast<GameSituation::LevelContext>(game->CurrentLevelContext());
     situation.currentLevelNum = game->GetCurrentLevelNum();
+    situation.isPurchaseInProgress = StoreManager::Exists() && StoreManager::Instance()->IsPurchasing();
 }
 
 }  // namespace

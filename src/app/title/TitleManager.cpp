@@ -5,6 +5,7 @@
 #include "config/VersionHelper.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/adverts/VideoAdsManager.h"
 #include "economy/notifications/NotificationsManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/platform/Device.h"
@@ -100,6 +101,7 @@ void TitleManager::OnWake() {
 }
 
 void TitleManager::OnStart() {
+    VideoAdsManager::Instance()->Initialize();
     SetMenuItemsActive(false);
     StartRoutine(ShowTitleThenMenu());
 }

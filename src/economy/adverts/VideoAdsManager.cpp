@@ -1,6 +1,7 @@
 #include "economy/adverts/VideoAdsManager.h"
 
 #include "engine/Engine.h"
+#include "scenes/GameContext.h"
 
 REGISTER_TYPE(VideoAdsManager, Component);
 
@@ -36,6 +37,19 @@ void VideoAdsManager::ShowAds(Location location, Callback OnAdsCompleted) {
 
 void VideoAdsManager::ShowInterstitial(Location location) {
     if (IsInterstitialAvailable(location)) advertNetwork->Show(GetInterstitialId(location), {});
+}
+
+void VideoAdsManager::ShowInterstitialAfterSceneLoad(Location location) {
+    Event<>& loaded = GameContext::Instance()->SceneLoadedEvent;
+    if (!pendingInterstitial) loaded.Subscribe(this, &VideoAdsManager::OnNextSceneLoaded);
+    pendingInterstitial = location;
+}
+
+void VideoAdsManager::OnNextSceneLoaded() {
+    GameContext::Instance()->SceneLoadedEvent.Unsubscribe(this, &VideoAdsManager::OnNextSceneLoaded);
+    if (const std::optional<Location> location = std::exchange(pendingInterstitial, std::nullopt)) {
+        ShowInterstitial(*location);
+    }
 }
 
 std::string VideoAdsManager::GetId(Location location) const {

@@ -42,6 +42,8 @@ public:
     /// `OnAdsCompleted` runs only for a video watched to its end.
     void ShowAds(Location location, Callback OnAdsCompleted);
     void ShowInterstitial(Location location);
+    /// Asks for an interstitial once the next scene has loaded, as leaving a level or a room does.
+    void ShowInterstitialAfterSceneLoad(Location location);
     void SetGuestIsPayer() {}
     std::string GetId(Location location) const;
     std::string GetInterstitialId(Location location) const;
@@ -62,9 +64,12 @@ public:
     void SetAdvertNetwork(std::unique_ptr<AdvertNetwork> network) { advertNetwork = std::move(network); }
 
 private:
+    void OnNextSceneLoaded();
+
     std::vector<AdsIds> adsIds;
     std::vector<InterstitialAdsIds> interstitialIds;
     std::string iosAppId = "0";
     std::vector<VideoAdsReward> rewards;
     std::unique_ptr<AdvertNetwork> advertNetwork;
+    std::optional<Location> pendingInterstitial;
 };

@@ -35,18 +35,18 @@ CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData:
     IdBought = TextOf(attributes, "idBought");
     IdNotBought = TextOf(attributes, "idNotBought");
     Tag = TextOf(attributes, "tag");
-    const auto length = [&](std::string_view name, bool isHours) {
+    const auto length = [&](std::string_view name, std::string_view failure, bool isHours) {
         const std::optional<int> value = Read(attributes, name);
         if (!value) {
-            Log::Warning("[CustomOfferManager] Custom Offer {} : Couldn't parse the {} number", Id, name);
+            Log::Warning("[CustomOfferManager] Custom Offer {}{}", Id, failure);
             return 0;
         }
         return isHours ? Hours(*value) : *value;
     };
-    duration = length("duration", true);
-    cooldownBought = length("cooldownBought", true);
-    cooldownNotBought = length("cooldownNotBought", true);
-    maxHardCurrency = length("maxHardCurrency", false);
+    duration = length("duration", " : Couldn't parse the duration number", true);
+    cooldownBought = length("cooldownBought", " : Couldn't parse the cooldownBought number", true);
+    cooldownNotBought = length("cooldownNotBought", " : Couldn't parse the cooldownNotBought number", true);
+    maxHardCurrency = length("maxHardCurrency", " : Couldn't parse the maxHardCurrency number", false);
 }
 
 bool CustomOffer::IsStillActivated() const {

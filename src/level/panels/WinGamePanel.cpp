@@ -3,6 +3,7 @@
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
+#include "economy/adverts/VideoAdsManager.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/audio/Sound.h"
@@ -108,6 +109,7 @@ int WinGamePanel::UpdateFieldsAndCalculateTotalCoins() const {
 
 void WinGamePanel::OkButton() {
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
+    VideoAdsManager::Instance()->ShowInterstitialAfterSceneLoad(AnalyticModuleBase::Location::WinScreen);
     Object().SetActive(false);
     GameFSM::Enter(&GameFSM::unlockComboState);
     Funnel::Report(Funnel::Moment::SummaryLeft);

@@ -3,6 +3,7 @@
 #include "config/SaveFileKeys.h"
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
+#include "economy/adverts/VideoAdsManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "rooms/doors/DoorsOverlay.h"
@@ -24,5 +25,6 @@ void DoorsButton::OnStart() {
 void DoorsButton::OnButtonClick() {
     Sound::Post(GameConstants::SonvardEvents::Button2Sfx);
     AnalyticManager::Instance()->LogEnterDoorRoom();
+    VideoAdsManager::Instance()->ShowInterstitialAfterSceneLoad(AnalyticModuleBase::Location::Doors);
     GameManager::Instance()->LoadDoorsScene();
 }
