@@ -216,3 +216,18 @@ TEST_F(OffersTest, ASpecialOfferIsCountedDownAndEndedAcrossARestart) {
     EXPECT_EQ(Offers().CurrentCustomOffer()->Duration(), 14 * hour);
     EXPECT_TRUE(Offers().CurrentCustomOffer()->IsStillActivated());
 }
+
+// Hours turned into seconds would pass the largest 32-bit number; such an offer lasts as long as can be, not minus.
+TEST_F(OffersTest, LengthsTooLongForSecondsAreClampedRatherThanWrapped) {
+    SetTable("customOffers", Offer("first", "null", 1'000'000, 1'000'000, 20));
+    Start();
+    ASSERT_EQ(CurrentId(), "first");
+    EXPECT_EQ(Offers().CurrentCustomOffer()->Duration(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Offers().CurrentCustomOffer()->IsStillActivated());
+
+    ConfigData::Attributes row = SaleRow(R"({"Conditions": []})");
+    row["duration"] = "1000000";
+    const SpecialOffer sale = *SpecialOfferManager::Instance()->CreateSpecialOffer("sale", row);
+    EXPECT_EQ(sale.EndTime(), std::int64_t{startTime} + std::int64_t{1'000'000} * hour);
+    EXPECT_TRUE(sale.IsStillActivated());
+}
