@@ -1,7 +1,9 @@
 #include "economy/EconomyTest.h"
+#include "economy/notifications/NotificationsManager.h"
 #include "economy/offers/CustomOfferManager.h"
 #include "economy/offers/SpecialOfferManager.h"
 #include "economy/store/StoreManager.h"
+#include "engine/platform/RecordingDevice.h"
 #include "save/SaveKeys.h"
 
 using testing::ElementsAre;
@@ -230,4 +232,27 @@ TEST_F(OffersTest, LengthsTooLongForSecondsAreClampedRatherThanWrapped) {
     const SpecialOffer sale = *SpecialOfferManager::Instance()->CreateSpecialOffer("sale", row);
     EXPECT_EQ(sale.EndTime(), std::int64_t{startTime} + std::int64_t{1'000'000} * hour);
     EXPECT_TRUE(sale.IsStillActivated());
+}
+
+// The player is told a day before a special offer ends, when it has more than a day and eight hours to run.
+TEST_F(OffersTest, TheEndOfASaleIsAnnouncedADayAhead) {
+    SetTable("notifications", R"({"id": "sale", "type": "SaleEnd", "days": "", "title": "NOTIFICATION_TITLE",
+                                  "texts": "[\"NOTIFICATION_AWAY_TEA\"]"})");
+    const auto saleEndDelays = [this](int hours) {
+        Start();
+        NotificationsManager::SetNotificationPermission(true);
+        SpecialOfferManager& sales = *SpecialOfferManager::Instance();
+        ConfigData::Attributes row = SaleRow(R"({"Conditions": []})");
+        row["duration"] = std::to_string(hours);
+        sales.AddSpecialOffer(*sales.CreateSpecialOffer("sale" + std::to_string(hours), row));
+        InCastleAt(0);
+        player->UpdateLogout();
+        std::vector<std::int64_t> delays;
+        for (const auto& [id, notification] : RecordingDevice::Current().notifications) {
+            delays.push_back(notification.delay.count());
+        }
+        return delays;
+    };
+    EXPECT_THAT(saleEndDelays(40), ElementsAre(16 * hour));
+    EXPECT_THAT(saleEndDelays(30), testing::IsEmpty());
 }

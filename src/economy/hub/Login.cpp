@@ -6,6 +6,7 @@
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
+#include "economy/offers/SpecialOfferManager.h"
 #include "economy/time/TimeManager.h"
 #include "save/SaveKeys.h"
 #include "ui/popups/QuillaryPopupManager.h"
@@ -34,6 +35,17 @@ void RescheduleReminders() {
     const Ref<NotificationsManager> notifications = NotificationsManager::Instance();
     notifications->RescheduleNotification(Daily);
     notifications->RescheduleNotification(Away);
+    // A day before the end of the special offer that ends first of those with more than a day and eight hours to run.
+    std::int64_t saleEnd = -1;
+    for (const SpecialOffer& offer : SpecialOfferManager::Instance()->ActiveSpecialOffers()) {
+        const std::int64_t delay = offer.EndTime() - Now() - TimeConstants::SecondsInDay;
+        if (delay > 8 * TimeConstants::SecondsInHour && (saleEnd < 0 || delay < saleEnd)) saleEnd = delay;
+    }
+    if (saleEnd <= 0) {
+        notifications->CancelNotification(SaleEnd);
+    } else {
+        notifications->RescheduleNotification(SaleEnd, saleEnd);
+    }
     if (SaveManager::Instance()->GetBool(EnumName(TutorialId::MissionPopupGameLoopSequence))) {
         notifications->CancelNotification(Onboarding);
     } else {
