@@ -1,6 +1,9 @@
 #include "economy/EconomyTest.h"
 #include "economy/adverts/VideoAdsManager.h"
 #include "economy/adverts/WatchAdsPopup.h"
+#include "economy/store/HardCurrencyPopup.h"
+#include "economy/store/ShopConfirmPurchasePopup.h"
+#include "economy/store/ShopHardCurrencyButton.h"
 #include "economy/store/StoreManager.h"
 #include "engine/platform/RecordingDevice.h"
 #include "engine/widgets/Image.h"
@@ -214,4 +217,49 @@ TEST_F(StoreTest, TheVideoRewardShowsItsAmountAndOnlyItsOwnPicture) {
         popup->Close();
         Step();
     }
+}
+
+namespace {
+
+std::vector<Ref<ShopHardCurrencyButton>> ShownPacks() { return FindComponents<ShopHardCurrencyButton>(); }
+
+}  // namespace
+
+// The shop shows whole rows of three packs, at most two rows.
+TEST_F(StoreTest, TheShopShowsWholeRowsOfPacks) {
+    for (const auto& [count, shown] : {std::pair{2, 0}, {5, 3}, {8, 6}}) {
+        std::vector<std::string> products;
+        for (int index = 0; index < count; ++index) products.push_back(Product(fmt::format("pack{}", index)));
+        SetTable("hcStore", Row("DEFAULT", products));
+        Launch();
+        Store().LoadStore();
+        ShowHardCurrencyPopup(GameManager::Location::Room);
+        Step();
+        EXPECT_EQ(ShownPacks().size(), static_cast<std::size_t>(shown)) << count << " products";
+    }
+}
+
+TEST_F(StoreTest, APackReadsItsPriceTagAndLivesAndAsksBeforeAddingLives) {
+    SetTable("hcStore", Row("DEFAULT", {Product("free", R"(, "Price": "0.00", "Tag": "None")"),
+                                        Product("tagged", R"(, "Tag": "MENU_HCSTORE_TAG_BONUS_20")"),
+                                        Product("endless", R"(, "InfiniteLivesNonPayer": "6")")}));
+    Launch();
+    Store().LoadStore();
+    ShowHardCurrencyPopup(GameManager::Location::Room);
+    Step();
+    const std::vector<Ref<ShopHardCurrencyButton>> packs = ShownPacks();
+    ASSERT_EQ(packs.size(), 3u);
+    const auto label = [&](int pack, const char* path) {
+        const Ref<SceneObject> object = packs[pack]->Object().FindChild(path);
+        return object->IsActive() ? object->GetComponent<Label>()->Text() : std::string("hidden");
+    };
+    EXPECT_EQ(label(0, "Price/Text"), "Free");
+    EXPECT_EQ(label(0, "Tag/Text"), "hidden");
+    EXPECT_EQ(label(1, "Tag/Text"), "+20%");
+    EXPECT_EQ(label(1, "Lives/Text"), "hidden");
+    EXPECT_EQ(label(2, "Lives/Text"), "6h");
+
+    packs[2]->OnClick();
+    Step();
+    EXPECT_TRUE(FindComponent<ShopConfirmPurchasePopup>()) << "unlimited lives are running, so it asks first";
 }
