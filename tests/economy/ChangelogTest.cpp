@@ -92,3 +92,24 @@ TEST_F(ChangelogTest, AVersionThatCannotBeReadIsLeftOut) {
     ASSERT_EQ(ChangelogManager::changelogVersions.size(), 1u);
     EXPECT_EQ(ChangelogManager::changelogVersions[0].changelogVersion, 1);
 }
+
+TEST_F(ChangelogTest, TheFirstClaimAsksOnceToSendWordOfUpdates) {
+    SetVersions({Version(1, 10, 1, "1.0.0")});
+    LaunchAtLevel(4);
+    SaveKeys::PlayerAge.SetValue(30);
+    const auto claimAndCountPrompts = [this] {
+        SaveKeys::ChangelogVersion.SetValue(0);
+        Check()->OkButton();
+        Step();
+        int prompts = 0;
+        for (const Ref<MessagePopup>& popup : FindComponents<MessagePopup>()) {
+            if (popup->titleText && popup->titleText->TextKey() == "MENU_ENABLE_NOTIFICATIONS_TITLE") ++prompts;
+            popup->Close();
+        }
+        Step();
+        return prompts;
+    };
+    EXPECT_EQ(claimAndCountPrompts(), 1);
+    EXPECT_FALSE(SaveKeys::FirstTimeUpdateApp.Value());
+    EXPECT_EQ(claimAndCountPrompts(), 0) << "the second claim does not ask again";
+}

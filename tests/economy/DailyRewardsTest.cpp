@@ -74,6 +74,7 @@ TEST_F(DailyRewardsTest, PlatesWithAGapRefuseTheTable) {
     DailyRewardsManager::ForceDailyReward();
     const Ref<DailyRewardsPopup> popup = Plates();
     ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->Object().FindChild("Panel/Plates/Plate1")->IsActiveSelf()) << "no empty plate is offered";
     popup->DailyRewardPressed(0);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("There is no plate 0 of 0")));
     EXPECT_TRUE(DailyRewardsManager::DailyRewardToClaim());

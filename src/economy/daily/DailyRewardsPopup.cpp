@@ -53,6 +53,11 @@ void DailyRewardsPopup::OnStart() {
         rewards.push_back(DailyRewardsManager::SelectRandomReward(group));
     }
     ArrayExtensions::Shuffle(rewards);
+    // A plate with nothing under it is not offered.
+    if (options) {
+        const auto plates = options->Children();
+        for (std::size_t index = rewards.size(); index < plates.size(); ++index) plates[index]->SetActive(false);
+    }
     AnalyticManager::Instance()->LogDailyRewardDisplayed();
     Sound::Post(Sounds::DailyPlateLoop, Object());
 }
