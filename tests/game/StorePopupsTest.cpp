@@ -12,6 +12,7 @@
 #include "engine/assets/Paths.h"
 #include "engine/io/File.h"
 #include "game/GameTest.h"
+#include "save/SaveKeys.h"
 #include "ui/popups/MessagePopup.h"
 
 namespace {
@@ -107,4 +108,21 @@ TEST_F(StorePopupsTest, EveryPopupFitsEveryScreen) {
             Do("wait 0.5");
         }
     }
+}
+
+// Starting over forgets the chain of custom offers, so that the first offer comes again, with the new game's clock.
+TEST_F(StorePopupsTest, StartingOverBeginsTheOffersAgain) {
+    StartWithOffers({1280, 720});
+    CustomOfferManager& offers = *CustomOfferManager::Instance();
+    ASSERT_EQ(offers.CurrentCustomOffer()->Id, "welcome");
+    offers.GetNextCustomOffer(true, 0);
+    ASSERT_EQ(offers.CurrentCustomOffer()->Id, "return");
+
+    GameManager::Instance()->StartOver();
+    Do("until scene Splash");
+    Do("wait 1");
+    ASSERT_TRUE(offers.CurrentCustomOffer());
+    EXPECT_EQ(offers.CurrentCustomOffer()->Id, "welcome");
+    EXPECT_EQ(SaveKeys::CurrentCustomOfferId.Value(), "welcome");
+    EXPECT_FALSE(StoreManager::Instance()->Products().empty());
 }
