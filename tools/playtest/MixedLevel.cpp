@@ -22,6 +22,8 @@ struct Cell {
     int tile = plainTile;
     std::string spawner = "0";
     std::vector<std::string> eligible;
+    /// An item of "specials" puts something here.
+    bool isTaken = false;
 };
 
 /// A board in the making, on which one family may land on another.
@@ -57,6 +59,8 @@ struct Draft {
     const int rows;
     const int columns;
     std::vector<Cell> cells;
+    /// Items of "specials" that put things on given cells.
+    std::vector<std::string> placements;
 };
 
 void LayBelt(Draft& draft) {
@@ -96,6 +100,34 @@ void LayExits(Draft& draft) {
     }
 }
 
+/// Plain cells with plain tiles, in no order, for what goes onto a cell by an item of "specials".
+std::vector<std::pair<int, int>> FreePlaces(Draft& draft) {
+    std::vector<std::pair<int, int>> places;
+    for (int row = 0; row < draft.rows; ++row) {
+        for (int col = 0; col < draft.columns; ++col) {
+            const Cell& cell = draft.At(row, col);
+            if (!cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken)
+                places.emplace_back(row, col);
+        }
+    }
+    for (size_t index = places.size(); index > 1; --index) {
+        std::swap(places[index - 1], places[draft.random.Range(0, static_cast<int>(index))]);
+    }
+    return places;
+}
+
+void LayHearts(Draft& draft) {
+    std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int hearts = std::min<int>(draft.random.Range(1, 4), std::ssize(places));
+    const int marks = std::min<int>(draft.random.Range(1, 5), std::ssize(places) - hearts);
+    for (int index = 0; index < hearts + marks; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(index < hearts ? fmt::format("Tile({},{},BrimoraHeartTile,None)", row, col)
+                                                  : fmt::format("Cell({},{},BrimoraHeartSpawnPiece)", row, col));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -124,6 +156,8 @@ const std::vector<Family> families{
     {.tiles = {2001}, .most = 5},
     {.lay = LayBelt},
     {.lay = LayTeleporters},
+
+    {.goal = "BrimoraHeart(3)", .specials = "BrimoraHeartSpawnController", .lay = LayHearts},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
@@ -198,6 +232,7 @@ Json LayOut(RandomSource& random, const std::vector<Family>& chosen) {
         Place(draft, family);
         if (!family.specials.empty()) specials.push_back(family.specials);
     }
+    specials.insert(specials.end(), draft.placements.begin(), draft.placements.end());
     PlaceSpawners(draft, chosen);
     return Json::Object({{"maxColors", random.Range(4, 7)},
                          {"avatar", draft.Chance(0.5f) ? "Odrey" : "Growlen"},

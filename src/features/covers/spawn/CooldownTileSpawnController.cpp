@@ -40,10 +40,10 @@ void CooldownTileSpawnController::BankSpawn() {
 }
 
 void CooldownTileSpawnController::ReleaseSpawn() {
-    if (queueCount > 0 && (CheckNecessities() || !CheckRestrictions())) {
+    if (IsSpawnDue()) {
         AddToImmediateSpawnList();
     } else {
-        ++movesWithoutSpawnSinceStart;
+        CountMoveWithoutSpawn();
     }
 }
 

@@ -26,6 +26,9 @@ protected:
     void BankSpawn();
     /// Queues one pending spawn if the board allows it.
     void ReleaseSpawn();
+    /// A spawn is pending and the board allows it.
+    bool IsSpawnDue() const { return queueCount > 0 && (CheckNecessities() || !CheckRestrictions()); }
+    void CountMoveWithoutSpawn() { ++movesWithoutSpawnSinceStart; }
     void AddToImmediateSpawnList() override;
 
     bool CheckSpawnProbability() const;
