@@ -128,6 +128,16 @@ void LayHearts(Draft& draft) {
     }
 }
 
+void LayWindows(Draft& draft) {
+    std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int windows = std::min<int>(draft.random.Range(1, 3), std::ssize(places));
+    for (int index = 0; index < windows; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Tile({},{},WindowTile,None)", row, col));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -158,6 +168,11 @@ const std::vector<Family> families{
     {.lay = LayTeleporters},
 
     {.goal = "BrimoraHeart(3)", .specials = "BrimoraHeartSpawnController", .lay = LayHearts},
+    {.grounds = {100000},
+     .most = 20,
+     .goal = "Window(1)",
+     .specials = "WindowTileSpawnController(1);Spawnable(WindowTile,None)",
+     .lay = LayWindows},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};

@@ -47,6 +47,9 @@ void WinDestroyTilesFrost::OnWake() {
     }
     LayeredBoardPiece::OnLayeredBoardPieceInit.Subscribe(this, &WinDestroyTilesFrost::ActionOnFrostCreate);
     LayeredBoardPiece::OnNumLayersDecreased.Subscribe(this, &WinDestroyTilesFrost::ActionOnFrostDissapear);
+    if (CountsLayersAddedInPlay()) {
+        LayeredBoardPiece::OnNumLayersIncreased.Subscribe(this, &WinDestroyTilesFrost::ActionOnFrostAdded);
+    }
 }
 
 void WinDestroyTilesFrost::ActionOnFrostCreate(LayeredBoardPiece& boardPiece) {
@@ -62,6 +65,16 @@ void WinDestroyTilesFrost::ActionOnFrostDissapear(LayeredBoardPiece& boardPiece)
     if (!IsFrost(boardPiece) || !frostedBoardPiecesCount) return;
     --*frostedBoardPiecesCount;
     CheckWin();
+    RaiseOnStatusChanged(boardPiece.WorldPosition(), boardPiece);
+}
+
+void WinDestroyTilesFrost::ActionOnFrostAdded(LayeredBoardPiece& boardPiece) {
+    // Before the cells have started, a rise is only the level's count replacing the template's. Windows and the
+    // blizzard add a layer at a time.
+    if (!IsFrost(boardPiece) || !frostedBoardPiecesCount) return;
+    ++*frostedBoardPiecesCount;
+    totalFrostedBoardPieces = TotalFrostedBoardPieces() + 1;
+    highestNumLayer = std::max(highestNumLayer, boardPiece.NumLayers());
     RaiseOnStatusChanged(boardPiece.WorldPosition(), boardPiece);
 }
 

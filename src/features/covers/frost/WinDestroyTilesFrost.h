@@ -12,7 +12,7 @@ public:
     int TotalFrostedBoardPieces() const { return totalFrostedBoardPieces.value_or(initialFrostedBoardPiecesCount); }
     bool FrostDestroyed() const { return FrostedBoardPiecesCount() <= 0; }
 
-    bool Check() override { return FrostDestroyed(); }
+    bool Check() override { return IsMet(); }
     int CalculateObjectiveProgress() const override;
     /// In spite of its name, the layers cleared so far.
     int GetObjectivesLeft() const override {
@@ -25,7 +25,7 @@ public:
     std::string GetShortObjectiveString(const AbstractLoseCondition&) const override { return "unused"; }
     std::string GetLevelType(const AbstractLoseCondition&) const override { return "Frost"; }
 
-    bool IsCompleted(int /*index*/) const override { return FrostDestroyed(); }
+    bool IsCompleted(int /*index*/) const override { return IsMet(); }
     AssetRef<Sprite> GetThumbnail(int index) const override;
     AssetRef<Sprite> GetObjectiveTrailThumbnail(int layerIndex) const override;
     bool HasFrostTrails() const override { return true; }
@@ -34,9 +34,14 @@ public:
 
 protected:
     void OnWake() override;
+    /// For frost that features bring during play: layers added to a cell after it started then count, into the
+    /// layers left and the total both, and the goal is met only once some frost has been on the board.
+    virtual bool CountsLayersAddedInPlay() const { return false; }
 
 private:
+    bool IsMet() const { return FrostDestroyed() && (!CountsLayersAddedInPlay() || TotalFrostedBoardPieces() > 0); }
     void ActionOnFrostCreate(LayeredBoardPiece& boardPiece);
+    void ActionOnFrostAdded(LayeredBoardPiece& boardPiece);
     void ActionOnFrostDissapear(LayeredBoardPiece& boardPiece);
 
     std::optional<int> frostedBoardPiecesCount;
