@@ -173,6 +173,7 @@ const std::vector<Family> families{
      .goal = "Window(1)",
      .specials = "WindowTileSpawnController(1);Spawnable(WindowTile,None)",
      .lay = LayWindows},
+    {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
