@@ -138,6 +138,21 @@ void LayWindows(Draft& draft) {
     }
 }
 
+void LayMist(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    if (places.empty()) return;
+    const auto [sourceRow, sourceCol] = places.front();
+    for (const auto& [row, col] : places) {
+        if (std::abs(row - sourceRow) > 2 || std::abs(col - sourceCol) > 2) continue;
+        const bool isSource = row == sourceRow && col == sourceCol;
+        const bool isCovered = isSource || draft.Chance(0.2f);
+        draft.placements.push_back(
+            fmt::format("Cell({},{},{})", row, col, isCovered ? "MistBoardPiece" : "MistClearBoardPiece"));
+        draft.At(row, col).isTaken = true;
+    }
+    draft.placements.push_back(fmt::format("Tile({},{},MistTile,None)", sourceRow, sourceCol));
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -174,6 +189,7 @@ const std::vector<Family> families{
      .specials = "WindowTileSpawnController(1);Spawnable(WindowTile,None)",
      .lay = LayWindows},
     {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
+    {.lay = LayMist},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};

@@ -1,0 +1,85 @@
+#include <fmt/format.h>
+
+#include "features/covers/mist/MistBoardPiece.h"
+#include "features/covers/mist/MistTile.h"
+#include "support/board/BoardTest.h"
+
+namespace {
+
+/// Six by six; the source stands at (2,3), and a run of blues is made down the last column.
+const BoardRows mistBoard = {"R G B Y P G", "G B Y P R Y", "B Y R ? G P", "Y P R G B R", "P R G B Y B", "R G P Y G B"};
+
+class Mist : public BoardTest {
+protected:
+    /// Every cell can take mist, those listed are covered, and the source stands on its own covered cell.
+    static std::string Specials(int rows, int columns, BoardCoord source, std::vector<BoardCoord> covered = {}) {
+        covered.push_back(source);
+        std::vector<std::string> items;
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < columns; ++col) {
+                const bool isCovered = std::ranges::find(covered, BoardCoord{row, col}) != covered.end();
+                items.push_back(
+                    fmt::format("Cell({},{},{})", row, col, isCovered ? "MistBoardPiece" : "MistClearBoardPiece"));
+            }
+        }
+        items.push_back(fmt::format("Tile({},{},MistTile,None)", source.row, source.col));
+        return Strings::Join(items, ";");
+    }
+    static std::vector<BoardCoord> Covered() {
+        std::vector<BoardCoord> covered;
+        for (const Ref<Match3BoardPiece>& cell : Logic().Board().Cells()) {
+            const Ref<MistBoardPiece> mist = cell.As<MistBoardPiece>();
+            if (mist && mist->HasMist()) covered.push_back(cell->BoardPosition());
+        }
+        return covered;
+    }
+    void TakeItsTurn() {
+        Wait(1);
+        Settle();
+    }
+};
+
+TEST_F(Mist, AfterAMoveThatClearsNoneItSpreadsToTwoCellsBesideItsMist) {
+    Start(mistBoard, {.lose = "Moves(9)", .specials = Specials(6, 6, {2, 3})});
+    Swap({3, 4}, {3, 5});
+    TakeItsTurn();
+    const std::vector<BoardCoord> covered = Covered();
+    ASSERT_EQ(covered.size(), 3);
+    for (const BoardCoord place : covered) {
+        const int distance = std::abs(place.row - 2) + std::abs(place.col - 3);
+        EXPECT_EQ(distance, (place == BoardCoord{2, 3}) ? 0 : 1);
+    }
+}
+
+TEST_F(Mist, AMoveThatClearsSomeOfItsMistSpreadsNoneAndTheNextMaySpreadAgain) {
+    Start(mistBoard, {.lose = "Moves(9)", .specials = Specials(6, 6, {2, 3}, {{4, 5}})});
+    Swap({3, 4}, {3, 5});
+    TakeItsTurn();
+    EXPECT_EQ(Covered(), (std::vector<BoardCoord>{{2, 3}}));
+}
+
+TEST_F(Mist, NoTileIsSwappedIntoOrOutOfACoveredCell) {
+    Start(mistBoard, {.lose = "Moves(9)", .specials = Specials(6, 6, {2, 3}, {{4, 5}})});
+    EXPECT_FALSE(BeginSwap({4, 5}, {4, 4}));
+    EXPECT_FALSE(BeginSwap({4, 4}, {4, 5}));
+    EXPECT_FALSE(BeginSwap({3, 5}, {4, 5}));
+    EXPECT_TRUE(BeginSwap({3, 4}, {3, 5}));
+}
+
+TEST_F(Mist, ASourceInTheCornerOfASmallBoardSpreadsOnlyOverTheBoard) {
+    for (std::uint64_t game = 1; game <= 4; ++game) {
+        seed = game;
+        Start({"? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?", "? ? ? ? ?"},
+              {.refills = true, .reshuffles = true, .lose = "Moves(9)", .specials = Specials(4, 5, {0, 0})});
+        for (int move = 0; move < 3; ++move) {
+            const std::vector<Move> moves = FindMoves();
+            ASSERT_FALSE(moves.empty());
+            Swap(moves.front().from, moves.front().to);
+            TakeItsTurn();
+        }
+        for (const BoardCoord place : Covered()) EXPECT_TRUE(place.IsValid(5, 4)) << place.Label();
+        EXPECT_LE(Covered().size(), 7);
+    }
+}
+
+}  // namespace
