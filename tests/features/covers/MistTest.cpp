@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "features/covers/fire/FireTile.h"
 #include "features/covers/mist/MistBoardPiece.h"
 #include "features/covers/mist/MistTile.h"
 #include "support/board/BoardTest.h"
@@ -80,6 +81,22 @@ TEST_F(Mist, ASourceInTheCornerOfASmallBoardSpreadsOnlyOverTheBoard) {
         for (const BoardCoord place : Covered()) EXPECT_TRUE(place.IsValid(5, 4)) << place.Label();
         EXPECT_LE(Covered().size(), 7);
     }
+}
+
+TEST_F(Mist, FireAndRainClearItEvenUnderATileThatTheyCannotBreak) {
+    // The urn itself is the tile that nothing breaks.
+    Start({"? R B", "G 1900 Y", "O P R"},
+          {.specials = "Cell(0,0,MistBoardPiece);Cell(0,1,MistBoardPiece);Cell(1,2,MistBoardPiece);"
+                       "Tile(0,0,MistTile,None)"});
+    for (int feed = 0; feed < 4; ++feed) TileAt({1, 1})->Destroy();
+    Wait(3);
+    Settle();
+    EXPECT_TRUE(TileAt({0, 0}).Is<MistTile>());
+    EXPECT_TRUE(Covered().empty());
+
+    Start({"2500 O", "? X", "G B"}, {.specials = "Cell(1,0,MistBoardPiece);Tile(1,0,MistTile,None)"});
+    Hit({0, 1});
+    EXPECT_TRUE(Covered().empty());
 }
 
 }  // namespace
