@@ -153,6 +153,16 @@ void LayMist(Draft& draft) {
     draft.placements.push_back(fmt::format("Tile({},{},MistTile,None)", sourceRow, sourceCol));
 }
 
+void LayCounters(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int counters = std::min<int>(draft.random.Range(2, 6), std::ssize(places));
+    for (int index = 0; index < counters; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Cell({},{},MatchCounterBoardPiece)", row, col));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -190,6 +200,7 @@ const std::vector<Family> families{
      .lay = LayWindows},
     {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
     {.lay = LayMist},
+    {.lay = LayCounters},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
