@@ -135,4 +135,15 @@ TEST_F(Hearts, TheControllerMakesHeartsOnMarkedCellsNotMatchedThisTurnOneAfterTh
     EXPECT_EQ(controller.availableCandidates.size(), 1);
 }
 
+TEST_F(Hearts, ANewHeartLeavesAloneACellWhoseTileTakesTheHitAndStays) {
+    // The locked gem on the marked cell breaks into a plain one, which keeps the cell.
+    Start({"R G R B", "G B G Y", "Y P 102 O"},
+          {.lose = "Moves(20)", .specials = "BrimoraHeartSpawnController;Cell(2,2,BrimoraHeartSpawnPiece)"});
+    EagerController();
+    Swap({0, 1}, {1, 1});
+    TakeTheirTurn();
+    EXPECT_EQ(Picture()[2], "Y P R O");
+    EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
+}
+
 }  // namespace

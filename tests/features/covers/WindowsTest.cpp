@@ -42,6 +42,20 @@ TEST_F(Windows, ATileDestroyedBesideWithoutAMatchDoesNotHitIt) {
     EXPECT_EQ(WindowAt({0, 1}).HP(), 2);
 }
 
+TEST_F(Windows, OneThatLosesItsLastHitPointAsItFallsBlowsOpenOnceItHasLanded) {
+    Start({"?", "R", "G"}, {.specials = "Tile(0,0,WindowTile,None)"});
+    const int& opened = CountOf(WindowTile::OnEffectStart);
+    const Ref<WindowTile> window = TileAt({0, 0}).As<WindowTile>();
+    TileAt({2, 0})->Destroy();
+    ASSERT_TRUE(StepUntil([&] { return window->IsMoving(); }));
+    window->SetHP(0);
+    Step(2);
+    EXPECT_EQ(opened, 0);
+    Settle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(window);
+}
+
 TEST_F(Windows, ALineThroughTwoSidesAndABlastEachHitOnce) {
     for (const std::string fired : {"R-", "R*"}) {
         Start({fired + " ? G B"}, {.specials = "Tile(0,1,WindowTile,None)"});
