@@ -17,7 +17,7 @@ const GrammarEntry blizzardGoal{GoalRow{.rank = 22, .words = {"Blizzard("}, .cre
 }  // namespace
 
 std::string WinDestroyTilesBlizzard::GetLoseReason() const {
-    return FrostDestroyed() ? WinScore::GetLoseReason() : Localization::GetString("LOSE_OBJECTIVE_BLIZZARD");
+    return IsCompleted(0) ? WinScore::GetLoseReason() : Localization::GetString("LOSE_OBJECTIVE_BLIZZARD");
 }
 
 std::string WinDestroyTilesBlizzard::GetObjectiveString() const {

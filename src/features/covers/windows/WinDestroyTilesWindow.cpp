@@ -17,7 +17,7 @@ const GrammarEntry windowGoal{GoalRow{.rank = 21, .words = {"Window("}, .create 
 }  // namespace
 
 std::string WinDestroyTilesWindow::GetLoseReason() const {
-    return FrostDestroyed() ? WinScore::GetLoseReason() : Localization::GetString("LOSE_OBJECTIVE_WINDOW");
+    return IsCompleted(0) ? WinScore::GetLoseReason() : Localization::GetString("LOSE_OBJECTIVE_WINDOW");
 }
 
 std::string WinDestroyTilesWindow::GetObjectiveString() const {
