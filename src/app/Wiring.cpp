@@ -19,6 +19,9 @@
 #include "services/audio/MusicManager.h"
 #include "services/platform/NetworkChecker.h"
 #include "services/platform/QualitySetter.h"
+#include "tutorials/ManagedTutorials.h"
+#include "tutorials/TutorialTriggerPointsManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(Wiring, Component);
@@ -62,9 +65,12 @@ void Wiring::ConnectTableReaders() {
     parsed.Subscribe(this, [] { DailyRewardsManager::UpdateValues(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
     parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });
+    parsed.Subscribe(this, [] { TutorialTriggerPointsManager::Instance()->Initialize(); });
 }
 
 void Wiring::ConnectSceneLoading() {
+    // A load starts with no tutorial running or waiting: each scene's objects are its own.
+    GameContext::Instance()->SceneLoadingEvent.Subscribe(this, [] { TutorialHooks::Current().ResetTutorialState(); });
     GameContext::OnFellBack.Subscribe(this, [] {
         QuillaryPopupManager::Instance()->ShowDeferredDownloadPopup("MENU_ASSETBUNDLE_TITLE", "MENU_ASSETBUNDLE_DESC",
                                                                     "MENU_ASSETBUNDLE_BUTTON");
@@ -73,6 +79,7 @@ void Wiring::ConnectSceneLoading() {
 
 void Wiring::ConnectPlayerState() {
     RoomHost::Install(std::make_unique<CastleHost>());
+    TutorialHooks::Install(std::make_unique<ManagedTutorials>());
     GameSituation::OnAsked.Subscribe(this, &DescribePlayer);
     AnalyticManager::OnRoomUnlocksNeeded.Subscribe(
         this, [] { GameManager::Instance()->Rooms().RecalculateAllRoomUnlocks(); });

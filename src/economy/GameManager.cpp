@@ -19,6 +19,7 @@
 #include "save/SaveMigrationManager.h"
 #include "scenes/GameContext.h"
 #include "services/audio/MusicManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(GameManager, Component);
@@ -122,6 +123,7 @@ void GameManager::InitGame() {
     doingSetup = false;
     isLoaded = true;
     OnLoaded.Raise();
+    if (isInRoom) TutorialHooks::Current().OnTrigger(TriggerHookType::EnterCastle);
 }
 
 void GameManager::StartOver() {
@@ -152,6 +154,7 @@ void GameManager::ResetSaveGame() {
     newLogIn = true;
     InitGame();
     LivesSystem::HandlerInstance()->InitLivesSystem();
+    TutorialHooks::Current().ResetTutorialState();
     if (MusicManager::Exists()) MusicManager::Instance()->ApplySavedSwitches();
 }
 

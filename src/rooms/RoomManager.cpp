@@ -6,6 +6,7 @@
 #include "economy/lives/LivesSystem.h"
 #include "engine/audio/Sound.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/flow/FlowButtonManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
@@ -67,6 +68,7 @@ void RoomManager::GoToGame() {
     if (game->HasCompletedAllNormalLevels()) return ShowEndOfContentRedirectPopup();
     if (LivesSystem::Instance()->Lives() <= 0) return ShowBuyLivesPopup();
 
+    TutorialHooks::Current().SaveCurrentTutorialAsCompleted();
     game->LoadGameScene(GameManager::LevelContext::Default);
     LogPlayFunnel(game->Level());
 }

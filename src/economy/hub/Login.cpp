@@ -9,6 +9,7 @@
 #include "economy/offers/SpecialOfferManager.h"
 #include "economy/time/TimeManager.h"
 #include "save/SaveKeys.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace {
@@ -46,7 +47,7 @@ void RescheduleReminders() {
     } else {
         notifications->RescheduleNotification(SaleEnd, saleEnd);
     }
-    if (SaveManager::Instance()->GetBool(EnumName(TutorialId::MissionPopupGameLoopSequence))) {
+    if (TutorialHooks::Current().HasCompletedTutorial(EnumName(TutorialId::MissionPopupGameLoopSequence))) {
         notifications->CancelNotification(Onboarding);
     } else {
         notifications->RescheduleNotification(Onboarding);

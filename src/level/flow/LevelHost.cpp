@@ -3,6 +3,7 @@
 #include "economy/GameManager.h"
 #include "economy/TokensSystem.h"
 #include "level/flow/GameFSM.h"
+#include "ui/TutorialHooks.h"
 
 namespace {
 
@@ -31,3 +32,5 @@ bool LevelHost::IsLevelCompletedBannerShown() {
     const Ref<GameFSM> flow = GameFSM::Instance();
     return flow && flow->runningState.levelCompletedBanner->IsActiveSelf();
 }
+
+bool LevelHost::IsInTutorial() { return TutorialHooks::Current().IsInTutorial(); }

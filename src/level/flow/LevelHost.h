@@ -9,5 +9,5 @@ public:
     void UsePowerups(BoardPowerup powerup) override;
     int NumTokens(LimitBooster booster) override;
     bool IsLevelCompletedBannerShown() override;
-    bool IsInTutorial() override { return false; }
+    bool IsInTutorial() override;
 };

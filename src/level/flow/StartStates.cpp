@@ -15,6 +15,7 @@
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/audio/MusicManager.h"
+#include "ui/TutorialHooks.h"
 
 void GameStateEnter::Enter() {
     if (!CurrentLevel::IsLoaded()) {
@@ -105,6 +106,10 @@ Routine GameStatePreRunning::PlayIntro() {
 
     boardFade.SetEnabled(false);
     AnalyticManager::Instance()->StartGame();
+    if (const Ref<GameManager> game = GameManager::Instance();
+        game->CurrentLevelContext() == GameManager::LevelContext::Default) {
+        TutorialHooks::Current().OnTrigger(TriggerHookType::StartMatch3, {std::to_string(game->Level())});
+    }
     CurrentLevel::Logic().StartGame();
     GameFSM::Enter(&GameFSM::runningState);
 }

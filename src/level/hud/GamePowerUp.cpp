@@ -10,6 +10,7 @@
 #include "level/panels/BuyMorePower.h"
 #include "level/panels/GameQuitPopup.h"
 #include "services/platform/HapticFeedback.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(GamePowerUp, Component);
 
@@ -69,6 +70,8 @@ void GamePowerUp::OnClick() {
 }
 
 void GamePowerUp::OnBackPressed() {
+    // The hammer's lesson is to strike the cell that it shows.
+    if (TutorialHooks::Current().CurrentTutorial() == TutorialId::PurchaseHammer) return;
     Sound::Post(GameConstants::SonvardEvents::PanelBackSfx);
     CancelUsing();
 }

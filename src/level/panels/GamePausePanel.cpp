@@ -4,6 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "level/flow/GameFSM.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(GamePauseButton, Component);
 REGISTER_TYPE(GamePausePanel, Component);
@@ -32,4 +33,6 @@ void GamePausePanel::OnClose() {
 void GamePausePanel::OnExit() {
     OnClose();
     GameFSM::Instance()->runningState.QuitGame();
+    // The tutorial is not done, and the next level finds the board as it was.
+    TutorialHooks::Current().ForceFinish(false);
 }

@@ -5,6 +5,7 @@
 #include "board/spawning/TileSpawnRule.h"
 #include "config/SaveFileKeys.h"
 #include "config/SonvardEvents.h"
+#include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "engine/audio/Sound.h"
 #include "level/CurrentLevel.h"
@@ -13,7 +14,9 @@
 #include "rooms/characters/CharacterManager.h"
 #include "save/SaveKeys.h"
 #include "save/SaveManager.h"
+#include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(ObjectivePanel, Component);
 
@@ -81,6 +84,24 @@ void ObjectivePanel::OnWake() {
     SetPowerupColors(goals, CurrentLevel::Logic().Level().PowerupsMatchGoal());
     UpdateButton();
     titleText->SetText(GameManager::Instance()->GetLevelName());
+
+    const int level = GameManager::Instance()->Level();
+    for (const auto& [number, kind] : {std::pair{2, "ColorBomb"}, {3, "Directional"}, {4, "Bomb"}}) {
+        if (level == ConfigManager::General().GetInt(fmt::format("POWERUP_UNLOCK_{}", number))) {
+            TutorialHooks::Current().OnTrigger(TriggerHookType::UnlockPowerUp, {kind});
+            break;
+        }
+    }
+}
+
+void ObjectivePanel::TriggerTutorial(TutorialId id) {
+    waitingTutorialID = id;
+    GameContext::Instance()->SceneFocusEvent.Subscribe(this, &ObjectivePanel::StartTutorial);
+}
+
+void ObjectivePanel::StartTutorial() {
+    GameContext::Instance()->SceneFocusEvent.Unsubscribe(this, &ObjectivePanel::StartTutorial);
+    TutorialHooks::Current().StartTutorial(waitingTutorialID);
 }
 
 void ObjectivePanel::UpdateButton() const {

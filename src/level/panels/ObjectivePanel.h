@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/TutorialId.h"
 #include "level/hud/GoalSlot.h"
 #include "level/panels/BoosterColorPreviews.h"
 #include "level/panels/BoosterSlot.h"
@@ -18,14 +19,18 @@ public:
     void CancelGame();
     void OnBackPressed() override;
     void UpdateButton() const;
+    /// Starts the tutorial when the level's scene next comes into focus; for the scene's bindings.
+    void TriggerTutorial(TutorialId id);
 
     Event<> onPlayButton;
 
 private:
     void OnWake() override;
+    void StartTutorial();
 
     Ref<Label> titleText;
     std::vector<Ref<GoalSlot>> goalSlots;
     std::vector<Ref<BoosterSlot>> boosterSlots;
     BoosterColorPreviews previews;
+    TutorialId waitingTutorialID = TutorialId::Dust;
 };

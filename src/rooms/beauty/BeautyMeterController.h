@@ -31,6 +31,7 @@ public:
     void ShowProgressStarToaster();
     void ShowLostStarToaster();
     void OnClickInfo();
+    void ShowCurrentToaster();
 
     Event<> BeautyMeterUnlocked;
     /// The points that are in the air.
@@ -38,7 +39,6 @@ public:
 
 private:
     void OnStart() override;
-    void ShowCurrentToaster();
     static void OnProgressToasterClick();
     static void OnLostToasterClick();
     Routine FlyPoints(int count, float value, Ref<SceneObject> source);

@@ -10,6 +10,7 @@
 #include "rooms/characters/Bubbles.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "scenes/GameContext.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(CharacterManager, Component);
 
@@ -51,6 +52,8 @@ void CharacterManager::OnFrame() {
         return eventTimer < 0 ? HideBubble() : UpdateBubblePosition();
     }
     if (!canProcessEvents || isShowingPopup) return;
+    // A tutorial has the room to itself, unless its step is a character's.
+    if (TutorialHooks::Current().IsInTutorial() && !TutorialHooks::Current().IsInCharEvent()) return;
     // A line spoken under a new room's dust could not be read.
     if (!GameManager::Instance()->IsRoomDusted()) return;
     ProcessEvents();

@@ -6,6 +6,7 @@
 #include "rooms/RoomManager.h"
 #include "rooms/characters/BellButton.h"
 #include "rooms/characters/CharacterManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/flow/FlowButtonManager.h"
 
 void CharacterManager::UpdateCharacterList() { characters = FindComponents<Character>(); }
@@ -50,7 +51,10 @@ void CharacterManager::SleepCharacters(bool forceSleep) {
         const int hoursAway = character->AwaySeconds() / TimeManager::TimeConstants::SecondsInHour;
         if (forceSleep || hoursAway >= minHours) character->GoToSleep();
     }
-    if (GetSleeperCount() > 0) FlowButtonManager::Instance()->InitLayout();
+    if (GetSleeperCount() > 0) {
+        FlowButtonManager::Instance()->InitLayout();
+        TutorialHooks::Current().OnTrigger(TriggerHookType::CharacterAsleep);
+    }
 }
 
 void CharacterManager::WakeOneCharacterUp() {
@@ -65,6 +69,9 @@ void CharacterManager::WakeOneCharacterUp() {
 void CharacterManager::SetAllCharactersToAwake() {
     UpdateCharacterList();
     for (const Ref<Character>& character : characters) character->WakeWithoutReward();
+    if (TutorialHooks::Current().CurrentTutorial() == TutorialId::WakeCharactersUp) {
+        TutorialHooks::Current().ForceFinish(true);
+    }
     RoomManager::Instance()->BellButton()->SetActive(false);
     FlowButtonManager::Instance()->InitLayout();
 }

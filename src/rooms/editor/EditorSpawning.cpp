@@ -12,6 +12,7 @@
 #include "rooms/editor/PlacementGeometry.h"
 #include "rooms/editor/PositionCheck.h"
 #include "rooms/items/BuildManagerV2.h"
+#include "ui/TutorialHooks.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ Ref<SceneObject> BuildingPlacementV2::PlacePurchasedBuilding() {
     }
     GameManager::Instance()->AddBuildable(*item);
     PlaceBuilding();
+    TutorialHooks::Current().OnTrigger(TriggerHookType::PlaceBuildable);
     return item->Object();
 }
 

@@ -10,6 +10,7 @@
 #include "rooms/items/CharacterFace.h"
 #include "rooms/items/PlaceableBuildingV2.h"
 #include "services/platform/HapticFeedback.h"
+#include "ui/TutorialHooks.h"
 #include "ui/UICamera.h"
 
 REGISTER_TYPE(FurnitureEditorGizmoV2, Component);
@@ -137,6 +138,10 @@ void FurnitureEditorGizmoV2::OnFillComplete() {
     Editor().UpdateEditorGizmoPosition();
     HapticFeedback::Instance()->Trigger(Feedback::ImpactMedium);
     Sound::Post(Sounds::PanelInSfx);
+    if (const Ref<Widget>& confirm = gizmoButtons[static_cast<int>(GizmoButton::Confirm)];
+        confirm && confirm->Object().IsActiveSelf()) {
+        TutorialHooks::Current().OnTrigger(TriggerHookType::FillCircleCompleted);
+    }
 }
 
 void FurnitureEditorGizmoV2::Deactivate(float fadeOutDuration) {

@@ -9,6 +9,7 @@
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "save/SaveKeys.h"
 #include "services/platform/HapticFeedback.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace Sounds = GameConstants::SonvardEvents;
@@ -29,7 +30,10 @@ void FurnitureEditorGizmoV2::Place() {
 
 void FurnitureEditorGizmoV2::Cancel() { ReturnToShop(Sounds::PanelOutSfx); }
 
-void FurnitureEditorGizmoV2::OnBackPressed() { ReturnToShop(Sounds::PanelBackSfx); }
+void FurnitureEditorGizmoV2::OnBackPressed() {
+    if (TutorialHooks::Current().IsInTutorial()) return;
+    ReturnToShop(Sounds::PanelBackSfx);
+}
 
 void FurnitureEditorGizmoV2::ReturnToShop(const char* sound) {
     if (IsDragging() || !Editor().IsPreviewingItem()) return;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "rooms/items/PlaceableBuildingV2.h"
 #include "rooms/reveal/RoomReveal.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(DustSystem, Component);
 
@@ -32,6 +33,7 @@ void DustSystem::OnStart() {
     const bool isDusty = ShouldActivate();
     if (isDusty) PrepareDust();
     SetActive(isDusty);
+    if (isDusty) TutorialHooks::Current().StartTutorial(TutorialId::Dust);
 }
 
 void DustSystem::OnFrame() {
@@ -94,4 +96,5 @@ void DustSystem::RemoveDust() {
     for (const Ref<PlaceableBuildingV2>& newcomer : RoomReveal::PlaceRoomCharacter()) {
         RoomReveal::QueueOpeningStory(*newcomer, [] { GameManager::Instance()->ShowStarObjective(); });
     }
+    TutorialHooks::Current().ShowNextStep(TutorialId::Dust);
 }

@@ -13,6 +13,7 @@
 #include "rooms/reveal/RoomReveal.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/TutorialHooks.h"
 
 namespace Scrubber {
 
@@ -70,6 +71,7 @@ void Scrubber::OnStart() {
         GameContext::Instance()->SceneFocusEvent.Subscribe(this, &Scrubber::SkipScrubbing);
     } else {
         ResetScrubber();
+        TutorialHooks::Current().OnTrigger(TriggerHookType::DustOnScreen);
         ReportFirstLevelStep("4_Deco_Defrost_started");
     }
 }
@@ -137,12 +139,14 @@ void Scrubber::Reveal() {
 
     for (const Ref<PlaceableBuildingV2>& newcomer : RoomReveal::PlaceRoomCharacter()) {
         if (const Ref<ZoomOnPoint> zoomer = FindComponent<ZoomOnPoint>()) zoomer->FirstTimePlayerIntroduce();
+        TutorialHooks::Current().OnTrigger(TriggerHookType::UnlockCharacter);
         if (game.CurrentRoomIndex() == 1) {
             AnalyticManager::Instance()->LogFunnelStep("136_Deco_Room_2_Character_Appear", game.Level());
         }
         if (game.Level() > 1) RoomReveal::QueueOpeningStory(*newcomer);
     }
     game.SavePlayerPrefs();
+    TutorialHooks::Current().ShowNextStep(TutorialId::Dust);
 }
 
 }  // namespace Scrubber

@@ -15,6 +15,7 @@
 #include "rooms/shop/ShopRoomButton.h"
 #include "save/SaveKeys.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/gestures/ClickEventTrigger.h"
 
 REGISTER_TYPE(ShopController, Component);
@@ -66,6 +67,7 @@ void ShopController::OpenShop(const std::string& scrollToItemPrefabId, bool toIn
         UpdateShop();
     }
     BuildingPlacementV2::Instance()->RemoveBuildingFocus();
+    TutorialHooks::Current().OnTrigger(TriggerHookType::OpenMenu, {"MenuShop"});
 }
 
 void ShopController::OpenShopToInventory() { OpenShop({}, true); }
@@ -86,6 +88,7 @@ void ShopController::CloseShop() {
 
 void ShopController::OnBackPressed() {
     Sound::Post(Sounds::PanelBackSfx);
+    if (TutorialHooks::Current().IsInTutorial()) return;
     if (IsOnRoomPage()) {
         OnClickItemsTab();
     } else {
@@ -109,17 +112,20 @@ void ShopController::SelectShopTab(Tab tab, const std::string& scrollToItemPrefa
     UpdateShop(tab, SaveManager::Instance()->GetInt(LastShopRoomIndex, roomList), scrollToItemPrefabId);
 }
 
-void ShopController::SelectItemsScene(int sceneIndex, const std::string& scrollToItemPrefabId) {
+void ShopController::SelectItemsScene(int sceneIndex, const std::string& scrollToItemPrefabId, bool isTriggerTutorial) {
     SaveKeys::LastShopRoomIndex.SetValue(sceneIndex);
     SelectShopTab(Tab::Furniture, scrollToItemPrefabId);
+    if (isTriggerTutorial) TutorialHooks::Current().OnTrigger(TriggerHookType::ShopSelectSceneTab);
 }
 
 void ShopController::UpdateShop() {
     const SaveManager& save = *SaveManager::Instance();
-    if (save.HasKey(LastShopTab)) {
+    // Until the first purchase has been taught, the shop opens where the tutorial expects it.
+    const bool isTaught = TutorialHooks::Current().HasCompletedTutorial(EnumName(TutorialId::DecoPurchaseSequence));
+    if (save.HasKey(LastShopTab) && isTaught) {
         const bool wasInInventory = save.GetInt(LastShopTab) == static_cast<int>(Tab::Inventory);
         UpdateShop(wasInInventory ? Tab::Inventory : Tab::Furniture, save.GetInt(LastShopRoomIndex, roomList));
-    } else if (GetNewUnlockedCounts() > 0) {
+    } else if (GetNewUnlockedCounts() > 0 && isTaught) {
         ShowNewItems();
     } else {
         UpdateShop(currentTab, roomList);
@@ -282,7 +288,7 @@ void ShopController::BuildRoomList() {
         const Ref<ShopRoomButton> button = CreateButton(shopRoomButtonPrefab, *shopRoomGrid).As<ShopRoomButton>();
         button->roomIndex = static_cast<int>(shopRoomButtons.size());
         button->Object().SetName(scenes[button->roomIndex]);
-        button->OnClickRoom.Subscribe(this, [this](int roomIndex) { SelectItemsScene(roomIndex); });
+        button->OnClickRoom.Subscribe(this, [this](int roomIndex) { SelectItemsScene(roomIndex, {}, true); });
         shopRoomButtons.push_back(button);
     }
     for (const Ref<ShopRoomButton>& button : shopRoomButtons) button->UpdateUI();

@@ -35,7 +35,7 @@ public:
     void SelectInventoryTab() { SelectShopTab(Tab::Inventory); }
     /// These two also make it the page that the shop opens on next time.
     void SelectShopTab(Tab tab, const std::string& scrollToItemPrefabId = {});
-    void SelectItemsScene(int sceneIndex, const std::string& scrollToItemPrefabId = {});
+    void SelectItemsScene(int sceneIndex, const std::string& scrollToItemPrefabId = {}, bool isTriggerTutorial = false);
     /// Shows the page that was chosen last, or else the way to the new items.
     void UpdateShop();
     /// An index that is no room's gives the list of rooms.

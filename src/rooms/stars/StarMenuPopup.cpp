@@ -3,6 +3,7 @@
 #include "economy/GameManager.h"
 #include "rooms/stars/StarMission.h"
 #include "services/platform/HapticFeedback.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(StarMenuPopup, MessagePopup);
@@ -42,7 +43,13 @@ void StarMenuPopup::Initialize(bool isProgressMenu) {
     rewardGroup->SetActive(isProgressMenu && nextStar);
     textCoinPerLevel->Object().SetActive(isProgressMenu);
     spacing->SetActive(!isProgressMenu);
+    TutorialHooks::Current().OnTrigger(TriggerHookType::OpenMenu, {"StarMenu"});
     HapticFeedback::Instance()->Trigger(HapticFeedback::FeedbackType::ImpactLight);
+}
+
+void StarMenuPopup::Close() {
+    MessagePopup::Close();
+    TutorialHooks::Current().OnTrigger(TriggerHookType::CloseMenu, {"StarMenu"});
 }
 
 void ShowStarMenuPopup(bool isProgressMenu) {

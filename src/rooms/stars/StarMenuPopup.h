@@ -11,6 +11,7 @@ public:
 
     void Initialize(bool isProgressMenu);
     void OnCloseClick() { Close(); }
+    void Close() override;
 
 private:
     Ref<SceneObject> rewardGroup;

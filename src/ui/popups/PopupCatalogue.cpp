@@ -7,6 +7,7 @@
 #include "ui/popups/QuitPopup.h"
 #include "ui/popups/RoomSettingsPopup.h"
 #include "ui/popups/TooltipPopup.h"
+#include "ui/popups/TutorialMessagePopup.h"
 
 namespace {
 
@@ -133,4 +134,16 @@ void QuillaryPopupManager::ShowTooltipPopup(Key text, Vec2 position) {
 Ref<TooltipPopup> QuillaryPopupManager::ShowInfiniteLiveTooltip() {
     return Create<TooltipPopup>(
         {.templateName = "InfiniteLivesTooltip", .pageView = Location::InfiniteLiveTooltip, .onPopupCamera = false});
+}
+
+Ref<SceneObject> QuillaryPopupManager::ShowTutorialMessagePopup(const std::string& text, float offsetX, float offsetY,
+                                                                Callback onClick) {
+    const Ref<TutorialMessagePopup> bubble = Create<TutorialMessagePopup>({.templateName = "TutorialMessagePopup"});
+    if (!bubble) return nullptr;
+    bubble->contentText->SetText(text);
+    const Vec3 scale = bubble->Object().LocalScale();
+    const Vec3 at = bubble->popup->LocalPosition();
+    bubble->popup->SetLocalPosition({at.x + offsetX / scale.x, at.y + offsetY / scale.y, at.z});
+    bubble->onClick = std::move(onClick);
+    return &bubble->Object();
 }

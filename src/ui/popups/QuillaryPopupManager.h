@@ -93,6 +93,8 @@ public:
     void ShowTooltipPopup(Key text, Vec2 position);
     /// The caller places its `popup`.
     Ref<TooltipPopup> ShowInfiniteLiveTooltip();
+    /// A tutorial's bubble, moved by the offsets from where its template puts it. Not queued: the caller destroys it.
+    Ref<SceneObject> ShowTutorialMessagePopup(const std::string& text, float offsetX, float offsetY, Callback onClick);
 
     // Switched off: these show nothing, and never call back.
     void ShowBuyHardCurrencyPopup(Location /*location*/, const Callback& /*onBuyHardCurrency*/ = {}) {}

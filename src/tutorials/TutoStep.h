@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "board/grid/BoardCoord.h"
+#include "board/turn/Holds.h"
+#include "engine/Engine.h"
+#include "engine/assets/LoadedAsset.h"
+#include "rooms/characters/Character.h"
+
+class Button;
+class Match3BoardPiece;
+class NormalTile;
+class Tutorial;
+
+/// One step of a tutorial while it shows: what it dims, highlights and says, and what ends it. Hiding it gives back
+/// exactly what showing it took.
+class TutoStep : public Tracked, public std::enable_shared_from_this<TutoStep> {
+public:
+    NAMED_MEMBER_ENUM(ActionType, CLICK_BEAUTY_METER, SHOW_GAME_LOOP, SHOW_TOASTER);
+
+    /// Reads one step of a definition; the tutorial is the one whose routines its endings run on.
+    TutoStep(const Json& step, Tutorial& owner);
+
+    void Show(Callback onDone);
+    void Hide();
+    void ShowIdleVFX();
+    void HideIdleVFX();
+    void OnButtonClick();
+    void OnStableBoard();
+    void OnPopupClick();
+    void HidePopup();
+    bool InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile>& destination, TileMoveDirection direction);
+    bool InputFilterSinglePiece(const Match3BoardPiece& piece);
+    void AddAction(Callback action);
+
+    static void DisableUI(const Ref<SceneObject>& object);
+    static void EnableUI(const Ref<SceneObject>& object);
+    // The three-dimensional and highlight variants have nothing to do.
+    static void DisableUI3d(const Ref<SceneObject>& /*object*/) {}
+    static void EnableUI3d(const Ref<SceneObject>& /*object*/) {}
+    static void HighlightUI2d(const Ref<SceneObject>& /*object*/) {}
+    static void HighlightUI3d(const Ref<SceneObject>& /*object*/) {}
+    template <class T>
+    static Ref<T> Get(SceneObject& object) {
+        const Ref<T> found = object.GetComponent<T>();
+        return found ? found : object.AddComponent<T>();
+    }
+
+    std::vector<Ref<SceneObject>> disableUI;
+    std::vector<Ref<SceneObject>> highlightUI;
+    std::set<Ref<SceneObject>> onlyButtonsEnabled;
+    std::vector<Loaded<SceneObject>> highlightUIVFX;
+    std::vector<Loaded<SceneObject>> vfxPrefabs;
+    float timeDisplayed = 0;
+    int framesDisplayed = 0;
+    float timeIdleVFX = 0;
+    float timeShowIdleVFX = 0;
+    Loaded<SceneObject> idleVFX;
+    Ref<Button> buttonToClick;
+    std::string popupMessages;
+    float popupOffsetX = 0;
+    float popupOffsetY = 0;
+    std::optional<Vec2> popupTile;
+    bool popupCanSkipStep = false;
+    bool enableItemPlacement = false;
+    Character::Characters character = Character::Characters::Unknown;
+    std::string eventType;
+    std::string actionType;
+    bool waitForText = false;
+    bool forceNextStep = false;
+    bool isTileSwitchDisabled = false;
+    bool needToSwitchTile = false;
+    std::optional<Vec2> tileToSwitch;
+    std::optional<Vec2> whereToSwitchTile;
+    float arrowAngle = 0;
+    bool needToSelectTile = false;
+    std::vector<std::string> analyticsStart;
+    std::vector<std::string> analyticsFinish;
+    bool alwaysPlay = false;
+
+    Ref<SceneObject> stepMoveArrow;
+    Ref<Match3BoardPiece> stepPieceToMove;
+    Ref<Match3BoardPiece> stepPieceToMoveDestination;
+
+private:
+    /// Ends the step once, whoever asks; a step that has been left ignores it.
+    void Finish();
+    void ShowBoardStep();
+    void ShowMoveArrow(Match3BoardPiece& piece, float angle, Vec3 offset);
+    /// Whether the swap of the two cells' tiles would line up a run, or combine two special tiles.
+    static bool SwapMakesRun(const Match3BoardPiece& from, const Match3BoardPiece& to);
+    Ref<Match3BoardPiece> CellAt(const std::optional<Vec2>& cell, std::string_view key) const;
+    void ListenToButton(bool listen);
+
+    Ref<Tutorial> owner;
+    Callback onDone;
+    bool isShown = false;
+    std::vector<Ref<SceneObject>> vfxToDelete;
+    Ref<SceneObject> popupToDelete;
+    Ref<SceneObject> idleVFXObject;
+    Ref<SceneObject> showIdleVFXLocation;
+    bool isIdleVFXLocationInGame = false;
+    /// The buttons that showing dimmed, given back as they were found.
+    std::vector<Ref<SceneObject>> dimmedButtons;
+    // What the step has taken of the board, and so must give back.
+    std::optional<InputHold> switchDisabledHold;
+    std::optional<InputHold> settleHold;
+    bool installedSwapFilter = false;
+    bool installedHammerFilter = false;
+    bool listensToStableBoard = false;
+};
