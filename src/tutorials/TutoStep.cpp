@@ -209,6 +209,7 @@ bool TutoStep::SwapMakesRun(const Match3BoardPiece& from, const Match3BoardPiece
     const Ref<NormalTile> target = to.Tile();
     const BoardCoord gap = from.BoardPosition() - to.BoardPosition();
     if (!moved || !target || std::abs(gap.row) + std::abs(gap.col) != 1) return false;
+    if (from.BlocksSwap() || to.BlocksSwap() || from.PinsTile() || to.PinsTile()) return false;
     if (!moved->IsPlain() && !target->IsPlain()) return true;
     const BoardData& board = Match3BoardGameLogic::Instance()->Board();
     // The colour that would stand at a cell once the two have changed places.
@@ -243,7 +244,7 @@ Ref<Match3BoardPiece> TutoStep::CellAt(const std::optional<Vec2>& cell, std::str
     }
     const BoardCoord position{static_cast<int>(cell->y), static_cast<int>(cell->x)};
     if (!logic->Board().Contains(position)) {
-        Log::Error("[TutoStep] \"{}\" lies off the board: {}", key, position.ToString());
+        Log::Warning("[TutoStep] \"{}\" lies off the board: {}", key, position.ToString());
         return nullptr;
     }
     return &logic->Board().At(position);
@@ -263,7 +264,7 @@ bool TutoStep::InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile
                            TileMoveDirection direction) {
     if (!stepPieceToMove || !stepPieceToMoveDestination) return false;
     if (!selected || !selected->BoardPiece()) {
-        Log::Error("[TutoStep] A swap without a tile to move is refused");
+        Log::Warning("[TutoStep] A swap without a tile to move is refused");
         return false;
     }
     Ref<NormalTile> other = destination;
@@ -277,7 +278,11 @@ bool TutoStep::InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile
     const Ref<NormalTile> target = stepPieceToMoveDestination->Tile();
     const bool taught =
         moved && target && other && ((selected == moved && other == target) || (selected == target && other == moved));
-    if (!taught) return false;
+    // Only a swap that the board will begin takes the board from the player until it settles.
+    if (!taught || !selected->IsOnItsCell() || !other->IsOnItsCell() ||
+        !Match3BoardGameLogic::Instance()->CanMoveTile(*selected, other->BoardPiece())) {
+        return false;
+    }
 
     if (const Ref<TileSwitchInput> input = TileSwitchInput::Instance(); input && installedSwapFilter) {
         input->InputFilter = nullptr;
@@ -287,8 +292,15 @@ bool TutoStep::InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile
     HidePopup();
     settleHold.emplace();
     Match3BoardGameLogic::OnStableBoard.Subscribe(this, &TutoStep::OnStableBoard);
+    Match3BoardGameLogic::OnUserTilesSwitchBad.Subscribe(this, &TutoStep::OnSwitchBad);
     listensToStableBoard = true;
     return true;
+}
+
+// A taught swap that the board sends back cannot be taught on it: the step gives way rather than hold the board.
+void TutoStep::OnSwitchBad(NormalTile& /*source*/, NormalTile& /*destination*/) {
+    Log::Warning("[TutoStep] The board sent the taught swap back");
+    OnStableBoard();
 }
 
 bool TutoStep::InputFilterSinglePiece(const Match3BoardPiece& piece) {
@@ -307,6 +319,7 @@ void TutoStep::OnStableBoard() {
     const std::shared_ptr<TutoStep> self = shared_from_this();
     settleHold.reset();
     Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &TutoStep::OnStableBoard);
+    Match3BoardGameLogic::OnUserTilesSwitchBad.Unsubscribe(this, &TutoStep::OnSwitchBad);
     listensToStableBoard = false;
     Finish();
 }
@@ -385,6 +398,7 @@ void TutoStep::Hide() {
     settleHold.reset();
     if (listensToStableBoard) {
         Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &TutoStep::OnStableBoard);
+        Match3BoardGameLogic::OnUserTilesSwitchBad.Unsubscribe(this, &TutoStep::OnSwitchBad);
         listensToStableBoard = false;
     }
     onDone = {};

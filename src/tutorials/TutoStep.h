@@ -89,6 +89,7 @@ private:
     /// Ends the step once, whoever asks; a step that has been left ignores it.
     void Finish();
     void ShowBoardStep();
+    void OnSwitchBad(NormalTile& source, NormalTile& destination);
     void ShowMoveArrow(Match3BoardPiece& piece, float angle, Vec3 offset);
     /// Whether the swap of the two cells' tiles would line up a run, or combine two special tiles.
     static bool SwapMakesRun(const Match3BoardPiece& from, const Match3BoardPiece& to);

@@ -1,5 +1,8 @@
 #include "game/GameTest.h"
 
+#include "config/TutorialId.h"
+#include "save/SaveManager.h"
+
 GameTest::~GameTest() { Stop(); }
 
 void GameTest::Start(const Playtest::Options& options) {
@@ -12,6 +15,12 @@ Json GameTest::Do(std::string_view command) {
     Json answer = game->Run(command);
     if (!answer["ok"].AsBool()) throw std::runtime_error(fmt::format("{}: {}", command, answer["why"].AsString()));
     return answer;
+}
+
+void GameTest::SkipTutorials() {
+    for (const auto& [name, value] : EnumTable::Of<TutorialId>().Entries()) {
+        if (value != static_cast<int>(TutorialId::Count)) SaveManager::Instance()->SetBool(name, true);
+    }
 }
 
 std::string GameTest::WhyNot(std::string_view command) {

@@ -16,6 +16,8 @@ protected:
     Json Do(std::string_view command);
     /// Runs a command that must fail, and gives the reason.
     std::string WhyNot(std::string_view command);
+    /// For a test of what lies beyond the lessons: every tutorial counts as done. Once the save has been read.
+    static void SkipTutorials();
 
     std::optional<Playtest> game;
 

@@ -9,6 +9,8 @@ namespace {
 // Whoever wins levels and spends the coins has got that far before playing these.
 constexpr int firstStarLevel = 4;
 constexpr int secondRoomLevel = 12;
+/// What the first lesson has the player buy.
+constexpr char firstPurchase[] = "ITEM_GS_CollOak_Stool";
 
 /// Plays from a fresh save as a new player would. It looks at the game's state, but changes it only by touches.
 class JourneyTest : public RoomTest {
@@ -22,6 +24,14 @@ protected:
         Tap("Play");
         Do("wipe");
         Tap("StarMenuPopup(Clone)/Panel/Ok");
+        // The first lesson leads through the shop to the hall's first piece.
+        Tap("ShopButton");
+        Tap("Rooms/ENV_GS_Scene");
+        TapCard(firstPurchase);
+        Do("wait 2");
+        Tap("Buttons/Confirm");
+        WaitForMeter();
+        bought.insert(firstPurchase);
     }
 
     /// From the room and back to it, trying again as often as it takes.
@@ -38,6 +48,8 @@ protected:
         if (WaitForEither("UnlockPanel/Panel/Ok", "PlayButton")) Press("UnlockPanel/Panel/Ok");
         WaitForRoom();
         EXPECT_EQ(Player().Level(), level + 1);
+        // After the first win the game's loop is shown once.
+        if (level == 1) Press("HelpLoopPanel(Clone)/Panel/Answers/Ok");
     }
 
     bool PlayBoard() {

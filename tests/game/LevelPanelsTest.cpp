@@ -37,6 +37,7 @@ protected:
         Do("until visible Play");
         game->WaitUntil([] { return !GameContext::Instance()->IsLoadingScene(); }, "the title");
         Player().SetLevel(seasonedLevel);
+        SkipTutorials();
     }
 
     static GameManager& Player() { return *GameManager::Instance(); }

@@ -10,6 +10,7 @@ void RoomTest::EnterCastle(const Callback& atTitle) {
     Start({.data = saveFolder.Path()});
     Do("until visible Play");
     Player().DustRoom();
+    SkipTutorials();
     if (atTitle) atTitle();
     Do("tap Play");
     WaitForRoom();

@@ -3,7 +3,7 @@
 #include "economy/GameManager.h"
 #include "game/GameTest.h"
 
-/// A test that begins in a new player's first room, with its dust already wiped away.
+/// A test that begins in a new player's first room, with its dust already wiped away and its lessons behind it.
 class RoomTest : public GameTest {
 protected:
     void SetUp() override { EnterCastle(); }
