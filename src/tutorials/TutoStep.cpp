@@ -188,15 +188,17 @@ void TutoStep::ShowBoardStep() {
             }));
             return;
         }
-        if (!SwapMakesRun(*stepPieceToMove, *stepPieceToMoveDestination)) {
-            // Taught on a board that it was not written for, the swap could never be made: the step gives way.
+        // Once the board has begun: a swap taught on a board that it was not written for may never be made there,
+        // and the step then gives way.
+        owner->StartRoutine(owner->WaitFrames(1, [step = Ref<TutoStep>(this)] {
+            if (!step || !step->isShown || !step->stepPieceToMove || !step->stepPieceToMoveDestination) return;
+            if (SwapMakesRun(*step->stepPieceToMove, *step->stepPieceToMoveDestination)) {
+                step->ShowMoveArrow(*step->stepPieceToMove, step->arrowAngle, {});
+                return;
+            }
             Log::Warning("[TutoStep] The taught swap makes no run on this board");
-            owner->StartRoutine(owner->WaitFrames(1, [step = Ref<TutoStep>(this)] {
-                if (step && step->isShown) step->Finish();
-            }));
-            return;
-        }
-        ShowMoveArrow(*stepPieceToMove, arrowAngle, {});
+            step->Finish();
+        }));
         showIdleVFXLocation = &stepPieceToMove->Object();
         isIdleVFXLocationInGame = true;
         Match3BoardGameLogic::Instance()->powerups.DetermineTutorialTiles(*stepPieceToMove,
@@ -209,7 +211,7 @@ bool TutoStep::SwapMakesRun(const Match3BoardPiece& from, const Match3BoardPiece
     const Ref<NormalTile> target = to.Tile();
     const BoardCoord gap = from.BoardPosition() - to.BoardPosition();
     if (!moved || !target || std::abs(gap.row) + std::abs(gap.col) != 1) return false;
-    if (from.BlocksSwap() || to.BlocksSwap() || from.PinsTile() || to.PinsTile()) return false;
+    if (from.BlocksSwap() || to.BlocksSwap() || !moved->IsUserMoveable() || !target->IsUserMoveable()) return false;
     if (!moved->IsPlain() && !target->IsPlain()) return true;
     const BoardData& board = Match3BoardGameLogic::Instance()->Board();
     // The colour that would stand at a cell once the two have changed places.

@@ -17,8 +17,18 @@ constexpr std::string_view waysOn[] = {
     "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause", "AgeSlider",
 };
 
+/// A lesson that leaves one button to press is followed, as a new player would.
+std::optional<Vec2> ButtonThatALessonShows(const std::vector<Sight::Target>& buttons) {
+    if (Sight::FindVisible("TutorialMessagePopup").empty()) return std::nullopt;
+    std::vector<Sight::Target> others = buttons;
+    std::erase_if(others, [](const Sight::Target& button) { return button.object->Path().starts_with("Tutorial"); });
+    if (others.empty() || others.size() > 2) return std::nullopt;
+    return others.front().point;
+}
+
 std::optional<Vec2> ButtonThatLeadsOn() {
     const std::vector<Sight::Target> buttons = Sight::UsableButtons();
+    if (const std::optional<Vec2> shown = ButtonThatALessonShows(buttons)) return shown;
     for (const std::string_view name : waysOn) {
         // A level's own Play leads away from the room.
         if (name == "Play" && GameManager::IsInGame()) continue;
