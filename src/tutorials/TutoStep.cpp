@@ -68,9 +68,15 @@ TutoStep::TutoStep(const Json& step, Tutorial& tutorial) : owner(tutorial) {
 }
 
 void TutoStep::Show(Callback done) {
+    ShowNow(std::move(done));
+    isShowing = false;
+}
+
+void TutoStep::ShowNow(Callback done) {
     // Whatever ends the step may leave it while this runs.
     const std::shared_ptr<TutoStep> self = shared_from_this();
     isShown = true;
+    isShowing = true;
     vfxToDelete.clear();
     showIdleVFXLocation = nullptr;
     isIdleVFXLocationInGame = false;
@@ -347,6 +353,12 @@ void TutoStep::AddAction(Callback action) {
 
 void TutoStep::Finish() {
     if (!isShown || !onDone) return;
+    // Ended while it is still being shown (a character who is not there answers at once): the sequencer moves on
+    // once showing is over, rather than begin this step anew inside it.
+    if (isShowing) {
+        finishedWhileShowing = true;
+        return;
+    }
     const std::shared_ptr<TutoStep> self = shared_from_this();
     const Callback done = onDone;
     done();

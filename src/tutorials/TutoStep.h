@@ -25,6 +25,8 @@ public:
     TutoStep(const Json& step, Tutorial& owner);
 
     void Show(Callback onDone);
+    /// Whether something ended it while it was being shown.
+    bool FinishedWhileShowing() const { return finishedWhileShowing; }
     void Hide();
     void ShowIdleVFX();
     void HideIdleVFX();
@@ -88,6 +90,7 @@ public:
 private:
     /// Ends the step once, whoever asks; a step that has been left ignores it.
     void Finish();
+    void ShowNow(Callback onDone);
     void ShowBoardStep();
     void OnSwitchBad(NormalTile& source, NormalTile& destination);
     void ShowMoveArrow(Match3BoardPiece& piece, float angle, Vec3 offset);
@@ -99,6 +102,8 @@ private:
     Ref<Tutorial> owner;
     Callback onDone;
     bool isShown = false;
+    bool isShowing = false;
+    bool finishedWhileShowing = false;
     std::vector<Ref<SceneObject>> vfxToDelete;
     Ref<SceneObject> popupToDelete;
     Ref<SceneObject> idleVFXObject;

@@ -127,8 +127,11 @@ void Tutorial::ShowNextStep() {
         currentTutoStep = step;
         for (const std::string& start : step->analyticsStart) TriggerAnalytic(start);
         step->Show([this] { ShowNextStep(); });
-        // Showing may already have ended the step, or the whole tutorial.
         if (currentTutoStep != step || !Object().IsActive()) return;
+        if (step->FinishedWhileShowing()) {
+            ++nextStep;
+            continue;
+        }
         if (step->timeDisplayed > 0)
             stepTimer = StartRoutine(WaitTime(step->timeDisplayed, [this] { ShowNextStep(); }));
         if (step->framesDisplayed >= 1) {

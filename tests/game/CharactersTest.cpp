@@ -35,6 +35,7 @@ protected:
     void Arrive(std::chrono::hours later = 0h) {
         Start({.data = saveFolder.Path(), .clock = firstVisit + later});
         Do("until visible Play");
+        SkipTutorials();
         Do("tap Play");
         WaitForRoom();
     }

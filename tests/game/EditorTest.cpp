@@ -55,6 +55,7 @@ protected:
         Start({.data = saveFolder.Path(), .size = size});
         Do("until visible Play");
         Player().DustRoom();
+        SkipTutorials();
         Do("tap Play");
         WaitForRoom();
     }

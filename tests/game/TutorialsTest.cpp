@@ -130,7 +130,8 @@ TEST_F(TutorialsTest, ALessonLeftByAQuitStartsAgainAtItsFirstStepAndItsEndRestor
     EXPECT_TRUE(Answers("DoorsButton"));
     EXPECT_TRUE(Answers("PlayButton"));
     game->WaitUntil([] { return IsRunning(TutorialId::LaunchPuzzleLevel); }, "the lesson of the Play button");
-    EXPECT_FALSE(Answers("DoorsButton"));
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_LAUNCH_LEVEL"));
 }
 
 TEST_F(TutorialsTest, LeavingALevelInTheHammerLessonLeavesTheHammerAndSwapsWorkingInTheNext) {

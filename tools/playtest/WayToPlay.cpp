@@ -22,7 +22,7 @@ std::optional<Vec2> ButtonThatALessonShows(const std::vector<Sight::Target>& but
     if (Sight::FindVisible("TutorialMessagePopup").empty()) return std::nullopt;
     std::vector<Sight::Target> others = buttons;
     std::erase_if(others, [](const Sight::Target& button) { return button.object->Path().starts_with("Tutorial"); });
-    if (others.empty() || others.size() > 2) return std::nullopt;
+    if (others.size() != 1) return std::nullopt;
     return others.front().point;
 }
 
