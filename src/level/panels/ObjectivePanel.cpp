@@ -60,6 +60,7 @@ void ObjectivePanel::Describe(TypeBuilder<ObjectivePanel>& type) {
     type.Field("previews", &ObjectivePanel::previews);
     type.Method("StartGame", &ObjectivePanel::StartGame);
     type.Method("CancelGame", &ObjectivePanel::CancelGame);
+    type.Method("TriggerTutorial", &ObjectivePanel::TriggerTutorial);
 }
 
 void ObjectivePanel::SetPowerupColors(const WinConditionList& goals, bool powerupsMatchGoal) {
