@@ -70,6 +70,7 @@ void Tutorial::CreateTutorial(ID tutorialId) {
                                        : std::string();
     if (definition.empty()) {
         currentTutoStep = nullptr;
+        jsonStepsArray.reset();
         return;
     }
     try {

@@ -5,6 +5,7 @@
 #include "save/SaveManager.h"
 #include "tutorials/TutoStep.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialTriggerPointsManager.h"
 
 namespace {
 
@@ -99,6 +100,15 @@ TEST_F(TutorialSequencerTest, OnlyTheNamedButtonAnswersWhileTheStepShowsAndTheDi
         EXPECT_TRUE(CanvasGroup::AllowsInteraction(button->Object())) << button->Object().Path();
     }
     EXPECT_TRUE(Completed(TutorialId::Dust));
+}
+
+TEST_F(TutorialSequencerTest, TheHooksReachTheOneTriggerManagerThatHasTheShippedTables) {
+    const auto all = SceneObject::CastAll<TutorialTriggerPointsManager>(Scenes::AllComponents(Search::IncludeInactive));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.front(), TutorialTriggerPointsManager::Instance());
+    EXPECT_TRUE(Manager().IsAlive());
+    EXPECT_EQ(TutorialTriggerPointsManager::Instance()->Mappings().size(),
+              EnumTable::Of<TutorialId>().Entries().size() - 1);
 }
 
 }  // namespace
