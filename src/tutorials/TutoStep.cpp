@@ -16,7 +16,6 @@
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
-#include "ui/UICamera.h"
 #include "ui/gestures/ClickEventTrigger.h"
 #include "ui/popups/QuillaryPopupManager.h"
 #include "ui/popups/TutorialMessagePopup.h"
@@ -340,6 +339,11 @@ void TutoStep::OnPopupClick() {
 }
 
 void TutoStep::HidePopup() {
+    // It goes at the end of the frame; a tap on it meanwhile is for nobody.
+    if (const Ref<TutorialMessagePopup> bubble =
+            popupToDelete ? popupToDelete->GetComponent<TutorialMessagePopup>() : nullptr) {
+        bubble->onClick = {};
+    }
     if (popupToDelete) popupToDelete->Destroy();
     popupToDelete = nullptr;
 }
