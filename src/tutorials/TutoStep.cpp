@@ -211,6 +211,15 @@ void TutoStep::ShowBoardStep() {
     }
 }
 
+Ref<NormalTile> TutoStep::SwapPartner(const NormalTile& selected, const Ref<NormalTile>& destination,
+                                      TileMoveDirection direction) {
+    if (destination || direction == TileMoveDirection::Count) return destination;
+    const BoardData& board = Match3BoardGameLogic::Instance()->Board();
+    BoardCoord next = selected.BoardPiece()->BoardPosition();
+    next.OffsetByAndClamp(OffsetOf(direction), board.NumRows() - 1, board.NumColumns() - 1);
+    return board.At(next).Tile();
+}
+
 bool TutoStep::SwapMakesRun(const Match3BoardPiece& from, const Match3BoardPiece& to) {
     const Ref<NormalTile> moved = from.Tile();
     const Ref<NormalTile> target = to.Tile();
@@ -274,13 +283,7 @@ bool TutoStep::InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile
         Log::Warning("[TutoStep] A swap without a tile to move is refused");
         return false;
     }
-    Ref<NormalTile> other = destination;
-    if (!other && direction != TileMoveDirection::Count) {
-        const BoardData& board = Match3BoardGameLogic::Instance()->Board();
-        BoardCoord next = selected->BoardPiece()->BoardPosition();
-        next.OffsetByAndClamp(OffsetOf(direction), board.NumRows() - 1, board.NumColumns() - 1);
-        other = board.At(next).Tile();
-    }
+    const Ref<NormalTile> other = SwapPartner(*selected, destination, direction);
     const Ref<NormalTile> moved = stepPieceToMove->Tile();
     const Ref<NormalTile> target = stepPieceToMoveDestination->Tile();
     const bool taught =

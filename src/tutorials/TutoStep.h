@@ -37,6 +37,9 @@ public:
     bool InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile>& destination, TileMoveDirection direction);
     bool InputFilterSinglePiece(const Match3BoardPiece& piece);
     void AddAction(Callback action);
+    /// The tile that a swap goes to: the one given, or for a drag the next in its direction, within the board.
+    static Ref<NormalTile> SwapPartner(const NormalTile& selected, const Ref<NormalTile>& destination,
+                                       TileMoveDirection direction);
 
     static void DisableUI(const Ref<SceneObject>& object);
     static void EnableUI(const Ref<SceneObject>& object);

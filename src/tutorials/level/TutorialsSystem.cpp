@@ -7,6 +7,7 @@
 #include "content/QuillaryAssetBundleManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
+#include "tutorials/TutoStep.h"
 #include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(TutorialsSystem, Component);
@@ -130,13 +131,7 @@ bool TutorialStep::InputFilter(const Ref<NormalTile>& selected, const Ref<Normal
                                TileMoveDirection direction) {
     if (!stepPieceToMove || !stepPieceToMoveDestination) return true;
     if (!selected || !selected->BoardPiece()) return false;
-    Ref<NormalTile> other = destination;
-    if (!other && direction != TileMoveDirection::Count) {
-        const BoardData& board = Match3BoardGameLogic::Instance()->Board();
-        BoardCoord next = selected->BoardPiece()->BoardPosition();
-        next.OffsetByAndClamp(OffsetOf(direction), board.NumRows() - 1, board.NumColumns() - 1);
-        other = board.At(next).Tile();
-    }
+    const Ref<NormalTile> other = TutoStep::SwapPartner(*selected, destination, direction);
     const Ref<NormalTile> moved = stepPieceToMove->Tile();
     const Ref<NormalTile> target = stepPieceToMoveDestination->Tile();
     if (!moved || !target || !other) return false;
