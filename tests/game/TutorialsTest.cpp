@@ -177,6 +177,8 @@ TEST_F(TutorialsTest, ABoosterIsIntroducedOnTheLevelThatUnlocksIt) {
     Player().SetLevel(ConfigManager::General().GetInt("POWERUP_UNLOCK_2"));
     Do("tap Play");
     WaitForRoom();
+    // A returning player is told what is new first.
+    if (Shows("ChangelogPopup(Clone)")) Tap("ChangelogPopup(Clone)/Panel/Answers/Ok");
     Tap("PlayButton");
     Do(fmt::format("until visible {}", bubble));
     EXPECT_EQ(TextOf(bubble), Text("TUTO_BOOSTER_COLOR_BOMB"));

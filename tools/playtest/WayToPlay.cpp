@@ -3,10 +3,13 @@
 #include <fmt/ranges.h>
 
 #include "economy/GameManager.h"
+#include "engine/widgets/Button.h"
 #include "playtest/Command.h"
 #include "playtest/LevelSight.h"
 #include "playtest/Sight.h"
 #include "scenes/GameContext.h"
+#include "tutorials/TutoStep.h"
+#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -17,13 +20,16 @@ constexpr std::string_view waysOn[] = {
     "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause", "AgeSlider",
 };
 
-/// A lesson that leaves one button to press is followed, as a new player would.
+/// The button that a lesson's bubble asks for is pressed, as a new player would.
 std::optional<Vec2> ButtonThatALessonShows(const std::vector<Sight::Target>& buttons) {
-    if (Sight::FindVisible("TutorialMessagePopup").empty()) return std::nullopt;
-    std::vector<Sight::Target> others = buttons;
-    std::erase_if(others, [](const Sight::Target& button) { return button.object->Path().starts_with("Tutorial"); });
-    if (others.size() != 1) return std::nullopt;
-    return others.front().point;
+    if (!TutorialManager::Exists() || Sight::FindVisible("TutorialMessagePopup").empty()) return std::nullopt;
+    const Ref<Tutorial> tutorial = TutorialManager::Instance()->GetCurrentTutorial();
+    const std::shared_ptr<TutoStep> step = tutorial ? tutorial->GetCurrentStep() : nullptr;
+    if (!step || !step->buttonToClick) return std::nullopt;
+    for (const Sight::Target& button : buttons) {
+        if (button.object == &step->buttonToClick->Object()) return button.point;
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> ButtonThatLeadsOn() {
