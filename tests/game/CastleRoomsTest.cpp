@@ -1,0 +1,131 @@
+#include "economy/GameManager.h"
+#include "economy/rooms/BuildingEntryList.h"
+#include "engine/world/Templates.h"
+#include "game/RoomTest.h"
+#include "rooms/characters/Character.h"
+#include "rooms/reveal/DustSystem.h"
+#include "save/SaveManager.h"
+
+using testing::Contains;
+
+namespace {
+
+using Kind = Character::Characters;
+
+/// Each room after the first two, by its index: the one who lives there.
+struct LaterRoom {
+    int index;
+    Kind resident;
+};
+
+void PrintTo(const LaterRoom& room, std::ostream* out) { *out << "room " << room.index + 1; }
+
+/// Starts where a player who has furnished every room before this one stands, with all their stars paid.
+class CastleRoomsTest : public RoomTest, public testing::WithParamInterface<LaterRoom> {
+protected:
+    void SetUp() override {
+        EnterCastle([this] {
+            int uid = 1;
+            for (int room = 0; room < Room().index; ++room) {
+                const std::string scene = Player().RoomScenes().at(room);
+                SaveManager::Instance()->SetString("buildings" + scene, ToJson(FullLayout(scene, uid)).Dump());
+                Player().SetLastCastleScene(scene);
+                Player().DustRoom();
+                Player().UpdateMaxNumberStarsPerRoom(room, 3);
+                Player().UpdateRewardedNumberStarsPerRoom(room, 3);
+            }
+            while (Player().NextBuildingID() < uid) {
+            }
+            Player().SetLevel(30);
+            Player().SetCoins(20000);
+        });
+    }
+
+    static const LaterRoom& Room() { return GetParam(); }
+    static std::string Scene() { return Player().RoomScenes().at(Room().index); }
+
+    /// What the room's spots hold: every item of the room, where it first appears.
+    static BuildingEntryList FullLayout(const std::string& scene, int& uid) {
+        BuildingEntryList layout;
+        const Ref<SceneObject> spots = Templates::LoadScene(scene)->FindChild("Room/ItemSpots");
+        for (const Ref<SceneObject>& spot : spots->Children()) {
+            if (!spot->Name().starts_with("ITEM_")) continue;
+            const Vec3 at = spot->Position();
+            const glm::ivec3 turn = glm::round(spot->EulerAngles());
+            layout.list.push_back({.x = at.x,
+                                   .y = at.y,
+                                   .z = at.z,
+                                   .rx = turn.x,
+                                   .ry = turn.y,
+                                   .rz = turn.z,
+                                   .prefabID = spot->Name(),
+                                   .UID = uid++});
+        }
+        return layout;
+    }
+
+    void Press(std::string_view button) {
+        Do(fmt::format("until visible {}", button));
+        Do("wait 1");
+        Tap(button);
+    }
+
+    static bool LivesHere(Kind kind) {
+        for (const Ref<Character>& character : FindComponents<Character>()) {
+            if (character->CharacterType() == kind) return true;
+        }
+        return false;
+    }
+
+    /// The shop's page of this room, in its order, up to the first star.
+    void BuyTheFirstStar() {
+        for (const ShopObject& item : Player().SortedItemList()) {
+            if (Player().Stars() > 0) return;
+            if (item.GetShopRoomIndex() != Room().index) continue;
+            Buy(item.prefabID);
+        }
+    }
+};
+
+TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiven) {
+    Press("NewRoomUnlockedPopup3d(Clone)/Panel/Answers/Ok");
+    Do("until scene Doors_2");
+    EXPECT_THAT(game->TakeSounds(), Contains("Room_unlock_sfx"));
+    Do(fmt::format("until scene {}", Scene()));
+    WaitForRoom();
+    EXPECT_FALSE(Player().IsRoomDusted());
+    EXPECT_FALSE(LivesHere(Room().resident)) << "before the reveal";
+
+    Do("wipe");
+    Do("wait 2");
+    EXPECT_TRUE(LivesHere(Room().resident));
+    Do("wait 20");  // the story of the room's opening
+    Tap("StarMenuPopup(Clone)/Panel/Ok");
+
+    const std::int64_t coins = Player().Coins();
+    BuyTheFirstStar();
+    ASSERT_EQ(Player().Stars(), 1);
+    Press("StarMilestonePopup(Clone)/Panel/Answers/Ok");
+    EXPECT_EQ(Player().RewardedNumberStarPerRoom().at(Room().index), 1);
+    const std::int64_t afterTheStar = Player().Coins();
+    EXPECT_LT(afterTheStar, coins);
+    const Json before = Do("player");
+
+    game->Restart();
+    Tap("Play");
+    WaitForRoom();
+    EXPECT_EQ(Player().LastCastleScene(), Scene());
+    EXPECT_TRUE(Player().IsRoomDusted());
+    EXPECT_FALSE(FindComponent<DustSystem>()->IsActive());
+    EXPECT_TRUE(LivesHere(Room().resident));
+    Do("wait 3");
+    EXPECT_FALSE(Shows("StarMilestonePopup")) << "a star is paid once";
+    const Json after = Do("player");
+    for (const char* field : {"coins", "stars", "beauty", "placed"}) {
+        EXPECT_EQ(after[field].Dump(), before[field].Dump()) << field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest, testing::Values(LaterRoom{2, Kind::Tickwell}));
+
+}  // namespace
