@@ -12,15 +12,17 @@ namespace {
 
 using Kind = Character::Characters;
 
-/// Each room after the first two, by its index: the one who lives there.
+/// Each room after the first two, by its index: the one who lives there, and the stars of the rooms before it with
+/// which a player who spends the coins as they come reaches it.
 struct LaterRoom {
     int index;
     Kind resident;
+    std::vector<int> starsBefore;
 };
 
 void PrintTo(const LaterRoom& room, std::ostream* out) { *out << "room " << room.index + 1; }
 
-/// Starts where a player who has furnished every room before this one stands, with all their stars paid.
+/// Starts where a player stands who has furnished the rooms before this one up to their stars, all of them paid.
 class CastleRoomsTest : public RoomTest, public testing::WithParamInterface<LaterRoom> {
 protected:
     void SetUp() override {
@@ -28,11 +30,12 @@ protected:
             int uid = 1;
             for (int room = 0; room < Room().index; ++room) {
                 const std::string scene = Player().RoomScenes().at(room);
-                SaveManager::Instance()->SetString("buildings" + scene, ToJson(FullLayout(scene, uid)).Dump());
+                const int stars = Room().starsBefore.at(room);
+                SaveManager::Instance()->SetString("buildings" + scene, ToJson(LayoutFor(room, stars, uid)).Dump());
                 Player().SetLastCastleScene(scene);
                 Player().DustRoom();
-                Player().UpdateMaxNumberStarsPerRoom(room, 3);
-                Player().UpdateRewardedNumberStarsPerRoom(room, 3);
+                Player().UpdateMaxNumberStarsPerRoom(room, stars);
+                Player().UpdateRewardedNumberStarsPerRoom(room, stars);
             }
             while (Player().NextBuildingID() < uid) {
             }
@@ -44,12 +47,16 @@ protected:
     static const LaterRoom& Room() { return GetParam(); }
     static std::string Scene() { return Player().RoomScenes().at(Room().index); }
 
-    /// What the room's spots hold: every item of the room, where it first appears.
-    static BuildingEntryList FullLayout(const std::string& scene, int& uid) {
+    /// The room's items in the shop's order, each on its own spot, until their beauty earns that many stars.
+    static BuildingEntryList LayoutFor(int room, int stars, int& uid) {
+        const int beautyNeeded = Player().GetBeautyToUnlockStarForRoom(room + 1, stars);
+        const Ref<SceneObject> spots =
+            Templates::LoadScene(Player().RoomScenes().at(room))->FindChild("Room/ItemSpots");
         BuildingEntryList layout;
-        const Ref<SceneObject> spots = Templates::LoadScene(scene)->FindChild("Room/ItemSpots");
-        for (const Ref<SceneObject>& spot : spots->Children()) {
-            if (!spot->Name().starts_with("ITEM_")) continue;
+        for (int beauty = 0; const ShopObject& item : Player().SortedItemList()) {
+            if (beauty >= beautyNeeded) break;
+            if (item.GetShopRoomIndex() != room) continue;
+            const Ref<SceneObject> spot = spots->FindChild(item.prefabID);
             const Vec3 at = spot->Position();
             const glm::ivec3 turn = glm::round(spot->EulerAngles());
             layout.list.push_back({.x = at.x,
@@ -58,8 +65,9 @@ protected:
                                    .rx = turn.x,
                                    .ry = turn.y,
                                    .rz = turn.z,
-                                   .prefabID = spot->Name(),
+                                   .prefabID = item.prefabID,
                                    .UID = uid++});
+            beauty += item.beauty;
         }
         return layout;
     }
@@ -126,6 +134,8 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest, testing::Values(LaterRoom{2, Kind::Tickwell}));
+INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest,
+                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 1}},
+                                         LaterRoom{3, Kind::Featherin, {2, 1, 2}}));
 
 }  // namespace

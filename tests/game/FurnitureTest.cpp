@@ -11,7 +11,7 @@ namespace {
 
 using FurnitureTest = WorldTest;
 
-const std::vector<std::string> roomCodes = {"GS", "QMR", "DINR"};
+const std::vector<std::string> roomCodes = {"GS", "QMR", "DINR", "LIB"};
 constexpr float tolerance = 0.005f;
 
 /// A row of the items table.
