@@ -3,7 +3,6 @@
 #include "engine/world/Templates.h"
 #include "game/RoomTest.h"
 #include "rooms/characters/Character.h"
-#include "rooms/reveal/DustSystem.h"
 #include "save/SaveManager.h"
 
 using testing::Contains;
@@ -103,12 +102,14 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
     WaitForRoom();
     EXPECT_FALSE(Player().IsRoomDusted());
     EXPECT_FALSE(LivesHere(Room().resident)) << "before the reveal";
+    EXPECT_TRUE(Shows("Hint"));
 
     Do("wipe");
     Do("wait 2");
     EXPECT_TRUE(LivesHere(Room().resident));
     Do("wait 20");  // the story of the room's opening
-    Tap("StarMenuPopup(Clone)/Panel/Ok");
+    // After dust, the story ends on the room's first mission.
+    if (Shows("StarMenuPopup(Clone)/Panel/Ok")) Tap("StarMenuPopup(Clone)/Panel/Ok");
 
     const std::int64_t coins = Player().Coins();
     BuyTheFirstStar();
@@ -124,7 +125,7 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
     WaitForRoom();
     EXPECT_EQ(Player().LastCastleScene(), Scene());
     EXPECT_TRUE(Player().IsRoomDusted());
-    EXPECT_FALSE(FindComponent<DustSystem>()->IsActive());
+    EXPECT_FALSE(Shows("Hint")) << "its dust or frost is gone";
     EXPECT_TRUE(LivesHere(Room().resident));
     Do("wait 3");
     EXPECT_FALSE(Shows("StarMilestonePopup")) << "a star is paid once";
@@ -135,7 +136,7 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest,
-                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 1}},
-                                         LaterRoom{3, Kind::Featherin, {2, 1, 2}}));
+                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 1}}, LaterRoom{3, Kind::Featherin, {2, 1, 2}},
+                                         LaterRoom{4, Kind::MrsBrewly, {2, 1, 2, 2}}));
 
 }  // namespace

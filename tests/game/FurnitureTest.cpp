@@ -11,7 +11,7 @@ namespace {
 
 using FurnitureTest = WorldTest;
 
-const std::vector<std::string> roomCodes = {"GS", "QMR", "DINR", "LIB"};
+const std::vector<std::string> roomCodes = {"GS", "QMR", "DINR", "LIB", "KTCH"};
 constexpr float tolerance = 0.005f;
 
 /// A row of the items table.
