@@ -85,10 +85,20 @@ protected:
     std::vector<ShopObject> Wishes() const {
         std::vector<ShopObject> wishes;
         for (const ShopObject& item : Player().SortedItemList()) {
-            const bool isOnSale = item.levelUnlock < Player().Level() && !bought.contains(item.prefabID);
-            if (isOnSale && item.GetShopRoomIndex() == Player().CurrentRoomIndex()) wishes.push_back(item);
+            if (IsOnSale(item) && item.GetShopRoomIndex() == Player().CurrentRoomIndex()) wishes.push_back(item);
         }
         return wishes;
+    }
+
+    /// In any room: whoever has bought out the last one can still go back to the others.
+    bool HasAnythingLeftToBuy() const {
+        return std::ranges::any_of(Player().SortedItemList(), [this](const ShopObject& item) {
+            return IsOnSale(item) && item.GetShopRoomIndex() >= 0;
+        });
+    }
+
+    bool IsOnSale(const ShopObject& item) const {
+        return item.levelUnlock < Player().Level() && !bought.contains(item.prefabID);
     }
 
     /// Stops early when a new room is announced.
@@ -179,7 +189,7 @@ TEST_F(JourneyTest, ThereIsSomethingToBuyUpToTheLastLevelAndThenPlaySaysSo) {
         EXPECT_GT(Player().Level(), 30);
         for (const auto& [room, level] : openedAtLevel) std::cout << room << " opened after level " << level << "\n";
         EXPECT_EQ(Player().LastCastleScene(), Player().RoomScenes().back()) << "a room stays shut to the end";
-        EXPECT_FALSE(Wishes().empty());
+        EXPECT_TRUE(HasAnythingLeftToBuy());
     }
 
     game->Restart();
