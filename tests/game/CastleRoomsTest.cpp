@@ -17,6 +17,8 @@ struct LaterRoom {
     int index;
     Kind resident;
     std::vector<int> starsBefore;
+    /// Empty where the room keeps whatever was playing.
+    std::string music;
 };
 
 void PrintTo(const LaterRoom& room, std::ostream* out) { *out << "room " << room.index + 1; }
@@ -100,6 +102,9 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
     EXPECT_THAT(game->TakeSounds(), Contains("Room_unlock_sfx"));
     Do(fmt::format("until scene {}", Scene()));
     WaitForRoom();
+    const std::vector<std::string> sounds = game->TakeSounds();
+    const auto music = std::ranges::find_if(sounds, [](const std::string& event) { return event.ends_with("_music"); });
+    EXPECT_EQ(music == sounds.end() ? "" : *music, Room().music);
     EXPECT_FALSE(Player().IsRoomDusted());
     EXPECT_FALSE(LivesHere(Room().resident)) << "before the reveal";
     EXPECT_TRUE(Shows("Hint"));
@@ -136,7 +141,8 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest,
-                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 1}}, LaterRoom{3, Kind::Featherin, {2, 1, 2}},
-                                         LaterRoom{4, Kind::MrsBrewly, {2, 1, 2, 2}}));
+                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 1}, "dining_music"},
+                                         LaterRoom{3, Kind::Featherin, {2, 1, 2}, "lib_music"},
+                                         LaterRoom{4, Kind::MrsBrewly, {2, 1, 2, 2}, ""}));
 
 }  // namespace
