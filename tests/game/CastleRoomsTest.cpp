@@ -97,6 +97,8 @@ protected:
 };
 
 TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiven) {
+    // A player who has come this far is owed the gift for what is new, which comes first.
+    Press("ChangelogPopup(Clone)/Panel/Answers/Ok");
     Press("NewRoomUnlockedPopup3d(Clone)/Panel/Answers/Ok");
     Do("until scene Doors_2");
     EXPECT_THAT(game->TakeSounds(), Contains("Room_unlock_sfx"));
