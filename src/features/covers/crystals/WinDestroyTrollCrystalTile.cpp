@@ -1,0 +1,48 @@
+#include "features/covers/crystals/WinDestroyTrollCrystalTile.h"
+
+#include <fmt/format.h>
+
+#include "board/level_text/LevelData.h"
+#include "board/level_text/LevelGrammar.h"
+#include "board/level_text/LevelText.h"
+#include "engine/Engine.h"
+#include "features/covers/crystals/TrollCrystalTile.h"
+
+REGISTER_TYPE(WinDestroyTrollCrystalTile, FeatureGoal);
+
+namespace {
+
+constexpr TileSpawnType kind = TileSpawnType::TrollCrystalTile;
+
+// There is a template for each colour and none without one; a crystal of any colour counts.
+Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+    const Ref<WinDestroyTrollCrystalTile> goal = object.AddComponent<WinDestroyTrollCrystalTile>();
+    goal->AddPair(kind, TileColorType::Red, token.Int(0));
+    return goal;
+}
+
+// Discharges come only from crystals that the level places.
+void CheckGoal(const LevelData& level, const Token& token) {
+    if (token.Int(0) < 1) throw LevelFormatError("a crystal goal needs at least one discharge");
+    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no troll crystal");
+}
+
+const GrammarEntry crystalGoal{GoalRow{.rank = 30,
+                                       .words = {"TrollCrystal("},
+                                       .arguments = {Argument::Integer},
+                                       .create = CreateGoal,
+                                       .validate = CheckGoal}};
+
+}  // namespace
+
+void WinDestroyTrollCrystalTile::OnWake() {
+    FeatureGoal::OnWake();
+    CountOn(TrollCrystalTile::OnDestroyTile);
+}
+
+FeatureGoal::Labels WinDestroyTrollCrystalTile::GetLabels() const {
+    return {.thumbnail = "tile_troll_crystal",
+            .objectiveKey = "WIN_OBJECTIVE_TROLL_CRYSTAL",
+            .loseReasonKey = "LOSE_OBJECTIVE_TROLL_CRYSTAL",
+            .levelType = "TrollCrystalTile"};
+}
