@@ -163,6 +163,20 @@ void LayCounters(Draft& draft) {
     }
 }
 
+/// Up to `most` tiles of a kind that only an item of "specials" puts on the board, each on a free cell of its own.
+void PlaceTiles(Draft& draft, std::string_view kind, std::string_view color, int most) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int count = std::min<int>(draft.random.Range(1, most + 1), std::ssize(places));
+    for (int index = 0; index < count; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Tile({},{},{},{})", row, col, kind, color));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
+void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
+void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -201,6 +215,9 @@ const std::vector<Family> families{
     {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
     {.lay = LayMist},
     {.lay = LayCounters},
+
+    {.most = 0, .goal = "TrollCrystal(1)", .lay = LayTrollCrystals},
+    {.most = 0, .goal = "Geyser(2)", .lay = LayGeysers},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
