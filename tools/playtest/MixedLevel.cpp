@@ -176,6 +176,7 @@ void PlaceTiles(Draft& draft, std::string_view kind, std::string_view color, int
 
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
+void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
 
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
@@ -218,6 +219,7 @@ const std::vector<Family> families{
 
     {.most = 0, .goal = "TrollCrystal(1)", .lay = LayTrollCrystals},
     {.most = 0, .goal = "Geyser(2)", .lay = LayGeysers},
+    {.most = 0, .goal = "IceBlast(2)", .lay = LayIceBlasts},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
