@@ -201,6 +201,13 @@ const std::vector<Family> families{
     {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
     {.lay = LayMist},
     {.lay = LayCounters},
+    // Objects.
+    {.tiles = {2800}, .most = 6, .goal = "Balloons(2)"},
+    {.tiles = {2701},
+     .most = 8,
+     .goal = "Ornaments(3)",
+     .specials = "ChristmasBallsController(6,60,2701)",
+     .sentIn = "2701"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
