@@ -208,6 +208,7 @@ const std::vector<Family> families{
      .goal = "Ornaments(3)",
      .specials = "ChristmasBallsController(6,60,2701)",
      .sentIn = "2701"},
+    {.tiles = {1608}, .most = 4, .specials = "SunTileSpawnController(3,40)", .sentIn = "1608"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
