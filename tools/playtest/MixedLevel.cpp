@@ -160,6 +160,12 @@ void LayCounters(Draft& draft) {
         const auto [row, col] = places[index];
         draft.placements.push_back(fmt::format("Cell({},{},MatchCounterBoardPiece)", row, col));
         draft.At(row, col).isTaken = true;
+void LayLights(Draft& draft) {
+    for (int number = 1; number <= 3; ++number) {
+        Cell& cell = draft.AnyCell();
+        if (!cell.mark.empty()) continue;
+        cell.mark = fmt::format("{}CL", number);
+        cell.tile = 2600;
     }
 }
 
@@ -209,6 +215,7 @@ const std::vector<Family> families{
      .specials = "ChristmasBallsController(6,60,2701)",
      .sentIn = "2701"},
     {.tiles = {1608}, .most = 4, .specials = "SunTileSpawnController(3,40)", .sentIn = "1608"},
+    {.goal = "Candles(2)", .specials = "ChristmasLightsController", .lay = LayLights},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
