@@ -216,6 +216,7 @@ const std::vector<Family> families{
      .sentIn = "2701"},
     {.tiles = {1608}, .most = 4, .specials = "SunTileSpawnController(3,40)", .sentIn = "1608"},
     {.goal = "Candles(2)", .specials = "ChristmasLightsController", .lay = LayLights},
+    {.tiles = {2408}, .most = 3, .goal = "Cakes(6)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
