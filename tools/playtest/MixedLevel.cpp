@@ -217,6 +217,7 @@ const std::vector<Family> families{
     {.tiles = {1608}, .most = 4, .specials = "SunTileSpawnController(3,40)", .sentIn = "1608"},
     {.goal = "Candles(2)", .specials = "ChristmasLightsController", .lay = LayLights},
     {.tiles = {2408}, .most = 3, .goal = "Cakes(6)"},
+    {.tiles = {2308}, .most = 3, .goal = "Bowls(1,4)", .sentIn = "2201"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
