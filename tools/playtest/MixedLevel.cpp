@@ -218,6 +218,10 @@ const std::vector<Family> families{
     {.goal = "Candles(2)", .specials = "ChristmasLightsController", .lay = LayLights},
     {.tiles = {2408}, .most = 3, .goal = "Cakes(6)"},
     {.tiles = {2308}, .most = 3, .goal = "Bowls(1,4)", .sentIn = "2201"},
+    {.tiles = {2101},
+     .most = 3,
+     .goal = "Ghost(Red,1)",
+     .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
