@@ -117,6 +117,7 @@ void BucketTile::InitOnAttachedToBoard() {
         }
         cell->SetTile(*this);
         coveredCells.push_back(cell);
+        blocks.emplace_back(*cell);
         middle += cell->LocalPosition();
         if (const Ref<Match3BoardPiece> above = board.Find({covered.row - 1, covered.col})) {
             above->OnTileChanged.Subscribe(this, &BucketTile::MoveTileInBucket);
@@ -154,16 +155,17 @@ void BucketTile::FillBucket() {
 
 Routine BucketTile::StartDestroyAnim() {
     co_await Seconds{destructionDelay};
-    // Only the cells that it covers; its own goes with it.
-    for (const Ref<Match3BoardPiece>& cell : coveredCells) {
-        if (cell && cell != BoardPiece() && cell->Tile() == this) cell->SetTile({});
-    }
     TileDestroy(false);
 }
 
 void BucketTile::TileDestroy(bool /*useEffect*/) {
     OnBucketDestroyed.Raise(*this);
     Unsubscribe();
+    blocks.clear();
+    // Only the cells that it covers; its own goes with it.
+    for (const Ref<Match3BoardPiece>& cell : coveredCells) {
+        if (cell && cell != BoardPiece() && cell->Tile() == this) cell->SetTile({});
+    }
     NormalTile::TileDestroy(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/grid/Match3BoardPiece.h"
+#include "board/turn/Holds.h"
 
 class Animator;
 class CandyTile;
@@ -48,6 +49,8 @@ private:
     int currentHP = 0;
     Ref<Animator> _animator;
     CellList coveredCells;
+    /// Keep the others off the cells that it covers, as any tile larger than a cell does.
+    std::vector<CellBlock> blocks;
     /// The cells above, whose candy it takes.
     CellList watchedCells;
 };
