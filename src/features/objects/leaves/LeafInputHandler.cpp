@@ -31,8 +31,8 @@ void LeafInputHandler::OnFrame() {
     if (CustomInput::TouchCount() == 0 || !inputCamera) return;
     const CustomInput::TouchInfo& touch = CustomInput::GetTouch(0);
     if (touch.phase != TouchPhase::Began) return;
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast(inputCamera->RayThroughScreen(touch.position), Physics::unlimited, LayerMask::Of(layerLeaf));
+    inputRay = inputCamera->RayThroughScreen(touch.position);
+    const std::optional<RaycastHit> hit = Physics::Raycast(inputRay, Physics::unlimited, LayerMask::Of(layerLeaf));
     if (!hit) return;
     const Ref<LeafObject> leaf = hit->collider->Object().GetComponentInParent<LeafObject>();
     if (leaf && canBeCollected) leaf->OnInputReceived();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/world/Component.h"
 
 class Camera;
@@ -18,4 +19,6 @@ private:
     int layerLeaf = 0;
     bool canBeCollected = true;
     Ref<Camera> inputCamera;
+    /// The last tap's.
+    Ray inputRay;
 };
