@@ -1,4 +1,5 @@
 #include "board/goals/WinConditionList.h"
+#include "board/level_text/LevelValidator.h"
 #include "features/objects/bucket/BucketTile.h"
 #include "features/objects/bucket/CandyTile.h"
 #include "features/objects/bucket/WinDestroyTilesHalloweenCandy.h"
@@ -90,6 +91,16 @@ TEST_F(Buckets, TheGoalQueuesOneCandyPerMoveAndPerDropBelowItsCap) {
     EXPECT_EQ(goal->NumCandyOnBoard() + NumQueuedCandy(), 3);
     Logic().loseConditions->RaiseOnNewMove();
     EXPECT_EQ(goal->NumCandyOnBoard() + NumQueuedCandy(), 3);
+}
+
+TEST_F(Buckets, OneOnABeltOrSharingACellWithAnotherWideTileIsRefused) {
+    Start({"R"});
+    const auto faultOf = [](const BoardRows& rows) { return LevelValidator::FindFault(LevelData(MakeLevel(rows))); };
+    EXPECT_FALSE(faultOf({"1 1 1", "1 1 1", "2308 1 1"}));
+    EXPECT_THAT(faultOf({"1 1 1", "1 1 1", "222308 220001 230001", "210001 240001 240001"}).value_or(""),
+                testing::HasSubstr("lies on a belt"));
+    EXPECT_THAT(faultOf({"1 1 1", "1 1 1", "2500 2308 1"}).value_or(""), testing::HasSubstr("bucket"));
+    EXPECT_THAT(faultOf({"1 1 1", "1 1 1", "2308 2500 1"}).value_or(""), testing::HasSubstr("bucket"));
 }
 
 }  // namespace

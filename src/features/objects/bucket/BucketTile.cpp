@@ -1,6 +1,8 @@
 #include "features/objects/bucket/BucketTile.h"
 
+#include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
+#include "board/level_text/LevelText.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"
@@ -8,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
+#include "features/covers/belts/ConveyorBeltBoardPiece.h"
 #include "features/kit/BoardArea.h"
 #include "features/objects/bucket/CandyTile.h"
 
@@ -37,9 +40,42 @@ void ClearCoveredCells(BoardBuild& build) {
     }
 }
 
+constexpr int cloudTileCode = 25;
+
+/// The cells that a pail or a cloud written at that place may stand on: it and the one to its right.
+std::vector<BoardCoord> WideTileCells(const LevelData& level, BoardCoord position) {
+    const std::vector<LayoutValue> values = level.PossibleValues(position);
+    const bool isWide = std::ranges::any_of(values, [](LayoutValue value) {
+        return value.TileCode() == bucketTileCode || value.TileCode() == cloudTileCode;
+    });
+    if (!isWide) return {};
+    return {position, {position.row, position.col + 1}};
+}
+
+/// A belt would carry off one half of the pail and not the other, and no two tiles larger than a cell share one.
+void ValidateBuckets(const LevelData& level) {
+    const auto isBucket = [](LayoutValue value) { return value.TileCode() == bucketTileCode; };
+    const auto isBelt = [](LayoutValue value) { return value.PieceKind() == ConveyorBeltBoardPiece::cellKind; };
+    // Each cell that a wide tile may stand on, with whether that tile is a pail.
+    std::map<BoardCoord, bool> taken;
+    for (const BoardCoord position : level.Positions()) {
+        const std::vector<LayoutValue> own = level.PossibleValues(position);
+        const bool bucket = std::ranges::any_of(own, isBucket);
+        for (const BoardCoord cell : WideTileCells(level, position)) {
+            const auto [place, isNew] = taken.emplace(cell, bucket);
+            if (!isNew && (bucket || place->second)) {
+                throw LevelFormatError(fmt::format("the bucket at {} shares a cell with another tile", cell.Label()));
+            }
+            if (bucket && std::ranges::any_of(level.PossibleValues(cell), isBelt)) {
+                throw LevelFormatError(fmt::format("the bucket at {} lies on a belt", position.Label()));
+            }
+        }
+    }
+}
+
 const GrammarEntry bucketCode{
     TileCodeRow{.code = bucketTileCode, .kind = TileSpawnType::BucketTile, .isColorless = true}};
-const GrammarEntry bucketStep{BoardStepRow{.rank = 20, .run = ClearCoveredCells}};
+const GrammarEntry bucketStep{BoardStepRow{.rank = 20, .run = ClearCoveredCells, .validate = ValidateBuckets}};
 const SoundRow filledSound{BucketTile::OnBucketFilled, PooledSound{.id = "candy_bucket_fill"}};
 const SoundRow partialSound{BucketTile::OnCandyDropped, PooledSound{.id = "candy_bucket_partial"}};
 
