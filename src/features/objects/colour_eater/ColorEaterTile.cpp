@@ -49,8 +49,8 @@ void ColorEaterTile::OnWake() {
     BasicItem::OnStartUsingAnyItem.Subscribe(this, &ColorEaterTile::HandleOnStartUsingAnyItem);
     // One with no hit points would leave the moment it came.
     if (maxHP <= 0) Log::Error("[ColorEaterTile] {} needs a maxHP above 0", Object().Name());
-    SetHP(maxHP);
     animator = GetComponent<Animator>();
+    SetHP(maxHP);
 }
 
 void ColorEaterTile::OnDestroy() {
@@ -202,6 +202,7 @@ void ColorEaterTile::SetHP(int value) {
     if (value >= 0) {
         currentHP = value;
         if (HPlabel) HPlabel->SetText(std::to_string(currentHP));
+        if (animator) animator->SetInteger("hp", currentHP);
     }
     if (currentHP != 0) return;
     canMove = false;
