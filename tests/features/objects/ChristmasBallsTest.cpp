@@ -43,6 +43,14 @@ TEST_F(ChristmasBalls, ABallThatLeavesWithoutItsBurstStillCountsButRaisesNoShatt
     EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "1 / 1");
 }
 
+TEST_F(ChristmasBalls, ABallInALevelWithoutTheirGoalShattersWithoutGlass) {
+    Start({"2702 B", "G Y"});
+    const int& shatters = CountOf(ChristmasBallTile::OnGlobalChristmasBallTileDestroyed);
+    Hit({0, 0});
+    EXPECT_EQ(shatters, 1);
+    EXPECT_FALSE(TileAt({0, 0}).Is<ChristmasBallTile>());
+}
+
 TEST_F(ChristmasBalls, TheControllerQueuesBallsByChanceBelowItsCap) {
     Start({"R G R B", "B R B Y", "Y G Y G"},
           {.lose = "Moves(9)", .specials = "ChristmasBallsController(1,99,2702|2703)"});

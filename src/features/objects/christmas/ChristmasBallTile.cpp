@@ -19,6 +19,9 @@ const SoundRow shatterSound{ChristmasBallTile::OnGlobalChristmasBallTileDestroye
 
 constexpr Vec3 breakOffset{0, 0, -5};
 
+/// The board that has been told it has balls without their goal.
+Ref<Match3BoardGameLogic> warnedBoard;
+
 void SetStartColor(const Ref<SceneObject>& effect, Color color) {
     if (!effect) return;
     if (const Ref<ParticleSystem> system = effect->GetComponent<ParticleSystem>()) system->startColor = color;
@@ -41,7 +44,11 @@ void ChristmasBallTile::InitComponent() {
     if (const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance(); logic && logic->winConditions) {
         winCondition = logic->winConditions->Get<WinDestroyChristmasBalls>();
     }
-    if (winCondition) effectBreakInstance = winCondition->effectBreakInstance;
+    if (winCondition) {
+        effectBreakInstance = winCondition->effectBreakInstance;
+    } else if (std::exchange(warnedBoard, Match3BoardGameLogic::Instance()) != Match3BoardGameLogic::Instance()) {
+        Log::Warning("[ChristmasBallTile] The level has glass balls but no goal for them; they break without glass");
+    }
     RaiseOnGlobalChristmasBallTileCreated();
 }
 
