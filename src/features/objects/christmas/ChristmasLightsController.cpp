@@ -26,7 +26,10 @@ const GrammarEntry controllerToken{ControllerRow{
     .name = "ChristmasLightsController", .repeatedArguments = {Argument::Text}, .create = CreateController}};
 
 bool HoldsLight(const Ref<Match3BoardPiece>& cell) {
-    return cell && cell->Tile() && typeid(*cell->Tile()) == typeid(ChristmasLightTile);
+    const Ref<NormalTile> tile = cell ? cell->Tile() : nullptr;
+    if (!tile) return false;
+    const NormalTile& standing = *tile;
+    return typeid(standing) == typeid(ChristmasLightTile);
 }
 
 }  // namespace
