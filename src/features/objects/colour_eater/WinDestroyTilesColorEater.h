@@ -9,7 +9,7 @@ class WinDestroyTilesColorEater : public FeatureGoal {
 public:
     /// A jelly of the pair's colour.
     AssetRef<Sprite> GetThumbnail(int index) const override;
-    AssetRef<Sprite> GetObjectiveTrailThumbnail(int layerIndex) const;
+    AssetRef<Sprite> GetObjectiveTrailThumbnail(int layerIndex) const override;
 
 protected:
     void OnWake() override;
