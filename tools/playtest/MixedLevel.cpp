@@ -207,6 +207,7 @@ const std::vector<Family> families{
     {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
     {.lay = LayMist},
     {.lay = LayCounters},
+
     // Objects.
     {.tiles = {2800}, .most = 6, .goal = "Balloons(2)"},
     {.tiles = {2701},
