@@ -160,12 +160,18 @@ void LayCounters(Draft& draft) {
         const auto [row, col] = places[index];
         draft.placements.push_back(fmt::format("Cell({},{},MatchCounterBoardPiece)", row, col));
         draft.At(row, col).isTaken = true;
+    }
+}
+
 void LayLights(Draft& draft) {
-    for (int number = 1; number <= 3; ++number) {
-        Cell& cell = draft.AnyCell();
-        if (!cell.mark.empty()) continue;
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int lights = std::min<int>(3, std::ssize(places));
+    for (int number = 1; number <= lights; ++number) {
+        const auto [row, col] = places[number - 1];
+        Cell& cell = draft.At(row, col);
         cell.mark = fmt::format("{}CL", number);
         cell.tile = 2600;
+        cell.isTaken = true;
     }
 }
 
