@@ -203,6 +203,7 @@ const std::vector<Family> families{
     {.lay = LayCounters},
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
+    {.goal = "Wolves(3,2)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
