@@ -161,6 +161,17 @@ void LayCounters(Draft& draft) {
         draft.placements.push_back(fmt::format("Cell({},{},MatchCounterBoardPiece)", row, col));
         draft.At(row, col).isTaken = true;
     }
+/// Honey on a few plain cells, by the placement rows.
+std::string PlaceHoneyCells(Draft& draft) {
+    std::vector<std::string> items;
+    for (int count = 0; count < 6; ++count) {
+        const int row = draft.random.Range(0, draft.rows);
+        const int col = draft.random.Range(0, draft.columns);
+        const Cell& cell = draft.At(row, col);
+        const std::string item = fmt::format("Cell({},{},HoneyBoardPiece)", row, col);
+        if (cell.hole || cell.ground != 0 || !cell.mark.empty() || std::ranges::count(items, item) > 0) continue;
+        items.push_back(item);
+    return Strings::Join(items, ";");
 }
 
 struct Family {
@@ -174,6 +185,8 @@ struct Family {
     std::string sentIn = {};
     /// What cannot be scattered.
     void (*lay)(Draft&) = nullptr;
+    /// Items of "specials" that place things on cells of the finished draft.
+    std::string (*placeSpecials)(Draft&) = nullptr;
 };
 
 const std::vector<Family> families{
@@ -204,6 +217,9 @@ const std::vector<Family> families{
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
     {.goal = "Wolves(3,2)"},
+    {.goal = "Honey(3)",
+     .specials = "HoneyBeeController(2,1,1,60,0,1,-1,3);Spawnable(BeeTile,None)",
+     .placeSpecials = PlaceHoneyCells},
     {.goal = "TrollPairs(4)", .specials = "TrollPairsController(6,2,1,60,0,1,-1,3);Spawnable(TrollPairsTile,Random)"},
 };
 
@@ -280,6 +296,10 @@ Json LayOut(RandomSource& random, const std::vector<Family>& chosen) {
         if (!family.specials.empty()) specials.push_back(family.specials);
     }
     specials.insert(specials.end(), draft.placements.begin(), draft.placements.end());
+    for (const Family& family : chosen) {
+        if (!family.placeSpecials) continue;
+        if (const std::string placed = family.placeSpecials(draft); !placed.empty()) specials.push_back(placed);
+    }
     PlaceSpawners(draft, chosen);
     return Json::Object({{"maxColors", random.Range(4, 7)},
                          {"avatar", draft.Chance(0.5f) ? "Odrey" : "Growlen"},
