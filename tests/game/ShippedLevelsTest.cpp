@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 35;
+constexpr int levelCount = 41;
 
 using ShippedLevelsTest = GameTest;
 
