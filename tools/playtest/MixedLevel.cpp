@@ -174,6 +174,18 @@ std::string PlaceHoneyCells(Draft& draft) {
     return Strings::Join(items, ";");
 }
 
+/// A basket on two plain cells side by side in the bottom row, if there are two.
+std::string PlaceBasket(Draft& draft) {
+    const int row = draft.rows - 1;
+    for (int col = 0; col + 1 < draft.columns; ++col) {
+        const Cell& left = draft.At(row, col);
+        const Cell& right = draft.At(row, col + 1);
+        const auto isPlain = [](const Cell& cell) { return !cell.hole && cell.ground == 0 && cell.mark.empty(); };
+        if (isPlain(left) && isPlain(right)) return fmt::format("Tile({},{},BasketPineConesTile,None)", row, col);
+    }
+    return {};
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -221,6 +233,10 @@ const std::vector<Family> families{
      .specials = "HoneyBeeController(2,1,1,60,0,1,-1,3);Spawnable(BeeTile,None)",
      .placeSpecials = PlaceHoneyCells},
     {.goal = "Frimmies(4)", .specials = "VeylaMagicTileController(2,1,1,60,0,1,-1,3);Spawnable(VeylaMagicTile,None)"},
+    {.goal = "PineCones(2)",
+     .specials = "PineConeSpawnController(2,60);Spawnable(PineConeTile,None)",
+     .lay = LayExits,
+     .placeSpecials = PlaceBasket},
     {.goal = "TrollPairs(4)", .specials = "TrollPairsController(6,2,1,60,0,1,-1,3);Spawnable(TrollPairsTile,Random)"},
 };
 
