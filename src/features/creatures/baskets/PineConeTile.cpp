@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 REGISTER_TYPE(PineConeTile, DropTile);
+REGISTER_TYPE(PineConeTileRenderer, Component);
 
 void PineConeTile::InitComponent() {
     DropTile::InitComponent();

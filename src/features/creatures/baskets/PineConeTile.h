@@ -20,3 +20,6 @@ public:
 protected:
     void OnDestroy() override;
 };
+
+/// Marks the cone's look; it has no behaviour of its own.
+class PineConeTileRenderer : public Component {};

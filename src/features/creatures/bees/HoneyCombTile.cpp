@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 REGISTER_TYPE(HoneyCombTile, BlockerTile);
+REGISTER_TYPE(HoneyCombRenderer, Component);
 
 namespace {
 

@@ -10,3 +10,6 @@ public:
     bool PreDestroy() override;
     bool Freeze() override { return true; }
 };
+
+/// Marks the honeycomb's look; it has no behaviour of its own.
+class HoneyCombRenderer : public Component {};
