@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 43;
+constexpr int levelCount = 42;
 
 using ShippedLevelsTest = GameTest;
 
