@@ -161,187 +161,178 @@ void LayCounters(Draft& draft) {
         draft.placements.push_back(fmt::format("Cell({},{},MatchCounterBoardPiece)", row, col));
         draft.At(row, col).isTaken = true;
     }
-    /// Honey on a few plain cells, by the placement rows.
-    std::string PlaceHoneyCells(Draft & draft) {
-        std::vector<std::string> items;
-        for (int count = 0; count < 6; ++count) {
-            const int row = draft.random.Range(0, draft.rows);
-            const int col = draft.random.Range(0, draft.columns);
-            const Cell& cell = draft.At(row, col);
-            const std::string item = fmt::format("Cell({},{},HoneyBoardPiece)", row, col);
-            if (cell.hole || cell.ground != 0 || !cell.mark.empty() || std::ranges::count(items, item) > 0) continue;
-            items.push_back(item);
-            return Strings::Join(items, ";");
-        }
+}
 
-        /// A basket on two plain cells side by side in the bottom row, if there are two.
-        std::string PlaceBasket(Draft & draft) {
-            const int row = draft.rows - 1;
-            for (int col = 0; col + 1 < draft.columns; ++col) {
-                const Cell& left = draft.At(row, col);
-                const Cell& right = draft.At(row, col + 1);
-                const auto isPlain = [](const Cell& cell) {
-                    return !cell.hole && cell.ground == 0 && cell.mark.empty();
-                };
-                if (isPlain(left) && isPlain(right))
-                    return fmt::format("Tile({},{},BasketPineConesTile,None)", row, col);
-            }
-            return {};
-        }
-
-        struct Family {
-            /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
-            std::vector<int> grounds = {};
-            std::vector<int> tiles = {};
-            int most = 8;
-            std::string goal = {};
-            std::string specials = {};
-            /// The tile that its goal sends in through the spawners.
-            std::string sentIn = {};
-            /// What cannot be scattered.
-            void (*lay)(Draft&) = nullptr;
-            /// Items of "specials" that place things on cells of the finished draft.
-            std::string (*placeSpecials)(Draft&) = nullptr;
-        };
-
-        const std::vector<Family> families{
-            {.grounds = {110000, 120000, 150000}, .most = 30, .goal = "Frost(1)"},
-            {.grounds = {310000, 330000}, .most = 30},
-            {.grounds = {310000}, .most = 120, .goal = "Lions(2)", .specials = "LionsSpawnController(2,1,0)"},
-            {.tiles = {201, 301, 601}, .goal = "Shield"},
-            {.tiles = {1701}, .most = 5, .goal = "StoneTrapper(1)"},
-            {.tiles = {101}},
-            {.tiles = {1401}, .most = 5},
-            {.tiles = {902}, .most = 3, .goal = "Drop(3,1,3);Carrot(3)", .sentIn = "902", .lay = LayExits},
-            {.tiles = {1801}, .most = 3, .goal = "RoseBlossom(4,3)", .sentIn = "1801", .lay = LayExits},
-            {.tiles = {1901}, .most = 3, .goal = "Fire(1)"},
-            {.tiles = {2501}, .most = 2},
-            {.tiles = {2001}, .most = 5},
-            {.lay = LayBelt},
-            {.lay = LayTeleporters},
-
-            {.goal = "BrimoraHeart(3)", .specials = "BrimoraHeartSpawnController", .lay = LayHearts},
-            {.grounds = {100000},
-             .most = 20,
-             .goal = "Window(1)",
-             .specials = "WindowTileSpawnController(1);Spawnable(WindowTile,None)",
-             .lay = LayWindows},
-            {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
-            {.lay = LayMist},
-            {.lay = LayCounters},
-
-            {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
-            {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
-            {.goal = "Wolves(3,2)"},
-            {.goal = "Honey(3)",
-             .specials = "HoneyBeeController(2,1,1,60,0,1,-1,3);Spawnable(BeeTile,None)",
-             .placeSpecials = PlaceHoneyCells},
-            {.goal = "Frimmies(4)",
-             .specials = "VeylaMagicTileController(2,1,1,60,0,1,-1,3);Spawnable(VeylaMagicTile,None)"},
-            {.goal = "PineCones(2)",
-             .specials = "PineConeSpawnController(2,60);Spawnable(PineConeTile,None)",
-             .lay = LayExits,
-             .placeSpecials = PlaceBasket},
-            {.goal = "TrollPairs(4)",
-             .specials = "TrollPairsController(6,2,1,60,0,1,-1,3);Spawnable(TrollPairsTile,Random)"},
-        };
-
-        const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
-
-        /// In the order of the table, so that no ground is scattered over a belt.
-        std::vector<Family> ChooseFamilies(RandomSource & random) {
-            std::vector<Family> chosen = families;
-            const int count = random.Range(3, 7);
-            while (std::ssize(chosen) > count)
-                chosen.erase(chosen.begin() + random.Range(0, static_cast<int>(chosen.size())));
-            return chosen;
-        }
-
-        void DigHoles(Draft & draft) {
-            const float share = draft.random.Range(0.0f, 0.15f);
-            for (Cell& cell : draft.cells) {
-                if (draft.Chance(share)) cell.hole = draft.Chance(0.5f) ? 0 : 8;
-            }
-        }
-
-        void Place(Draft & draft, const Family& family) {
-            for (int count = draft.random.Range(family.most / 3, family.most) + 1; count > 0; --count) {
-                if (!family.grounds.empty()) draft.AnyCell().ground = draft.Pick(family.grounds);
-                if (!family.tiles.empty()) draft.AnyCell().tile = draft.Pick(family.tiles);
-            }
-            if (family.lay) family.lay(draft);
-        }
-
-        void PlaceSpawners(Draft & draft, const std::vector<Family>& chosen) {
-            for (int col = 0; col < draft.columns; ++col) {
-                const std::vector<Cell*> column = draft.Column(col);
-                for (Cell* cell : column) {
-                    if (!draft.Chance(cell == column.front() ? 0.95f : 0.02f)) continue;
-                    cell->spawner = "#";
-                    for (const Family& family : chosen) {
-                        if (!family.sentIn.empty()) cell->eligible.push_back(family.sentIn);
-                    }
-                }
-            }
-        }
-
-        std::string EligibleText(const Cell& cell) {
-            if (cell.eligible.empty()) return "0";
-            return cell.eligible.size() == 1 ? cell.eligible.front() : "(" + Strings::Join(cell.eligible, "|") + ")";
-        }
-
-        Json Grid(Draft & draft, const std::function<std::string(const Cell&)>& textOf) {
-            Json grid = Json::Array();
-            for (int row = 0; row < draft.rows; ++row) {
-                std::vector<std::string> texts;
-                for (int col = 0; col < draft.columns; ++col) texts.push_back(textOf(draft.At(row, col)));
-                grid.Push(Strings::Join(texts, ","));
-            }
-            return grid;
-        }
-
-        /// A goal is left out now and then, so that some of these levels are won with the board still busy.
-        std::string Goals(Draft & draft, const std::vector<Family>& chosen) {
-            std::vector<std::string> goals{fmt::format("Red({})", draft.random.Range(5, 40))};
-            for (const Family& family : chosen) {
-                const bool hasRoom = std::ssize(goals) < WinConditionList::maxSlots;
-                if (hasRoom && !family.goal.empty() && draft.Chance(0.6f)) goals.push_back(family.goal);
-            }
-            return Strings::Join(goals, ";");
-        }
-
-        Json LayOut(RandomSource & random, const std::vector<Family>& chosen) {
-            Draft draft(random);
-            DigHoles(draft);
-            Place(draft, specialTiles);
-            std::vector<std::string> specials;
-            for (const Family& family : chosen) {
-                Place(draft, family);
-                if (!family.specials.empty()) specials.push_back(family.specials);
-            }
-            specials.insert(specials.end(), draft.placements.begin(), draft.placements.end());
-            for (const Family& family : chosen) {
-                if (!family.placeSpecials) continue;
-                if (const std::string placed = family.placeSpecials(draft); !placed.empty()) specials.push_back(placed);
-            }
-            PlaceSpawners(draft, chosen);
-            return Json::Object({{"maxColors", random.Range(4, 7)},
-                                 {"avatar", draft.Chance(0.5f) ? "Odrey" : "Growlen"},
-                                 {"win", Goals(draft, chosen)},
-                                 {"lose", draft.Chance(0.15f) ? "Timer(45)" : "Moves(20)"},
-                                 {"specials", Strings::Join(specials, ";")},
-                                 {"layout", Grid(draft, &Cell::Layout)},
-                                 {"spawners", Grid(draft, &Cell::spawner)},
-                                 {"eligibleSpawners", Grid(draft, EligibleText)}});
-        }
-
-    }  // namespace
-
-    Json MixedLevel::Draw(std::uint64_t seed, const std::function<bool(const Json&)>& isValid) {
-        RandomSource random(seed);
-        const std::vector<Family> chosen = ChooseFamilies(random);
-        for (int attempt = 0; attempt < mostAttempts; ++attempt) {
-            if (Json level = LayOut(random, chosen); isValid(level)) return level;
-        }
-        throw std::runtime_error("no layout of these families is valid");
+/// Honey on a few plain cells.
+void LayHoneyCells(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int cells = std::min<int>(draft.random.Range(3, 7), std::ssize(places));
+    for (int index = 0; index < cells; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Cell({},{},HoneyBoardPiece)", row, col));
+        draft.At(row, col).isTaken = true;
     }
+}
+
+/// Exits for the cones that miss, and a basket on two plain cells side by side in the bottom row, if there are two.
+void LayBasket(Draft& draft) {
+    LayExits(draft);
+    const int row = draft.rows - 1;
+    const auto isFree = [&](int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    for (int col = 0; col + 1 < draft.columns; ++col) {
+        if (!isFree(col) || !isFree(col + 1)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},BasketPineConesTile,None)", row, col));
+        draft.At(row, col).isTaken = draft.At(row, col + 1).isTaken = true;
+        return;
+    }
+}
+
+struct Family {
+    /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
+    std::vector<int> grounds = {};
+    std::vector<int> tiles = {};
+    int most = 8;
+    std::string goal = {};
+    std::string specials = {};
+    /// The tile that its goal sends in through the spawners.
+    std::string sentIn = {};
+    /// What cannot be scattered.
+    void (*lay)(Draft&) = nullptr;
+};
+
+const std::vector<Family> families{
+    {.grounds = {110000, 120000, 150000}, .most = 30, .goal = "Frost(1)"},
+    {.grounds = {310000, 330000}, .most = 30},
+    {.grounds = {310000}, .most = 120, .goal = "Lions(2)", .specials = "LionsSpawnController(2,1,0)"},
+    {.tiles = {201, 301, 601}, .goal = "Shield"},
+    {.tiles = {1701}, .most = 5, .goal = "StoneTrapper(1)"},
+    {.tiles = {101}},
+    {.tiles = {1401}, .most = 5},
+    {.tiles = {902}, .most = 3, .goal = "Drop(3,1,3);Carrot(3)", .sentIn = "902", .lay = LayExits},
+    {.tiles = {1801}, .most = 3, .goal = "RoseBlossom(4,3)", .sentIn = "1801", .lay = LayExits},
+    {.tiles = {1901}, .most = 3, .goal = "Fire(1)"},
+    {.tiles = {2501}, .most = 2},
+    {.tiles = {2001}, .most = 5},
+    {.lay = LayBelt},
+    {.lay = LayTeleporters},
+
+    {.goal = "BrimoraHeart(3)", .specials = "BrimoraHeartSpawnController", .lay = LayHearts},
+    {.grounds = {100000},
+     .most = 20,
+     .goal = "Window(1)",
+     .specials = "WindowTileSpawnController(1);Spawnable(WindowTile,None)",
+     .lay = LayWindows},
+    {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
+    {.lay = LayMist},
+    {.lay = LayCounters},
+
+    {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
+    {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
+    {.goal = "Wolves(3,2)"},
+    {.goal = "Honey(3)",
+     .specials = "HoneyBeeController(2,1,1,60,0,1,-1,3);Spawnable(BeeTile,None)",
+     .lay = LayHoneyCells},
+    {.goal = "Frimmies(4)", .specials = "VeylaMagicTileController(2,1,1,60,0,1,-1,3);Spawnable(VeylaMagicTile,None)"},
+    {.goal = "PineCones(2)",
+     .specials = "PineConeSpawnController(2,60);Spawnable(PineConeTile,None)",
+     .lay = LayBasket},
+    {.goal = "TrollPairs(4)", .specials = "TrollPairsController(6,2,1,60,0,1,-1,3);Spawnable(TrollPairsTile,Random)"},
+};
+
+const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
+
+/// In the order of the table, so that no ground is scattered over a belt.
+std::vector<Family> ChooseFamilies(RandomSource& random) {
+    std::vector<Family> chosen = families;
+    const int count = random.Range(3, 7);
+    while (std::ssize(chosen) > count) chosen.erase(chosen.begin() + random.Range(0, static_cast<int>(chosen.size())));
+    return chosen;
+}
+
+void DigHoles(Draft& draft) {
+    const float share = draft.random.Range(0.0f, 0.15f);
+    for (Cell& cell : draft.cells) {
+        if (draft.Chance(share)) cell.hole = draft.Chance(0.5f) ? 0 : 8;
+    }
+}
+
+void Place(Draft& draft, const Family& family) {
+    for (int count = draft.random.Range(family.most / 3, family.most) + 1; count > 0; --count) {
+        if (!family.grounds.empty()) draft.AnyCell().ground = draft.Pick(family.grounds);
+        if (!family.tiles.empty()) draft.AnyCell().tile = draft.Pick(family.tiles);
+    }
+    if (family.lay) family.lay(draft);
+}
+
+void PlaceSpawners(Draft& draft, const std::vector<Family>& chosen) {
+    for (int col = 0; col < draft.columns; ++col) {
+        const std::vector<Cell*> column = draft.Column(col);
+        for (Cell* cell : column) {
+            if (!draft.Chance(cell == column.front() ? 0.95f : 0.02f)) continue;
+            cell->spawner = "#";
+            for (const Family& family : chosen) {
+                if (!family.sentIn.empty()) cell->eligible.push_back(family.sentIn);
+            }
+        }
+    }
+}
+
+std::string EligibleText(const Cell& cell) {
+    if (cell.eligible.empty()) return "0";
+    return cell.eligible.size() == 1 ? cell.eligible.front() : "(" + Strings::Join(cell.eligible, "|") + ")";
+}
+
+Json Grid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
+    Json grid = Json::Array();
+    for (int row = 0; row < draft.rows; ++row) {
+        std::vector<std::string> texts;
+        for (int col = 0; col < draft.columns; ++col) texts.push_back(textOf(draft.At(row, col)));
+        grid.Push(Strings::Join(texts, ","));
+    }
+    return grid;
+}
+
+/// A goal is left out now and then, so that some of these levels are won with the board still busy.
+std::string Goals(Draft& draft, const std::vector<Family>& chosen) {
+    std::vector<std::string> goals{fmt::format("Red({})", draft.random.Range(5, 40))};
+    for (const Family& family : chosen) {
+        const bool hasRoom = std::ssize(goals) < WinConditionList::maxSlots;
+        if (hasRoom && !family.goal.empty() && draft.Chance(0.6f)) goals.push_back(family.goal);
+    }
+    return Strings::Join(goals, ";");
+}
+
+Json LayOut(RandomSource& random, const std::vector<Family>& chosen) {
+    Draft draft(random);
+    DigHoles(draft);
+    Place(draft, specialTiles);
+    std::vector<std::string> specials;
+    for (const Family& family : chosen) {
+        Place(draft, family);
+        if (!family.specials.empty()) specials.push_back(family.specials);
+    }
+    specials.insert(specials.end(), draft.placements.begin(), draft.placements.end());
+    PlaceSpawners(draft, chosen);
+    return Json::Object({{"maxColors", random.Range(4, 7)},
+                         {"avatar", draft.Chance(0.5f) ? "Odrey" : "Growlen"},
+                         {"win", Goals(draft, chosen)},
+                         {"lose", draft.Chance(0.15f) ? "Timer(45)" : "Moves(20)"},
+                         {"specials", Strings::Join(specials, ";")},
+                         {"layout", Grid(draft, &Cell::Layout)},
+                         {"spawners", Grid(draft, &Cell::spawner)},
+                         {"eligibleSpawners", Grid(draft, EligibleText)}});
+}
+
+}  // namespace
+
+Json MixedLevel::Draw(std::uint64_t seed, const std::function<bool(const Json&)>& isValid) {
+    RandomSource random(seed);
+    const std::vector<Family> chosen = ChooseFamilies(random);
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        if (Json level = LayOut(random, chosen); isValid(level)) return level;
+    }
+    throw std::runtime_error("no layout of these families is valid");
+}
