@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DoorsTest, ALockedDoorOnlyRattles) {
     OpenDoors();
-    EXPECT_EQ(TextOf("TotalStars/Value"), "0/6");
+    EXPECT_EQ(TextOf("TotalStars/Value"), fmt::format("0/{}", 3 * Player().RoomScenes().size()));
     EXPECT_EQ(TextOf("RoomName"), "Great Stair Hall");
     EXPECT_TRUE(DoorAt(2)->GetComponentInChildren<Character>());
 
@@ -87,12 +87,13 @@ TEST_F(DoorsTest, TheRowEndsAtTheTeaserWhoseSightClearsTheBadge) {
     Do("wait 0.5");
     EXPECT_EQ(CameraX(), DoorAt(1)->Position().x);
 
-    for (int swipes = 0; swipes < 3; ++swipes) SwipeToNextDoor();
-    EXPECT_EQ(CameraX(), DoorAt(3)->Position().x);
+    const int teaser = static_cast<int>(Player().RoomScenes().size()) + 1;
+    for (int swipes = 0; swipes < teaser; ++swipes) SwipeToNextDoor();
+    EXPECT_EQ(CameraX(), DoorAt(teaser)->Position().x);
     EXPECT_TRUE(Shows("ComingSoon/Title"));
-    EXPECT_TRUE(Shows("Window3/Lit"));
+    EXPECT_TRUE(Shows("WindowTeaser/Lit"));
     EXPECT_FALSE(Shows("Window1/Lit"));
-    EXPECT_FALSE(DoorAt(3)->GetComponentInChildren<Character>());
+    EXPECT_FALSE(DoorAt(teaser)->GetComponentInChildren<Character>());
 
     Tap("Back");
     WaitForRoom();

@@ -1,3 +1,4 @@
+#include "economy/GameManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Resources.h"
@@ -11,7 +12,16 @@ namespace {
 
 using FurnitureTest = WorldTest;
 
-const std::vector<std::string> roomCodes = {"GS", "QMR"};
+/// From the boot scene's list of rooms: the code of "ENV_GS_Scene" is "GS".
+std::vector<std::string> RoomCodes() {
+    const Ref<SceneObject> boot = Templates::LoadScene("Boot");
+    std::vector<std::string> codes;
+    for (const std::string& scene :
+         boot->FindChild("Managers/GameManager")->GetComponent<GameManager>()->RoomScenes()) {
+        codes.push_back(Strings::Split(scene, '_').at(1));
+    }
+    return codes;
+}
 constexpr float tolerance = 0.005f;
 
 /// A row of the items table.
@@ -59,7 +69,7 @@ int BeautyForStar(int room, int star) {
 TEST_F(FurnitureTest, EveryItemHasItsNameItsPictureAndABoxThatFitsItsMesh) {
     const std::string texts = Resources::LoadText("LocalizationFile").value();
     const auto pictures = OpenBundle("itemsprites");
-    for (const std::string& room : roomCodes) {
+    for (const std::string& room : RoomCodes()) {
         const auto bundle = OpenBundle("item_" + room);
         for (const Item& item : ItemsOf(room)) {
             SCOPED_TRACE(item.id);
@@ -78,7 +88,7 @@ TEST_F(FurnitureTest, EveryItemHasItsNameItsPictureAndABoxThatFitsItsMesh) {
 }
 
 TEST_F(FurnitureTest, AllTheItemsOfARoomFitOnTheirSpotsAtOnce) {
-    for (const std::string& room : roomCodes) {
+    for (const std::string& room : RoomCodes()) {
         const Ref<SceneObject> rig = Templates::LoadScene("ENV_" + room + "_Scene")->FindChild("Room");
         std::map<std::string, Bounds> taken;
         for (const Ref<SceneObject>& part : rig->Children()) {
@@ -100,6 +110,8 @@ TEST_F(FurnitureTest, AllTheItemsOfARoomFitOnTheirSpotsAtOnce) {
 }
 
 TEST_F(FurnitureTest, EveryRoomCanEarnItsThreeStarsAndPaysForEach) {
+    const std::vector<std::string> roomCodes = RoomCodes();
+    ASSERT_FALSE(roomCodes.empty()) << "the boot scene lists no rooms";
     for (const char* table : {"starUnlocks", "starUnlockRewards"}) {
         const std::vector<Json> rows = RowsOf(table);
         ASSERT_EQ(rows.size(), 3 * roomCodes.size()) << table;

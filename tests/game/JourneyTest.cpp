@@ -85,10 +85,20 @@ protected:
     std::vector<ShopObject> Wishes() const {
         std::vector<ShopObject> wishes;
         for (const ShopObject& item : Player().SortedItemList()) {
-            const bool isOnSale = item.levelUnlock < Player().Level() && !bought.contains(item.prefabID);
-            if (isOnSale && item.GetShopRoomIndex() == Player().CurrentRoomIndex()) wishes.push_back(item);
+            if (IsOnSale(item) && item.GetShopRoomIndex() == Player().CurrentRoomIndex()) wishes.push_back(item);
         }
         return wishes;
+    }
+
+    /// In any room: whoever has bought out the last one can still go back to the others.
+    bool HasAnythingLeftToBuy() const {
+        return std::ranges::any_of(Player().SortedItemList(), [this](const ShopObject& item) {
+            return IsOnSale(item) && item.GetShopRoomIndex() >= 0;
+        });
+    }
+
+    bool IsOnSale(const ShopObject& item) const {
+        return item.levelUnlock < Player().Level() && !bought.contains(item.prefabID);
     }
 
     /// Stops early when a new room is announced.
@@ -108,6 +118,20 @@ protected:
         SpendCoins();
     }
 
+    /// Spends in each room until the next one is announced, and goes in.
+    void WinSpendAndMoveOn() {
+        WinAndSpend();
+        if (!IsRoomAnnounced()) return;
+        Press("NewRoomUnlockedPopup3d(Clone)/Panel/Answers/Ok");
+        const std::string next = Player().RoomScenes().at(Player().NumUnlockedRooms() - 1);
+        Do(fmt::format("until scene {}", next));
+        openedAtLevel[next] = Player().Level() - 1;
+        Do("wipe");
+        Do("wait 20");  // its story, which after dust ends on the room's first mission
+        if (Shows("StarMenuPopup(Clone)/Panel/Ok")) Tap("StarMenuPopup(Clone)/Panel/Ok");
+        EXPECT_FALSE(Wishes().empty()) << "the shop has nothing for " << next;
+    }
+
     void PlayIntoTheSecondRoom() {
         while (Player().Stars() == 0 && Player().Level() < firstStarLevel) WinAndSpend();
         ASSERT_GT(Player().Stars(), 0);
@@ -125,6 +149,7 @@ protected:
     static bool IsRoomAnnounced() { return Shows("NewRoomUnlockedPopup3d"); }
 
     std::set<std::string> bought;
+    std::map<std::string, int> openedAtLevel;
     Json hallAsLeft;
 };
 
@@ -158,11 +183,13 @@ TEST_F(JourneyTest, ThereIsSomethingToBuyUpToTheLastLevelAndThenPlaySaysSo) {
     for (int seed = 1; seed <= RunLength(1, 8); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         StartAfresh(seed);
+        openedAtLevel.clear();
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondRoom());
-        while (!Player().HasCompletedAllNormalLevels()) WinAndSpend();
+        while (!Player().HasCompletedAllNormalLevels()) WinSpendAndMoveOn();
         EXPECT_GT(Player().Level(), 30);
-        EXPECT_EQ(Player().Stars(), 3) << "the second room's last star is out of reach";
-        EXPECT_FALSE(Wishes().empty());
+        for (const auto& [room, level] : openedAtLevel) std::cout << room << " opened after level " << level << "\n";
+        EXPECT_EQ(Player().LastCastleScene(), Player().RoomScenes().back()) << "a room stays shut to the end";
+        EXPECT_TRUE(HasAnythingLeftToBuy());
     }
 
     game->Restart();

@@ -31,11 +31,14 @@ void RoomTest::Tap(std::string_view object) {
 void RoomTest::OpenRoomPage() {
     Tap("ShopButton");
     Tap("FurnitureTab");
-    Tap("Rooms/" + Player().LastCastleScene());
+    Do("wait 0.5");
+    TapInList("Rooms/" + Player().LastCastleScene());
 }
 
-void RoomTest::TapCard(std::string_view itemId) {
-    const Ref<Widget> card = SceneObject::Find(fmt::format("Items/{}", itemId))->GetComponent<Widget>();
+void RoomTest::TapCard(std::string_view itemId) { TapInList(fmt::format("Items/{}", itemId)); }
+
+void RoomTest::TapInList(std::string_view object) {
+    const Ref<Widget> card = SceneObject::Find(object)->GetComponent<Widget>();
     const Vec2 middle = card->GetComponentInParent<ScrollView>()->GetComponent<Widget>()->ScreenRect().Center();
     constexpr float longestDrag = 200;
     for (int drags = 0; drags < 12; ++drags) {
@@ -45,7 +48,7 @@ void RoomTest::TapCard(std::string_view itemId) {
         game->Drag(middle, middle + Vec2(0, way), 1);
         Do("wait 1");
     }
-    Tap(fmt::format("Items/{}", itemId));
+    Tap(object);
 }
 
 void RoomTest::Buy(std::string_view itemId) {

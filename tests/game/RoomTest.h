@@ -19,6 +19,8 @@ protected:
     void OpenRoomPage();
     /// Scrolls the open page to the item's card, and taps it.
     void TapCard(std::string_view itemId);
+    /// Scrolls the list that holds it until it shows, and taps it.
+    void TapInList(std::string_view object);
     /// From the room, up to the moment at which the beauty has flown into the meter.
     void Buy(std::string_view itemId);
     void WaitForMeter();

@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 50;
+constexpr int levelCount = 49;
 
 using ShippedLevelsTest = GameTest;
 

@@ -175,6 +175,33 @@ void LayLights(Draft& draft) {
     }
 }
 
+/// Honey on a few plain cells.
+void LayHoneyCells(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int cells = std::min<int>(draft.random.Range(3, 7), std::ssize(places));
+    for (int index = 0; index < cells; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Cell({},{},HoneyBoardPiece)", row, col));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
+/// Exits for the cones that miss, and a basket on two plain cells side by side in the bottom row, if there are two.
+void LayBasket(Draft& draft) {
+    LayExits(draft);
+    const int row = draft.rows - 1;
+    const auto isFree = [&](int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    for (int col = 0; col + 1 < draft.columns; ++col) {
+        if (!isFree(col) || !isFree(col + 1)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},BasketPineConesTile,None)", row, col));
+        draft.At(row, col).isTaken = draft.At(row, col + 1).isTaken = true;
+        return;
+    }
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -213,6 +240,18 @@ const std::vector<Family> families{
     {.grounds = {100000}, .most = 20, .goal = "Blizzard(1)", .specials = "BlizzardEffect(3,2,2)"},
     {.lay = LayMist},
     {.lay = LayCounters},
+
+    {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
+    {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
+    {.goal = "Wolves(3,2)"},
+    {.goal = "Honey(3)",
+     .specials = "HoneyBeeController(2,1,1,60,0,1,-1,3);Spawnable(BeeTile,None)",
+     .lay = LayHoneyCells},
+    {.goal = "Frimmies(4)", .specials = "VeylaMagicTileController(2,1,1,60,0,1,-1,3);Spawnable(VeylaMagicTile,None)"},
+    {.goal = "PineCones(2)",
+     .specials = "PineConeSpawnController(2,60);Spawnable(PineConeTile,None)",
+     .lay = LayBasket},
+    {.goal = "TrollPairs(4)", .specials = "TrollPairsController(6,2,1,60,0,1,-1,3);Spawnable(TrollPairsTile,Random)"},
 
     // Objects.
     {.tiles = {2800}, .most = 6, .goal = "Balloons(2)"},
