@@ -193,16 +193,8 @@ void TutoStep::ShowBoardStep() {
             }));
             return;
         }
-        // Once the board has begun: a swap taught on a board that it was not written for may never be made there,
-        // and the step then gives way.
         owner->StartRoutine(owner->WaitFrames(1, [step = Ref<TutoStep>(this)] {
-            if (!step || !step->isShown || !step->stepPieceToMove || !step->stepPieceToMoveDestination) return;
-            if (SwapMakesRun(*step->stepPieceToMove, *step->stepPieceToMoveDestination)) {
-                step->ShowMoveArrow(*step->stepPieceToMove, step->arrowAngle, {});
-                return;
-            }
-            Log::Warning("[TutoStep] The taught swap makes no run on this board");
-            step->Finish();
+            if (step) step->TeachSwapOnceSettled();
         }));
         showIdleVFXLocation = &stepPieceToMove->Object();
         isIdleVFXLocationInGame = true;
@@ -298,6 +290,7 @@ bool TutoStep::InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile
         input->InputFilter = nullptr;
     }
     installedSwapFilter = false;
+    StopAwaitingSettledBoard();
     if (stepMoveArrow) stepMoveArrow->Destroy();
     HidePopup();
     settleHold.emplace();
@@ -305,6 +298,34 @@ bool TutoStep::InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile
     Match3BoardGameLogic::OnUserTilesSwitchBad.Subscribe(this, &TutoStep::OnSwitchBad);
     listensToStableBoard = true;
     return true;
+}
+
+// A swap taught on a board that it was not written for may never be made there, or no longer once the board has
+// settled from its start: the step then gives way, since it refuses every other swap.
+void TutoStep::TeachSwapOnceSettled() {
+    if (!isShown || !installedSwapFilter || !stepPieceToMove || !stepPieceToMoveDestination) return;
+    const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
+    if (logic && (!logic->IsBoardStable() || logic->IsCheckingStableBoard())) {
+        if (!awaitsSettledBoard) Match3BoardGameLogic::OnStableBoard.Subscribe(this, &TutoStep::OnSettledBeforeSwap);
+        awaitsSettledBoard = true;
+        return;
+    }
+    if (!SwapMakesRun(*stepPieceToMove, *stepPieceToMoveDestination)) {
+        Log::Warning("[TutoStep] The taught swap makes no run on this board");
+        Finish();
+        return;
+    }
+    if (!stepMoveArrow) ShowMoveArrow(*stepPieceToMove, arrowAngle, {});
+}
+
+void TutoStep::OnSettledBeforeSwap() {
+    StopAwaitingSettledBoard();
+    TeachSwapOnceSettled();
+}
+
+void TutoStep::StopAwaitingSettledBoard() {
+    if (!std::exchange(awaitsSettledBoard, false)) return;
+    Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &TutoStep::OnSettledBeforeSwap);
 }
 
 // A taught swap that the board sends back cannot be taught on it: the step gives way rather than hold the board.
@@ -417,6 +438,7 @@ void TutoStep::Hide() {
     }
     switchDisabledHold.reset();
     settleHold.reset();
+    StopAwaitingSettledBoard();
     if (listensToStableBoard) {
         Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &TutoStep::OnStableBoard);
         Match3BoardGameLogic::OnUserTilesSwitchBad.Unsubscribe(this, &TutoStep::OnSwitchBad);

@@ -32,6 +32,10 @@ public:
     void HideIdleVFX();
     void OnButtonClick();
     void OnStableBoard();
+    /// Shows the taught swap's arrow once the board has settled, or gives way if the swap makes no run there.
+    void TeachSwapOnceSettled();
+    void OnSettledBeforeSwap();
+    void StopAwaitingSettledBoard();
     void OnPopupClick();
     void HidePopup();
     bool InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile>& destination, TileMoveDirection direction);
@@ -120,4 +124,5 @@ private:
     bool installedSwapFilter = false;
     bool installedHammerFilter = false;
     bool listensToStableBoard = false;
+    bool awaitsSettledBoard = false;
 };

@@ -22,14 +22,15 @@ std::string_view FindFault(const Ref<Match3BoardPiece>& cell) {
     return distance > furthestFromCell ? "has a tile that stands elsewhere" : "";
 }
 
-/// Not by a `MatchesFinder`, whose search marks the tiles and raises events.
+/// Not by a `MatchesFinder`, whose search marks the tiles and raises events. As there, a run is tiles that each match
+/// the first of them, which is the one to the left or above.
 bool IsMiddleOfRun(const Match3BoardPiece& cell) {
-    const auto matches = [&](LinkType side) {
-        const Ref<NormalTile> neighbor = cell.TileAt(side);
-        return neighbor && neighbor->IsMatchWith(*cell.Tile());
+    const auto isRun = [&](LinkType before, LinkType after) {
+        const Ref<NormalTile> first = cell.TileAt(before);
+        const Ref<NormalTile> last = cell.TileAt(after);
+        return first && last && first->CanBeMatched() && cell.Tile()->IsMatchWith(*first) && last->IsMatchWith(*first);
     };
-    return cell.HasTile() && ((matches(LinkType::Left) && matches(LinkType::Right)) ||
-                              (matches(LinkType::Top) && matches(LinkType::Bottom)));
+    return cell.HasTile() && (isRun(LinkType::Left, LinkType::Right) || isRun(LinkType::Top, LinkType::Bottom));
 }
 
 }  // namespace

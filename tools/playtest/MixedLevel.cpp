@@ -174,6 +174,45 @@ void PlaceTiles(Draft& draft, std::string_view kind, std::string_view color, int
     }
 }
 
+void LayLights(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int lights = std::min<int>(3, std::ssize(places));
+    for (int number = 1; number <= lights; ++number) {
+        const auto [row, col] = places[number - 1];
+        Cell& cell = draft.At(row, col);
+        cell.mark = fmt::format("{}CL", number);
+        cell.tile = 2600;
+        cell.isTaken = true;
+    }
+}
+
+/// Honey on a few plain cells.
+void LayHoneyCells(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int cells = std::min<int>(draft.random.Range(3, 7), std::ssize(places));
+    for (int index = 0; index < cells; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Cell({},{},HoneyBoardPiece)", row, col));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
+/// Exits for the cones that miss, and a basket on two plain cells side by side in the bottom row, if there are two.
+void LayBasket(Draft& draft) {
+    LayExits(draft);
+    const int row = draft.rows - 1;
+    const auto isFree = [&](int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    for (int col = 0; col + 1 < draft.columns; ++col) {
+        if (!isFree(col) || !isFree(col + 1)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},BasketPineConesTile,None)", row, col));
+        draft.At(row, col).isTaken = draft.At(row, col + 1).isTaken = true;
+        return;
+    }
+}
+
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
@@ -220,6 +259,34 @@ const std::vector<Family> families{
     {.most = 0, .goal = "TrollCrystal(1)", .lay = LayTrollCrystals},
     {.most = 0, .goal = "Geyser(2)", .lay = LayGeysers},
     {.most = 0, .goal = "IceBlast(2)", .lay = LayIceBlasts},
+
+    {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
+    {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
+    {.goal = "Wolves(3,2)"},
+    {.goal = "Honey(3)",
+     .specials = "HoneyBeeController(2,1,1,60,0,1,-1,3);Spawnable(BeeTile,None)",
+     .lay = LayHoneyCells},
+    {.goal = "Frimmies(4)", .specials = "VeylaMagicTileController(2,1,1,60,0,1,-1,3);Spawnable(VeylaMagicTile,None)"},
+    {.goal = "PineCones(2)",
+     .specials = "PineConeSpawnController(2,60);Spawnable(PineConeTile,None)",
+     .lay = LayBasket},
+    {.goal = "TrollPairs(4)", .specials = "TrollPairsController(6,2,1,60,0,1,-1,3);Spawnable(TrollPairsTile,Random)"},
+
+    // Objects.
+    {.tiles = {2800}, .most = 6, .goal = "Balloons(2)"},
+    {.tiles = {2701},
+     .most = 8,
+     .goal = "Ornaments(3)",
+     .specials = "ChristmasBallsController(6,60,2701)",
+     .sentIn = "2701"},
+    {.tiles = {1608}, .most = 4, .specials = "SunTileSpawnController(3,40)", .sentIn = "1608"},
+    {.goal = "Candles(2)", .specials = "ChristmasLightsController", .lay = LayLights},
+    {.tiles = {2408}, .most = 3, .goal = "Cakes(6)"},
+    {.tiles = {2308}, .most = 3, .goal = "Bowls(1,4)", .sentIn = "2201"},
+    {.tiles = {2101},
+     .most = 3,
+     .goal = "Ghost(Red,1)",
+     .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};

@@ -23,6 +23,8 @@ public:
     /// Just before each frozen tile is hit.
     static inline Event<DirectionalDestroyTile&, NormalTile&> OnDirectionalDestroyTile;
 
+    Direction GetDirection() const { return direction; }
+
     void InitAfterAttachedToBoard() override;
     void TileDestroy(bool useEffect) override;
     void RaiseEventTileSwitchAnimBegan(NormalTile& neighborTile) override;

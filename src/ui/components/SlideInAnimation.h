@@ -10,6 +10,8 @@ public:
 
     /// Puts both back at once.
     void SlideIn();
+    /// The camera that sees it where it is parked.
+    const Ref<Camera>& MyCamera() const { return myCamera; }
 
 private:
     void OnStart() override;

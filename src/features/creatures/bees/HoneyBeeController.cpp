@@ -1,0 +1,55 @@
+#include "features/creatures/bees/HoneyBeeController.h"
+
+#include "board/goals/WinConditionList.h"
+#include "board/level_text/LevelGrammar.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "board/view/Match3BoardRenderer.h"
+#include "engine/Engine.h"
+#include "features/creatures/bees/HoneyBoardPiece.h"
+#include "features/creatures/bees/WinDestroyHoneyBee.h"
+
+REGISTER_TYPE(HoneyBeeController, GenericTileSpawnController);
+
+namespace {
+
+void CreateController(BoardBuild& /*build*/, const Token& token) {
+    const auto controller = Match3BoardRenderer::SpawnSpecialController<HoneyBeeController>();
+    controller->ruleEntry = {TileSpawnType::BeeTile, TileColorType::None};
+    controller->maxNumOnBoard = token.Int(0);
+    controller->maxNumInQueue = token.Int(1);
+    controller->numOfExecutions = token.Int(2);
+    controller->spawnProbability = token.Float(3);
+    controller->minWaitMovesOrTime = token.Int(4);
+    controller->maxWaitMovesOrTime = token.Int(5);
+    controller->minMovesOrTimeUntilPossibleSpawn = token.Int(6);
+    controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(7);
+}
+
+const GrammarEntry controllerRow{
+    ControllerRow{.name = "HoneyBeeController",
+                  .arguments = {Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
+                                Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
+                  .tiles = {TileSpawnType::BeeTile},
+                  .create = CreateController}};
+
+}  // namespace
+
+void HoneyBeeController::OnStart() {
+    GenericTileSpawnController::OnStart();
+    HoneyBoardPiece::OnHoneyCatched.Subscribe(this, &HoneyBeeController::HoneyBoardPiece_OnHoneyCatched);
+    winCondition = Match3BoardGameLogic::Instance()->winConditions->Get<WinDestroyHoneyBee>();
+}
+
+void HoneyBeeController::OnDestroy() {
+    HoneyBoardPiece::OnHoneyCatched.Unsubscribe(this, &HoneyBeeController::HoneyBoardPiece_OnHoneyCatched);
+    GenericTileSpawnController::OnDestroy();
+}
+
+void HoneyBeeController::AddToImmediateSpawnList() {
+    ruleEntry = {TileSpawnType::BeeTile, TileColorType::None};
+    Match3BoardGameLogic::Instance()->AddToImmediateSpawnList(ruleEntry, numOfExecutions);
+}
+
+void HoneyBeeController::HoneyBoardPiece_OnHoneyCatched(HoneyBoardPiece& /*cell*/) {
+    if (winCondition) winCondition->RaiseForceScoreUpdate();
+}

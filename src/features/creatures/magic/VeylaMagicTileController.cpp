@@ -1,0 +1,73 @@
+#include "features/creatures/magic/VeylaMagicTileController.h"
+
+#include "board/level_text/LevelGrammar.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "board/view/Match3BoardRenderer.h"
+#include "core/visual/tools/BrimoraTools.h"
+#include "engine/Engine.h"
+#include "engine/audio/Sound.h"
+#include "features/creatures/magic/VeylaMagicFrimmyTile.h"
+
+REGISTER_TYPE(VeylaMagicTileController, GenericTileSpawnController);
+
+namespace {
+
+void CreateController(BoardBuild& /*build*/, const Token& token) {
+    const auto controller = Match3BoardRenderer::SpawnSpecialController<VeylaMagicTileController>();
+    controller->ruleEntry = {TileSpawnType::VeylaMagicTile, TileColorType::None};
+    controller->maxNumOnBoard = token.Int(0);
+    controller->maxNumInQueue = token.Int(1);
+    controller->numOfExecutions = token.Int(2);
+    controller->spawnProbability = token.Float(3);
+    controller->minWaitMovesOrTime = token.Int(4);
+    controller->maxWaitMovesOrTime = token.Int(5);
+    controller->minMovesOrTimeUntilPossibleSpawn = token.Int(6);
+    controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(7);
+}
+
+const GrammarEntry controllerRow{
+    ControllerRow{.name = "VeylaMagicTileController",
+                  .arguments = {Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
+                                Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
+                  .tiles = {TileSpawnType::VeylaMagicTile, TileSpawnType::VeylaMagicFrimmyTile},
+                  .create = CreateController}};
+
+}  // namespace
+
+void VeylaMagicTileController::Describe(TypeBuilder<VeylaMagicTileController>& type) {
+    type.Field("destPos", &VeylaMagicTileController::destPos);
+}
+
+void VeylaMagicTileController::OnStart() {
+    GenericTileSpawnController::OnStart();
+    VeylaMagicFrimmyTile::OnCreate.Subscribe(this, &VeylaMagicTileController::CrystalTilePiece_OnCreate);
+}
+
+void VeylaMagicTileController::OnDestroy() {
+    VeylaMagicFrimmyTile::OnCreate.Unsubscribe(this, &VeylaMagicTileController::CrystalTilePiece_OnCreate);
+    GenericTileSpawnController::OnDestroy();
+}
+
+void VeylaMagicTileController::AddToImmediateSpawnList() {
+    ruleEntry = {TileSpawnType::VeylaMagicTile, TileColorType::None};
+    Match3BoardGameLogic::Instance()->AddToImmediateSpawnList(ruleEntry, numOfExecutions);
+}
+
+void VeylaMagicTileController::CrystalTilePiece_OnCreate(VeylaMagicFrimmyTile& frimmy) {
+    frimmy.OnTileDestroy.Subscribe(this, &VeylaMagicTileController::CrystalTilePiece_OnTileDestroy);
+}
+
+void VeylaMagicTileController::CrystalTilePiece_OnTileDestroy(VeylaMagicFrimmyTile& frimmy) {
+    frimmy.OnTileDestroy.Unsubscribe(this, &VeylaMagicTileController::CrystalTilePiece_OnTileDestroy);
+    DoExitAnim(frimmy, destPos);
+}
+
+void VeylaMagicTileController::DoExitAnim(VeylaMagicFrimmyTile& frimmy, Vec3 destination) {
+    const Ref<SceneObject> look = frimmy.tileModelTransform;
+    if (!look) return;
+    look->SetParent(nullptr);
+    Sound::Post("frimmy_destroy_sound");
+    BrimoraTools::MoveTweenActionWithPathAndScale(*look, destination, 0.6f, -2, 0, Vec3(0.25f), Ease::InSine, [look] {
+        if (look) look->Destroy();
+    });
+}
