@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "features/covers/mist/MistPatchesHolder.h"
 #include "features/covers/mist/MistTile.h"
+#include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(MistBoardPiece, Match3BoardPiece);
 
@@ -41,7 +42,9 @@ void MistBoardPiece::OnNeighborDestroy(Match3BoardPiece& /*sender*/, NormalTile&
     if (tile.IsMatched()) RemoveMist();
 }
 
-void MistBoardPiece::OnTileDestroyedAction(Match3BoardPiece& /*sender*/, NormalTile& /*destroyedTile*/) {
+void MistBoardPiece::OnTileDestroyedAction(Match3BoardPiece& /*sender*/, NormalTile& destroyedTile) {
+    // A sun that has faded away leaves the mist where it was.
+    if (const auto* sun = dynamic_cast<const SunTile*>(&destroyedTile); sun && sun->currentSize() <= 0) return;
     RemoveMist();
 }
 
