@@ -44,6 +44,8 @@ struct TileCodeRow {
     /// If set, the layout's tile is made with its cell and handed over before it is initialised. It cannot be a choice.
     std::function<void(NormalTile&, LayoutValue)> setUp = {};
     BoardBounds largestBoard = {};
+    /// How many cells the tile stands on: its own and those to its right, which nothing else may be put on.
+    int width = 1;
 };
 
 /// Gives a cell kind, the leading digit of a layout value, its cell.

@@ -56,11 +56,22 @@ void CheckPlace(const LevelData& level, const Token& token) {
 void CheckTile(const LevelData& level, const Token& token) {
     CheckPlace(level, token);
     CheckEntry(token, 2);
-    for (const LayoutValue value : level.PossibleValues(PlaceOf(token))) {
+    const BoardCoord place = PlaceOf(token);
+    for (const LayoutValue value : level.PossibleValues(place)) {
         const TileCodeRow* code = LevelGrammar::FindTileCode(value.TileCode());
         if (code && code->setUp) {
-            throw LevelFormatError(
-                fmt::format("the cell {} already has a {}", PlaceOf(token).Label(), EnumName(code->kind)));
+            throw LevelFormatError(fmt::format("the cell {} already has a {}", place.Label(), EnumName(code->kind)));
+        }
+    }
+    // A tile of the layout that stands on several cells takes those to its right as well.
+    for (int offset = 1; offset <= place.col; ++offset) {
+        const BoardCoord left{place.row, place.col - offset};
+        for (const LayoutValue value : level.PossibleValues(left)) {
+            const TileCodeRow* code = LevelGrammar::FindTileCode(value.TileCode());
+            if (code && code->width > offset) {
+                throw LevelFormatError(fmt::format("the cell {} is taken by the {} at {}", place.Label(),
+                                                   EnumName(code->kind), left.Label()));
+            }
         }
     }
 }

@@ -162,6 +162,15 @@ TEST_F(LevelTextTest, AnItemOfSpecialsThatCannotBeBuiltIsRefusedWithItsPlace) {
     }
     EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? ?"}, {.specials = "Tile(0,1,BombTile,Random)"}))),
               std::nullopt);
+
+    // A tile two cells wide, as a pail is, takes the cell to its right too, and only that one.
+    const GrammarEntry wide{TileCodeRow{.code = 94, .kind = TileSpawnType::BombTile, .width = 2}};
+    const auto faultOf = [](const char* special) {
+        return LevelValidator::FindFault(LevelData(MakeLevel({"9401 ? ?"}, {.specials = special})));
+    };
+    EXPECT_THAT(faultOf("Tile(0,1,CrossDestroyTile,Red)"),
+                Optional(HasSubstr("specials, Tile: the cell [0,1] is taken by the BombTile at [0,0]")));
+    EXPECT_EQ(faultOf("Tile(0,2,CrossDestroyTile,Red)"), std::nullopt);
 }
 
 TEST_F(LevelTextTest, ALevelThatCouldNeverSettleIsRefused) {

@@ -35,7 +35,8 @@ void ValidateClouds(const LevelData& level) {
     }
 }
 
-const GrammarEntry cloudCode{TileCodeRow{.code = cloudTileCode, .kind = TileSpawnType::CloudTile, .isColorless = true}};
+const GrammarEntry cloudCode{
+    TileCodeRow{.code = cloudTileCode, .kind = TileSpawnType::CloudTile, .isColorless = true, .width = 2}};
 const GrammarEntry cloudStep{BoardStepRow{.validate = ValidateClouds}};
 
 /// A belt would tear the cloud in two, and a blocked cell may be one that another cloud is making for.

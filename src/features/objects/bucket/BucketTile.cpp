@@ -74,7 +74,7 @@ void ValidateBuckets(const LevelData& level) {
 }
 
 const GrammarEntry bucketCode{
-    TileCodeRow{.code = bucketTileCode, .kind = TileSpawnType::BucketTile, .isColorless = true}};
+    TileCodeRow{.code = bucketTileCode, .kind = TileSpawnType::BucketTile, .isColorless = true, .width = bucketWidth}};
 const GrammarEntry bucketStep{BoardStepRow{.rank = 20, .run = ClearCoveredCells, .validate = ValidateBuckets}};
 const SoundRow filledSound{BucketTile::OnBucketFilled, PooledSound{.id = "candy_bucket_fill"}};
 const SoundRow partialSound{BucketTile::OnCandyDropped, PooledSound{.id = "candy_bucket_partial"}};
