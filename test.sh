@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks format and layers, builds everything and runs the tests, then the fuzzers' corpora.
+# Installs what is missing, checks format and layers, builds everything and runs the tests, then the development
+# build's tests and the fuzzers' corpora.
 # Usage: ./test.sh [release|asan] [options for ctest]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +19,13 @@ tools/check_layers
 [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "$jobs"
 ctest --preset "$preset" --parallel "$jobs" "$@"
+
+# The development build: the same objects but one, so only its own tests run there.
+if [[ $preset == release ]]; then
+    [ -f build/dev/build.ninja ] || cmake --preset dev
+    cmake --build --preset dev --parallel "$jobs"
+    ctest --preset dev --parallel "$jobs"
+fi
 
 # The fuzzers, built with clang, replay their corpora over the content baked above.
 if [[ $preset == release ]]; then

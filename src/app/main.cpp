@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/DataCheck.h"
+#include "devtools/Devtools.h"
 #include "engine/Engine.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Speaker.h"
@@ -16,6 +17,7 @@ void Play(const GameWindow::Options& options) {
     Device::Install(std::make_unique<DesktopDevice>());
     GameWindow window(options);
     const std::unique_ptr<Speaker> speaker = Speaker::Open();
+    Devtools::Install();
     if (const std::string scene = DataCheck::FirstScene(); !scene.empty()) Scenes::Load(scene);
     window.Run(world);
 }

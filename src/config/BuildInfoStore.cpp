@@ -35,9 +35,18 @@ Json ParseOrDefaults(std::string_view text) {
     }
 }
 
+/// A development build says so whatever file it was given, so that its developer tools stay in.
+Json ForThisBuild(Json data) {
+#ifdef QUILLARY_DEVELOPMENT
+    data.Set("client.vantle.app.BuildConfiguration", "Debug");
+    data.Set("client.vantle.app.EnvId", "DEV");
+#endif
+    return data;
+}
+
 struct Store {
     std::string fileContent = Resources::LoadText(fileName).value_or("");
-    Json data = ParseOrDefaults(fileContent);
+    Json data = ForThisBuild(ParseOrDefaults(fileContent));
 };
 
 const Json* Find(std::string_view key) { return WorldState<Store>().data.Find(key); }

@@ -15,11 +15,15 @@ constexpr float widestPinch = 0.4f;
 UtcTime MachineTime() { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); }
 }  // namespace
 
-Playtest::Playtest(const Options& options) : firstScene(options.firstScene) {
+Playtest::Playtest(const Options& options)
+    : firstScene(options.firstScene), beforeFirstScene(options.beforeFirstScene) {
     Paths::SetPersistent(options.data.empty() ? tempFolder.emplace().Path() : options.data);
     Sound::OnPosted.Subscribe(this, [this](const std::string& event) { sounds.push_back(event); });
     Log::OnLine.Subscribe(this, [this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error && firstError.empty()) firstError = line;
+        // The newest lines are those asked for; a long run forgets the oldest.
+        if (logLines.size() >= 10000) logLines.erase(logLines.begin(), logLines.begin() + 5000);
+        logLines.push_back(line);
     });
     Launch(options.seed, options.size, options.clock.value_or(MachineTime()));
 }
@@ -105,6 +109,30 @@ void Playtest::PressBack() {
     Step(3);
 }
 
+void Playtest::Type(std::string_view text) {
+    RawInput::TypeText(text);
+    Step();
+}
+
+void Playtest::PressKey(Key key, float holdSeconds) {
+    RawInput::SetKey(key, true);
+    Step();
+    Wait(holdSeconds);
+    RawInput::SetKey(key, false);
+    Step(2);
+}
+
+void Playtest::HoldFingers(const std::vector<Vec2>& points, float seconds) {
+    // Ids apart from those of taps and drags, so that a held hand and a tap can be told apart.
+    constexpr int firstId = 10;
+    for (std::size_t i = 0; i < points.size(); ++i) RawInput::SetFinger(firstId + static_cast<int>(i), points[i], true);
+    Step();
+    Wait(seconds);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        RawInput::SetFinger(firstId + static_cast<int>(i), points[i], false);
+    Step(2);
+}
+
 void Playtest::Suspend() {
     world->SetPaused(true);
     world->SetPaused(false);
@@ -127,6 +155,7 @@ void Playtest::Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock) {
     hasQuit = false;
     Screen::SetSize(size.x, size.y);
     Time::SetUtcNow(clock);
+    if (beforeFirstScene) beforeFirstScene();
     // The game's own first scene comes only after its data has been found whole.
     const std::string scene = firstScene == DataCheck::gameFirstScene ? DataCheck::FirstScene() : firstScene;
     if (Scenes::Exists(scene)) Scenes::Load(scene);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/input/Key.h"
 #include "engine/io/TempFolder.h"
 #include "engine/world/World.h"
 
@@ -26,6 +27,8 @@ public:
         glm::ivec2 size{Screen::designWidth, Screen::designHeight};
         std::optional<UtcTime> clock;  ///< Empty starts at the machine's time. It runs with the frames either way.
         std::string firstScene = "Boot";
+        /// Runs in each new world before its first scene, as the program's main would put tools in.
+        std::function<void()> beforeFirstScene;
     };
 
     /// The first scene loads with the first frame.
@@ -50,6 +53,14 @@ public:
     /// Two fingers about the middle of the screen end `factor` times as far apart as they began.
     void Pinch(float factor);
     void PressBack();
+    /// Text as the keyboard types it, a frame for each piece.
+    void Type(std::string_view text);
+    /// Presses and releases a key; `holdSeconds` keeps it down for that long.
+    void PressKey(Key key, float holdSeconds = 0);
+    /// Puts fingers down at once, keeps them still for that long, and lifts them together.
+    void HoldFingers(const std::vector<Vec2>& points, float seconds);
+    /// The log's lines since the last call.
+    std::vector<std::string> TakeLogLines() { return std::exchange(logLines, {}); }
 
     void Suspend();
     void Quit();
@@ -80,5 +91,7 @@ private:
     int errorsBefore = Log::ErrorCount();
     std::string firstError;
     std::vector<std::string> sounds;
+    std::vector<std::string> logLines;
+    std::function<void()> beforeFirstScene;
     bool hasQuit = false;
 };

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "devtools/Devtools.h"
 #include "playtest/Bench.h"
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
@@ -67,6 +68,7 @@ void AnswerCommands(const Playtest::Options& options) {
 
 int main(int argc, char** argv) try {
     Playtest::Options options;
+    options.beforeFirstScene = Devtools::Install;
     CLI::App app("Plays Quillary with no window: a command on each line of input, a line of JSON for each answer.");
     app.footer("Commands:\n" + Command::Usage());
     app.failure_message(CLI::FailureMessage::help);

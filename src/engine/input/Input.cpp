@@ -36,6 +36,8 @@ bool Input::KeyHeld(Key key) { return State().keys.IsHeld(key); }
 
 bool Input::KeyPressed(Key key) { return State().keys.WasPressed(key); }
 
+const std::string& Input::TypedText() { return State().typed; }
+
 bool Input::KeyReleased(Key key) { return State().keys.WasReleased(key); }
 
 bool Input::BackPressed() { return KeyReleased(Key::Escape); }

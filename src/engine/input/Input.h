@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/input/Key.h"
@@ -25,6 +26,8 @@ float WheelNotches();
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
 bool KeyReleased(Key key);
+/// What the keyboard typed in this frame, in UTF-8.
+const std::string& TypedText();
 /// True for one frame after the device's back button; on a desktop, after Escape is released.
 bool BackPressed();
 

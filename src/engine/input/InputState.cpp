@@ -11,6 +11,7 @@ void InputState::BeginFrame(float seconds) {
     keys.BeginFrame();
     buttons.BeginFrame();
     wheelNotches = 0;
+    typed.clear();
 
     const auto apply = [this](const auto& report) { return Apply(report); };
     while (!reports.empty() && std::visit(apply, reports.front())) reports.pop_front();
@@ -49,6 +50,11 @@ bool InputState::Apply(const FingerChange& change) {
     if (touches.ChangedPhase(change.id)) return false;
     if (change.down || touches.IsDown(change.id)) touches.Press(change.id, change.position);
     if (!change.down) touches.Lift(change.id);
+    return true;
+}
+
+bool InputState::Apply(const TextEntry& entry) {
+    typed += entry.text;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <string>
 #include <variant>
 
 #include "engine/input/Key.h"
@@ -29,8 +30,11 @@ public:
         Vec2 position;
         bool down;
     };
+    struct TextEntry {
+        std::string text;
+    };
     struct FocusLoss {};
-    using Report = std::variant<MouseMove, MouseClick, WheelTurn, KeyChange, FingerChange, FocusLoss>;
+    using Report = std::variant<MouseMove, MouseClick, WheelTurn, KeyChange, FingerChange, TextEntry, FocusLoss>;
 
     /// Keys or buttons, as they are now and as they were a frame ago.
     template <class Id>
@@ -61,6 +65,7 @@ public:
     Switches<MouseButton> buttons;
     Vec2 pointer{0};
     float wheelNotches = 0;
+    std::string typed;  ///< in this frame
 
 private:
     // Each answers false when the report has to wait.
@@ -69,6 +74,7 @@ private:
     bool Apply(const WheelTurn& turn);
     bool Apply(const KeyChange& change);
     bool Apply(const FingerChange& change);
+    bool Apply(const TextEntry& entry);
     bool Apply(const FocusLoss& loss);
 
     void FollowFirstFinger();

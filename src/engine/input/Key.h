@@ -1,6 +1,6 @@
 #pragma once
 
-/// The keys that the game and its developer tools react to.
+/// The keys that the game and its developer tools react to. Typed text comes apart from them, as `Input::TypedText`.
 enum class Key {
     Escape,
     Enter,
@@ -20,6 +20,11 @@ enum class Key {
     F2,
     F3,
     F4,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    L,
     Count
 };
 

@@ -15,6 +15,8 @@ void RawInput::TurnWheel(float notches) { Add(InputState::WheelTurn{notches}); }
 
 void RawInput::SetKey(Key key, bool down) { Add(InputState::KeyChange{key, down}); }
 
+void RawInput::TypeText(std::string_view text) { Add(InputState::TextEntry{std::string(text)}); }
+
 void RawInput::SetFinger(int id, Vec2 position, bool down) { Add(InputState::FingerChange{id, position, down}); }
 
 void RawInput::ReleaseAll() { Add(InputState::FocusLoss{}); }

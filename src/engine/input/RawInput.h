@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Math.h"
 #include "engine/input/Key.h"
 
@@ -12,6 +14,8 @@ void SetMouseButton(MouseButton button, bool down);
 /// Positive notches turn away from the player: zoom in, scroll up.
 void TurnWheel(float notches);
 void SetKey(Key key, bool down);
+/// Text that the keyboard typed, in UTF-8, as a text field takes it.
+void TypeText(std::string_view text);
 /// Puts down, moves or lifts the finger that the device calls `id`, which is not negative.
 void SetFinger(int id, Vec2 position, bool down);
 /// Cancels whatever is held, for when the window loses the focus and will miss the releases.

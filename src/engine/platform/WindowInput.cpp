@@ -28,6 +28,11 @@ constexpr std::pair<SDL_Scancode, Key> keys[] = {
     {SDL_SCANCODE_F2, Key::F2},
     {SDL_SCANCODE_F3, Key::F3},
     {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_L, Key::L},
 };
 
 void ForwardKey(const SDL_KeyboardEvent& event) {
@@ -58,6 +63,7 @@ void ForwardInput(const SDL_Event& event, const Window& window) {
         case SDL_MOUSEWHEEL: return RawInput::TurnWheel(event.wheel.preciseY);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return ForwardKey(event.key);
+        case SDL_TEXTINPUT: return RawInput::TypeText(event.text.text);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return ForwardFinger(event.tfinger, window);

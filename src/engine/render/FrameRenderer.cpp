@@ -6,6 +6,7 @@
 #include "engine/base/Heap.h"
 #include "engine/base/Screen.h"
 #include "engine/base/WorldState.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/DrawList.h"
@@ -259,6 +260,9 @@ void FrameRenderer::DrawOverlays(const DrawOrder& order) {
     const View view = WholeScreen();
     device->Begin(device->GetResources().SurfaceOf(*frame), view);
     DrawItems(view, order.Overlays(), false);
+    // The developer windows lie over everything.
+    DrawList list(*device, view);
+    ImmediateGui::Draw(list);
 }
 
 void FrameRenderer::Present() {

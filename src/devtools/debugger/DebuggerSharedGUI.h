@@ -1,0 +1,156 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/console/ArgumentParser.h"
+#include "engine/base/Color.h"
+#include "engine/gui/ImmediateGui.h"
+#include "engine/input/Key.h"
+
+namespace Quarvel::Vantle::Debugger {
+
+class GUIScrollWindowBase;
+
+/// The look that the debugger's windows share; a copy for each window.
+struct GUISkin {
+    float fontScale = 1;
+    Color windowColor{0.08f, 0.09f, 0.16f, 0.92f};
+    bool wordWrap = true;
+};
+
+/// The root's scene object, for the windows that commands add to it and remove; set by the running root.
+SceneObject* DebuggerRootObject();
+void SetDebuggerRootObject(SceneObject* object);
+
+/// The debugger windows' shared skin and their registry, and the show and hide commands of window components.
+class DebuggerSharedGUI {
+public:
+    static void SetSharedSkin(const GUISkin* skin);
+    static std::optional<GUISkin> GetSkinInstance();
+    /// The pointer in GUI coordinates: from the top left, y down.
+    static Vec2 MousePosition();
+    static void RegisterGUIWindow(GUIScrollWindowBase& window);
+    static void UnRegisterGUIWindow(GUIScrollWindowBase& window);
+    static bool IsPointInGUI(Vec2 point);
+
+    template <class T>
+    static bool IsVisible() {
+        SceneObject* root = DebuggerRootObject();
+        const Ref<T> component = root ? root->GetComponent<T>() : nullptr;
+        return component && component->IsEnabled();
+    }
+    template <class T>
+    static void Show() {
+        SceneObject* root = DebuggerRootObject();
+        if (!root) return;
+        if (const Ref<T> component = root->GetComponent<T>())
+            component->SetEnabled(true);
+        else
+            root->AddComponent<T>();
+    }
+    template <class T>
+    static void Hide() {
+        SceneObject* root = DebuggerRootObject();
+        if (!root) return;
+        if (const Ref<T> component = root->GetComponent<T>()) component->RemoveComponentNow();
+    }
+    /// Without words, or with neither "show" nor "hide", toggles.
+    template <class T>
+    static std::string CommandShowHide(const std::vector<std::string>& argv, const std::string& typeName) {
+        bool show = !IsVisible<T>();
+        if (argv.size() > 1) {
+            ArgumentParser parser;
+            parser.AddFlag("show");
+            parser.AddFlag("hide");
+            parser.ParseArgs(argv);
+            if (parser.GetFlag("show"))
+                show = true;
+            else if (parser.GetFlag("hide"))
+                show = false;
+        }
+        if (show)
+            Show<T>();
+        else
+            Hide<T>();
+        return typeName + (show ? " enabled" : " disabled");
+    }
+
+private:
+    static inline std::optional<GUISkin> _sharedSkin;
+    static inline std::vector<Ref<GUIScrollWindowBase>> _registeredWindows;
+};
+
+/// Which corners of the screen the fingers are in.
+enum class Corners {
+    None = 0,
+    BottomLeft = 1,
+    BottomRight = 2,
+    TopLeft = 4,
+    TopRight = 8,
+    Bottom = 3,
+    Left = 5,
+    Right = 10,
+    Top = 12,
+    All = 15
+};
+
+namespace GUIInput {
+/// True when every corner of the mask has a finger in its outer fifth of the screen.
+bool GetCornerTouch(Corners cornerMask);
+}  // namespace GUIInput
+
+/// Colours to and from hexadecimal text.
+namespace ColorConverter {
+/// The digit of 0 to 15; an empty text for anything else.
+std::string GetHex(int num);
+/// -1 for anything but "0" to "9" and "A" to "F".
+int HexToInt(char hexChar);
+std::string RGBToHex(const Color& color);
+/// "RRGGBB" or "RRGGBBAA"; a digit that is missing or not hexadecimal reads as 0.
+Color HexToRGB(std::string_view color);
+}  // namespace ColorConverter
+
+/// Base of every debugger window: its visibility, focus, rectangle and scrolling by drag.
+class GUIScrollWindowBase : public GuiComponent {
+public:
+    static constexpr float kScrollThreshold = 20.0f;
+
+    void SetVisible(bool b);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool visible() const { return _visible; }
+    const Rect& windowRect() const { return _windowRect; }
+    void RegisterWithSharedGUI() { DebuggerSharedGUI::RegisterGUIWindow(*this); }
+    void UnregisterFromSharedGUI() { DebuggerSharedGUI::UnRegisterGUIWindow(*this); }
+    std::optional<GUISkin> GetSharedSkin() const { return DebuggerSharedGUI::GetSkinInstance(); }
+    /// Inside the window: dragging anywhere scrolls it.
+    void ViewScroll();
+    /// A handle in the bottom-right corner that resizes the window; no window uses it.
+    void ResizeConsole();
+
+    Ref<SceneObject> blocker;
+
+protected:
+    /// The hidden gesture, run every frame: four corners at once, or the bottom-right corner held for 2 s.
+    void RunTouchGesture();
+    /// Begins the window at its rectangle; answers whether it is drawn.
+    bool BeginWindow(const char* title, int id);
+    void EndWindow();
+
+    Rect _windowRect;
+    bool _visible = false;
+    bool _focused = false;
+    bool _scrolling = false;
+    bool _resize = false;
+    Vec2 _origin{0};
+    Vec2 _scroll{0};
+
+    Key toggle = Key::F1;
+    bool _multiTouch = false;
+    bool _touchInputConsumed = false;
+    float _touchTime = 0;
+    std::optional<GUISkin> _skin;
+};
+
+}  // namespace Quarvel::Vantle::Debugger

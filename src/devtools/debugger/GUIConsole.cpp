@@ -1,0 +1,272 @@
+#include "devtools/debugger/GUIConsole.h"
+
+#include <imgui.h>
+
+#include "core/console/CommandPanel.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+REGISTER_TYPE(Quarvel::Vantle::Debugger::GUIConsole, Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIConsole");
+REGISTER_TYPE(Quarvel::Vantle::Debugger::GUIButtons, Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIButtons");
+
+namespace Quarvel::Vantle::Debugger {
+
+namespace {
+
+constexpr float panelWidth = 284;
+
+ImVec4 ToImGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+Ref<GUIConsole> FindConsole() {
+    SceneObject* root = DebuggerRootObject();
+    return root ? root->GetComponent<GUIConsole>() : nullptr;
+}
+
+Ref<GUIButtons> FindButtons() {
+    SceneObject* root = DebuggerRootObject();
+    return root ? root->GetComponent<GUIButtons>() : nullptr;
+}
+
+int OnLineEvent(ImGuiInputTextCallbackData* data) {
+    auto& line = *static_cast<std::pair<ICommandLine*, CommandLineDrawer::State*>*>(data->UserData);
+    CommandLineDrawer::State& state = *line.second;
+    state.input.assign(data->Buf, data->BufTextLen);
+    Key key = Key::Count;
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackCompletion) key = Key::Tab;
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackHistory)
+        key = data->EventKey == ImGuiKey_UpArrow ? Key::Up : Key::Down;
+    if (key == Key::Count) return 0;
+    const std::string before = state.input;
+    CommandLineDrawer::HandleKey(*line.first, key, state);
+    if (state.input != before) {
+        data->DeleteChars(0, data->BufTextLen);
+        data->InsertChars(0, state.input.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+void GUIConsole::Describe(TypeBuilder<GUIConsole>& type) { type.Field("_multiTouch", &GUIConsole::_multiTouch); }
+
+void GUIConsole::SetInput(const std::string& text) {
+    _line.input = text;
+    _line.autoComplete = false;
+    _snapToLatest = true;
+}
+
+std::string GUIConsole::CommandClear(const std::vector<std::string>&) {
+    _console->Clear();
+    return "Cleared console GUI";
+}
+
+std::string GUIConsole::CommandToggleInfo(const std::vector<std::string>&) {
+    _console->Toggle(ConsoleEventType::Info);
+    return {};
+}
+
+std::string GUIConsole::CommandToggleWarning(const std::vector<std::string>&) {
+    _console->Toggle(ConsoleEventType::Warning);
+    return {};
+}
+
+std::string GUIConsole::CommandToggleError(const std::vector<std::string>&) {
+    _console->Toggle(ConsoleEventType::Error);
+    return {};
+}
+
+std::string GUIConsole::CommandToggleException(const std::vector<std::string>&) {
+    _console->Toggle(ConsoleEventType::Exception);
+    return {};
+}
+
+void GUIConsole::OnWake() {
+    CommandPanel::RegisterButton("Clear", "console.clear");
+    CommandPanel::RegisterButton("Filter/Info", "toggle.info");
+    CommandPanel::RegisterButton("Filter/Warning", "toggle.warning");
+    CommandPanel::RegisterButton("Filter/Error", "toggle.error");
+    CommandPanel::RegisterButton("Filter/Exception", "toggle.exception");
+    CLI::RegisterCommand(
+        "console.close",
+        [](const std::vector<std::string>&) {
+            if (const Ref<GUIConsole> console = FindConsole()) console->Hide();
+            if (const Ref<GUIButtons> buttons = FindButtons()) buttons->Hide();
+            return std::string("Closed GUIs");
+        },
+        "Closes the console GUI");
+    CommandPanel::RegisterButton("close", "console.close");
+    RegisterWithSharedGUI();
+    if (!_skin) _skin = GetSharedSkin();
+    _commandLine = std::make_unique<LocalCommandLine>();
+    _console = std::make_unique<Console>();
+    VantleConsoleAppender::SetConsole(_console.get());
+}
+
+void GUIConsole::OnDestroy() {
+    CommandPanel::UnregisterButton("Clear");
+    UnregisterFromSharedGUI();
+    if (VantleConsoleAppender::CurrentConsole() == _console.get()) VantleConsoleAppender::SetConsole(nullptr);
+}
+
+void GUIConsole::OnFrame() {
+    RunTouchGesture();
+    if (Input::KeyPressed(toggle)) {
+        SetVisible(!visible());
+        if (visible()) _focusLine = true;
+    }
+}
+
+void GUIConsole::UpdateRect() {
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    _windowRect = w < h ? Rect{0, 0.35f * h, w, 0.65f * h} : Rect{0, 0, w - panelWidth, h};
+}
+
+void GUIConsole::OnGUI() {
+    if (!visible()) {
+        _focused = false;
+        return;
+    }
+    UpdateRect();
+    if (ImGui::IsMouseClicked(0)) _focused = _windowRect.Contains(DebuggerSharedGUI::MousePosition());
+    if (BeginWindow(Object().Name().c_str(), kConsoleWindowID)) DrawContents();
+    EndWindow();
+}
+
+void GUIConsole::DrawContents() {
+    const float lineHeight = ImGui::GetFrameHeightWithSpacing() + 8;
+    ImGui::BeginChild("events", {0, -lineHeight}, false, ImGuiWindowFlags_HorizontalScrollbar);
+    if (ImGui::GetIO().MouseWheel != 0 && ImGui::IsWindowHovered()) _snapToLatest = false;
+    ViewScroll();
+    if (_scrolling) _snapToLatest = false;
+    DrawEvents();
+    if (_snapToLatest) ImGui::SetScrollHereY(1);
+    ImGui::EndChild();
+    DrawCommandLine();
+}
+
+void GUIConsole::DrawEvents() {
+    if (ImGui::GetIO().KeyCtrl && ImGui::IsKeyPressed(static_cast<int>(Key::L))) _console->Clear();
+    ImGuiListClipper clipper;
+    std::vector<ConsoleEvent*> shown;
+    for (ConsoleEvent& event : _console->Events())
+        if (_console->Shows(event.Type())) shown.push_back(&event);
+    for (ConsoleEvent& event : _console->Events())
+        if (!_console->Shows(event.Type())) event.SetShowStackTrace(false);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ConsoleEvent& event = *shown[i];
+        ImGui::PushID(static_cast<int>(i));
+        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ConsoleEventTypeExtenstions::GetColor(event.Type())));
+        const std::string prefix = ConsoleEventTypeExtenstions::GetPrefix(event.Type());
+        const bool full = ConsoleEventTypeExtenstions::CanShowStackTrace(event.Type()) && event.ShowStackTrace();
+        const std::string text = fmt::format("{0} {1}", prefix, full ? event.Message() : event.MessageShort());
+        if (_wrapContent)
+            ImGui::TextWrapped("%s", text.c_str());
+        else
+            ImGui::TextUnformatted(text.c_str());
+        if (!event.StackTrace().empty() && ImGui::IsItemClicked()) event.SetShowStackTrace(!event.ShowStackTrace());
+        if (full) {
+            ImGui::Indent(20);
+            ImGui::TextWrapped("%s", event.StackTrace().c_str());
+            ImGui::Unindent(20);
+        }
+        ImGui::PopStyleColor();
+        ImGui::PopID();
+    }
+    _scrollHeight = std::max(0.0f, ImGui::GetCursorPosY() - _windowRect.height);
+}
+
+void GUIConsole::DrawCommandLine() {
+    if (ImGui::IsKeyPressed(static_cast<int>(Key::Escape)) && ImGui::IsWindowFocused(ImGuiFocusedFlags_ChildWindows))
+        CommandLineDrawer::HandleKey(*_commandLine, Key::Escape, _line);
+    std::pair<ICommandLine*, CommandLineDrawer::State*> line(_commandLine.get(), &_line);
+    char buffer[1024];
+    const std::size_t length = std::min(_line.input.size(), sizeof buffer - 1);
+    std::memcpy(buffer, _line.input.data(), length);
+    buffer[length] = '\0';
+    if (_focusLine ||
+        (_focused && _windowRect.Contains(DebuggerSharedGUI::MousePosition()) && ImGui::IsMouseClicked(0)))
+        ImGui::SetKeyboardFocusHere();
+    _focusLine = false;
+    ImGui::SetNextItemWidth(-1);
+    const std::string before = _line.input;
+    const bool entered =
+        ImGui::InputText(CommandLineDrawer::kTextFieldName, buffer, sizeof buffer,
+                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCompletion |
+                             ImGuiInputTextFlags_CallbackHistory,
+                         &OnLineEvent, &line);
+    _line.input = buffer;
+    if (_line.input != before) {
+        _line.autoComplete = false;
+        _snapToLatest = true;
+    }
+    if (entered) {
+        CommandLineDrawer::HandleKey(*_commandLine, Key::Enter, _line);
+        _snapToLatest = true;
+        _focusLine = true;
+    }
+}
+
+void GUIButtons::Describe(TypeBuilder<GUIButtons>& type) { type.Field("_multiTouch", &GUIButtons::_multiTouch); }
+
+void GUIButtons::OnWake() {
+    RegisterWithSharedGUI();
+    if (!_skin) _skin = GetSharedSkin();
+}
+
+void GUIButtons::OnStart() {
+    if (!_skin) _skin = GUISkin{};
+    _commandLine = std::make_unique<LocalCommandLine>();
+}
+
+void GUIButtons::OnDestroy() { UnregisterFromSharedGUI(); }
+
+void GUIButtons::OnFrame() {
+    RunTouchGesture();
+    if (Input::KeyPressed(toggle)) SetVisible(!visible());
+}
+
+void GUIButtons::UpdateRect() {
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    _windowRect = w < h ? Rect{0, 0, w, 0.35f * h} : Rect{w - panelWidth, 0, panelWidth, h};
+}
+
+void GUIButtons::OnGUI() {
+    if (!visible()) {
+        _focused = false;
+        return;
+    }
+    UpdateRect();
+    if (ImGui::IsMouseClicked(0)) _focused = _windowRect.Contains(DebuggerSharedGUI::MousePosition());
+    if (BeginWindow("Buttons", kButtonWindowID)) {
+        ViewScroll();
+        // The group is looked up by its path on every pass: a button's command may have removed it.
+        CommandPanel::Group* group = CommandPanel::FindGroup(_group);
+        if (!group) group = &CommandPanel::GetRoot();
+        _group = group->path();
+        const float height = 0.1f * static_cast<float>(Screen::Height());
+        const float width = ImGui::GetContentRegionAvail().x;
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.2f, 0.2f, 0.3f, 1));
+        ImGui::TextUnformatted(_group.c_str());
+        ImGui::PopStyleColor();
+        ImGui::Separator();
+        std::string chosen, command;
+        if (group->Parent() && ImGui::Button("..", {width, height})) chosen = group->Parent()->path();
+        ImGui::PushStyleColor(ImGuiCol_Button,
+                              ToImGui(ColorConverter::HexToRGB("89AFFF") * Color(0.6f, 0.6f, 0.6f, 1)));
+        for (const auto& child : group->Children())
+            if (ImGui::Button(child->name.c_str(), {width, height})) chosen = child->path();
+        ImGui::PopStyleColor();
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.2f, 0.55f, 0.25f, 1));
+        for (const auto& [label, text] : group->Commands())
+            if (ImGui::Button(label.c_str(), {width, height})) command = text;
+        ImGui::PopStyleColor();
+        if (!chosen.empty()) _group = chosen;
+        if (!command.empty()) {
+            _commandLine->Execute(command);
+            if (const Ref<GUIConsole> console = FindConsole()) console->SetSnapToLatest(true);
+        }
+    }
+    EndWindow();
+}
+
+}  // namespace Quarvel::Vantle::Debugger

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "devtools/debugger/CommandLine.h"
+#include "devtools/debugger/Console.h"
+#include "devtools/debugger/DebuggerSharedGUI.h"
+
+namespace Quarvel::Vantle::Debugger {
+
+/// The console window: the console's lines above the command line, beside the command panel.
+class GUIConsole : public GUIScrollWindowBase {
+public:
+    static void Describe(TypeBuilder<GUIConsole>& type);
+    static constexpr int kConsoleWindowID = 0;
+
+    bool isVisible() const { return visible(); }
+    bool SnapToLatest() const { return _snapToLatest; }
+    void SetSnapToLatest(bool snap) { _snapToLatest = snap; }
+    bool WrapContent() const { return _wrapContent; }
+    void SetWrapContent(bool wrap) { _wrapContent = wrap; }
+    void SetInput(const std::string& text);
+    const std::string& Input() const { return _line.input; }
+    Console& GetConsole() { return *_console; }
+
+    std::string CommandClear(const std::vector<std::string>& argv);
+    std::string CommandToggleInfo(const std::vector<std::string>& argv);
+    std::string CommandToggleWarning(const std::vector<std::string>& argv);
+    std::string CommandToggleError(const std::vector<std::string>& argv);
+    std::string CommandToggleException(const std::vector<std::string>& argv);
+
+    void OnGUI() override;
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+    void UpdateRect();
+    void DrawContents();
+    void DrawEvents();
+    void DrawCommandLine();
+
+    bool _snapToLatest = true;
+    CommandLineDrawer::State _line;
+    bool _wrapContent = true;
+    float _scrollHeight = 0;
+    bool _focusLine = false;
+    std::unique_ptr<Console> _console;
+    std::unique_ptr<LocalCommandLine> _commandLine;
+};
+
+/// The command panel: one group of the button tree at a time, at the right edge of the screen.
+class GUIButtons : public GUIScrollWindowBase {
+public:
+    static void Describe(TypeBuilder<GUIButtons>& type);
+    static constexpr int kButtonWindowID = 1;
+
+    /// The path of the group shown.
+    const std::string& GroupPath() const { return _group; }
+    void OnGUI() override;
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+    void UpdateRect();
+
+    std::unique_ptr<LocalCommandLine> _commandLine;
+    std::string _group;
+};
+
+}  // namespace Quarvel::Vantle::Debugger
