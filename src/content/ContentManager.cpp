@@ -3,6 +3,10 @@
 #include <limits>
 
 #include "config/BuildInfoContent.h"
+#include "config/GameConstants.h"
+#include "content/UIAssetBundleDebug.h"
+#include "core/console/CLIAttributes.h"
+#include "core/console/CommandPanel.h"
 #include "engine/assets/Preferences.h"
 
 namespace Quarvel::ContentManager {
@@ -33,7 +37,39 @@ void ContentManager::SetLogLevel(LogLevel level) {
     logger.Log("Log level set to [{0}]", EnumName(level));
 }
 
-void ContentManager::OnSingletonAwake() { SetLogLevel(static_cast<LogLevel>(Preferences::GetInt(kLogLevelKey))); }
+namespace {
+
+const Vantle::Debugger::CLICommandAttribute setLogLevel(
+    "contentmanager.setloglevel", "Sets the global log level (0=all 1=trace, 2=debug, 3=warn, 4=error 5=none)",
+    &ContentManager::SetLogLevelCommand);
+const Vantle::Debugger::CommandButtonAttribute logAll("ContentManager/Logging/All",
+                                                      "contentmanager.setloglevel level=0");
+const Vantle::Debugger::CommandButtonAttribute logTrace("ContentManager/Logging/Trace",
+                                                        "contentmanager.setloglevel level=1");
+const Vantle::Debugger::CommandButtonAttribute logDebug("ContentManager/Logging/Debug",
+                                                        "contentmanager.setloglevel level=2");
+const Vantle::Debugger::CommandButtonAttribute logWarn("ContentManager/Logging/Warn",
+                                                       "contentmanager.setloglevel level=3");
+const Vantle::Debugger::CommandButtonAttribute logError("ContentManager/Logging/Error",
+                                                        "contentmanager.setloglevel level=4");
+const Vantle::Debugger::CommandButtonAttribute logNone("ContentManager/Logging/None",
+                                                       "contentmanager.setloglevel level=5");
+
+}  // namespace
+
+std::string ContentManager::SetLogLevelCommand(const std::vector<std::string>& argv) {
+    Vantle::Debugger::ArgumentParser parser;
+    parser.AddArgument("level");
+    if (!parser.ParseArgs(argv)) return fmt::format("CMD ParseError=[{0}]", parser.ParseError());
+    const auto level = static_cast<LogLevel>(parser.GetVal<int>("level"));
+    SetLogLevel(level);
+    return fmt::format("ContentManager log level set to [{0}]", EnumName(level));
+}
+
+void ContentManager::OnSingletonAwake() {
+    SetLogLevel(static_cast<LogLevel>(Preferences::GetInt(kLogLevelKey)));
+    if (!GameConstants::IsProduction()) Object().AddComponent<UIAssetBundleDebug>();
+}
 
 TaskEnumerator ContentManager::Init(std::vector<ContentServiceInfo> services, bool updateManifestOnInit,
                                     std::vector<std::string> deviceRequirementList) {

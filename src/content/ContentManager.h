@@ -25,6 +25,8 @@ public:
     static LogLevel GetLogLevel() { return logger.level; }
     /// This build keeps the content log silent, whatever level is asked for.
     static void SetLogLevel(LogLevel level);
+    /// The console's "contentmanager.setloglevel level=N".
+    static std::string SetLogLevelCommand(const std::vector<std::string>& argv);
 
     TaskEnumerator Init(std::vector<ContentServiceInfo> services, bool updateManifestOnInit,
                         std::vector<std::string> deviceRequirementList);

@@ -1,5 +1,9 @@
+#include "config/BuildInfo.h"
 #include "config/BuildInfoStore.h"
 #include "config/GameConstants.h"
+#include "config/UIVersion.h"
+#include "content/ContentManager.h"
+#include "content/UIAssetBundleDebug.h"
 #include "core/console/CLI.h"
 #include "core/console/CommandPanel.h"
 #include "devtools/debugger/CommandLine.h"
@@ -258,16 +262,50 @@ TEST_F(DebuggerTest, TheFrameRateAndBuildCommandsAnswer) {
                 Contains(std::pair<std::string, std::string>("Unlock", "Application.targetframerate")));
 }
 
+TEST_F(DebuggerTest, TheVersionLabelTogglesByCommandAndStaysAlone) {
+    using Quarvel::Vantle::BuildTools::UIVersion;
+    UIVersion* label = UIVersion::Instance();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Label(), BuildInfo::AppFullLabel());
+    EXPECT_THAT(Run("app.gui.version on"), Contains("[CMD-OUT] UIVersion GUI is now enabled"));
+    EXPECT_THAT(Run("app.gui.version on off"), Contains("[CMD-OUT] UIVersion GUI is now enabled"));
+    EXPECT_THAT(Run("app.gui.version"), Contains("[CMD-OUT] UIVersion GUI is now disabled"));
+    EXPECT_FALSE(label->IsEnabled());
+    EXPECT_THAT(Run("app.gui.version off;app.gui.version"), Contains("[CMD-OUT] UIVersion GUI is now enabled"));
+    const Ref<UIVersion> second = SceneObject::Create("Another")->AddComponent<UIVersion>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(UIVersion::Instance(), label);
+    ASSERT_TRUE(CommandPanel::FindGroup("/root/App/GUI/Version"));
+}
+
+TEST_F(DebuggerTest, TheContentLogLevelCommandAnswersWithTheLevelAsked) {
+    using Quarvel::ContentManager::ContentManager;
+    ContentManager::Instance();
+    EXPECT_THAT(Run("contentmanager.setloglevel level=2"),
+                Contains("[CMD-OUT] ContentManager log level set to [Debug]"));
+    EXPECT_EQ(ContentManager::GetLogLevel(), Quarvel::ContentManager::LogLevel::None);
+    EXPECT_THAT(Run("contentmanager.setloglevel level=x"), Contains("[CMD-OUT] ContentManager log level set to [All]"));
+    TakeErrors();
+    EXPECT_THAT(Run("contentmanager.setloglevel level"),
+                Contains(HasSubstr("[CMD-OUT] CMD ParseError=[***** There were errors while parsing *****")));
+    EXPECT_THAT(CommandPanel::FindGroup("/root/ContentManager/Logging")->Commands(),
+                Contains(std::pair<std::string, std::string>("None", "contentmanager.setloglevel level=5")));
+}
+
 class ProductionDebuggerTest : public WorldTest {};
 
 TEST_F(ProductionDebuggerTest, AProductionBuildKeepsNoDebugger) {
     BuildInfo::UpdateData(R"({"client.vantle.app.BuildConfiguration": "Release"})");
     ASSERT_TRUE(GameConstants::IsProduction());
     InstallDebugger();
+    Quarvel::ContentManager::ContentManager::Instance();
     Step();
     EXPECT_EQ(DebuggerRootObject(), nullptr);
     EXPECT_EQ(Debugger::Instance(), nullptr);
     EXPECT_TRUE(FindComponents<GUIConsole>(Search::IncludeInactive).empty());
+    EXPECT_EQ(Quarvel::Vantle::BuildTools::UIVersion::Instance(), nullptr);
+    EXPECT_TRUE(FindComponents<Quarvel::ContentManager::UIAssetBundleDebug>(Search::IncludeInactive).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devtools/debugger/Debugger.h"
 
 #include "config/GameConstants.h"
+#include "config/UIVersion.h"
 #include "core/console/CLI.h"
 #include "core/console/CommandPanel.h"
 #include "devtools/debugger/GUIConsole.h"
@@ -44,6 +45,7 @@ void InstallDebugger() {
     if (!root) return;
     root->AddComponent<GUIButtons>();
     root->AddComponent<GUIConsole>();
+    BuildTools::UIVersion::InitializeUIVersion();
 }
 
 }  // namespace Quarvel::Vantle::Debugger
