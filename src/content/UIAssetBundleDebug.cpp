@@ -61,7 +61,8 @@ bool UIAssetBundleDebug::Compose() {
 
 void UIAssetBundleDebug::OnGUI() {
     if (!ContentManager::Exists() || !Compose()) return;
-    ImGui::SetNextWindowPos({4, 4});
+    // Centred along the top, clear of the frame-rate graph on the left and the counter on the right.
+    ImGui::SetNextWindowPos({static_cast<float>(Screen::Width()) / 2, 4}, ImGuiCond_Always, {0.5f, 0});
     ImGui::SetNextWindowBgAlpha(0.55f);
     ImGui::Begin("###bundles", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
