@@ -171,6 +171,8 @@ public:
     int Stars() const { return stars; }
     /// Waits for the beauty meter if that is locked.
     void CalculateCurrentRoomBeauty();
+    /// What a development build's debug menu adds to a room's beauty, by room scene; none elsewhere.
+    static inline std::function<int(const std::string& scene)> debugBeautyOffset;
     static int CalculateBuildingsBeauty(const BuildingEntryList& buildings);
     int CalculateRoomStars(std::string_view sceneName, int roomBeauty) const;
     int GetBeautyToUnlockStarForRoom(int roomNumber, int star) const;

@@ -12,6 +12,7 @@
 #include "devtools/debugger/ModuleManager.h"
 #include "devtools/debugger/fps/FPSLog.h"
 #include "devtools/debugger/fps/GUIFPS.h"
+#include "devtools/tools/DebugMenu.h"
 #include "engine/assets/Paths.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/input/RawInput.h"
@@ -293,6 +294,14 @@ TEST_F(DebuggerTest, TheContentLogLevelCommandAnswersWithTheLevelAsked) {
                 Contains(std::pair<std::string, std::string>("None", "contentmanager.setloglevel level=5")));
 }
 
+TEST_F(DebuggerTest, ANotificationDelayThatIsNotANumberSchedulesNothing) {
+    const Ref<DebugMenu> menu = Spawn<DebugMenu>("DebugMenu");
+    menu->_localNotificationDelay = "soon";
+    menu->TestLocalNotification();
+    EXPECT_TRUE(RecordingDevice::Current().notifications.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[DebugMenu] The delay 'soon' is not a whole number of seconds"));
+}
+
 class ProductionDebuggerTest : public WorldTest {};
 
 TEST_F(ProductionDebuggerTest, AProductionBuildKeepsNoDebugger) {
@@ -305,6 +314,10 @@ TEST_F(ProductionDebuggerTest, AProductionBuildKeepsNoDebugger) {
     EXPECT_EQ(Debugger::Instance(), nullptr);
     EXPECT_TRUE(FindComponents<GUIConsole>(Search::IncludeInactive).empty());
     EXPECT_EQ(Quarvel::Vantle::BuildTools::UIVersion::Instance(), nullptr);
+    // The menu takes itself off at the end of the frame it wakes in.
+    const Ref<DebugMenu> menu = Spawn<DebugMenu>("DebugMenu");
+    Step();
+    EXPECT_FALSE(menu);
     EXPECT_TRUE(FindComponents<Quarvel::ContentManager::UIAssetBundleDebug>(Search::IncludeInactive).empty());
 }
 

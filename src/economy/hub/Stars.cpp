@@ -1,3 +1,4 @@
+#include "config/GameConstants.h"
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
@@ -73,6 +74,7 @@ void GameManager::CalculateCurrentRoomBeautyHelper() {
         if (!createdBuildings.list[position].building) Log::Info("Missing building #{}", position);
     }
     beauty = CalculateBuildingsBeauty(createdBuildings);
+    if (debugBeautyOffset && !GameConstants::IsProduction()) beauty += debugBeautyOffset(lastCastleScene);
     stars = CalculateRoomStars(lastCastleScene, beauty);
 
     RoomData& room = roomSelection->roomsData[lastCastleScene];

@@ -1,0 +1,540 @@
+#include "devtools/tools/DebugMenu.h"
+
+#include <imgui.h>
+
+#include "board/goals/AbstractLoseCondition.h"
+#include "board/goals/ScoreSystem.h"
+#include "board/goals/WinConditionList.h"
+#include "board/moves/BoardShuffleController.h"
+#include "board/spawning/RuleEntry.h"
+#include "board/tiles/NormalTile.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "board/view/Match3BoardRenderer.h"
+#include "config/GameConstants.h"
+#include "config/TutorialId.h"
+#include "data/ConfigManager.h"
+#include "economy/lives/LivesSystem.h"
+#include "economy/time/TimeManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/Preferences.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Light.h"
+#include "localisation/QuillaryLocalizationManager.h"
+#include "rooms/RoomManager.h"
+#include "rooms/characters/CharacterManager.h"
+#include "save/SaveManager.h"
+
+REGISTER_TYPE(DebugMenu, GuiComponent);
+REGISTER_TYPE(DebugUI, Component);
+
+namespace {
+
+using Bucket = GameManager::LevelBucket;
+
+/// The tile dropdown: the option's text and the class it places, by name so that a family not in this build is none.
+struct TileOption {
+    const char* text;
+    const char* className;
+};
+constexpr TileOption tileOptions[] = {
+    {"Don't modify tiles", nullptr},
+    {"Normal tile", "NormalTile"},
+    {"Bomb Tile", "BombTile"},
+    {"Row Destroy Tile", "RowDestroyTile"},
+    {"Column Destroy Tile", "ColumnDestroyTile"},
+    {"Color Bomb Tile", "ColorBombTile"},
+    {"Mirror Tile", "SunTile"},
+    {"Vine Tile", "FreezerTile"},
+    {"Destroy Tile", nullptr},
+    {"Pumbrel's Boat (No colour)", "WaveTile"},
+    {"Ghost", "ColorEaterTile"},
+    {"Cakes (No colour)", "LeavesSpawnerTile"},
+    {"Cloud (No colour)", "CloudTile"},
+    {"Holiday Ornament", "ChristmasBallTile"},
+    {"Balloon", "BalloonTile"},
+    {"Fireworks", "FireworksWheelTile"},
+    {"Cauldron (No colour)", "BucketTile"},
+};
+constexpr int destroyOption = 8;
+/// Those that take the chosen colour; the rest are placed without one.
+constexpr std::string_view colouredTiles[] = {"NormalTile", "ColorEaterTile", "ChristmasBallTile", "FireworksWheelTile",
+                                              "BombTile",   "RowDestroyTile", "ColumnDestroyTile"};
+
+constexpr ImGuiWindowFlags menuFlags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+
+int RoomNumber(const std::string& scene) {
+    const std::vector<std::string>& scenes = GameManager::Instance()->Rooms().Scenes();
+    const auto found = std::ranges::find(scenes, scene);
+    return found == scenes.end() ? 0 : static_cast<int>(found - scenes.begin()) + 1;
+}
+
+}  // namespace
+
+void DebugMenu::Describe(TypeBuilder<DebugMenu>& type) {
+    type.Field("_holdTime", &DebugMenu::_holdTime)
+        .Field("_debugScenes", &DebugMenu::_debugScenes)
+        .Method("WinLevel", &DebugMenu::WinLevel)
+        .Method("LoseLevel", &DebugMenu::LoseLevel)
+        .Method("Warp", &DebugMenu::Warp)
+        .Method("ToggleFutureLevels", &DebugMenu::ToggleFutureLevels)
+        .Method("ToggleBrimoraLevels", &DebugMenu::ToggleBrimoraLevels)
+        .Method("ToggleBucketLevel", &DebugMenu::ToggleBucketLevel)
+        .Method("Show", &DebugMenu::Show);
+}
+
+void DebugMenu::OnWake() {
+    if (GameConstants::IsProduction()) {
+        RemoveComponent();
+        return;
+    }
+    Object().KeepAcrossScenes();
+    NormalTile::OnTileTap.Subscribe(this, [this](NormalTile& tile) { OnTileTap(tile); });
+}
+
+void DebugMenu::OnStart() { StartOffsets(); }
+
+void DebugMenu::StartOffsets() {
+    ScenesDebugBeautyPointOffset.clear();
+    if (!GameManager::Exists()) return;
+    for (const std::string& scene : GameManager::Instance()->Rooms().Scenes()) ScenesDebugBeautyPointOffset[scene] = 0;
+    GameManager::debugBeautyOffset = [](const std::string& scene) {
+        const auto offset = ScenesDebugBeautyPointOffset.find(scene);
+        return offset == ScenesDebugBeautyPointOffset.end() ? 0 : offset->second;
+    };
+}
+
+void DebugMenu::OnDestroy() {
+    NormalTile::OnTileTap.UnsubscribeAll(this);
+    GameManager::debugBeautyOffset = nullptr;
+}
+
+void DebugMenu::OnFrame() {
+    if (_isShown) return;
+    if (Input::TouchCount() != 4) {
+        _touchTime = 0;
+        return;
+    }
+    int down = 0;
+    for (const Touch& touch : Input::Touches()) down += touch.IsDown() ? 1 : 0;
+    if (down != 4) {
+        _touchTime = 0;
+        return;
+    }
+    _touchTime += Time::UnscaledDelta();
+    if (_touchTime > _holdTime) {
+        Show(true);
+        _touchTime = 0;
+    }
+}
+
+void DebugMenu::Show(bool show) {
+    _isShown = show;
+    Time::SetScale(show ? 0 : 1);
+    if (show && !Match3BoardRenderer::Instance()) PrepareCastle();
+}
+
+void DebugMenu::PrepareCastle() {
+    if (!GameManager::Exists()) return;
+    GameManager& game = *GameManager::Instance();
+    // The menu may start before the player state: the rooms are known by the time it opens.
+    if (ScenesDebugBeautyPointOffset.empty()) StartOffsets();
+    if (_debugScenes.empty()) _debugScenes = game.Rooms().Scenes();
+    SetCastleDebugTabActive(0);
+    _coins = game.Coins();
+    _coinsText = fmt::format("Coins: {0}", _coins);
+    _levelMax = Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS")).value_or(0) + 1;
+    if (!Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS"))) _levelMax = 1;
+    _level = game.Level();
+    _levelText = fmt::format("Level: {0}", _level);
+    _crystals = game.HardCurrency();
+    _crystalsText = fmt::format("Crystals: {0}", _crystals);
+    _lives = LivesSystem::HandlerInstance()->GetLives();
+    _livesText = fmt::format("Lives: {0}", _lives);
+    const std::string& room = game.LastCastleScene();
+    _beauty = ScenesDebugBeautyPointOffset[room];
+    const int number = RoomNumber(room);
+    _beautyMax = number == 0 ? 0 : game.GetBeautyToUnlockStarForRoom(number, 3);
+    _beautyText = fmt::format("BeautyPoints: {0}", _beauty);
+    updatingScenes = true;
+    _sceneOption = -1;
+    for (std::size_t i = 0; i < _debugScenes.size(); ++i)
+        if (Scenes::IsLoaded(_debugScenes[i])) {
+            _sceneOption = static_cast<int>(i);
+            break;
+        }
+    updatingScenes = false;
+    _localizationPrefix = QuillaryLocalizationManager::Exists() &&
+                          QuillaryLocalizationManager::Instance()->FilesManager().PrefixLocalizedString();
+    const Ref<RoomManager> rooms = FindComponent<RoomManager>();
+    _hudUI = rooms ? Ref<SceneObject>(rooms->Object()) : nullptr;
+    _hudHidden = !rooms;
+    UpdateWarpValues();
+    UpdateBucketToggleButtons();
+    _lightButtonText = "Get Light List";
+}
+
+void DebugMenu::SetCastleDebugTabActive(int tab) { _activeTab = std::clamp(tab, 0, 2); }
+
+void DebugMenu::SetCoinsValue(float value) {
+    GameManager::Instance()->SetDebugCoins(static_cast<int>(value));
+    _coins = GameManager::Instance()->Coins();
+    _coinsText = fmt::format("Coins: {0}", _coins);
+}
+
+void DebugMenu::SetCrystalsValue(float value) {
+    GameManager::Instance()->SetDebugHardCurrency(static_cast<int>(value));
+    _crystals = GameManager::Instance()->HardCurrency();
+    _crystalsText = fmt::format("Crystals: {0}", _crystals);
+}
+
+void DebugMenu::SetPlayerLevel(float value) {
+    GameManager& game = *GameManager::Instance();
+    game.SetLevel(static_cast<int>(value));
+    _level = game.Level();
+    _levelText = fmt::format("Level: {0}", _level);
+    game.UpdateCurrentLevelData();
+}
+
+void DebugMenu::SetPlayerLives(float value) {
+    LivesSystem::HandlerInstance()->SetLives(static_cast<int>(value));
+    _lives = LivesSystem::HandlerInstance()->GetLives();
+    _livesText = fmt::format("Lives: {0}", _lives);
+}
+
+void DebugMenu::SetBeautyPointOffset(float value) {
+    GameManager& game = *GameManager::Instance();
+    _beauty = static_cast<int>(value);
+    ScenesDebugBeautyPointOffset[game.LastCastleScene()] = _beauty;
+    _beautyText = fmt::format("BeautyPoints: {0}", _beauty);
+    game.CalculateCurrentRoomBeauty();
+}
+
+void DebugMenu::UpdateWarpValues() {
+    const int warp = TimeManager::Instance()->TimeWarp();
+    SetWarpSliders(warp / 86400, warp % 86400 / 3600);
+}
+
+void DebugMenu::SetWarpSliders(int days, int hours) {
+    _warpDays = days;
+    _warpHours = hours;
+    WarpHoursSliderChanged();
+    WarpDaysSliderChanged();
+}
+
+void DebugMenu::WarpHoursSliderChanged() { _timeWarpHoursText = fmt::format("Warp hours: {0}", _warpHours); }
+
+void DebugMenu::WarpDaysSliderChanged() { _timeWarpDaysText = fmt::format("Warp days: {0}", _warpDays); }
+
+void DebugMenu::Warp() { TimeManager::Instance()->SetTimeWarp(_warpDays * 86400 + _warpHours * 3600); }
+
+void DebugMenu::OnSceneSelected(int option) {
+    if (updatingScenes) return;
+    _sceneOption = option;
+    GameManager& game = *GameManager::Instance();
+    if (option >= 0 && option < static_cast<int>(_debugScenes.size())) game.LoadCastleScene(_debugScenes[option]);
+    _beauty = ScenesDebugBeautyPointOffset[game.LastCastleScene()];
+    _beautyMax = option >= 0 ? game.GetBeautyToUnlockStarForRoom(option + 1, 3) : 0;
+}
+
+void DebugMenu::RebuildLevels() { GameManager::Instance()->UpdateCurrentLevelData(); }
+
+void DebugMenu::ToggleFutureLevels() {
+    GameManager& game = *GameManager::Instance();
+    game.SetCurrentLevelBucket(game.CurrentLevelBucket() == Bucket::Current ? Bucket::Future : Bucket::Current);
+    RebuildLevels();
+    UpdateBucketToggleButtons();
+}
+
+void DebugMenu::ToggleBucketLevel(int bucket) {
+    GameManager& game = *GameManager::Instance();
+    const Bucket chosen = bucket == 2   ? Bucket::Bucket2
+                          : bucket == 3 ? Bucket::Bucket3
+                          : bucket == 4 ? Bucket::Bucket4
+                                        : Bucket::Bucket1;
+    if (chosen != game.CurrentLevelBucket()) {
+        game.SetCurrentLevelBucket(chosen);
+        RebuildLevels();
+    }
+    UpdateBucketToggleButtons();
+}
+
+void DebugMenu::ToggleBrimoraLevels() {
+    GameManager::Instance()->SetCurrentLevelBucket(Bucket::Brimora);
+    RebuildLevels();
+    UpdateBucketToggleButtons();
+}
+
+void DebugMenu::UpdateBucketToggleButtons() {
+    const Bucket bucket = GameManager::Instance()->CurrentLevelBucket();
+    _bucketTexts = {"Bucket one", "Bucket two", "Bucket three", "Bucket four", "Brimora Levels"};
+    _futureLevelsText = bucket == Bucket::Future ? "Future Levels" : "Current Levels";
+    if (bucket == Bucket::Current || bucket == Bucket::Future) _futureLevelsText = "(ACTIVE) " + _futureLevelsText;
+    if (bucket == Bucket::Brimora) _bucketTexts[4] = "(ACTIVE) Brimora Levels";
+    if (bucket >= Bucket::Bucket1 && bucket <= Bucket::Bucket4) {
+        const auto index = static_cast<std::size_t>(bucket) - static_cast<std::size_t>(Bucket::Bucket1);
+        _bucketTexts[index] = "(ACTIVE) " + _bucketTexts[index];
+    }
+}
+
+void DebugMenu::WinLevel() {
+    if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->SetScore(999999);
+    if (const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance(); logic && logic->winConditions)
+        logic->winConditions->RaiseOnWinChecked();
+    Show(false);
+}
+
+void DebugMenu::LoseLevel() {
+    if (const Ref<ScoreSystem> score = ScoreSystem::Instance()) score->SetScore(-50000);
+    if (const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance(); logic && logic->loseConditions) {
+        logic->loseConditions->RaiseOnNewMove();
+        logic->loseConditions->RaiseOnLoseChecked();
+    }
+    Show(false);
+}
+
+void DebugMenu::RestartLevel() {
+    GameManager::Instance()->LoadGameScene();
+    Show(false);
+}
+
+void DebugMenu::NextLevel() {
+    GameManager& game = *GameManager::Instance();
+    game.SetLevel(game.Level() + 1);
+    game.LoadGameScene();
+    Show(false);
+}
+
+void DebugMenu::Reshuffle() {
+    if (const Ref<BoardShuffleController> shuffle = BoardShuffleController::Instance())
+        shuffle->RaiseBoardShuffleRequiredEvent();
+    Show(false);
+}
+
+void DebugMenu::SetTileType(int option) {
+    _quickCrowActive = false;
+    _tileOption = std::clamp(option, 0, static_cast<int>(std::size(tileOptions)) - 1);
+    const char* className = tileOptions[_tileOption].className;
+    const TypeInfo* type = className ? TypeInfo::Find(className) : nullptr;
+    selectedTile = type ? TileType(*type) : TileType();
+    if (_tileOption == destroyOption) _quickCrowActive = true;
+}
+
+void DebugMenu::SetTileColor(int option) {
+    colorType = static_cast<TileColorType>(std::clamp(option, 0, static_cast<int>(TileColorType::Count) - 1));
+}
+
+void DebugMenu::OnTileTap(NormalTile& tile) {
+    if (_quickCrowActive) {
+        tile.Destroy();
+        return;
+    }
+    const Ref<Match3BoardRenderer> renderer = Match3BoardRenderer::Instance();
+    if (!selectedTile || !renderer || !tile.BoardPiece()) return;
+    TileColorType color = colorType;
+    if (color == TileColorType::None) {
+        const int count = std::clamp(Match3BoardRenderer::maxNumBoardColors, 1, numTileColors);
+        color = RuleEntry::genericColors[Random::Rules().Range(0, count)];
+    }
+    const bool coloured = std::ranges::find(colouredTiles, selectedTile.Name()) != std::end(colouredTiles);
+    // Replaced on its cell in one step: the old tile leaves the cell before it goes, so nothing holds it after.
+    renderer->ReplaceTile(tile, selectedTile, coloured ? color : TileColorType::None);
+}
+
+void DebugMenu::ResetPlayerData() {
+    _resetShown = false;
+    SaveManager::DeleteAll();
+    Preferences::DeleteAll();
+    Preferences::Save();
+    EndGame();
+}
+
+void DebugMenu::EndGame() {
+    StartRoutine([](DebugMenu* menu) -> Routine {
+        co_await Seconds{1};
+        // Not the quit path: that would write the player state still in memory over the save just removed.
+        if (menu->endProcess)
+            menu->endProcess();
+        else
+            std::_Exit(EXIT_SUCCESS);
+    }(this));
+}
+
+void DebugMenu::ResetStoryCooldown() {
+    if (CharacterManager::Exists()) CharacterManager::Instance()->Stories().ClearCooldown();
+}
+
+void DebugMenu::OnResetSpecificFTUE(int option) {
+    _ftueOption = option;
+    SaveManager::Instance()->DeleteKey(EnumName(static_cast<TutorialId>(option)));
+}
+
+void DebugMenu::OnResetAllFTUE() {
+    for (const TutorialId id : EnumValues<TutorialId>()) SaveManager::Instance()->DeleteKey(EnumName(id));
+}
+
+void DebugMenu::SleepCharacters() {
+    if (CharacterManager::Exists()) CharacterManager::Instance()->SleepCharacters(true);
+}
+
+void DebugMenu::TestLocalNotification() {
+    const std::optional<long long> delay = Strings::ParseInt64(_localNotificationDelay);
+    if (!delay) {
+        Log::Error("[DebugMenu] The delay '{0}' is not a whole number of seconds", _localNotificationDelay);
+        return;
+    }
+    Device::Current().ScheduleNotification(
+        {std::chrono::seconds(*delay), "[K9WZ] Test Title", "[K9WZ] Test Local Notification", "notification_icon"});
+}
+
+void DebugMenu::OnLocalizationPrefixToggle() {
+    if (!QuillaryLocalizationManager::Exists()) return;
+    auto& files = QuillaryLocalizationManager::Instance()->FilesManager();
+    files.SetPrefixLocalizedString(!files.PrefixLocalizedString());
+    _localizationPrefix = files.PrefixLocalizedString();
+    Preferences::Save();
+    EndGame();
+}
+
+void DebugMenu::OnHideHUDToggle() {
+    if (!_hudUI) {
+        _hudHidden = false;
+        return;
+    }
+    _hudUI->SetActive(!_hudUI->IsActiveSelf());
+    _hudHidden = !_hudUI->IsActiveSelf();
+}
+
+std::string DebugMenu::GetLightsInScene() {
+    const std::vector<Ref<Light>> lights = FindComponents<Light>(Search::IncludeInactive);
+    const auto enabled = std::ranges::count_if(lights, [](const Ref<Light>& light) { return light->IsEnabled(); });
+    std::string text = fmt::format("{0}/{1} enabled\n", enabled, lights.size());
+    for (const Ref<Light>& light : lights)
+        text += fmt::format("[{0}] - '{1}'  ({2})\n", light->IsEnabled() ? "enabled " : "disabled",
+                            light->Object().Name(), EnumName(light->kind));
+    _lightListOutput = text;
+    Log::Info("DEBUG DEV: GetLightsInScene() - {0}", text);
+    return text;
+}
+
+void DebugMenu::CrashGame() { throw std::runtime_error("Force debug crash"); }
+
+void DebugMenu::OnGUI() {
+    if (!_isShown) return;
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    ImGui::SetNextWindowPos({w * 0.2f, h * 0.08f});
+    ImGui::SetNextWindowSize({w * 0.6f, h * 0.84f});
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.12f, 0.14f, 0.28f, 0.96f));
+    if (ImGui::Begin(
+            Match3BoardRenderer::Instance() ? "Debug menu: level###debugmenu" : "Debug menu: castle###debugmenu",
+            nullptr, menuFlags)) {
+        if (Match3BoardRenderer::Instance())
+            DrawLevel();
+        else
+            DrawCastle();
+        ImGui::Separator();
+        if (ImGui::Button("Close", {-1, 44})) Show(false);
+    }
+    ImGui::End();
+    ImGui::PopStyleColor();
+}
+
+void DebugMenu::DrawCastle() {
+    if (!GameManager::Exists()) return;
+    ImGui::BeginChild("pages", {0, -56});
+    if (ImGui::BeginTabBar("tabs")) {
+        const char* names[] = {"Player", "Time and levels", "Rooms and more"};
+        for (int tab = 0; tab < 3; ++tab) {
+            const ImGuiTabItemFlags flags = _activeTab == tab ? ImGuiTabItemFlags_SetSelected : 0;
+            if (!ImGui::BeginTabItem(names[tab], nullptr, flags)) continue;
+            if (ImGui::IsItemClicked()) _activeTab = tab;
+            ImGui::EndTabItem();
+        }
+        ImGui::EndTabBar();
+    }
+    ImGui::SetNextItemWidth(-160);
+    if (_activeTab == 0) {
+        if (ImGui::SliderInt(_coinsText.c_str(), &_coins, 0, 100000)) SetCoinsValue(static_cast<float>(_coins));
+        ImGui::SetNextItemWidth(-160);
+        if (ImGui::SliderInt(_crystalsText.c_str(), &_crystals, 0, 10000))
+            SetCrystalsValue(static_cast<float>(_crystals));
+        ImGui::SetNextItemWidth(-160);
+        if (ImGui::SliderInt(_levelText.c_str(), &_level, 1, std::max(_levelMax, 1)))
+            SetPlayerLevel(static_cast<float>(_level));
+        ImGui::SetNextItemWidth(-160);
+        if (ImGui::SliderInt(_livesText.c_str(), &_lives, 0, 10)) SetPlayerLives(static_cast<float>(_lives));
+        ImGui::SetNextItemWidth(-160);
+        if (ImGui::SliderInt(_beautyText.c_str(), &_beauty, 0, std::max(_beautyMax, 1)))
+            SetBeautyPointOffset(static_cast<float>(_beauty));
+        if (_resetShown && ImGui::Button("Reset player data", {-1, 40})) ResetPlayerData();
+    } else if (_activeTab == 1) {
+        if (ImGui::SliderInt(_timeWarpDaysText.c_str(), &_warpDays, 0, 30)) WarpDaysSliderChanged();
+        ImGui::SetNextItemWidth(-160);
+        if (ImGui::SliderInt(_timeWarpHoursText.c_str(), &_warpHours, 0, 23)) WarpHoursSliderChanged();
+        if (ImGui::Button("Warp", {-1, 36})) Warp();
+        if (ImGui::Button(_futureLevelsText.c_str(), {-1, 36})) ToggleFutureLevels();
+        for (int i = 0; i < 4; ++i)
+            if (ImGui::Button(_bucketTexts[i].c_str(), {ImGui::GetContentRegionAvail().x / (4 - i), 36}))
+                ToggleBucketLevel(i + 1);
+            else if (i < 3)
+                ImGui::SameLine();
+        if (ImGui::Button(_bucketTexts[4].c_str(), {-1, 36})) ToggleBrimoraLevels();
+    } else {
+        std::vector<const char*> scenes;
+        for (const std::string& scene : _debugScenes) scenes.push_back(scene.c_str());
+        int option = _sceneOption;
+        if (!scenes.empty() && ImGui::Combo("Room", &option, scenes.data(), static_cast<int>(scenes.size())))
+            OnSceneSelected(option);
+        std::vector<std::string> tutorials;
+        for (const TutorialId id : EnumValues<TutorialId>()) tutorials.push_back(EnumName(id));
+        std::vector<const char*> names;
+        for (const std::string& name : tutorials) names.push_back(name.c_str());
+        ImGui::SetNextItemWidth(-260);
+        ImGui::Combo("##ftue", &_ftueOption, names.data(), static_cast<int>(names.size()));
+        ImGui::SameLine();
+        if (ImGui::Button("Reset tutorial", {-1, 0})) OnResetSpecificFTUE(_ftueOption);
+        if (ImGui::Button("Reset all tutorials", {-1, 32})) OnResetAllFTUE();
+        if (ImGui::Button("Reset story cooldowns", {-1, 32})) ResetStoryCooldown();
+        if (ImGui::Button("Sleep characters", {-1, 32})) SleepCharacters();
+        if (ImGui::Checkbox("Hide the room's buttons", &_hudHidden)) OnHideHUDToggle();
+        if (ImGui::Checkbox("Show text keys before texts (restarts)", &_localizationPrefix))
+            OnLocalizationPrefixToggle();
+        ImGui::SetNextItemWidth(120);
+        char delay[24];
+        std::snprintf(delay, sizeof delay, "%s", _localNotificationDelay.c_str());
+        if (ImGui::InputText("##delay", delay, sizeof delay)) _localNotificationDelay = delay;
+        ImGui::SameLine();
+        if (ImGui::Button("Test local notification", {-1, 0})) TestLocalNotification();
+        if (ImGui::Button(_lightButtonText.c_str(), {-1, 32})) GetLightsInScene();
+        if (!_lightListOutput.empty()) ImGui::TextWrapped("%s", _lightListOutput.c_str());
+        if (ImGui::Button("Crash the game", {-1, 32})) CrashGame();
+    }
+    ImGui::EndChild();
+}
+
+void DebugMenu::DrawLevel() {
+    const float half = (ImGui::GetContentRegionAvail().x - 8) / 2;
+    if (ImGui::Button("Win", {half, 48})) WinLevel();
+    ImGui::SameLine();
+    if (ImGui::Button("Lose", {half, 48})) LoseLevel();
+    if (ImGui::Button("Restart", {half, 48})) RestartLevel();
+    ImGui::SameLine();
+    if (ImGui::Button("Next level", {half, 48})) NextLevel();
+    if (ImGui::Button("Reshuffle", {-1, 48})) Reshuffle();
+    std::vector<const char*> tiles;
+    for (const TileOption& option : tileOptions) tiles.push_back(option.text);
+    int option = _tileOption;
+    if (ImGui::Combo("Tapped tile", &option, tiles.data(), static_cast<int>(tiles.size()))) SetTileType(option);
+    const std::vector<std::string> colourNames = {"None", "Red", "Green", "Blue", "Yellow", "Orange", "Purple"};
+    std::vector<const char*> colours;
+    for (const std::string& name : colourNames) colours.push_back(name.c_str());
+    int colour = static_cast<int>(colorType);
+    if (ImGui::Combo("Colour", &colour, colours.data(), static_cast<int>(colours.size()))) SetTileColor(colour);
+}
+
+void DebugUI::Describe(TypeBuilder<DebugUI>& type) { type.Field("debugObject", &DebugUI::debugObject); }
+
+void DebugUI::HandleVisibility() {
+    if (GameConstants::IsProduction() && debugObject) debugObject->SetActive(false);
+}

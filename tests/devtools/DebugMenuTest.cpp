@@ -1,0 +1,144 @@
+#include "board/goals/ScoreSystem.h"
+#include "config/BuildInfoStore.h"
+#include "devtools/Devtools.h"
+#include "devtools/tools/DebugMenu.h"
+#include "economy/GameManager.h"
+#include "economy/lives/LivesSystem.h"
+#include "economy/time/TimeManager.h"
+#include "engine/io/TempFolder.h"
+#include "engine/platform/RecordingDevice.h"
+#include "game/GameTest.h"
+#include "save/SaveManager.h"
+
+namespace {
+
+using Bucket = GameManager::LevelBucket;
+
+/// The whole game, in a development build, with the developer tools in.
+class DebugMenuTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start({.data = folder.Path(), .beforeFirstScene = [] {
+                   BuildInfo::UpdateData(R"({"client.vantle.app.BuildConfiguration": "Debug"})");
+                   Devtools::Install();
+               }});
+        Do("until visible Play");
+        Do("tap Play");
+        Do("until scene RoomMenu");
+        Do("wait 1");
+    }
+    static DebugMenu& Menu() { return *FindComponent<DebugMenu>(); }
+
+    TempFolder folder;
+};
+
+TEST_F(DebugMenuTest, FourFingersHeldPastTheHoldTimeOpenItAndStopTime) {
+    Do("fingers 4 1.5");
+    EXPECT_FALSE(Menu().IsShown());
+    Do("fingers 3 3");
+    EXPECT_FALSE(Menu().IsShown());
+    Do("fingers 4 2.1");
+    ASSERT_TRUE(Menu().IsShown());
+    EXPECT_EQ(Time::Scale(), 0);
+    Do("shot " + (folder.Path() / "menu.png").string());
+    Menu().Show(false);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugMenuTest, AWarpOfADayAndFiveHoursStoresItsSeconds) {
+    Menu().SetWarpSliders(1, 5);
+    Menu().Warp();
+    EXPECT_EQ(TimeManager::Instance()->TimeWarp(), 104400);
+    TimeManager::Instance()->SetTimeWarp(90000);
+    Menu().Show(true);
+    EXPECT_EQ(Menu().WarpDaysText(), "Warp days: 1");
+    EXPECT_EQ(Menu().WarpHoursText(), "Warp hours: 1");
+    Menu().Show(false);
+}
+
+TEST_F(DebugMenuTest, TheBucketsSwitchAsTheirButtonsSay) {
+    GameManager& gameManager = *GameManager::Instance();
+    gameManager.SetCurrentLevelBucket(Bucket::Bucket3);
+    Menu().ToggleFutureLevels();
+    EXPECT_EQ(gameManager.CurrentLevelBucket(), Bucket::Current);
+    EXPECT_EQ(Menu().FutureLevelsText(), "(ACTIVE) Current Levels");
+    Menu().ToggleFutureLevels();
+    EXPECT_EQ(gameManager.CurrentLevelBucket(), Bucket::Future);
+    for (const int choice : {1, 0, 7}) {
+        Menu().ToggleBucketLevel(choice);
+        EXPECT_EQ(gameManager.CurrentLevelBucket(), Bucket::Bucket1) << choice;
+    }
+    EXPECT_EQ(Menu().BucketTexts()[0], "(ACTIVE) Bucket one");
+    Menu().ToggleBrimoraLevels();
+    EXPECT_EQ(Menu().BucketTexts()[4], "(ACTIVE) Brimora Levels");
+    gameManager.SetCurrentLevelBucket(Bucket::Current);
+}
+
+TEST_F(DebugMenuTest, CurrenciesLivesAndBeautyFollowTheSliders) {
+    Menu().Show(true);
+    Menu().SetCoinsValue(1234.7f);
+    EXPECT_EQ(GameManager::Instance()->Coins(), 1234);
+    EXPECT_EQ(Menu().CoinsText(), "Coins: 1234");
+    Menu().SetCrystalsValue(56);
+    EXPECT_EQ(GameManager::Instance()->HardCurrency(), 56);
+    Menu().SetPlayerLives(2);
+    EXPECT_EQ(LivesSystem::HandlerInstance()->GetLives(), 2);
+    const int before = GameManager::Instance()->Beauty();
+    Menu().SetBeautyPointOffset(40);
+    EXPECT_EQ(GameManager::Instance()->Beauty(), before + 40);
+    EXPECT_EQ(DebugMenu::ScenesDebugBeautyPointOffset[GameManager::Instance()->LastCastleScene()], 40);
+    Menu().SetTileType(3);
+    Menu().SetCastleDebugTabActive(7);
+    EXPECT_EQ(Menu().ActiveTab(), 2);
+    Menu().Show(false);
+}
+
+TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {
+    Menu().TestLocalNotification();
+    ASSERT_EQ(RecordingDevice::Current().notifications.size(), 1u);
+    EXPECT_EQ(RecordingDevice::Current().notifications.begin()->second.delay, std::chrono::seconds(5));
+    EXPECT_THAT(Menu().GetLightsInScene(), testing::MatchesRegex("[0-9]+/[0-9]+ enabled\n(\\[.*\n)*"));
+    EXPECT_THROW(Menu().CrashGame(), std::runtime_error);
+    SaveManager::Instance()->SetString("Dust", "done");
+    Menu().OnResetAllFTUE();
+    EXPECT_FALSE(SaveManager::Instance()->HasKey("Dust"));
+    Menu().OnHideHUDToggle();
+    Menu().SleepCharacters();
+    Menu().ResetStoryCooldown();
+}
+
+TEST_F(DebugMenuTest, ResettingThePlayerEndsTheProcessASecondAfterTheMenuCloses) {
+    bool ended = false;
+    DebugMenu::endProcess = [&] { ended = true; };
+    Menu().Show(true);
+    Menu().ResetPlayerData();
+    Do("wait 2");
+    EXPECT_FALSE(ended);
+    Menu().Show(false);
+    Do("wait 0.9");
+    EXPECT_FALSE(ended);
+    Do("wait 0.2");
+    EXPECT_TRUE(ended);
+    DebugMenu::endProcess = nullptr;
+    game->Quit();
+    game.reset();
+}
+
+TEST_F(DebugMenuTest, WinSetsTheScoreAndWinsTheLevel) {
+    Do("level 1");
+    Menu().Show(true);
+    Do("shot " + (folder.Path() / "level-menu.png").string());
+    Menu().WinLevel();
+    EXPECT_FALSE(Menu().IsShown());
+    EXPECT_EQ(ScoreSystem::Instance()->Score(), 999999);
+    Do("until state GameStateWin");
+}
+
+TEST_F(DebugMenuTest, LoseEndsTheLevel) {
+    Do("level 1");
+    Menu().LoseLevel();
+    EXPECT_EQ(ScoreSystem::Instance()->Score(), -50000);
+    Do("until state GameStateLoseOffer");
+}
+
+}  // namespace
