@@ -424,7 +424,7 @@ void DebugMenu::OnGUI() {
     if (!_isShown) return;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     ImGui::SetNextWindowPos({w * 0.2f, h * 0.08f});
-    ImGui::SetNextWindowSize({w * 0.6f, h * 0.84f});
+    ImGui::SetNextWindowSize({w * 0.6f, Match3BoardRenderer::Instance() ? h * 0.5f : h * 0.84f});
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.12f, 0.14f, 0.28f, 0.96f));
     if (ImGui::Begin(
             Match3BoardRenderer::Instance() ? "Debug menu: level###debugmenu" : "Debug menu: castle###debugmenu",
@@ -453,24 +453,20 @@ void DebugMenu::DrawCastle() {
         }
         ImGui::EndTabBar();
     }
-    ImGui::SetNextItemWidth(-160);
+    // Room for the longest label beside its slider.
+    ImGui::PushItemWidth(-230);
     if (_activeTab == 0) {
         if (ImGui::SliderInt(_coinsText.c_str(), &_coins, 0, 100000)) SetCoinsValue(static_cast<float>(_coins));
-        ImGui::SetNextItemWidth(-160);
         if (ImGui::SliderInt(_crystalsText.c_str(), &_crystals, 0, 10000))
             SetCrystalsValue(static_cast<float>(_crystals));
-        ImGui::SetNextItemWidth(-160);
         if (ImGui::SliderInt(_levelText.c_str(), &_level, 1, std::max(_levelMax, 1)))
             SetPlayerLevel(static_cast<float>(_level));
-        ImGui::SetNextItemWidth(-160);
         if (ImGui::SliderInt(_livesText.c_str(), &_lives, 0, 10)) SetPlayerLives(static_cast<float>(_lives));
-        ImGui::SetNextItemWidth(-160);
         if (ImGui::SliderInt(_beautyText.c_str(), &_beauty, 0, std::max(_beautyMax, 1)))
             SetBeautyPointOffset(static_cast<float>(_beauty));
         if (_resetShown && ImGui::Button("Reset player data", {-1, 40})) ResetPlayerData();
     } else if (_activeTab == 1) {
         if (ImGui::SliderInt(_timeWarpDaysText.c_str(), &_warpDays, 0, 30)) WarpDaysSliderChanged();
-        ImGui::SetNextItemWidth(-160);
         if (ImGui::SliderInt(_timeWarpHoursText.c_str(), &_warpHours, 0, 23)) WarpHoursSliderChanged();
         if (ImGui::Button("Warp", {-1, 36})) Warp();
         if (ImGui::Button(_futureLevelsText.c_str(), {-1, 36})) ToggleFutureLevels();
@@ -510,6 +506,7 @@ void DebugMenu::DrawCastle() {
         if (!_lightListOutput.empty()) ImGui::TextWrapped("%s", _lightListOutput.c_str());
         if (ImGui::Button("Crash the game", {-1, 32})) CrashGame();
     }
+    ImGui::PopItemWidth();
     ImGui::EndChild();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/gui/ImmediateGui.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
@@ -123,6 +124,18 @@ Vec2 ImmediateGui::PointerPosition() {
 bool ImmediateGui::WantsPointer() { return State().hasFrame && ImGui::GetIO().WantCaptureMouse; }
 
 bool ImmediateGui::WantsKeyboard() { return State().hasFrame && ImGui::GetIO().WantCaptureKeyboard; }
+
+bool ImmediateGui::IsOverWindow(Vec2 point) {
+    GuiState& state = State();
+    if (!state.hasFrame) return false;
+    const ImVec2 at{point.x, static_cast<float>(Screen::Height()) - point.y};
+    for (const ImGuiWindow* window : state.context->Windows) {
+        if (!window->WasActive || window->Hidden || (window->Flags & ImGuiWindowFlags_NoInputs)) continue;
+        if (window->ParentWindow) continue;
+        if (window->Rect().Contains(at)) return true;
+    }
+    return false;
+}
 
 int ImmediateGui::LastDrawCommandCount() { return State().drawCommands; }
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/PointerRouter.h"
 
 #include "engine/base/Guarded.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -22,7 +23,10 @@ PointerEvent EventOf(const Touch& touch) { return {touch.position, touch.startPo
 void PointerRouter::Route(std::span<Touch> touches) {
     for (Touch& touch : touches) {
         if (touch.standIn) continue;
-        if (touch.phase == TouchPhase::Began) {
+        if (touch.phase == TouchPhase::Began && ImmediateGui::IsOverWindow(touch.position)) {
+            // A developer window lies over the game: the touch is its, and neither widgets nor the world see it.
+            touch.onWidget = true;
+        } else if (touch.phase == TouchPhase::Began) {
             const Ref<Widget> widget = Pointer::WidgetAt(touch.position);
             touch.onWidget = static_cast<bool>(widget);
             if (widget && !fingerId) Press(*widget, touch);
