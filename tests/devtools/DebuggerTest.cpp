@@ -61,8 +61,9 @@ protected:
 };
 
 TEST_F(DebuggerTest, TheModulesListWithTheFpsSamplerLoaded) {
-    EXPECT_THAT(Run("MODULE.LIST"), ElementsAre("[CMD-IN] MODULE.LIST", "[CMD-OUT] Listing modules.",
-                                                "[CMD-OUT]   [LOADED]     fps", "[CMD-OUT]   [UNLOADED]   fpslog"));
+    EXPECT_THAT(Run("MODULE.LIST"),
+                ElementsAre("[CMD-IN] MODULE.LIST", "[CMD-OUT] Listing modules.", "[CMD-OUT]   [LOADED]     fps",
+                            "[CMD-OUT]   [UNLOADED]   fpslog", "[CMD-OUT]   [UNLOADED]   runtimeinspector"));
     const std::vector<std::string> help = Run("help;  x");
     EXPECT_EQ(help.front(), "[CMD-IN] help");
     EXPECT_THAT(help, Contains("[CMD-OUT]   help ......................... Lists all registered commands."));

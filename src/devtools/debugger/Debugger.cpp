@@ -6,6 +6,7 @@
 #include "core/console/CommandPanel.h"
 #include "devtools/debugger/GUIConsole.h"
 #include "devtools/debugger/ModuleManager.h"
+#include "devtools/debugger/inspector/GUIHierarchy.h"
 #include "engine/Engine.h"
 
 REGISTER_TYPE(Quarvel::Vantle::Debugger::Debugger, Component, "Debugger");
@@ -45,6 +46,8 @@ void InstallDebugger() {
     if (!root) return;
     root->AddComponent<GUIButtons>();
     root->AddComponent<GUIConsole>();
+    root->AddComponent<Modules::Inspector::GUIHierarchy>();
+    root->AddComponent<Modules::Inspector::GUIInspector>();
     BuildTools::UIVersion::InitializeUIVersion();
 }
 

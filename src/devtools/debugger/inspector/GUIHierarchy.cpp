@@ -1,0 +1,120 @@
+#include "devtools/debugger/inspector/GUIHierarchy.h"
+
+#include <imgui.h>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+REGISTER_TYPE(Quarvel::Vantle::Debugger::Modules::Inspector::GUIHierarchy,
+              Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIHierarchy");
+REGISTER_TYPE(Quarvel::Vantle::Debugger::Modules::Inspector::GUIInspector,
+              Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIInspector");
+
+namespace Quarvel::Vantle::Debugger::Modules::Inspector {
+
+namespace {
+constexpr int hierarchyWindowId = 101;
+constexpr int inspectorWindowId = 100;
+}  // namespace
+
+void GUIHierarchy::OnWake() {
+    RegisterWithSharedGUI();
+    if (!_skin) _skin = GetSharedSkin();
+}
+
+void GUIHierarchy::OnDestroy() { UnregisterFromSharedGUI(); }
+
+void GUIHierarchy::OnFrame() {
+    if (Input::KeyPressed(toggle)) SetVisible(!visible());
+}
+
+void GUIHierarchy::RefreshObjects() {
+    _lastRefresh = Time::Unscaled();
+    _rootObjects.clear();
+    for (const Ref<SceneObject>& root : Scenes::Roots())
+        if (root->IsActive()) _rootObjects.push_back(root);
+    std::ranges::stable_sort(_rootObjects, [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
+        return Strings::ToLower(a->Name()) < Strings::ToLower(b->Name());
+    });
+}
+
+void GUIHierarchy::OnGUI() {
+    if (!visible()) {
+        _focused = false;
+        return;
+    }
+    if (ImGui::IsMouseClicked(0)) _focused = _windowRect.Contains(DebuggerSharedGUI::MousePosition());
+    if (Time::Unscaled() - _lastRefresh > _refreshInterval) RefreshObjects();
+    std::erase_if(_rootObjects, [](const Ref<SceneObject>& object) { return !object; });
+    std::erase_if(_expanded, [](const Ref<SceneObject>& object) { return !object; });
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    _windowRect = {0, 0, w / 2, h};
+    if (BeginWindow("Hierarchy", hierarchyWindowId)) {
+        ViewScroll();
+        for (const Ref<SceneObject>& root : std::vector(_rootObjects)) DrawObjectRecursively(root, 0);
+    }
+    EndWindow();
+}
+
+void GUIHierarchy::DrawObjectRecursively(const Ref<SceneObject>& object, int indent) {
+    if (!object) return;
+    ImGui::PushID(object.Peek());
+    const float step = 24;
+    const auto expanded = std::ranges::find(_expanded, object);
+    const bool isExpanded = expanded != _expanded.end();
+    if (object->ChildCount() > 0) {
+        ImGui::Dummy({step * static_cast<float>(indent), 0});
+        ImGui::SameLine();
+        if (ImGui::Button(isExpanded ? "-" : "+", {step, 0})) {
+            if (isExpanded)
+                _expanded.erase(expanded);
+            else
+                _expanded.push_back(object);
+        }
+    } else {
+        ImGui::Dummy({step * static_cast<float>(indent + 1), 0});
+    }
+    ImGui::SameLine();
+    ImGui::PushStyleColor(ImGuiCol_Text, object->IsActive() ? ImVec4(1, 1, 1, 1) : ImVec4(0.5f, 0.5f, 0.5f, 1));
+    if (ImGui::Button(object->Name().c_str()))
+        GUIInspector::inspectedObject = std::make_unique<InspectableElement>(object);
+    ImGui::PopStyleColor();
+    if (isExpanded)
+        for (const Ref<SceneObject>& child : object->Children()) DrawObjectRecursively(child, indent + 1);
+    ImGui::PopID();
+}
+
+void GUIInspector::OnWake() {
+    RegisterWithSharedGUI();
+    if (!_skin) _skin = GetSharedSkin();
+    if (_skin) _skin->wordWrap = false;
+}
+
+void GUIInspector::OnDestroy() { UnregisterFromSharedGUI(); }
+
+void GUIInspector::OnFrame() {
+    if (Input::KeyPressed(toggle)) SetVisible(!visible());
+}
+
+void GUIInspector::OnGUI() {
+    if (!visible()) {
+        _focused = false;
+        return;
+    }
+    if (ImGui::IsMouseClicked(0)) _focused = _windowRect.Contains(DebuggerSharedGUI::MousePosition());
+    if (inspectedObject && Time::Unscaled() - _lastRefresh > _refreshInterval) {
+        _lastRefresh = Time::Unscaled();
+        inspectedObject->GetObjectInspectors();
+    }
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    _windowRect = {w / 2, 0, w / 2, h};
+    const std::string title = inspectedObject ? "Inspector - " + inspectedObject->name() : "Inspector";
+    if (BeginWindow(title.c_str(), inspectorWindowId)) {
+        ViewScroll();
+        if (inspectedObject && !inspectedObject->inspectedExists()) inspectedObject.reset();
+        if (inspectedObject) inspectedObject->DrawObjectInspected(_windowRect);
+    }
+    EndWindow();
+}
+
+}  // namespace Quarvel::Vantle::Debugger::Modules::Inspector

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/inspector/RuntimeInspector.h"
+
+namespace Quarvel::Vantle::Debugger::Modules::Inspector {
+
+/// The loaded scenes as a tree of objects, on the left half of the screen; F2 shows it.
+class GUIHierarchy : public GUIScrollWindowBase {
+public:
+    GUIHierarchy() { toggle = Key::F2; }
+
+    void RefreshObjects();
+    const std::vector<Ref<SceneObject>>& RootObjects() const { return _rootObjects; }
+    void Expand(const Ref<SceneObject>& object) { _expanded.push_back(object); }
+    void OnGUI() override;
+
+    float _refreshInterval = 1;
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+    void DrawObjectRecursively(const Ref<SceneObject>& object, int indent);
+
+    double _lastRefresh = -1e9;
+    std::vector<Ref<SceneObject>> _expanded;
+    std::vector<Ref<SceneObject>> _rootObjects;
+};
+
+/// The chosen object's components and their fields, on the right half of the screen; F2 shows it.
+class GUIInspector : public GUIScrollWindowBase {
+public:
+    GUIInspector() { toggle = Key::F2; }
+
+    static inline std::unique_ptr<InspectableElement> inspectedObject;
+    void OnGUI() override;
+
+    float _refreshInterval = 1;
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+
+    double _lastRefresh = -1e9;
+};
+
+}  // namespace Quarvel::Vantle::Debugger::Modules::Inspector
