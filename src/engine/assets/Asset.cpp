@@ -75,6 +75,13 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
     return Catalogue::Current().Read({std::string(kind), std::string(name)});
 }
 
+void Assets::ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit) {
+    for (const auto& [key, asset] : WorldState<AssetStore>().decoded) {
+        const std::string_view kind = std::string_view(key).substr(key.rfind('.') + 1);
+        if (asset) visit(kind, *asset);
+    }
+}
+
 void Assets::ReleaseUnused() {
     // Letting go of a material can leave its picture unused in turn.
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
+    /// What it holds in memory, in bytes, for the developer tools' profilers; pictures are counted where they are held.
+    virtual std::int64_t RuntimeBytes() const { return 0; }
 
 private:
     std::string name;
@@ -57,5 +61,7 @@ AssetRef<T> Require(std::string_view name) {
 
 /// Forgets the decoded assets that nothing else holds.
 void ReleaseUnused();
+/// Every decoded asset, by kind and then by name.
+void ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit);
 
 }  // namespace Assets

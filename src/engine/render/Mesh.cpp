@@ -33,6 +33,12 @@ void Validate(const MeshData& data) {
 
 Mesh::Mesh(MeshData data) { SetData(std::move(data)); }
 
+std::int64_t Mesh::RuntimeBytes() const {
+    const auto bytes = [](const auto& list) { return static_cast<std::int64_t>(list.size() * sizeof(list[0])); };
+    return bytes(data.vertices) + bytes(data.normals) + bytes(data.uvs) + bytes(data.colors) + bytes(data.glows) +
+           bytes(data.triangles);
+}
+
 AssetRef<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
 AssetRef<Mesh> Mesh::Decode(const AssetSource& source) { return Create(MeshData::Unpack(source.bytes)); }

@@ -24,6 +24,7 @@ public:
     void SetColors(std::vector<Color> colors);
 
     const Bounds& GetBounds() const { return bounds; }
+    std::int64_t RuntimeBytes() const override;
 
     /// Each part is drawn with a material of its own.
     size_t PartCount() const { return data.partStarts.size() + 1; }

@@ -2,6 +2,10 @@
 
 #include "engine/render/BakedData.h"
 
+std::int64_t Sprite::RuntimeBytes() const {
+    return texture ? std::int64_t{texture->Width()} * texture->Height() * 4 : 0;
+}
+
 AssetRef<Sprite> Sprite::Create(TextureRef texture, Vec2 pivot) {
     if (!texture) throw std::invalid_argument("a sprite needs a texture");
     const Measures measures{.size = Vec2(texture->Width(), texture->Height()), .pivot = pivot};

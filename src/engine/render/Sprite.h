@@ -36,6 +36,8 @@ public:
     static std::string Pack(const Measures& measures, const Bitmap& pixels, const std::string& pixelsName);
 
     const TextureRef& GetTexture() const { return texture; }
+    /// Its whole picture, which sprites of one atlas share.
+    std::int64_t RuntimeBytes() const override;
     Vec2 Size() const { return measures.size; }
     const Border& GetBorder() const { return measures.border; }
     bool HasBorder() const;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devtools/debugger/Module.h"
+
+namespace Quarvel::Vantle::Debugger::Modules::Profiler {
+
+/// Samples memory by kind of resource while loaded; its command prints one sample.
+class Profiler : public Module {
+public:
+    /// Byte counts; 64-bit, since a game's pictures alone can pass two gigabytes.
+    struct MemorySample {
+        std::int64_t Texture = 0, Shader = 0, Material = 0, Mesh = 0, Font = 0, AssetBundle = 0;
+        std::int64_t SceneObjects = 0, Behaviours = 0, Audio = 0, Animation = 0;
+        std::int64_t ManagedHeap = 0, ManagedUsed = 0, Total = 0;
+
+        std::int64_t ManagedFree() const { return ManagedHeap - ManagedUsed; }
+        std::int64_t Other() const;
+        std::string ToString() const;
+        static MemorySample GrabSample();
+    };
+
+    static bool Sampling() { return _sampling; }
+    void OnLoad() override { _sampling = true; }
+    void OnUnload() override { _sampling = false; }
+    /// "profiler.memory": an instance command, which nothing registers in the game.
+    std::string CommandMemory(const std::vector<std::string>& argv);
+    /// The lines the command writes, for a sample.
+    static std::vector<std::string> MemoryLines(const MemorySample& sample);
+
+private:
+    static inline bool _sampling = false;
+};
+
+}  // namespace Quarvel::Vantle::Debugger::Modules::Profiler
