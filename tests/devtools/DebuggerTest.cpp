@@ -61,9 +61,14 @@ protected:
 };
 
 TEST_F(DebuggerTest, TheModulesListWithTheFpsSamplerLoaded) {
-    EXPECT_THAT(Run("MODULE.LIST"),
-                ElementsAre("[CMD-IN] MODULE.LIST", "[CMD-OUT] Listing modules.", "[CMD-OUT]   [LOADED]     fps",
-                            "[CMD-OUT]   [UNLOADED]   fpslog", "[CMD-OUT]   [UNLOADED]   runtimeinspector"));
+    // Loaded ones first; the others in the order their declarations are met.
+    const std::vector<std::string> list = Run("MODULE.LIST");
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_THAT(std::vector(list.begin(), list.begin() + 3),
+                ElementsAre("[CMD-IN] MODULE.LIST", "[CMD-OUT] Listing modules.", "[CMD-OUT]   [LOADED]     fps"));
+    EXPECT_THAT(std::vector(list.begin() + 3, list.end()),
+                testing::UnorderedElementsAre("[CMD-OUT]   [UNLOADED]   fpslog", "[CMD-OUT]   [UNLOADED]   profiler",
+                                              "[CMD-OUT]   [UNLOADED]   runtimeinspector"));
     const std::vector<std::string> help = Run("help;  x");
     EXPECT_EQ(help.front(), "[CMD-IN] help");
     EXPECT_THAT(help, Contains("[CMD-OUT]   help ......................... Lists all registered commands."));
