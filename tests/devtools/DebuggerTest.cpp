@@ -300,6 +300,19 @@ TEST_F(DebuggerTest, TheContentLogLevelCommandAnswersWithTheLevelAsked) {
                 Contains(std::pair<std::string, std::string>("None", "contentmanager.setloglevel level=5")));
 }
 
+TEST_F(DebuggerTest, TheConsolesOwnCommandsComeOnlyWithTheObjectLevelRegistration) {
+    EXPECT_FALSE(CLI::IsRegistered("console.clear"));
+    RegisterObjectCLICommands(Console().operator->());
+    EXPECT_THAT(Run("console.clear"), Contains("[CMD-OUT] Cleared console GUI"));
+    EXPECT_TRUE(Console()->GetConsole().Events().empty());
+    EXPECT_THAT(Run("Console.WrapContent false"), Contains("[CMD-OUT] Toggled 'WrapContent' to False"));
+    EXPECT_FALSE(Console()->WrapContent());
+    Run("toggle.warning");
+    EXPECT_FALSE(Console()->GetConsole().Shows(ConsoleEventType::Warning));
+    UnregisterObjectCLICommands(Console().operator->());
+    EXPECT_FALSE(CLI::IsRegistered("toggle.info"));
+}
+
 TEST_F(DebuggerTest, ANotificationDelayThatIsNotANumberSchedulesNothing) {
     const Ref<DebugMenu> menu = Spawn<DebugMenu>("DebugMenu");
     menu->_localNotificationDelay = "soon";

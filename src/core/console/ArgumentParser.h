@@ -75,6 +75,9 @@ private:
     T ConvertValue(const std::string& text);
     template <int N>
     glm::vec<N, float> ConvertToVector(const std::string& text);
+    glm::vec2 ConvertToVector2(const std::string& text) { return ConvertToVector<2>(text); }
+    glm::vec3 ConvertToVector3(const std::string& text) { return ConvertToVector<3>(text); }
+    glm::vec4 ConvertToVector4(const std::string& text) { return ConvertToVector<4>(text); }
 
     std::vector<std::string> _parameters;
     std::map<std::string, std::optional<std::string>> _arguments;
@@ -86,6 +89,9 @@ private:
 
 template <int N>
 glm::vec<N, float> ArgumentParser::ConvertToVector(const std::string& text) {
+    // The messages name the kind, as in "Argument '{0}' could not be parsed as 'Vector2' because it has an invalid
+    // amount of parameters" and "Argument '{0}' could not be parsed as 'Vector2' because value '{1}' could not be
+    // parsed as float."
     static constexpr const char* names[] = {"", "", "Vector2", "Vector3", "Vector4"};
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
@@ -118,28 +124,28 @@ glm::vec<N, float> ArgumentParser::ConvertToVector(const std::string& text) {
 template <class T>
 T ArgumentParser::ConvertValue(const std::string& text) {
     if (text.empty()) return T{};
-    const auto fail = [&](const char* kind) {
-        _parseError += fmt::format("\nArgument '{0}' could not be parsed as '{1}'.", text, kind);
+    const auto fail = [&](fmt::format_string<const std::string&> message) {
+        _parseError += "\n" + fmt::format(message, text);
         return T{};
     };
     if constexpr (std::is_same_v<T, std::string>) {
         return text;
     } else if constexpr (std::is_same_v<T, bool>) {
-        return ConvertToBool(text) ? *ConvertToBool(text) : fail("bool");
+        return ConvertToBool(text) ? *ConvertToBool(text) : fail("Argument '{0}' could not be parsed as 'bool'.");
     } else if constexpr (std::is_same_v<T, int>) {
-        return ConvertToInt(text) ? *ConvertToInt(text) : fail("int");
+        return ConvertToInt(text) ? *ConvertToInt(text) : fail("Argument '{0}' could not be parsed as 'int'.");
     } else if constexpr (std::is_same_v<T, long long>) {
-        return ConvertTolong(text) ? *ConvertTolong(text) : fail("long");
+        return ConvertTolong(text) ? *ConvertTolong(text) : fail("Argument '{0}' could not be parsed as 'long'.");
     } else if constexpr (std::is_same_v<T, float>) {
-        return ConvertToFloat(text) ? *ConvertToFloat(text) : fail("float");
+        return ConvertToFloat(text) ? *ConvertToFloat(text) : fail("Argument '{0}' could not be parsed as 'float'.");
     } else if constexpr (std::is_same_v<T, double>) {
-        return ConvertToDouble(text) ? *ConvertToDouble(text) : fail("double");
+        return ConvertToDouble(text) ? *ConvertToDouble(text) : fail("Argument '{0}' could not be parsed as 'double'.");
     } else if constexpr (std::is_same_v<T, glm::vec2>) {
-        return ConvertToVector<2>(text);
+        return ConvertToVector2(text);
     } else if constexpr (std::is_same_v<T, glm::vec3>) {
-        return ConvertToVector<3>(text);
+        return ConvertToVector3(text);
     } else if constexpr (std::is_same_v<T, glm::vec4>) {
-        return ConvertToVector<4>(text);
+        return ConvertToVector4(text);
     } else {
         _parseError +=
             fmt::format("\nType '{0}' not currently supported in type conversion for arguments.", typeid(T).name());

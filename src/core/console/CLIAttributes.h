@@ -39,6 +39,27 @@ public:
     using CLICommandAttribute::CLICommandAttribute;
 };
 
+/// A command on the objects of a class: a class lists these in `cliCommands`, and only the object-level registration,
+/// which the game itself never runs, registers them for one object.
+template <class T>
+struct CLIInstanceCommand {
+    const char* name;
+    const char* help;
+    std::string (T::*method)(const std::vector<std::string>& argv);
+};
+
+/// The commands that `objRef`'s class declares, bound to it and owned by it.
+template <class T>
+void RegisterObjectCLICommands(T* objRef) {
+    for (const CLIInstanceCommand<T>& command : T::cliCommands) {
+        const auto method = command.method;
+        CLI::RegisterCommand(
+            command.name, [objRef, method](const std::vector<std::string>& argv) { return (objRef->*method)(argv); },
+            command.help, objRef);
+    }
+}
+inline void UnregisterObjectCLICommands(const void* objRef) { CLI::UnregisterObjectCommands(objRef); }
+
 /// A property seen by the console: its name, its type's name, and how to read and write it. Either may be missing.
 template <class T>
 struct CLIPropertyAccess {

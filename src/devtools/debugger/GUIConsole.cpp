@@ -47,6 +47,20 @@ int OnLineEvent(ImGuiInputTextCallbackData* data) {
 
 }  // namespace
 
+const CLIInstanceCommand<GUIConsole> GUIConsole::cliCommands[6] = {
+    {"console.clear", "Clear the console GUI", &GUIConsole::CommandClear},
+    {"toggle.info", "Toggles info logs visibility", &GUIConsole::CommandToggleInfo},
+    {"toggle.warning", "Toggles warning logs visibility", &GUIConsole::CommandToggleWarning},
+    {"toggle.error", "Toggles error logs visibility", &GUIConsole::CommandToggleError},
+    {"toggle.exception", "Toggles exception logs visibility", &GUIConsole::CommandToggleException},
+    {"Console.WrapContent", "Toggle the wrapping of text", &GUIConsole::CommandWrapContent},
+};
+
+std::string GUIConsole::CommandWrapContent(const std::vector<std::string>& argv) {
+    return CLIAutoCommands::BoolSetterCommand(
+        {"WrapContent", "bool", [this] { return WrapContent(); }, [this](bool wrap) { SetWrapContent(wrap); }})(argv);
+}
+
 void GUIConsole::Describe(TypeBuilder<GUIConsole>& type) { type.Field("_multiTouch", &GUIConsole::_multiTouch); }
 
 void GUIConsole::SetInput(const std::string& text) {

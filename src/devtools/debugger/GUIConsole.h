@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/console/CLIAttributes.h"
 #include "devtools/debugger/CommandLine.h"
 #include "devtools/debugger/Console.h"
 #include "devtools/debugger/DebuggerSharedGUI.h"
@@ -28,6 +29,10 @@ public:
     std::string CommandToggleWarning(const std::vector<std::string>& argv);
     std::string CommandToggleError(const std::vector<std::string>& argv);
     std::string CommandToggleException(const std::vector<std::string>& argv);
+    /// "Console.WrapContent": flips the wrapping, or sets it to the boolean given.
+    std::string CommandWrapContent(const std::vector<std::string>& argv);
+
+    static const CLIInstanceCommand<GUIConsole> cliCommands[6];
 
     void OnGUI() override;
 

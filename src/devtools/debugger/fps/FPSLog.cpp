@@ -30,6 +30,10 @@ std::string FileNamePart(std::string model) {
 
 }  // namespace
 
+const CLIInstanceCommand<FPSLog> FPSLog::cliCommands[1] = {
+    {"fpslog.flush", "Force the log to be written to disk", &FPSLog::FlushCommand},
+};
+
 std::filesystem::path FPSLog::GetLogPath() {
     return Paths::Persistent() / fmt::format("{0}_FPSLog.txt", FileNamePart(GetDeviceInfo()));
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "core/console/CLIAttributes.h"
 #include "devtools/debugger/fps/FPS.h"
 
 namespace Quarvel::Vantle::Debugger::Modules::Fps {
@@ -17,6 +18,7 @@ public:
     void Flag(const std::string& flag);
     void OnSample(float fps);
     std::string FlushCommand(const std::vector<std::string>& argv);
+    static const CLIInstanceCommand<FPSLog> cliCommands[1];
 
     void OnLoad() override;
     void OnUnload() override;

@@ -29,6 +29,11 @@ std::int64_t ResidentBytes() {
 
 }  // namespace
 
+const CLIInstanceCommand<Profiler> Profiler::cliCommands[1] = {
+    {"profiler.memory", "Prints the current memory usage (as reported by the vantle profiler)",
+     &Profiler::CommandMemory},
+};
+
 std::int64_t Profiler::MemorySample::Other() const {
     return Total - Texture - Shader - Material - SceneObjects - Mesh - Behaviours - Audio - Animation - Font -
            AssetBundle - ManagedHeap;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console/CLIAttributes.h"
 #include "devtools/debugger/Module.h"
 
 namespace Quarvel::Vantle::Debugger::Modules::Profiler {
@@ -30,6 +31,7 @@ public:
     std::string CommandMemory(const std::vector<std::string>& argv);
     /// The lines the command writes, for a sample.
     static std::vector<std::string> MemoryLines(const MemorySample& sample);
+    static const CLIInstanceCommand<Profiler> cliCommands[1];
 
 private:
     static inline bool _sampling = false;
