@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Speaker.h"
+#include "engine/platform/CrashReports.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/world/World.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
     try {
         Paths::SetPersistent(saveFolder);
+        CrashReports::InstallHandler();
         Play(options);
         if (DataCheck::HasFailed()) return EXIT_FAILURE;
     } catch (const std::exception& error) {
