@@ -89,6 +89,11 @@ void FeedInput(ImGuiIO& io) {
 void RunPass() {
     GuiState& state = State();
     std::erase_if(state.components, [](const Ref<GuiComponent>& component) { return !component; });
+    // A game without developer windows pays nothing for them.
+    if (state.components.empty()) {
+        state.hasFrame = false;
+        return;
+    }
     ImGui::SetCurrentContext(state.context);
     ImGuiIO& io = ImGui::GetIO();
     FeedInput(io);
