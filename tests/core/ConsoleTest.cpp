@@ -199,8 +199,7 @@ TEST_F(ConsoleTest, PropertyCommandsGetSetAndToggle) {
 
 TEST_F(ConsoleTest, RefusedPropertyCommandsRegisterNothing) {
     const CLIPropertyAttribute same("t.same", "t.same", "", "", countAccess);
-    const CLIPropertyAccess<glm::vec2> vector{"Where", "Vec2", [] { return glm::vec2(0); },
-                                              [](glm::vec2) {}};
+    const CLIPropertyAccess<glm::vec2> vector{"Where", "Vec2", [] { return glm::vec2(0); }, [](glm::vec2) {}};
     const CLIPropertyAttribute unsupported("t.where", "t.where.set", "", "", vector);
     const CLISetPropertyAttribute unreadable("t.count.only", "", CLIPropertyAccess<int>{"Count", "Int", {}, {}});
     same.Register(this);
