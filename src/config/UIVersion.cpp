@@ -84,17 +84,21 @@ std::string UIVersion::ToggleVisibility(const std::vector<std::string>& argv) {
 }
 
 void UIVersion::OnGUI() {
-    const float top = static_cast<float>(Screen::Height()) - 30;
+    // The label's own strip, 22 pixels high at the bottom-left, in a smaller hand than the developer windows.
+    constexpr float height = 22, scale = 0.8f;
     const ImVec2 size = ImGui::CalcTextSize(_buildInfoLabel.c_str());
-    ImGui::SetNextWindowPos({5, top});
-    ImGui::SetNextWindowSize({size.x + 16, 30});
+    ImGui::SetNextWindowPos({5, static_cast<float>(Screen::Height()) - height});
+    ImGui::SetNextWindowSize({size.x * scale + 12, height});
     ImGui::SetNextWindowBgAlpha(0.45f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6, 0});
     ImGui::Begin("###version", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
-    ImGui::SetCursorPos({8, (30 - size.y) / 2});
+    ImGui::SetWindowFontScale(scale);
+    ImGui::SetCursorPos({6, (height - size.y * scale) / 2});
     ImGui::TextUnformatted(_buildInfoLabel.c_str());
     ImGui::End();
+    ImGui::PopStyleVar();
 }
 
 }  // namespace Quarvel::Vantle::BuildTools

@@ -113,8 +113,9 @@ void MemoryProfiler::OnGUI() {
 
 void MemoryProfiler::DrawToggle() {
     if (!toggleVisible) return;
-    ImGui::SetNextWindowPos({4, static_cast<float>(Screen::Height()) * 0.45f}, ImGuiCond_Always);
-    ImGui::Begin("###memorytoggle", nullptr, windowFlags | ImGuiWindowFlags_NoTitleBar);
+    // At the left edge, between the game's panels there, and with no backing to hide what lies behind.
+    ImGui::SetNextWindowPos({0, static_cast<float>(Screen::Height()) * 0.72f}, ImGuiCond_Always);
+    ImGui::Begin("###memorytoggle", nullptr, windowFlags | ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBackground);
     ImGui::Dummy({0, 10});
     if (ImGui::Button("Memory Profiler")) {
         summaryVisible = true;
