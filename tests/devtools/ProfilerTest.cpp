@@ -60,6 +60,7 @@ TEST_F(ProfilerTest, AGroupCountsItsKindAndASnapshotShowsOnlyWhatCameAfter) {
     const Profiler::MemorySample sample = Profiler::MemorySample::GrabSample();
     EXPECT_GT(sample.Total, 0);
     EXPECT_GT(sample.SceneObjects, 0);
+    EXPECT_GT(MemoryCheckPlugin::getExternalAvailableSpaceInBytes(), 0);
     // Only one profiler at a time.
     const Ref<MemoryProfiler> second = Spawn<MemoryProfiler>("Another");
     Step();

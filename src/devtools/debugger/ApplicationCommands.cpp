@@ -7,7 +7,8 @@
 /// The console's commands that load scenes and set the frame rate, and those that print the build's configuration.
 namespace Quarvel::Vantle::Debugger::Commands {
 
-namespace {
+/// Loads and reloads scenes through the engine, bypassing the game's own loader, and sets the frame rate.
+namespace ApplicationCommands {
 
 std::string LoadLevel(const std::vector<std::string>& argv) {
     if (argv.size() < 2) return "A scene to load is needed";
@@ -44,6 +45,11 @@ const CLICommandAttribute targetFrameRate("Application.targetframerate",
 const CommandButtonAttribute set30("Application/Framerate/Set to 30", "Application.targetframerate 30");
 const CommandButtonAttribute set60("Application/Framerate/Set to 60", "Application.targetframerate 60");
 const CommandButtonAttribute unlock("Application/Framerate/Unlock", "Application.targetframerate");
+
+}  // namespace ApplicationCommands
+
+/// Read-only values of the build configuration, each a getter command with a button under "App".
+namespace BuildToolsCommands {
 
 namespace Build = BuildTools::BuildInfo;
 
@@ -101,6 +107,6 @@ const BuildValue buildValues[] = {
     {"BundleBuildIdentifier", "app.bundleid", "App/Bundle Id", &Build::BundleBuildIdentifier},
 };
 
-}  // namespace
+}  // namespace BuildToolsCommands
 
 }  // namespace Quarvel::Vantle::Debugger::Commands

@@ -448,7 +448,11 @@ void DebugMenu::DrawCastle() {
         for (int tab = 0; tab < 3; ++tab) {
             const ImGuiTabItemFlags flags = _activeTab == tab ? ImGuiTabItemFlags_SetSelected : 0;
             if (!ImGui::BeginTabItem(names[tab], nullptr, flags)) continue;
-            if (ImGui::IsItemClicked()) _activeTab = tab;
+            if (ImGui::IsItemClicked()) {
+                if (tab == 0) OnCastleTab1StateChanged(true);
+                if (tab == 1) OnCastleTab2StateChanged(true);
+                if (tab == 2) OnCastleTab3StateChanged(true);
+            }
             ImGui::EndTabItem();
         }
         ImGui::EndTabBar();

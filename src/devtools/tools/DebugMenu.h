@@ -55,6 +55,15 @@ public:
     std::string GetLightsInScene();
     void CrashGame();
     void SetCastleDebugTabActive(int tab);
+    void OnCastleTab1StateChanged(bool on) {
+        if (on) SetCastleDebugTabActive(0);
+    }
+    void OnCastleTab2StateChanged(bool on) {
+        if (on) SetCastleDebugTabActive(1);
+    }
+    void OnCastleTab3StateChanged(bool on) {
+        if (on) SetCastleDebugTabActive(2);
+    }
 
     /// The labels as the player reads them.
     const std::string& CoinsText() const { return _coinsText; }

@@ -8,6 +8,7 @@
 #include "core/extensions/ScalarExtensions.h"
 #include "engine/Engine.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/Paths.h"
 #include "engine/world/World.h"
 
 namespace Quarvel::Vantle::Debugger::Modules::Profiler {
@@ -111,3 +112,9 @@ std::string Profiler::CommandMemory(const std::vector<std::string>&) {
 }
 
 }  // namespace Quarvel::Vantle::Debugger::Modules::Profiler
+
+std::int64_t MemoryCheckPlugin::getExternalAvailableSpaceInBytes() {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(Paths::Persistent(), error);
+    return error ? 0 : static_cast<std::int64_t>(space.available);
+}

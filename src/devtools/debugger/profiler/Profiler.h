@@ -38,3 +38,11 @@ private:
 };
 
 }  // namespace Quarvel::Vantle::Debugger::Modules::Profiler
+
+/// The device's free storage; nothing in the game asks it.
+namespace MemoryCheckPlugin {
+/// Free space where the player's folder lies.
+std::int64_t getExternalAvailableSpaceInBytes();
+inline std::int64_t getUsedMemoryInBytes() { return 0; }
+inline std::int64_t getAvailableVirtualMemoryInBytes() { return 0; }
+}  // namespace MemoryCheckPlugin
