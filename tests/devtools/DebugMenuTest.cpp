@@ -107,6 +107,18 @@ TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {
     Menu().ResetStoryCooldown();
 }
 
+TEST_F(DebugMenuTest, TheCurrencyCheckFindsTheSymbolByCharacterAndGivesTheDragons) {
+    EXPECT_EQ(DebugMenu::CurrencyIndex("$"), 1);
+    EXPECT_EQ(DebugMenu::CurrencyIndex("€"), 2);
+    EXPECT_EQ(DebugMenu::CurrencyIndex("¥"), 5);
+    EXPECT_EQ(DebugMenu::CurrencyIndex("₽"), 12);
+    EXPECT_EQ(DebugMenu::CurrencyIndex("Kr"), -1);
+    Menu().ShowCurrencies();
+    Do("wait 1");
+    const Json ui = Do("ui");
+    EXPECT_THAT(ui.Dump(), testing::HasSubstr("index of current currency: 1"));
+}
+
 TEST_F(DebugMenuTest, ResettingThePlayerEndsTheProcessASecondAfterTheMenuCloses) {
     bool ended = false;
     DebugMenu::endProcess = [&] { ended = true; };

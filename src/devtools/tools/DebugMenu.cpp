@@ -14,6 +14,8 @@
 #include "config/TutorialId.h"
 #include "data/ConfigManager.h"
 #include "economy/lives/LivesSystem.h"
+#include "economy/rooms/ItemInventory.h"
+#include "economy/store/StoreManager.h"
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
@@ -24,6 +26,7 @@
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
 #include "save/SaveManager.h"
+#include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(DebugMenu, GuiComponent);
 REGISTER_TYPE(DebugUI, Component);
@@ -420,6 +423,37 @@ std::string DebugMenu::GetLightsInScene() {
 
 void DebugMenu::CrashGame() { throw std::runtime_error("Force debug crash"); }
 
+namespace {
+// The fullwidth yen sign, then the dollar, euro, cent, pound, yen twice, won, shekel, dong, hryvnia, rupee and rouble.
+constexpr char currencyReference[] = "￥$€¢£¥¥₩₪₫₴₹₽";
+}  // namespace
+
+int DebugMenu::CurrencyIndex(const std::string& symbol) {
+    const std::string_view reference = currencyReference;
+    const std::size_t at = symbol.empty() ? std::string_view::npos : reference.find(symbol);
+    if (at == std::string_view::npos) return -1;
+    // Characters, not bytes: every byte that does not continue a character begins one.
+    return static_cast<int>(std::ranges::count_if(reference.substr(0, at), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void DebugMenu::ShowCurrencies() {
+    const std::string symbol = StoreManager::Exists() ? StoreManager::Instance()->CurrencySymbol() : "";
+    QuillaryPopupManager::Instance()->ShowMessagePopup(
+        "(DEBUG) CURRENCY CHECK",
+        fmt::format("{0}\n index of current currency: {1}", currencyReference, CurrencyIndex(symbol)), "OK", {}, true);
+    ItemInventory::AddInventoryItem("ITEM_RP_CPrize01_Dragon01");
+    ItemInventory::AddInventoryItem("ITEM_RP_CPrize01_Dragon02");
+    Show(false);
+}
+
+void DebugMenu::ShowProductsPopup() {
+    std::string message;
+    if (StoreManager::Exists())
+        for (const StoreProduct& product : StoreManager::Instance()->Products()) message += product.Bundle + " ";
+    QuillaryPopupManager::Instance()->ShowScrollingMessagePopup("DEBUG: Store products", message, "Kewl");
+    Show(false);
+}
+
 void DebugMenu::OnGUI() {
     if (!_isShown) return;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
@@ -508,6 +542,8 @@ void DebugMenu::DrawCastle() {
         if (ImGui::Button("Test local notification", {-1, 0})) TestLocalNotification();
         if (ImGui::Button(_lightButtonText.c_str(), {-1, 32})) GetLightsInScene();
         if (!_lightListOutput.empty()) ImGui::TextWrapped("%s", _lightListOutput.c_str());
+        if (ImGui::Button("Currency check", {-1, 32})) ShowCurrencies();
+        if (ImGui::Button("Store products", {-1, 32})) ShowProductsPopup();
         if (ImGui::Button("Crash the game", {-1, 32})) CrashGame();
     }
     ImGui::PopItemWidth();

@@ -54,6 +54,11 @@ public:
     void OnHideHUDToggle();
     std::string GetLightsInScene();
     void CrashGame();
+    void ShowCurrencies();
+    void ShowProductsPopup();
+    /// Where the store's currency symbol stands in the reference text of currency signs, in characters; -1 if not
+    /// there.
+    static int CurrencyIndex(const std::string& symbol);
     void SetCastleDebugTabActive(int tab);
     void OnCastleTab1StateChanged(bool on) {
         if (on) SetCastleDebugTabActive(0);
