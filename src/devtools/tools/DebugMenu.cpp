@@ -481,13 +481,14 @@ void DebugMenu::DrawCastle() {
         const char* names[] = {"Player", "Time and levels", "Rooms and more"};
         for (int tab = 0; tab < 3; ++tab) {
             const ImGuiTabItemFlags flags = _activeTab == tab ? ImGuiTabItemFlags_SetSelected : 0;
-            if (!ImGui::BeginTabItem(names[tab], nullptr, flags)) continue;
+            const bool open = ImGui::BeginTabItem(names[tab], nullptr, flags);
+            // The tab is asked whether it was pressed whether or not it is the one showing.
             if (ImGui::IsItemClicked()) {
                 if (tab == 0) OnCastleTab1StateChanged(true);
                 if (tab == 1) OnCastleTab2StateChanged(true);
                 if (tab == 2) OnCastleTab3StateChanged(true);
             }
-            ImGui::EndTabItem();
+            if (open) ImGui::EndTabItem();
         }
         ImGui::EndTabBar();
     }
