@@ -97,6 +97,7 @@ TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {
     Menu().TestLocalNotification();
     ASSERT_EQ(RecordingDevice::Current().notifications.size(), 1u);
     EXPECT_EQ(RecordingDevice::Current().notifications.begin()->second.delay, std::chrono::seconds(5));
+    EXPECT_EQ(RecordingDevice::Current().notifications.begin()->second.ticker, "[K9WZ] Test Ticker Title");
     EXPECT_THAT(Menu().GetLightsInScene(), testing::MatchesRegex("[0-9]+/[0-9]+ enabled\n(\\[.*\n)*"));
     EXPECT_THROW(Menu().CrashGame(), std::runtime_error);
     SaveManager::Instance()->SetString("Dust", "done");

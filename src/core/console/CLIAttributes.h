@@ -142,6 +142,15 @@ inline CLI::CommandDelegate DoubleSetterCommand(CLIPropertyAccess<double> proper
 
 }  // namespace CLIAutoCommands
 
+/// Older markers that no longer do anything: their successors are `CLISetPropertyAttribute`,
+/// `CLIPropertyAttribute` and `CLIGetPropertyAttribute`.
+struct [[deprecated("use CLISetPropertyAttribute")]] BoolPropertyCommandLineAttribute{
+    BoolPropertyCommandLineAttribute(std::string_view /*invocation*/, std::string_view /*help*/){}};
+struct [[deprecated("use CLIPropertyAttribute")]] ConsolePropertyAttribute{
+    ConsolePropertyAttribute(std::string_view, std::string_view /*prefix*/, std::string_view){}};
+struct [[deprecated("use CLIGetPropertyAttribute")]] PrintPropertyAttribute{
+    PrintPropertyAttribute(std::string_view, std::string_view /*prefix*/, std::string_view){}};
+
 /// Declares the getter and setter commands of a static property. An empty invocation leaves that side out.
 class CLIPropertyAttribute {
 public:

@@ -387,8 +387,11 @@ void DebugMenu::TestLocalNotification() {
         Log::Error("[DebugMenu] The delay '{0}' is not a whole number of seconds", _localNotificationDelay);
         return;
     }
-    Device::Current().ScheduleNotification(
-        {std::chrono::seconds(*delay), "[K9WZ] Test Title", "[K9WZ] Test Local Notification", "notification_icon"});
+    Device::Current().ScheduleNotification({.delay = std::chrono::seconds(*delay),
+                                            .title = "[K9WZ] Test Title",
+                                            .message = "[K9WZ] Test Local Notification",
+                                            .icon = "notification_icon",
+                                            .ticker = "[K9WZ] Test Ticker Title"});
 }
 
 void DebugMenu::OnLocalizationPrefixToggle() {

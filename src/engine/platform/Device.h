@@ -24,6 +24,8 @@ struct LocalNotification {
     std::string title;
     std::string message;
     std::string icon;
+    /// What a status bar shows as it arrives; the title when empty.
+    std::string ticker;
 };
 
 struct DeviceLocale {
