@@ -7,7 +7,7 @@ namespace Quarvel::Vantle::Debugger::Modules::Fps {
 
 namespace {
 const ModuleDeclaration declaration(
-    "Quarvel.Vantle.Debugger.Modules.Fps.FPS", [] { return std::make_unique<FPS>(); }, "fps", {}, true);
+    "Quarvel.Vantle.Debugger.Modules.Fps.FPS", [] { return std::make_unique<FPS>(); }, AutoLoadModuleAttribute{});
 }  // namespace
 
 void FPS::OnLoad() {

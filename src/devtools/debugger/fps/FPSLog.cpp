@@ -15,8 +15,8 @@ struct FPSLogDeclaration {
 namespace {
 
 const ModuleDeclaration declaration(
-    "Quarvel.Vantle.Debugger.Modules.Fps.FPSLog", [] { return std::make_unique<FPSLog>(); }, "fpslog", {"FPS"}, false,
-    &FPSLogDeclaration::Inject);
+    "Quarvel.Vantle.Debugger.Modules.Fps.FPSLog", [] { return std::make_unique<FPSLog>(); },
+    ModuleDependencyAttribute{"FPS"}, InjectModuleAttribute{&FPSLogDeclaration::Inject});
 
 /// The model names a file: nothing in it may lead out of the folder or be unwritable.
 std::string FileNamePart(std::string model) {
