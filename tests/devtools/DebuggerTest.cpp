@@ -313,6 +313,19 @@ TEST_F(DebuggerTest, TheConsolesOwnCommandsComeOnlyWithTheObjectLevelRegistratio
     EXPECT_FALSE(CLI::IsRegistered("toggle.info"));
 }
 
+TEST_F(DebuggerTest, TheKeyFourHoldsTheFingersThatOpenTheDebugMenu) {
+    const Ref<DebugMenu> menu = Spawn<DebugMenu>("DebugMenu");
+    RawInput::SetKey(Key::Digit4, true);
+    Wait(1.5f);
+    EXPECT_FALSE(menu->IsShown());
+    Wait(0.7f);
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_EQ(Time::Scale(), 0);
+    RawInput::SetKey(Key::Digit4, false);
+    menu->Show(false);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(DebuggerTest, ANotificationDelayThatIsNotANumberSchedulesNothing) {
     const Ref<DebugMenu> menu = Spawn<DebugMenu>("DebugMenu");
     menu->_localNotificationDelay = "soon";

@@ -59,7 +59,7 @@ void DebugGUIManager::Activate(const Ref<Component>& provider) {
 
 void DebugGUIManager::OnFrame() {
     int down = 0;
-    for (const Touch& touch : Input::Touches()) down += touch.IsDown() && !touch.standIn ? 1 : 0;
+    for (const Touch& touch : Input::Touches()) down += touch.IsDown() ? 1 : 0;
     if (down > 3 && lastTouchCount <= 0) {
         lastTouchCount = down;
         SwitchGUIEnableState();
