@@ -167,7 +167,10 @@ Routine TrollCrystalTile::DiscountLayer() {
         const Ref<Match3BoardPiece>& cell = BoardPiece()->GetLink(static_cast<LinkType>(link));
         if (!cell) continue;
         const Ref<NormalTile> tile = cell->Tile();
-        if (!tile || !tile->isDestructible || typeid(*tile) == typeid(TrollCrystalTile)) continue;
+        if (!tile || !tile->isDestructible) continue;
+        // Read once, so that typeid is not handed an expression that reads through the reference.
+        const NormalTile& neighbour = *tile;
+        if (typeid(neighbour) == typeid(TrollCrystalTile)) continue;
         PlaySound("crystal_destroy_2", false);
         tile->Destroy();
     }
