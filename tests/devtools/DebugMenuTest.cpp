@@ -9,6 +9,7 @@
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
 #include "save/SaveManager.h"
+#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -106,6 +107,27 @@ TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {
     Menu().OnHideHUDToggle();
     Menu().SleepCharacters();
     Menu().ResetStoryCooldown();
+}
+
+TEST_F(DebugMenuTest, TheTutorialCheatsSkipAStepAndFinishTheTutorialAndTheLabelSaysWhichRuns) {
+    // A new player's room begins with the dust's lesson, of one step: skipping it ends the lesson, done.
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    ASSERT_TRUE(tutorials->IsInTutorial());
+    EXPECT_EQ(DebugTutoButton::Text(), "TUTO: Dust, STEP: 1");
+    Menu().SkipStep();
+    Do("wait 1");
+    EXPECT_TRUE(SaveManager::Instance()->GetBool("Dust"));
+
+    // The shop's lesson has several: finishing it ends them all, and saves it as done.
+    tutorials->StartTutorial(TutorialId::DecoPurchaseSequence, {});
+    Do("wait 1");
+    ASSERT_TRUE(tutorials->IsInTutorial());
+    EXPECT_EQ(DebugTutoButton::Text(), "TUTO: DecoPurchaseSequence, STEP: 1");
+    Menu().FinishTutorials();
+    Do("wait 1");
+    EXPECT_TRUE(SaveManager::Instance()->GetBool("DecoPurchaseSequence"));
+    tutorials->ResetTutorialState();
+    EXPECT_EQ(DebugTutoButton::Text(), "NOT IN TUTORIAL");
 }
 
 TEST_F(DebugMenuTest, TheCurrencyCheckFindsTheSymbolByCharacterAndGivesTheDragons) {

@@ -22,14 +22,17 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Light.h"
+#include "engine/widgets/Label.h"
 #include "localisation/QuillaryLocalizationManager.h"
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
 #include "save/SaveManager.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(DebugMenu, GuiComponent);
 REGISTER_TYPE(DebugUI, Component);
+REGISTER_TYPE(DebugTutoButton, Component);
 
 namespace {
 
@@ -377,6 +380,14 @@ void DebugMenu::OnResetAllFTUE() {
     for (const TutorialId id : EnumValues<TutorialId>()) SaveManager::Instance()->DeleteKey(EnumName(id));
 }
 
+void DebugMenu::FinishTutorials() {
+    if (const Ref<TutorialManager> tutorials = TutorialManager::Instance()) tutorials->ForceFinish(true);
+}
+
+void DebugMenu::SkipStep() {
+    if (const Ref<TutorialManager> tutorials = TutorialManager::Instance()) tutorials->ForceSkipStep();
+}
+
 void DebugMenu::SleepCharacters() {
     if (CharacterManager::Exists()) CharacterManager::Instance()->SleepCharacters(true);
 }
@@ -533,6 +544,10 @@ void DebugMenu::DrawCastle() {
         ImGui::SameLine();
         if (ImGui::Button("Reset tutorial", {-1, 0})) OnResetSpecificFTUE(_ftueOption);
         if (ImGui::Button("Reset all tutorials", {-1, 32})) OnResetAllFTUE();
+        ImGui::TextUnformatted(DebugTutoButton::Text().c_str());
+        if (ImGui::Button("Finish the tutorial", {ImGui::GetContentRegionAvail().x / 2, 32})) FinishTutorials();
+        ImGui::SameLine();
+        if (ImGui::Button("Skip its step", {-1, 32})) SkipStep();
         if (ImGui::Button("Reset story cooldowns", {-1, 32})) ResetStoryCooldown();
         if (ImGui::Button("Sleep characters", {-1, 32})) SleepCharacters();
         if (ImGui::Checkbox("Hide the room's buttons", &_hudHidden)) OnHideHUDToggle();
@@ -575,6 +590,17 @@ void DebugMenu::DrawLevel() {
 }
 
 void DebugUI::Describe(TypeBuilder<DebugUI>& type) { type.Field("debugObject", &DebugUI::debugObject); }
+
+std::string DebugTutoButton::Text() {
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    const Ref<Tutorial> current = tutorials ? tutorials->GetCurrentTutorial() : nullptr;
+    if (!tutorials || !tutorials->IsInTutorial() || !current) return "NOT IN TUTORIAL";
+    return fmt::format("TUTO: {}, STEP: {}", EnumName(current->Id()), current->NextStep());
+}
+
+void DebugTutoButton::UpdateText() {
+    if (const Ref<Label> label = GetComponent<Label>(); label && Object().IsActive()) label->SetText(Text());
+}
 
 void DebugUI::HandleVisibility() {
     if (GameConstants::IsProduction() && debugObject) debugObject->SetActive(false);

@@ -48,6 +48,8 @@ public:
     void ResetStoryCooldown();
     void OnResetSpecificFTUE(int option);
     void OnResetAllFTUE();
+    void FinishTutorials();
+    void SkipStep();
     void SleepCharacters();
     void TestLocalNotification();
     void OnLocalizationPrefixToggle();
@@ -121,6 +123,17 @@ private:
     std::vector<std::string> _bucketTexts;
     std::string _lightListOutput;
     std::string _lightButtonText = "Get Light List";
+};
+
+/// A label that tells which tutorial runs and at which step.
+class DebugTutoButton : public Component {
+public:
+    /// "NOT IN TUTORIAL", or the running tutorial and its next step.
+    static std::string Text();
+    void UpdateText();
+
+private:
+    void OnFrame() override { UpdateText(); }
 };
 
 /// Hides a debug object in a production build.
