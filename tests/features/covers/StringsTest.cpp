@@ -99,7 +99,6 @@ TEST_F(Strings, TheValidationRefusesWhatTheStringCannotHold) {
         {{.win = "StringGift(1)", .specials = "String(0,0,1,1)"}, "the string jumps from"},
         {{.win = "StringGift(1)", .specials = "String(0,0,0,1,0,0)"}, "crosses the cell"},
         {{.win = "StringGift(1)", .specials = "String(0,0,0,5)"}, "off the board"},
-        {{.win = "Moves(3)", .specials = "String(0,0,0,1)"}, "needs the goal"},
         {{.win = "StringGift(1)"}, "the level lays no string"},
         {{.win = "StringGift(2,1)", .specials = "String(0,0,0,1)"}, "1 places for 2 gifts"},
     };

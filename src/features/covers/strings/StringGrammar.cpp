@@ -35,9 +35,6 @@ void CheckString(const LevelData& level, const Token& token) {
     if (std::ranges::count(level.SpecialObjects(), "String", &Token::Name) > 1) {
         throw LevelFormatError("a level lays one string at most");
     }
-    if (level.WinTokens(std::array<std::string_view, 1>{"StringGift("}).empty()) {
-        throw LevelFormatError("a string needs the goal StringGift(...)");
-    }
     for (size_t index = 0; index < cells.size(); ++index) {
         const BoardCoord cell = cells[index];
         if (!cell.IsValid(level.NumColumns(), level.NumRows())) {

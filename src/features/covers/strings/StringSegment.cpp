@@ -36,7 +36,7 @@ void StringSegment::OnStart() {
         if (const Ref<WinDestroyTilesString> goal = WinDestroyTilesString::Instance()) {
             goal->RegisterFirstStartSegment(*this);
         } else {
-            Log::Warning("[StringSegment] a string without its goal hides no gift");
+            Log::Info("[StringSegment] a string without its goal hides no gift");
         }
     }
     if (!modelGameObject) LoadVisualResource();
