@@ -43,6 +43,24 @@ TEST_F(Strings, AMatchOnGiftSegmentsSendsEachGiftToTheGoalWhichCountsItOnlyWhenI
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
 }
 
+TEST_F(Strings, ARunThatLeavesASpecialTileOnAGiftCellLosesNeitherTheGiftNorTheSpecial) {
+    Start({"Y P O G", "B G R O", "R R Y R"}, {.win = "StringGift(4,1,2,3,4)", .specials = "String(2,0,2,1,2,2,2,3)"});
+    const int& created = CountOf(TileStringGift::OnTileStringGiftCreated);
+    Swap({1, 2}, {2, 2});
+    EXPECT_EQ(created, 3);
+    EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "3 / 4");
+    EXPECT_EQ(std::ranges::count_if(Picture(),
+                                    [](const std::string& row) {
+                                        return row.find("R-") != std::string::npos ||
+                                               row.find("R|") != std::string::npos;
+                                    }),
+              1);
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+    Hit({2, 2});  // the special tile fires, and gives up the gift under it
+    EXPECT_EQ(created, 4);
+    EXPECT_TRUE(Logic().LevelWon());
+}
+
 TEST_F(Strings, AGiftUnderFrostWaitsForTheLastLayer) {
     Start({"R G B", "B Y G", "O 120703 P"}, {.win = "StringGift(1,2)", .specials = "String(2,0,2,1,2,2)"});
     const int& created = CountOf(TileStringGift::OnTileStringGiftCreated);

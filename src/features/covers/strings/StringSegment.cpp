@@ -4,6 +4,7 @@
 
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/grid/Match3BoardPiece.h"
+#include "board/turn/Holds.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "features/covers/strings/TileStringGift.h"
@@ -110,8 +111,25 @@ void StringSegment::OnTileChanged(Match3BoardPiece& /*cell*/, Ref<NormalTile> ti
     if (tile && IsBlocker(*tile)) hasBlocker = true;
 }
 
-void StringSegment::OnTileDestroyed(Match3BoardPiece& /*cell*/, NormalTile& /*tile*/) {
+void StringSegment::OnTileDestroyed(Match3BoardPiece& /*cell*/, NormalTile& tile) {
     hasBlocker = false;
+    if (hasGift && !hasFrost) StartRoutine(AwardAfterDestroy(Ref(&tile)));
+}
+
+// The cell hears of a destroyed tile before the tile has made the special tile of its run, which it only makes while
+// it still stands on its cell: the gift waits for the end of the frame, and a special tile made here holds it back.
+Routine StringSegment::AwardAfterDestroy(Ref<NormalTile> destroyed) {
+    const BoardHold hold;
+    co_await EndOfFrame{};
+    if (destroyed && destroyed->willBeTransformedIntoTriggerTile) {
+        hasBlocker = true;
+        co_return;
+    }
+    const Ref<NormalTile> standing = owner ? owner->Tile() : nullptr;
+    if (standing && standing != destroyed) {
+        hasBlocker = IsBlocker(*standing);
+        if (hasBlocker || standing.As<TileStringGift>()) co_return;
+    }
     TryToAwardGift();
 }
 

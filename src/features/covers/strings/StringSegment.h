@@ -66,6 +66,7 @@ private:
     void OnTileChanged(Match3BoardPiece& cell, Ref<NormalTile> tile);
     void OnTileDestroyed(Match3BoardPiece& cell, NormalTile& tile);
     void OnAllLayersDestroyed(LayeredBoardPiece& cell);
+    Routine AwardAfterDestroy(Ref<NormalTile> destroyed);
 
     bool hasGift = false;
     bool hasBlocker = false;
