@@ -111,7 +111,9 @@ void StringSegment::OnTileChanged(Match3BoardPiece& /*cell*/, Ref<NormalTile> ti
     if (tile && IsBlocker(*tile)) hasBlocker = true;
 }
 
-void StringSegment::OnTileDestroyed(Match3BoardPiece& /*cell*/, NormalTile& tile) {
+void StringSegment::OnTileDestroyed(Match3BoardPiece& cell, NormalTile& tile) {
+    // A tile that has already left the cell (a heart on its way to the goal) leaves another in its place.
+    if (cell.Tile().Get() != &tile) return;
     hasBlocker = false;
     if (hasGift && !hasFrost) StartRoutine(AwardAfterDestroy(Ref(&tile)));
 }
@@ -126,9 +128,10 @@ Routine StringSegment::AwardAfterDestroy(Ref<NormalTile> destroyed) {
         co_return;
     }
     const Ref<NormalTile> standing = owner ? owner->Tile() : nullptr;
+    // Whatever has come onto the cell meanwhile keeps it: the gift waits for that tile to go in turn.
     if (standing && standing != destroyed) {
         hasBlocker = IsBlocker(*standing);
-        if (hasBlocker || standing.As<TileStringGift>()) co_return;
+        co_return;
     }
     TryToAwardGift();
 }
