@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/adverts/VideoAdsManager.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/offers/CustomOfferManager.h"
@@ -62,6 +63,7 @@ void Wiring::ConnectTableReaders() {
     parsed.Subscribe(this, [] { CustomOfferManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { ChangelogManager::UpdateValues(); });
+    parsed.Subscribe(this, [] { EndOfContentManager::UpdateValues(); });
     parsed.Subscribe(this, [] { DailyRewardsManager::UpdateValues(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
     parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });

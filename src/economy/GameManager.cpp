@@ -4,6 +4,7 @@
 #include "data/ConfigManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/inbox/InboxManager.h"
 #include "economy/lives/LivesController.h"
@@ -164,6 +165,7 @@ void GameManager::PrepareRoom() {
     RoomHost::Current().HandleGemShopActiveState();
     AnnounceMigratedSave();
     ChangelogManager::CheckShowChangelog();
+    EndOfContentManager::CheckShowEndOfContentPopup();
     OfferLivesReminder();
 }
 
