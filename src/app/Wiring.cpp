@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/adverts/VideoAdsManager.h"
+#include "economy/calendar/CalendarRewardsManager.h"
 #include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/daily/DailyRewardsManager.h"
@@ -61,6 +62,7 @@ void Wiring::ConnectTableReaders() {
     parsed.Subscribe(this, [] { StoreManager::Instance()->LoadStore(); });
     parsed.Subscribe(this, [] { SpecialOfferManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { CustomOfferManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { CalendarRewardsManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { ChangelogManager::UpdateValues(); });
     parsed.Subscribe(this, [] { EndOfContentManager::UpdateValues(); });

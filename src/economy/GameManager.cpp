@@ -4,6 +4,7 @@
 #include "data/ConfigManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
+#include "economy/calendar/CalendarRewardsManager.h"
 #include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/inbox/InboxManager.h"
@@ -166,6 +167,8 @@ void GameManager::PrepareRoom() {
     AnnounceMigratedSave();
     ChangelogManager::CheckShowChangelog();
     EndOfContentManager::CheckShowEndOfContentPopup();
+    // One step of the login calendar a day, taken as the player comes back to the castle.
+    if (CalendarRewardsManager::Exists()) CalendarRewardsManager::Instance()->CheckCalendarReward();
     OfferLivesReminder();
 }
 

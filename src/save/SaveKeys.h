@@ -89,4 +89,10 @@ inline const SavedKey<int> EndOfContentVersion{"endOfContentVersion", 1};
 inline const SavedKey<int> LastEndOfContentRegularLevel{"lastEndOfContentRegularLevel"};
 inline const SavedKey<std::string> EndOfContentReplayShuffledLevelMap{"endOfContentReplayShuffledLevelMap", "{}", json};
 
+// The login calendars.
+inline const SavedKey<std::string> CurrentCalendarJson{"currentRewardsCalendarKey", "", json};
+inline const SavedKey<int> RewardsCalendarLatestOrderIndex{"RewardsCalendarLatestOrderIndexKey"};
+inline const SavedKey<int> LastCalendarRewardActionTime{"LastCalendarRewardTimeKey"};
+inline const SavedKey<std::string> OverrideCalendarBucketWithKey{"OverrideCalendarBucketWithKey"};
+
 }  // namespace SaveKeys
