@@ -4,8 +4,6 @@
 #include "data/ConfigManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
-#include "economy/calendar/CalendarRewardsManager.h"
-#include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/inbox/InboxManager.h"
 #include "economy/lives/LivesController.h"
@@ -166,9 +164,6 @@ void GameManager::PrepareRoom() {
     RoomHost::Current().HandleGemShopActiveState();
     AnnounceMigratedSave();
     ChangelogManager::CheckShowChangelog();
-    EndOfContentManager::CheckShowEndOfContentPopup();
-    // One step of the login calendar a day, taken as the player comes back to the castle.
-    if (CalendarRewardsManager::Exists()) CalendarRewardsManager::Instance()->CheckCalendarReward();
     OfferLivesReminder();
 }
 
