@@ -10,6 +10,10 @@ class GameTest : public testing::Test, public Tracked {
 protected:
     ~GameTest() override;
 
+    /// A morning on which no timed event is on, coming or ending, so that none of their popups stands in the way:
+    /// the clock of a test that sets none.
+    static inline const UtcTime quietMorning{std::chrono::seconds(1'905'235'200)};  // 2030-05-17 08:00 UTC
+
     /// Starts the game, after quitting the one that is running. Give it a `data` folder to keep the save in between.
     void Start(const Playtest::Options& options = {});
     /// Runs a command that must succeed, and gives its answer.

@@ -62,7 +62,7 @@ void GrowlenModePopup::OnStart() {
         if (_keyTexts[i]) _keyTexts[i]->Object().SetActive(!isOpen);
     }
     if (displayed) {
-        ShowTotal(keys);
+        UpdateTotalKeys(keys);
     } else {
         StartRoutine(OpenChest(toOpen, keys));
     }
@@ -78,7 +78,7 @@ void GrowlenModePopup::OnStart() {
     });
 }
 
-void GrowlenModePopup::ShowTotal(int keys) {
+void GrowlenModePopup::UpdateTotalKeys(int keys) {
     if (_keyTotalsText) {
         _keyTotalsText->SetTextKey("MENU_EOC_PLAYPOPUP_TOTAL_KEYS", keys, EndOfContentManager::maxEndOfContentLevel);
     }
@@ -98,11 +98,11 @@ void GrowlenModePopup::SetButtonsEnabled(bool enabled) {
 
 Routine GrowlenModePopup::OpenChest(std::optional<EventKeyCollectionReward> chest, int keys) {
     SetButtonsEnabled(false);
-    ShowTotal(keys - 1);
+    UpdateTotalKeys(keys - 1);
     co_await Seconds{0.5f};
     if (_rewardsAnimator) _rewardsAnimator->SetTrigger("IncreaseKeys");
     co_await Seconds{0.1f};
-    ShowTotal(keys);
+    UpdateTotalKeys(keys);
     if (!chest) {
         EndOfContentManager::SetDisplayedEndOfContentLevel(true);
         SetButtonsEnabled(true);
