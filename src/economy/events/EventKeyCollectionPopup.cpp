@@ -3,6 +3,7 @@
 #include "economy/GameManager.h"
 #include "economy/rewards/RewardPopups.h"
 #include "engine/Engine.h"
+#include "engine/audio/Sound.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(EventKeyCollectionPopup, MessagePopup);
@@ -107,6 +108,7 @@ Routine EventKeyCollectionPopup::OpenChest(std::optional<EventKeyCollectionRewar
     co_await Seconds{0.5f};
     const std::size_t slot = static_cast<std::size_t>(std::max(chest->chestNumber - 1, 0));
     if (const Ref<Animator> animator = SlotOf(_chestAnimators, slot)) animator->SetTrigger("UnlockReward");
+    Sound::Post("chest_opens");
     co_await Seconds{0.5f};
     ShowChestUnlockedPopup(ChestContents(*chest), [reward = *chest, instanceId, shown] {
         const Ref<GameManager> game = GameManager::Instance();
