@@ -1,5 +1,7 @@
 #include "engine/assets/Catalogue.h"
 
+#include <algorithm>
+
 #include "engine/assets/Paths.h"
 #include "engine/base/Log.h"
 #include "engine/base/WorldState.h"
@@ -33,6 +35,14 @@ std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
     const auto found = shipped.find(id);
     if (found == shipped.end()) return std::nullopt;
     return AssetSource{id.FileName(), found->second->Read(id)};
+}
+
+bool Catalogue::Contains(const AssetId& id) const {
+    const auto holds = [&](const std::weak_ptr<const Pack>& candidate) {
+        const auto pack = candidate.lock();
+        return pack && pack->Contains(id);
+    };
+    return shipped.contains(id) || std::ranges::any_of(preferred, holds);
 }
 
 std::vector<AssetId> Catalogue::Ids() const {

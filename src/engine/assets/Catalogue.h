@@ -18,6 +18,8 @@ public:
 
     /// Throws when the pack is damaged.
     std::optional<AssetSource> Read(const AssetId& id) const;
+    /// Without reading it.
+    bool Contains(const AssetId& id) const;
     /// Every shipped asset, by kind and then name.
     std::vector<AssetId> Ids() const;
 
