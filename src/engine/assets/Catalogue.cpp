@@ -20,6 +20,7 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
             for (const AssetId& id : pack->Ids()) shipped.emplace(id, pack);
+            shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
         } catch (const std::runtime_error& error) {
             Log::Error("[Catalogue] {}", error.what());
         }
@@ -35,6 +36,12 @@ std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
     const auto found = shipped.find(id);
     if (found == shipped.end()) return std::nullopt;
     return AssetSource{id.FileName(), found->second->Read(id)};
+}
+
+std::shared_ptr<const Pack> Catalogue::ShippedPack(const std::filesystem::path& file) const {
+    std::error_code error;
+    const auto found = shippedByFile.find(std::filesystem::absolute(file, error).lexically_normal());
+    return found == shippedByFile.end() ? nullptr : found->second;
 }
 
 bool Catalogue::Contains(const AssetId& id) const {
