@@ -32,6 +32,7 @@ protected:
         Do("tap Play");
         WaitForRoom();
         CloseAll();
+        CalendarRewardsManager::Instance()->SetCalendarOrder(0);
     }
 
     void CloseAll() {
@@ -72,6 +73,16 @@ TEST_F(EconomyPopupsTest, EveryPopupFitsEveryScreen) {
              Popups().Create<EndOfContentPopup>({"EndOfContentPopup", {}, false});
          }},
         {"calendar", [] { ShowCalendarRewardsPopup(); }},
+        {"calendar_after_the_last",
+         [] {
+             CalendarRewardsManager::Instance()->SetCalendarOrder(100);
+             ShowCalendarRewardsPopup();
+         }},
+        {"trials_all_won",
+         [] {
+             SaveKeys::EndOfContentLevel.SetValue(10);
+             ShowGrowlenModePopup();
+         }},
     };
     const std::filesystem::path folder = Paths::Data().parent_path() / "economy_popups";
     std::filesystem::create_directories(folder);
