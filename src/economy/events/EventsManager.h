@@ -64,6 +64,7 @@ public:
 
     using LevelEntry = LevelEntryList::LevelEntry;
 
+    /// Declared with its type as `SaveKeys::ActiveEventsState`.
     static inline const std::string ActiveEventsStateSaveKey = "activeEventsState";
 
     static void Describe(TypeBuilder<EventsManager>& type);
