@@ -10,12 +10,6 @@ REGISTER_TYPE(EventKeyCollectionPopup, MessagePopup);
 
 namespace {
 
-// The order in which the chest popups list a chest's rewards.
-std::vector<int> ChestContents(const EventKeyCollectionReward& chest) {
-    return {chest.softCurrencyReward, chest.hardCurrencyReward, chest.powerups[1],
-            chest.powerups[2],        chest.powerups[3],        chest.powerups[0]};
-}
-
 template <class T>
 Ref<T> SlotOf(const std::vector<Ref<T>>& slots, std::size_t index) {
     return index < slots.size() ? slots[index] : Ref<T>();
@@ -110,7 +104,7 @@ Routine EventKeyCollectionPopup::OpenChest(std::optional<EventKeyCollectionRewar
     if (const Ref<Animator> animator = SlotOf(_chestAnimators, slot)) animator->SetTrigger("UnlockReward");
     Sound::Post("chest_opens");
     co_await Seconds{0.5f};
-    ShowChestUnlockedPopup(ChestContents(*chest), [reward = *chest, instanceId, shown] {
+    ShowChestUnlockedPopup(chest->Contents(), [reward = *chest, instanceId, shown] {
         const Ref<GameManager> game = GameManager::Instance();
         const std::string reason = "EventReward" + instanceId + std::to_string(reward.chestNumber);
         game->GiveRewards({.softCurrency = reward.softCurrencyReward, .hardCurrency = reward.hardCurrencyReward},
@@ -136,7 +130,7 @@ void EventKeyCollectionPopup::ChestPressed(int chestIndex) {
     if (const Ref<LocalizationGlyphane> keyText = SlotOf(_keyTexts, static_cast<std::size_t>(chestIndex))) {
         position = Vec2(keyText->Object().Position());
     }
-    ShowRewardsTooltipPopup(ChestContents(*chest), position);
+    ShowRewardsTooltipPopup(chest->Contents(), position);
 }
 
 void ShowEventKeyCollectionPopup(const ActiveEventState& eventState) {
