@@ -1,4 +1,5 @@
 #include "economy/events/EventsManager.h"
+#include "economy/time/TimeManager.h"
 #include "game/RoomTest.h"
 #include "playtest/IsoTime.h"
 
@@ -113,4 +114,40 @@ TEST_F(EventsPlayTest, AnEventIsPlayedThroughItsKeysAndChestsUntilItEnds) {
     EnterCastleAt("2027-01-12T10:00:00Z");
     EXPECT_FALSE(Shows("Event01EndedPopup(Clone)"));
     EXPECT_FALSE(State());
+}
+
+// From any day up to the end of 2037 some event is on or begins within the week, and each has its levels and chests.
+TEST_F(EventsPlayTest, TheShippedCalendarBringsAnEventWithinAWeekOfAnyDay) {
+    Start({});
+    Do("until visible Play");
+    const EventsManager& events = *EventsManager::Instance();
+    constexpr int day = 86'400;
+    const int first = TimeManager::ParseTime("2026-12-29"), last = TimeManager::ParseTime("2037-12-31");
+    for (int moment = first; moment <= last; moment += day) {
+        const bool soon = std::ranges::any_of(events.eventInstanceCalendar, [&](const auto& entry) {
+            const EventInstance& instance = entry.second;
+            return instance.startTime <= moment + 7 * day && moment < instance.endTime;
+        });
+        ASSERT_TRUE(soon) << "no event within a week of the day " << (moment - first) / day << " after the first";
+    }
+    for (const auto& [id, instance] : events.eventInstanceCalendar) {
+        EXPECT_LT(instance.endTime, TimeManager::ParseTime("2038-01-01")) << id;
+        EXPECT_TRUE(instance.teaserTime <= instance.startTime && instance.startTime <= instance.warningTime &&
+                    instance.warningTime <= instance.endTime)
+            << id;
+        ASSERT_TRUE(events.FindEventName(instance.eventName)) << id;
+    }
+    for (const auto& [name, data] : events.eventNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(data.eventType, EventsManager::EventType::KeyCollection);
+        for (int chest = 1; chest <= 3; ++chest) {
+            const EventKeyCollectionReward* reward = events.GetKeyCollectionReward(name, chest);
+            ASSERT_TRUE(reward) << "the key popup has three chests";
+            EXPECT_LE(reward->keysToUnlock, events.MaxLevel(name)) << "a chest that no run of levels reaches";
+        }
+        for (int level = 1; level <= events.MaxLevel(name); ++level) {
+            ASSERT_TRUE(events.GetLevel(name, level, false)) << level;
+            EXPECT_NE(events.GetLevel(name, level, false)->reward, "") << level;
+        }
+    }
 }
