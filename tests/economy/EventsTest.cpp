@@ -38,7 +38,8 @@ std::string At(double days) {
 }
 
 /// The fair: three levels and chests at one and three keys. Its first instance is teased a day after the start, runs
-/// from the second day to the tenth and warns on the eighth; another ran and ended before the start.
+/// from the second day to the tenth and warns on the eighth; another ran and ended before the start. A stray instance
+/// runs an event that is in no table.
 class EventsTest : public EconomyTest {
 protected:
     EventsTest() {
@@ -48,8 +49,9 @@ protected:
                      "eventLocKey": "EVENT_FAIR", "analyticKey": "fair"},
                     {"eventName": "Odd", "eventType": "Treasure", "unlockLevel": "1", "teaserLevel": "1",
                      "eventLocKey": "EVENT_ODD", "analyticKey": "odd"})");
-        SetTable("eventCalendar",
-                 Instance("Fair1", "Fair", 1, 2, 8, 10) + "," + Instance("Gone", "Fair", -9, -8, -7, -6));
+        SetTable("eventCalendar", Instance("Fair1", "Fair", 1, 2, 8, 10) + "," +
+                                      Instance("Gone", "Fair", -9, -8, -7, -6) + "," +
+                                      Instance("Stray", "Nope", -1, 0, 5, 6));
         SetTable("eventLevels",
                  Strings::Join(
                      {EventLevel("Fair", 1), EventLevel("Fair", 2), EventLevel("Fair", 3), EventLevel("Odd", 1)}, ","));
@@ -187,6 +189,14 @@ TEST_F(EventsTest, AnInstanceIsTeasedRunsWarnsAndEnds) {
     Step();
     EXPECT_FALSE(State());
     EXPECT_EQ(Save().GetString(EventsManager::ActiveEventsStateSaveKey), "{}");
+}
+
+TEST_F(EventsTest, AnInstanceOfAnUnknownEventIsLoggedAndSkipped) {
+    LaunchAt(3);
+    EnterRoom();
+    EXPECT_FALSE(State("Stray"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("the unknown event \"Nope\"")));
+    EXPECT_TRUE(State()) << "the others go on";
 }
 
 TEST_F(EventsTest, AnInstanceNeverOpenedEndsWithoutAWord) {
