@@ -56,6 +56,7 @@ TEST_F(EconomyPopupsTest, EveryPopupFitsEveryScreen) {
     const std::map<std::string, Callback> popups = {
         {"event_keys", [] { ShowEventKeyCollectionPopup(State(4, false)); }},
         {"event_keys_counting", [] { ShowEventKeyCollectionPopup(State(5, true)); }},
+        {"event_keys_all_won", [] { ShowEventKeyCollectionPopup(State(7, false)); }},
         {"event_teaser",
          [] { Popups().ShowMessagePopup("EventTeaser", fmt::format("InstanceId{}", fair), "ok", {}, true); }},
         {"event_warning",

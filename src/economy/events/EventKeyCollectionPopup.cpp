@@ -56,6 +56,9 @@ void EventKeyCollectionPopup::SetEventData(const ActiveEventState& state) {
     }
     if (state.Level <= events->MaxLevel(eventName)) {
         onOk.Subscribe(this, [id = state.InstanceId] { EventsManager::Instance()->StartEventLevel(id); });
+    } else if (okText) {
+        // Every level is won: the button only closes the popup, and says so.
+        okText->SetTextKey("MENU_OK");
     }
 }
 
