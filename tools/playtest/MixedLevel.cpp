@@ -240,6 +240,29 @@ void LayString(Draft& draft) {
     }
 }
 
+/// Up to two trees, each on a free cell and the free cell above it, with a few cells near it for its gifts, and
+/// their controller if there is room for one.
+void LayTrees(Draft& draft) {
+    const auto isFree = [&](int row, int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    const int most = draft.random.Range(1, 3);
+    int trees = 0;
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (trees == most) break;
+        if (row == 0 || !isFree(row, col) || !isFree(row - 1, col)) continue;
+        std::string item = fmt::format("OrnamentTree({},{}", row, col);
+        for (int side : {-1, 1}) {
+            if (col + side >= 0 && col + side < draft.columns) item += fmt::format(",{},{}", row, col + side);
+        }
+        draft.placements.push_back(item + ")");
+        draft.At(row, col).isTaken = draft.At(row - 1, col).isTaken = true;
+        ++trees;
+    }
+    if (trees > 0) draft.placements.push_back("OrnamentTreeController(30,30,25,15)");
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -313,6 +336,9 @@ const std::vector<Family> families{
      .most = 3,
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
+
+    // Ornament trees and gift boxes.
+    {.goal = "TreeGifts(2)", .lay = LayTrees},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
