@@ -213,6 +213,7 @@ void LayBasket(Draft& draft) {
     }
 }
 
+void LayGiftBoxes(Draft& draft) { PlaceTiles(draft, "GiftBoxTile", "None", 2); }
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
@@ -339,6 +340,8 @@ const std::vector<Family> families{
 
     // Ornament trees and gift boxes.
     {.goal = "TreeGifts(2)", .lay = LayTrees},
+    {.specials = "GiftBoxSpawnController(2,4,2,None,1,1|1|1001|1101|1201);Spawnable(GiftBoxTile,None)",
+     .lay = LayGiftBoxes},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
