@@ -1,7 +1,9 @@
+#include "board/goals/WinConditionList.h"
 #include "board/special_tiles/BombTile.h"
 #include "board/special_tiles/ColorBombTile.h"
 #include "board/special_tiles/DirectionalDestroyTile.h"
 #include "features/covers/snow/SnowTile.h"
+#include "features/creatures/drops/WinDestroyTilesDrop.h"
 #include "features/objects/gift_box/GiftBoxSpawnController.h"
 #include "features/objects/gift_box/GiftBoxTile.h"
 #include "features/objects/gift_box/GiftTile.h"
@@ -120,6 +122,24 @@ TEST_F(GiftBoxes, BoxesAreQueuedWithinTheirLimits) {
     Start(rows, {.specials = Controller(1, 1, "1", 3, "None", 0)});
     GiftBoxSpawnController::Instance()->TryAddNewGiftBoxToSpawn();
     EXPECT_EQ(NumQueuedBoxes(), 0) << "without a limiter the most still has to be above 0";
+}
+
+TEST_F(GiftBoxes, BoxesStopThrowingDropsOfAColourWhoseGoalIsMet) {
+    Start({"R G B", "Y ? O", "B R G"}, {.spawners = {"0 0 0", "0 0 0", "D 0 0"},
+                                        .win = "Drop(1,9,9);Carrot(1);Coal(1)",
+                                        .specials = Controller(1, 1, "902|903|1") + ";Tile(1,1,GiftBoxTile,None)"});
+    const std::shared_ptr<TileSpawnRule> rule = GiftBoxSpawnController::Instance()->spawnRule;
+    ASSERT_EQ(rule->ruleEntries.size(), 3U);
+    const Ref<WinDestroyTilesDrop> drops = Logic().winConditions->Get<WinDestroyTilesDrop>();
+    ASSERT_TRUE(drops);
+    for (DestroyTilesPair& pair : drops->destroyTiles) {
+        if (pair.type->TileColor() == TileColorType::Red) pair.current = pair.number;
+    }
+    Box({1, 1})->CheckUnneededSpawns();
+    ASSERT_EQ(rule->ruleEntries.size(), 2U) << "the carrots are done";
+    EXPECT_TRUE(std::ranges::none_of(rule->ruleEntries, [](const RuleEntry& entry) {
+        return entry.spawnType == TileSpawnType::DropTile && entry.spawnColor == TileColorType::Red;
+    }));
 }
 
 TEST_F(GiftBoxes, AThrowThatMakesNothingLeavesNoCellMarked) {
