@@ -185,9 +185,7 @@ Routine OrnamentTreeController::SpawnNewOrnamentTreeGiftTile(Ref<OrnamentTreeTil
     oldTile->DisableTileLogic();
     const bool allowTileFalling = target->allowTileFalling;
     target->allowTileFalling = false;
-    // Until the gift has landed, so that no settle, reshuffle or new turn finds its cell half done.
-    const auto inFlight = std::make_shared<std::optional<BoardHold>>(std::in_place);
-    const auto land = [target, oldTile, allowTileFalling, inFlight] {
+    const auto land = [target, oldTile, allowTileFalling] {
         if (target) {
             target->allowTileFalling = allowTileFalling;
             // Whatever broke the old tile early, nothing else may have taken the cell since.
@@ -197,7 +195,6 @@ Routine OrnamentTreeController::SpawnNewOrnamentTreeGiftTile(Ref<OrnamentTreeTil
                     target->BoardPosition(), TileType::Of<OrnamentTreeGiftTile>(), TileColorType::None);
             }
         }
-        inFlight->reset();
     };
     if (renderer) {
         renderer->SpawnCreationEffect(treeTile->Object(), target->Object(), spawnEffectDuration + flightExtra, land);
