@@ -73,6 +73,26 @@ TEST_F(OrnamentTrees, ADarkTreeIsNotQueuedAgainAndABlastHitsItWithoutDestroyingI
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
 }
 
+TEST_F(OrnamentTrees, ATreeHitWhileTheOthersThrowThrowsOnTheNextStillBoard) {
+    Start({"R G B Y O P", "Y B R G P O", "B R G O Y R", "O Y P B R G"},
+          {.specials = "OrnamentTreeController(0,0,0,0);OrnamentTree(2,0);OrnamentTree(2,5)"});
+    const Ref<OrnamentTreeTile> first = Tree({2, 0});
+    const Ref<OrnamentTreeTile> second = Tree({2, 5});
+    first->Destroy();
+    Logic().UnsettleBoard();
+    ASSERT_TRUE(StepUntil([] { return BoardRig::Logic().UnstableLock() > 0; })) << "the throw holds the board";
+    second->Destroy();
+    EXPECT_EQ(Controller()->TreesToSpawn().size(), 2U);
+    Wait(1.5f);
+    Settle();
+    Wait(1.5f);
+    Settle();
+    EXPECT_EQ(NumGifts(), 2);
+    EXPECT_TRUE(first->ornamentTreeTileRenderer->AllowMatches());
+    EXPECT_TRUE(second->ornamentTreeTileRenderer->AllowMatches());
+    EXPECT_TRUE(Controller()->TreesToSpawn().empty());
+}
+
 TEST_F(OrnamentTrees, AHitFromAboveOrBelowKeepsTheLastSide) {
     // A run of blues beside the tree's right, then one of purples below it.
     const BoardRows rows{"R G B Y R", "Y B G B Y", "B G B O O", "O P P Y P"};

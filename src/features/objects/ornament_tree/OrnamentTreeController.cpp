@@ -163,7 +163,9 @@ Routine OrnamentTreeController::SpawnAllOrnamentTreeGiftTile() {
         if (tree) StartRoutine(SpawnNewOrnamentTreeGiftTile(tree));
         co_await Seconds{nextTreeDelay};
     }
-    treeToSpawn.clear();
+    // Only those thrown for: a tree hit meanwhile waits for the next still board.
+    std::erase_if(treeToSpawn,
+                  [&trees](const Ref<OrnamentTreeTile>& tree) { return std::ranges::count(trees, tree) > 0; });
     co_await Seconds{spawnEffectDuration};
 }
 
