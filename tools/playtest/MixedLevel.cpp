@@ -217,6 +217,9 @@ void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Ran
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
 
+// Flowers and trees.
+void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
+
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
@@ -313,6 +316,9 @@ const std::vector<Family> families{
      .most = 3,
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
+
+    // Flowers and trees.
+    {.most = 0, .goal = "Roses(1)", .lay = LayRoses},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
