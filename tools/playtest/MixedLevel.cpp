@@ -219,6 +219,7 @@ void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); 
 
 // Flowers and trees.
 void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
+void LayRainbowFlowers(Draft& draft) { PlaceTiles(draft, "RainbowFlowerTile", "Random", 4); }
 
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
@@ -319,6 +320,7 @@ const std::vector<Family> families{
 
     // Flowers and trees.
     {.most = 0, .goal = "Roses(1)", .lay = LayRoses},
+    {.most = 0, .goal = "RainbowFlowers(1)", .lay = LayRainbowFlowers},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
