@@ -220,6 +220,7 @@ void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); 
 // Flowers and trees.
 void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
 void LayRainbowFlowers(Draft& draft) { PlaceTiles(draft, "RainbowFlowerTile", "Random", 4); }
+void LaySunflowers(Draft& draft) { PlaceTiles(draft, "SunflowerTile", "None", 3); }
 
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
@@ -321,6 +322,10 @@ const std::vector<Family> families{
     // Flowers and trees.
     {.most = 0, .goal = "Roses(1)", .lay = LayRoses},
     {.most = 0, .goal = "RainbowFlowers(1)", .lay = LayRainbowFlowers},
+    {.most = 0,
+     .goal = "Sunflowers(2)",
+     .specials = "SunflowerController(2,1,1,50,0,2,-1,6);Spawnable(SunflowerTile,None)",
+     .lay = LaySunflowers},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
