@@ -221,6 +221,7 @@ void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); 
 void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
 void LayRainbowFlowers(Draft& draft) { PlaceTiles(draft, "RainbowFlowerTile", "Random", 4); }
 void LaySunflowers(Draft& draft) { PlaceTiles(draft, "SunflowerTile", "None", 3); }
+void LayFruitTrees(Draft& draft) { PlaceTiles(draft, "FruitTreeTile", "None", 2); }
 
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
@@ -326,6 +327,7 @@ const std::vector<Family> families{
      .goal = "Sunflowers(2)",
      .specials = "SunflowerController(2,1,1,50,0,2,-1,6);Spawnable(SunflowerTile,None)",
      .lay = LaySunflowers},
+    {.most = 0, .goal = "Apples(1)", .lay = LayFruitTrees},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
