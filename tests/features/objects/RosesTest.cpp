@@ -117,6 +117,17 @@ TEST_F(Roses, WithoutItsGoalAFinishedRoseShrinksAwayAndStillArrives) {
     EXPECT_FALSE(rose);
 }
 
+TEST_F(Roses, OneRemovedOutrightOnItsWayLetsTheBoardSettle) {
+    StartWithRose({"R G", ". B"}, {1, 0});
+    rose->ChocoDestroy();
+    Wait(0.6f);
+    ASSERT_TRUE(rose);
+    EXPECT_FALSE(IsSettled());
+    rose->Object().DestroyNow();
+    Settle();
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
 TEST_F(Roses, TheGoalStopsAtItsNumberAndWins) {
     StartWithRose({"R G", ". B"}, {1, 0});
     rose->ChocoDestroy();
