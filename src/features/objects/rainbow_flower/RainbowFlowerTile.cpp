@@ -107,7 +107,7 @@ void RainbowFlowerTile::CacheMeshes() {
     colors.clear();
     for (const Ref<SceneObject>& layer : layers) {
         meshInstances.push_back(layer ? layer->GetComponent<Renderer>() : nullptr);
-        colors.emplace_back(1, 1, 1, 1);
+        colors.push_back(Color{1, 1, 1, 1});
     }
     if (materialFrost && !frostedLayers) {
         frostedLayers = materialFrost->Copy();
