@@ -218,6 +218,12 @@ void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Ran
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
 
+// Flowers and trees.
+void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
+void LayRainbowFlowers(Draft& draft) { PlaceTiles(draft, "RainbowFlowerTile", "Random", 4); }
+void LaySunflowers(Draft& draft) { PlaceTiles(draft, "SunflowerTile", "None", 3); }
+void LayFruitTrees(Draft& draft) { PlaceTiles(draft, "FruitTreeTile", "None", 2); }
+
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
@@ -342,6 +348,14 @@ const std::vector<Family> families{
     {.goal = "TreeGifts(2)", .lay = LayTrees},
     {.specials = "GiftBoxSpawnController(2,4,2,None,1,1|1|1001|1101|1201);Spawnable(GiftBoxTile,None)",
      .lay = LayGiftBoxes},
+    // Flowers and trees.
+    {.most = 0, .goal = "Roses(1)", .lay = LayRoses},
+    {.most = 0, .goal = "RainbowFlowers(1)", .lay = LayRainbowFlowers},
+    {.most = 0,
+     .goal = "Sunflowers(2)",
+     .specials = "SunflowerController(2,1,1,50,0,2,-1,6);Spawnable(SunflowerTile,None)",
+     .lay = LaySunflowers},
+    {.most = 0, .goal = "Apples(1)", .lay = LayFruitTrees},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
