@@ -3,11 +3,16 @@
 #include "devtools/Devtools.h"
 #include "devtools/tools/DebugMenu.h"
 #include "economy/GameManager.h"
+#include "economy/calendar/CalendarRewardsManager.h"
+#include "economy/calendar/CalendarRewardsPopup.h"
+#include "economy/challenge/EndOfContentEndedPopup.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/time/TimeManager.h"
 #include "engine/io/TempFolder.h"
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "tutorials/TutorialManager.h"
 
@@ -92,6 +97,50 @@ TEST_F(DebugMenuTest, CurrenciesLivesAndBeautyFollowTheSliders) {
     Menu().SetCastleDebugTabActive(7);
     EXPECT_EQ(Menu().ActiveTab(), 2);
     Menu().Show(false);
+}
+
+TEST_F(DebugMenuTest, TheCalendarAndEndOfContentCheatsReachTheirManagers) {
+    Menu().Show(true);
+    ASSERT_TRUE(CalendarRewardsManager::Exists());
+    CalendarRewardsManager& calendars = *CalendarRewardsManager::Instance();
+    const std::vector<std::string>& options = Menu().CalendarOptions();
+    ASSERT_EQ(options.size(), static_cast<std::size_t>(calendars.MaxCalendarOrder()) + 1);
+    EXPECT_EQ(options.front(), "<color=grey>Jump to calendar #</color>");
+    ASSERT_GE(options.size(), 2u);
+    EXPECT_EQ(options[1], "1");
+
+    Menu().SetEndLevel(3);
+    EXPECT_EQ(EndOfContentManager::EndOfContentLevel(), 3);
+    EXPECT_EQ(Menu().EndLevelText(), "End of Level: 3");
+
+    ASSERT_TRUE(calendars.CurrentCalendar());
+    const int steps = calendars.CurrentCalendar()->rewardProgressionIndex;
+    Menu().CalendarRewardProgress();
+    EXPECT_EQ(calendars.CurrentCalendar()->rewardProgressionIndex, steps + 1);
+
+    // The first option jumps nowhere; the others to that calendar's order.
+    SaveKeys::RewardsCalendarLatestOrderIndex.SetValue(7);
+    Menu().SetCalendarOption(0);
+    Menu().SetCalendarOrder();
+    EXPECT_EQ(SaveKeys::RewardsCalendarLatestOrderIndex.Value(), 7);
+    Menu().SetCalendarOption(1);
+    Menu().SetCalendarOrder();
+    EXPECT_EQ(SaveKeys::RewardsCalendarLatestOrderIndex.Value(), 0);
+    Menu().SetCalendarBucket("Calendar_Bucket_Two");
+    EXPECT_EQ(SaveKeys::OverrideCalendarBucketWithKey.Value(), "Calendar_Bucket_Two");
+
+    Menu().ShowEndOfContentOverPopup();
+    Do("wait 1");
+    ASSERT_TRUE(FindComponent<EndOfContentEndedPopup>());
+    EXPECT_THAT(Do("ui").Dump(), testing::HasSubstr("x15"));
+    const int coins = GameManager::Instance()->Coins();
+    FindComponent<EndOfContentEndedPopup>()->OkButton();
+    Do("wait 1");
+    EXPECT_EQ(GameManager::Instance()->Coins(), coins) << "no close action: the cheat only shows the popup";
+    Menu().ForceCalendarReward();
+    EXPECT_FALSE(Menu().IsShown());
+    Do("wait 1");
+    EXPECT_TRUE(FindComponent<CalendarRewardsPopup>());
 }
 
 TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {

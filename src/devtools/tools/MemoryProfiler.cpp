@@ -13,7 +13,9 @@ namespace {
 
 using Resource = ProfilerResourcesGroup::Resource;
 
-std::uint64_t Bytes(const Asset& asset) { return static_cast<std::uint64_t>(std::max<std::int64_t>(asset.RuntimeBytes(), 0)); }
+std::uint64_t Bytes(const Asset& asset) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(asset.RuntimeBytes(), 0));
+}
 
 ProfilerResourcesGroup::Collector AssetsOfKind(std::string_view kind) {
     return [kind] {
@@ -249,9 +251,10 @@ void MemoryProfiler::OnGUI() {
     detailsWindow->screenRect = screenRect;
     if (ProfilerResourcesGroup* group = detailsWindow->userObject; group && detailsWindow->isVisible) {
         group->UpdateProfilerInfo();
-        detailsWindow->title = fmt::format(
-            fmt::runtime(group->FilterSnapshotResources() ? "{0} - (New) Total Memory: {1}" : "{0} - Total Memory: {1}"),
-            group->GroupTypeName(), FormatBytesSize(group->GroupMemSize()));
+        detailsWindow->title =
+            fmt::format(fmt::runtime(group->FilterSnapshotResources() ? "{0} - (New) Total Memory: {1}"
+                                                                      : "{0} - Total Memory: {1}"),
+                        group->GroupTypeName(), FormatBytesSize(group->GroupMemSize()));
     }
     detailsWindow->DrawWindow();
 }
