@@ -253,6 +253,31 @@ TEST_F(DebuggerTest, TheConsoleKeepsTheNewestThousandEvents) {
     EXPECT_TRUE(console.Events().empty());
 }
 
+TEST_F(DebuggerTest, OnlyTheRowsNearTheVisiblePartAreDrawnAndTheOthersLoseTheirStackTraces) {
+    Quarvel::Vantle::Debugger::Console& console = Console()->GetConsole();
+    console.Clear();
+    for (int i = 0; i < 300; ++i) {
+        ConsoleEvent event(fmt::format("failure {}\nin detail", i), "at somewhere", ConsoleEventType::Error);
+        event.SetShowStackTrace(true);
+        console.Log(event);
+    }
+    Console()->Show();
+    Step();
+    // The first pass, at the top, draws only the first rows: the rest lose their traces.
+    EXPECT_TRUE(console.Events().front().ShowStackTrace());
+    EXPECT_FALSE(console.Events().back().ShowStackTrace());
+    EXPECT_LT(std::ranges::count_if(console.Events(), [](const ConsoleEvent& event) { return event.ShowStackTrace(); }),
+              60);
+    // Snapped to the latest row, once the list has its height, the first rows lie far above the window and the last
+    // ones are drawn.
+    Step();
+    Step();
+    console.Events().back().SetShowStackTrace(true);
+    Step();
+    EXPECT_FALSE(console.Events().front().ShowStackTrace());
+    EXPECT_TRUE(console.Events().back().ShowStackTrace());
+}
+
 TEST_F(DebuggerTest, TheFrameRateAndBuildCommandsAnswer) {
     Run("Application.targetframerate 30");
     EXPECT_EQ(Time::TargetFrameRate(), 30);

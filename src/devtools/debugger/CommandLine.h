@@ -57,7 +57,7 @@ struct State {
     std::string input;
     int historyIndex = 0;
     bool autoComplete = false;
-    bool snapToEnd = false;
+    bool snapToEndOfInput = false;
 };
 
 /// Answers whether the key was taken.
