@@ -70,7 +70,7 @@ bool HandleKey(ICommandLine& commandLine, Key key, State& state) {
             const std::string completed = Complete(commandLine.Commands(), state.input);
             if (completed != state.input) {
                 state.input = completed;
-                state.snapToEndOfInput = true;
+                state.snapToEnd = true;
                 state.autoComplete = false;
                 return true;
             }
@@ -85,7 +85,7 @@ bool HandleKey(ICommandLine& commandLine, Key key, State& state) {
             if (length == 0) return false;
             state.historyIndex = std::clamp(state.historyIndex - 1, 0, length - 1);
             state.input = commandLine.History()[state.historyIndex];
-            state.snapToEndOfInput = true;
+            state.snapToEnd = true;
             state.autoComplete = false;
             return true;
         case Key::Down: {
@@ -94,7 +94,7 @@ bool HandleKey(ICommandLine& commandLine, Key key, State& state) {
             if (next < length) {
                 state.historyIndex = next;
                 state.input = commandLine.History()[next];
-                state.snapToEndOfInput = true;
+                state.snapToEnd = true;
                 state.autoComplete = false;
             } else {
                 state.historyIndex = length;

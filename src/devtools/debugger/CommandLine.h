@@ -57,7 +57,7 @@ struct State {
     std::string input;
     int historyIndex = 0;
     bool autoComplete = false;
-    bool snapToEndOfInput = false;
+    bool snapToEnd = false;
 };
 
 /// Answers whether the key was taken.

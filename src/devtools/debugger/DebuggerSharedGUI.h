@@ -76,7 +76,7 @@ public:
             Show<T>();
         else
             Hide<T>();
-        return typeName + (show ? " enabled" : " disabled");
+        return fmt::format(fmt::runtime(show ? "{0} enabled" : "{0} disabled"), typeName);
     }
 
 private:
