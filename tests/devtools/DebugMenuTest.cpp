@@ -1,4 +1,7 @@
 #include "board/goals/ScoreSystem.h"
+#include "board/grid/Match3BoardPiece.h"
+#include "board/tiles/Match3Tile.h"
+#include "board/tiles/NormalTile.h"
 #include "config/BuildInfoStore.h"
 #include "devtools/Devtools.h"
 #include "devtools/tools/DebugMenu.h"
@@ -216,6 +219,42 @@ TEST_F(DebugMenuTest, WinSetsTheScoreAndWinsTheLevel) {
     EXPECT_FALSE(Menu().IsShown());
     EXPECT_EQ(ScoreSystem::Instance()->Score(), 999999);
     Do("until state GameStateWin");
+}
+
+TEST_F(DebugMenuTest, ATappedTileIsLeftReplacedOrDestroyedAsTheTileDropdownSays) {
+    Do("level 1");
+    Do("until stable");
+    const auto tileOnBoard = [] {
+        for (const Ref<NormalTile>& tile : FindComponents<NormalTile>())
+            if (tile->BoardPiece() && tile->Class().Name() == "NormalTile") return tile;
+        return Ref<NormalTile>();
+    };
+    // "Don't modify tiles": the tap changes nothing.
+    Menu().SetTileType(0);
+    Ref<NormalTile> tapped = tileOnBoard();
+    ASSERT_TRUE(tapped);
+    const Ref<Match3BoardPiece> cell = tapped->BoardPiece();
+    tapped->RaiseEventTileTap();
+    Do("wait 0.1");
+    EXPECT_EQ(cell->Tile(), tapped);
+
+    // A bomb with no colour chosen takes one of the level's colours, on the same cell, which holds it.
+    Menu().SetTileType(2);
+    Menu().SetTileColor(0);
+    tapped->RaiseEventTileTap();
+    Do("wait 0.1");
+    EXPECT_FALSE(tapped);
+    ASSERT_TRUE(cell->Tile());
+    EXPECT_EQ(cell->Tile()->Class().Name(), "BombTile");
+    EXPECT_EQ(cell->Tile()->BoardPiece(), cell);
+    EXPECT_NE(dynamic_cast<Match3Tile&>(*cell->Tile()).TileColor(), TileColorType::None);
+
+    // "Destroy Tile": gone, with nothing in its place until the board refills.
+    Menu().SetTileType(8);
+    const Ref<NormalTile> bomb = cell->Tile();
+    bomb->RaiseEventTileTap();
+    Do("wait 0.1");
+    EXPECT_NE(cell->Tile(), bomb);
 }
 
 TEST_F(DebugMenuTest, LoseEndsTheLevel) {

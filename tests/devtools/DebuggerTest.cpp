@@ -100,6 +100,15 @@ TEST_F(DebuggerTest, LoadingTheLogLoadsItsDependencyFirstAndWritesAHeader) {
     Run("module.load fpslog");
     TakeErrors();
     EXPECT_TRUE(std::filesystem::exists(persistentFolder.Path() / "Phone_7_Pro_FPSLog.txt.old"));
+
+    // A file that cannot be made is told of, and the module runs on without one.
+    Run("module.unload fpslog");
+    std::filesystem::remove(FPSLog::GetLogPath());
+    std::filesystem::create_directories(FPSLog::GetLogPath() / "in the way");
+    Run("module.load fpslog");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not open the log file")));
+    EXPECT_TRUE(ModuleManager::GetModule<FPSLog>()->Loaded());
+    Wait(0.6f);
 }
 
 TEST_F(DebuggerTest, TheSamplerCountsRealTimeEvenWhenTheGameStandsStill) {
