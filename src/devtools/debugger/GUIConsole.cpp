@@ -230,8 +230,10 @@ void GUIConsole::DrawCommandLine() {
     _focusLine = false;
     ImGui::SetNextItemWidth(-1);
     const std::string before = _line.input;
+    // The field is known by its name, which it does not show.
+    const std::string field = std::string("##") + CommandLineDrawer::kTextFieldName;
     const bool entered =
-        ImGui::InputText(CommandLineDrawer::kTextFieldName, buffer, sizeof buffer,
+        ImGui::InputText(field.c_str(), buffer, sizeof buffer,
                          ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCompletion |
                              ImGuiInputTextFlags_CallbackHistory,
                          &OnLineEvent, &line);

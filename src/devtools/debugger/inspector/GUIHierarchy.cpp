@@ -81,7 +81,8 @@ void GUIHierarchy::DrawObjectRecursively(const Ref<SceneObject>& object, int ind
                 _expanded.push_back(object);
         }
     } else {
-        ImGui::Dummy({step * static_cast<float>(indent + 1), 0});
+        // As wide as the fold control and its gap, so that the names line up.
+        ImGui::Dummy({step * static_cast<float>(indent + 1) + ImGui::GetStyle().ItemSpacing.x, 0});
     }
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Text, object->IsActive() ? ImVec4(1, 1, 1, 1) : ImVec4(0.5f, 0.5f, 0.5f, 1));

@@ -40,6 +40,7 @@ void BeginRow(std::string_view label, float minLabelWidth, GUILayoutOption optio
     ImGui::SameLine(0, 0);
     const float start = ImGui::GetCursorPosX();
     if (!label.empty()) {
+        ImGui::AlignTextToFramePadding();
         ImGui::TextUnformatted(label.data(), label.data() + label.size());
         ImGui::SameLine(0, 0);
     }
@@ -69,7 +70,10 @@ glm::vec<N, float> VectorField(std::string_view name, glm::vec<N, float> value, 
     if (!name.empty()) {
         ImGui::Dummy({5, 0});
         ImGui::SameLine(0, 0);
+        const float start = ImGui::GetCursorPosX();
+        ImGui::AlignTextToFramePadding();
         ImGui::TextUnformatted(name.data(), name.data() + name.size());
+        ImGui::SameLine(std::max(start + labelWidth, ImGui::GetCursorPosX() + 8));
     }
     // Each sub-field: its letter in 15 pixels, its text at least 100 wide, or what the caller asked.
     const float each =
@@ -78,7 +82,7 @@ glm::vec<N, float> VectorField(std::string_view name, glm::vec<N, float> value, 
         // The four-component row puts w first, as it is written.
         const int component = N == 4 ? (i + 3) % 4 : i;
         ImGui::PushID(i);
-        if (i > 0) ImGui::SameLine();
+        if (i > 0) ImGui::SameLine(0, 0);
         value[component] =
             RuntimeGUILayout::FloatField_Internal(N == 4 ? wxyz[i] : xyz[i], value[component], 15, {each});
         ImGui::PopID();
@@ -271,14 +275,12 @@ void DefaultRuntimeInspector::OnInspectorGUI() {
                 RuntimeGUILayout::EnumField(name, written.AsString());
                 continue;
             }
-            ImGui::Dummy({5, 0});
-            ImGui::SameLine();
-            ImGui::TextUnformatted(name.c_str());
-            ImGui::SameLine(labelWidth + 20);
+            BeginRow(name, labelWidth, {});
             const std::string text = written.IsNull()     ? "(null)"
                                      : written.IsString() ? written.AsString()
                                                           : written.Dump();
             ImGui::TextWrapped("%s", text.c_str());
+            EndRow();
         }
     }
 }
