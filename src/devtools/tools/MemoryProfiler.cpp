@@ -21,7 +21,8 @@ ProfilerResourcesGroup::Collector AssetsOfKind(std::string_view kind) {
     return [kind] {
         std::vector<Resource> found;
         Assets::ForEachLoaded([&](std::string_view assetKind, const Asset& asset) {
-            if (assetKind == kind) found.push_back({&asset, asset.Name(), Bytes(asset)});
+            // The record itself counts too: a clip holds only its length until a device reads its samples.
+            if (assetKind == kind) found.push_back({&asset, asset.Name(), Bytes(asset) + sizeof(Asset)});
         });
         return found;
     };
@@ -151,7 +152,7 @@ void SummaryWindow::DrawWindowOverride(int) {
         if (group->IsEnabled()) {
             group->UpdateProfilerInfo();
             totalGroupsMemory += group->GroupMemSize();
-            ImGui::SameLine(170);
+            ImGui::SameLine(190);
             const std::string button = fmt::format("({0} -> {1})", group->NumResources(),
                                                    MemoryProfiler::FormatBytesSize(group->GroupMemSize()));
             if (ImGui::Button(button.c_str())) {
