@@ -555,6 +555,9 @@ void DebugMenu::OnGUI() {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     ImGui::SetNextWindowPos({w * 0.2f, h * 0.08f});
     ImGui::SetNextWindowSize({w * 0.6f, _canvasGame ? h * 0.5f : h * 0.84f});
+    // In front of the debugger's windows, which the same four fingers may open when they are in the corners, unless
+    // one of those is in use.
+    if (!ImGui::IsAnyItemActive()) ImGui::SetNextWindowFocus();
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.12f, 0.14f, 0.28f, 0.96f));
     if (ImGui::Begin(_canvasGame ? "Debug menu: level###debugmenu" : "Debug menu: castle###debugmenu", nullptr,
                      menuFlags)) {
