@@ -2,6 +2,7 @@
 #include "board/grid/Match3BoardPiece.h"
 #include "board/tiles/Match3Tile.h"
 #include "board/tiles/NormalTile.h"
+#include "board/view/Match3BoardRenderer.h"
 #include "config/BuildInfoStore.h"
 #include "devtools/Devtools.h"
 #include "devtools/tools/DebugMenu.h"
@@ -15,6 +16,8 @@
 #include "engine/io/TempFolder.h"
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
+#include "localisation/QuillaryLocalizationManager.h"
+#include "rooms/RoomManager.h"
 #include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "tutorials/TutorialManager.h"
@@ -146,6 +149,54 @@ TEST_F(DebugMenuTest, TheCalendarAndEndOfContentCheatsReachTheirManagers) {
     EXPECT_TRUE(FindComponent<CalendarRewardsPopup>());
 }
 
+TEST_F(DebugMenuTest, TheLevelTutorialHudAndStoreCheatsOfTheCastle) {
+    Menu().Show(true);
+    Menu().SetPlayerLevel(3);
+    EXPECT_EQ(GameManager::Instance()->Level(), 3);
+    Menu().SetPlayerLevel(1);
+
+    SaveManager::Instance()->SetString("StarStartRoom", "done");
+    Menu().OnResetSpecificFTUE(static_cast<int>(TutorialId::StarStartRoom));
+    EXPECT_FALSE(SaveManager::Instance()->HasKey("StarStartRoom"));
+
+    const Ref<SceneObject> hud = FindComponent<RoomManager>()->Object();
+    Menu().OnHideHUDToggle();
+    EXPECT_FALSE(hud->IsActiveSelf());
+    Menu().OnHideHUDToggle();
+    EXPECT_TRUE(hud->IsActiveSelf());
+
+    Menu().ShowProductsPopup();
+    EXPECT_FALSE(Menu().IsShown());
+    Do("wait 1");
+    const std::string ui = Do("ui").Dump();
+    EXPECT_THAT(ui, testing::HasSubstr("DEBUG: Store products"));
+    EXPECT_THAT(ui, testing::HasSubstr("Kewl"));
+}
+
+TEST_F(DebugMenuTest, ReshuffleRestartAndNextLevelInARunningLevel) {
+    Do("level 1");
+    const std::string before = Do("board")["cells"].Dump();
+    Menu().Reshuffle();
+    Do("until stable");
+    EXPECT_NE(Do("board")["cells"].Dump(), before);
+
+    // Both load the level's scene anew: the board of before is gone.
+    Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
+    Menu().Show(true);
+    Menu().RestartLevel();
+    EXPECT_FALSE(Menu().IsShown());
+    Do("wait 3");
+    EXPECT_FALSE(board);
+    ASSERT_TRUE(Match3BoardRenderer::Instance());
+    EXPECT_EQ(Do("player")["level"].AsInt(), 1);
+    board = Match3BoardRenderer::Instance();
+    Menu().NextLevel();
+    Do("wait 3");
+    EXPECT_FALSE(board);
+    EXPECT_TRUE(Match3BoardRenderer::Instance());
+    EXPECT_EQ(Do("player")["level"].AsInt(), 2);
+}
+
 TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {
     Menu().TestLocalNotification();
     ASSERT_EQ(RecordingDevice::Current().notifications.size(), 1u);
@@ -205,6 +256,22 @@ TEST_F(DebugMenuTest, ResettingThePlayerEndsTheProcessASecondAfterTheMenuCloses)
     Do("wait 0.9");
     EXPECT_FALSE(ended);
     Do("wait 0.2");
+    EXPECT_TRUE(ended);
+    DebugMenu::endProcess = nullptr;
+    game->Quit();
+    game.reset();
+}
+
+TEST_F(DebugMenuTest, TheTextKeyPrefixFlipsAndEndsTheProcessOnceTheMenuCloses) {
+    bool ended = false;
+    DebugMenu::endProcess = [&] { ended = true; };
+    auto& files = QuillaryLocalizationManager::Instance()->FilesManager();
+    const bool before = files.PrefixLocalizedString();
+    Menu().Show(true);
+    Menu().OnLocalizationPrefixToggle();
+    EXPECT_EQ(files.PrefixLocalizedString(), !before);
+    Menu().Show(false);
+    Do("wait 1.1");
     EXPECT_TRUE(ended);
     DebugMenu::endProcess = nullptr;
     game->Quit();
