@@ -165,6 +165,14 @@ TEST_F(DebugMenuTest, TheLevelTutorialHudAndStoreCheatsOfTheCastle) {
     Menu().OnHideHUDToggle();
     EXPECT_TRUE(hud->IsActiveSelf());
 
+    // Choosing the room that is open loads it again.
+    const std::vector<std::string>& rooms = GameManager::Instance()->Rooms().Scenes();
+    ASSERT_FALSE(rooms.empty());
+    Menu().OnSceneSelected(0);
+    EXPECT_EQ(GameManager::Instance()->LastCastleScene(), rooms[0]);
+    Do("until scene " + rooms[0]);
+    Do("wait 1");
+
     Menu().ShowProductsPopup();
     EXPECT_FALSE(Menu().IsShown());
     Do("wait 1");
