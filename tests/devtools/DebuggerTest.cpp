@@ -385,6 +385,11 @@ TEST_F(ProductionDebuggerTest, AProductionBuildKeepsNoDebugger) {
     Step();
     EXPECT_FALSE(menu);
     EXPECT_TRUE(FindComponents<Quarvel::ContentManager::UIAssetBundleDebug>(Search::IncludeInactive).empty());
+    // A debug object of a scene is hidden.
+    const Ref<SceneObject> button = SceneObject::Create("Debug button");
+    SceneObject::Create("Hider")->AddComponent<DebugUI>()->debugObject = button;
+    Step();
+    EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace
