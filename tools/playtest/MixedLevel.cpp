@@ -217,6 +217,8 @@ void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Ran
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
 
+void LayPushers(Draft& draft) { PlaceTiles(draft, "PusherTile", "None", 3); }
+
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
@@ -313,6 +315,9 @@ const std::vector<Family> families{
      .most = 3,
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
+
+    // Objects that carry others.
+    {.lay = LayPushers},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};

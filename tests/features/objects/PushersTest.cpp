@@ -1,5 +1,7 @@
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/special_tiles/BombTile.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileController.h"
 #include "features/objects/sun/SunTile.h"
@@ -60,6 +62,10 @@ TEST_F(Pushers, ALineThroughItsRowSendsItUpOrDownAndTheJetStopsAtTheEdgeButLasts
     ASSERT_TRUE(StepUntil([&] { return !sides.empty(); }));
     ASSERT_EQ(sides.size(), 1U);
     EXPECT_TRUE(sides[0] == OrthogonalTileSides::Top || sides[0] == OrthogonalTileSides::Bottom);
+    Wait(0.1f);
+    EXPECT_EQ(pusher->GetComponent<Animator>()->CurrentState().name, "Push");
+    EXPECT_EQ(pusher->Object().FindChild("Model")->GetComponent<SpriteRenderer>()->sprite->Name(),
+              "tile_pusher_firing");
     // Hits while it pushes do nothing.
     pusher->Destroy();
     pusher->TakeDamage();
