@@ -131,6 +131,7 @@ Routine CarriedTilesMover::StabilizePushedTile(Ref<NormalTile> tile, std::option
     cell->SetTile(tile);
     tile->SetBoardPiece(cell);
     if (tile.Is<TrollTile>()) cell->SetIsBlocked(true);
+    OnLanded(*tile);
 
     const Vec3 direction = carrier->CarryDirection();
     while (tile && tile->BoardPiece() == cell) {

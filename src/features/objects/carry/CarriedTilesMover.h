@@ -30,6 +30,8 @@ protected:
     virtual bool HoldsBack(int /*index*/, float /*offset*/) const { return false; }
     /// The rules of the family for a tile that cannot land on a barrier: answers whether it took care of it.
     virtual bool OnCannotLand(NormalTile& /*tile*/, Match3BoardPiece& /*cell*/) { return false; }
+    /// It has been put on its cell and is on its way to the centre.
+    virtual void OnLanded(NormalTile& /*tile*/) {}
     /// The nearest cell back along the path, towards its start, that has no tile; none if there is none.
     Ref<Match3BoardPiece> FindFreeCellBehind(const NormalTile& tile) const;
     /// The class's name, for the log.

@@ -141,12 +141,12 @@ void TileCarrier::StartCarrying() {
     pushedTiles.clear();
     hasHitBarrier = false;
     pushLag = 0;
-    expandWindStartTime = Time::Now();
 }
 
 void TileCarrier::EndCarrying() {
+    // One still on its way to a cell is given back as it lands.
     for (const CarriedTile& carried : std::vector(pushedTiles)) {
-        if (carried.tile) SetPushedTileToInitialState(*carried.tile);
+        if (carried.tile && carried.tile->BoardPiece()) SetPushedTileToInitialState(*carried.tile);
     }
     ReleaseBlockedPieces();
 }

@@ -86,7 +86,7 @@ public:
     const CellList& BlockedPieces() const { return blockedPieces; }
 
 protected:
-    /// Forgets the last blow.
+    /// Forgets the last blow; the start time is the feature's to set.
     void StartCarrying();
     /// Gives back every tile still carried, and the cells.
     void EndCarrying();

@@ -25,7 +25,7 @@ REGISTER_TYPE(PusherTile, NormalTile);
 
 namespace {
 
-const SoundRow pushSound{PusherTile::OnPusherTileHit, "pusher_steam_sfx"};
+const SoundRow pushSound{PusherTile::OnPusherTileHit, "pusher_effect"};
 
 Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
 const BoardData& TheBoard() { return Logic().Board(); }

@@ -38,6 +38,7 @@ void PusherTileController::StartPusherTileEffect() { StartRoutine(UpdatePushEffe
 Routine PusherTileController::UpdatePushEffectTask() {
     ++pushCount;
     const BoardHold hold;  // also let go if the pusher leaves in mid-push
+    expandWindStartTime = Time::Now();
     StartCarrying();
     if (triggerTransform) triggerTransform->SetActive(true);
     pushDirectionForPushedTiles = owner->PushDirectionVec3();
