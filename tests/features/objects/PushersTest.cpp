@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "features/objects/pusher/PusherTile.h"
+#include "features/objects/pusher/PusherTileAnimator.h"
 #include "features/objects/pusher/PusherTileController.h"
 #include "features/objects/sun/SunTile.h"
 #include "support/board/BoardTest.h"
@@ -116,6 +117,52 @@ TEST_F(Pushers, AfterFreeFallHitsDoNothing) {
     EXPECT_TRUE(sides.empty());
     EXPECT_FALSE(pusher->CanPush());
     EXPECT_TRUE(pusher->IsInPlace());
+}
+
+TEST_F(Pushers, ACarriedTileOverABarrierWhenItLandsGoesBackAlongItsPathAndASunBurstsThere) {
+    StartWithPusher({"Y B R O P G", ". R G B Y P", "G 2800 P 1608 O Y", "B G O P B O"}, {1, 0},
+                    {.specials = "Tile(1,4,GeyserTile,None)"});
+    const Ref<NormalTile> balloon = TileAt({2, 1}), geyser = TileAt({1, 4});
+    const Ref<SunTile> sun = TileAt({2, 3}).As<SunTile>();
+    ASSERT_TRUE(sun);
+    pusher->SetPushDirection(OrthogonalTileSides::Right);
+    pusher->Destroy();
+    ASSERT_TRUE(StepUntil([&] { return !Cell({1, 3}).HasTile(); }));
+
+    // As if each had come to rest over the geyser at the end of the jet.
+    PusherTileController& controller = pusher->Controller();
+    auto& animator = *pusher->GetComponent<PusherTileAnimator>();
+    const auto landOverTheGeyser = [&](NormalTile& tile) {
+        ASSERT_TRUE(controller.CheckIfTileCanBePushed(tile));
+        ASSERT_TRUE(controller.FinishTaking(tile));
+        tile.SetLocalPosition(geyser->LocalPosition());
+        animator.StartRoutine(animator.StabilizePushedTile(tile, 0.1f));
+    };
+    landOverTheGeyser(*balloon);
+    ASSERT_TRUE(balloon->BoardPiece());
+    EXPECT_EQ(balloon->BoardPiece()->BoardPosition(), (BoardCoord{1, 3}));
+    EXPECT_EQ(TileAt({1, 3}), balloon);
+
+    landOverTheGeyser(*sun);
+    EXPECT_EQ(sun->BoardPiece(), geyser->BoardPiece()) << "it bursts over the cell under it";
+    EXPECT_EQ(TileAt({1, 4}), geyser);
+    Wait(5);
+    Settle();
+    EXPECT_FALSE(sun);
+    EXPECT_TRUE(geyser);
+    EXPECT_FALSE(balloon) << "the burst beside it takes it";
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
+TEST_F(Pushers, WhileOneFiresTrollPairsCannotBeSwapped) {
+    StartWithPusher({"Y B R O", "G . P G", "O P Y B", "B G O P"}, {1, 1},
+                    {.specials = "Tile(3,3,TrollPairsTile,Red);TrollPairsController(6,2,1,0,0,1,-1,3)"});
+    const Ref<NormalTile> troll = TileAt({3, 3});
+    ASSERT_TRUE(troll->IsUserMoveable());
+    pusher->Destroy();
+    EXPECT_FALSE(troll->IsUserMoveable());
+    Settle();
+    EXPECT_TRUE(troll->IsUserMoveable());
 }
 
 }  // namespace
