@@ -136,7 +136,7 @@ TEST_F(Pushers, ACarriedTileOverABarrierWhenItLandsGoesBackAlongItsPathAndASunBu
         ASSERT_TRUE(controller.CheckIfTileCanBePushed(tile));
         ASSERT_TRUE(controller.FinishTaking(tile));
         tile.SetLocalPosition(geyser->LocalPosition());
-        animator.StartRoutine(animator.StabilizePushedTile(tile, 0.1f));
+        animator.StartRoutine(animator.StabilizePushedTileTask(tile, 0.1f));
     };
     landOverTheGeyser(*balloon);
     ASSERT_TRUE(balloon->BoardPiece());

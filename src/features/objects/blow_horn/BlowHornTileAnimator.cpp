@@ -86,25 +86,23 @@ void BlowHornTileAnimator::StoreInitialWindParameters() {
 }
 
 void BlowHornTileAnimator::SetWindTransform(int index) {
-    const ShortForm& form = shortForms.at(index);
-    if (sparksParticles) sparksParticles->startLifetime = form.particlesLifeTime;
+    if (sparksParticles) sparksParticles->startLifetime = particlesLifeTimes.at(index);
     if (!windTransform) return;
     Vec3 place = windTransform->LocalPosition();
-    place.x = form.xOffset;
+    place.x = shrinkXOffsets.at(index);
     windTransform->SetLocalPosition(place);
-    windTransform->SetLocalScale({form.xScale, form.yScale, windTransform->LocalScale().z});
+    windTransform->SetLocalScale({shrinkXScales.at(index), shrinkYScales.at(index), windTransform->LocalScale().z});
 }
 
 void BlowHornTileAnimator::UpdateWindTransform(int index) {
-    const ShortForm& form = shortForms.at(index);
     if (!std::exchange(hasResetTarget, true)) {
-        if (sparksParticles) sparksParticles->startLifetime = form.particlesLifeTime;
-        windPositionXTarget = form.xOffset;
-        windScaleXTarget = form.xScale;
-        windScaleYTarget = form.yScale;
+        if (sparksParticles) sparksParticles->startLifetime = particlesLifeTimes.at(index);
+        windPositionXTarget = shrinkXOffsets.at(index);
+        windScaleXTarget = shrinkXScales.at(index);
+        windScaleYTarget = shrinkYScales.at(index);
     }
     if (!windTransform) return;
-    const float step = form.shrinkSpeed * Time::Delta();
+    const float step = shrinkSpeeds.at(index) * Time::Delta();
     Vec3 place = windTransform->LocalPosition();
     place.x = std::clamp(place.x + step, std::min(windPositionBackup.x, windPositionXTarget),
                          std::max(windPositionBackup.x, windPositionXTarget));
@@ -173,7 +171,7 @@ void BlowHornTileAnimator::RestoreSnowballParameters() {
 Routine BlowHornTileAnimator::StabilizePushedTilesTask() {
     for (const CarriedTile& carried : std::vector(blowHornWindController->PushedTiles())) {
         if (!carried.tile) continue;
-        co_await StartRoutine(StabilizePushedTile(carried.tile, std::nullopt));
+        co_await StartRoutine(StabilizePushedTileTask(carried.tile, std::nullopt));
     }
 }
 

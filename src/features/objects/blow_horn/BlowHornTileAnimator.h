@@ -13,15 +13,6 @@ class ParticleSystem;
 /// and the tiles that the wind carries, landed one after another.
 class BlowHornTileAnimator : public CarriedTilesMover {
 public:
-    /// One short form of the wind, for a barrier or the edge so close to the end cell.
-    struct ShortForm {
-        float xOffset = 0;
-        float xScale = 1;
-        float yScale = 1;
-        float shrinkSpeed = 1;
-        float particlesLifeTime = 1;
-    };
-
     void Init(BlowHornTile& owner);
 
     void StoreInitialWindParameters();
@@ -57,8 +48,13 @@ public:
     std::vector<Ref<SceneObject>> windStreaks;
     std::vector<float> windStreakRests;
     float maxWindOffset = 0;
-    std::array<ShortForm, 3> shortForms{
-        {{0.3f, 0.35f, 0.75f, 4, 0.3f}, {0, 0.6f, 1, 2.5f, 0.35f}, {-0.3f, 0.8f, 1, 1, 0.6f}}};
+    // The wind's short forms, for a barrier or the edge one, two or three cells from the end cell.
+    std::array<float, 3> shrinkXOffsets{0.3f, 0, -0.3f};
+    std::array<float, 3> shrinkXScales{0.35f, 0.6f, 0.8f};
+    std::array<float, 3> shrinkYScales{0.75f, 1, 1};
+    /// Per second.
+    std::array<float, 3> shrinkSpeeds{4, 2.5f, 1};
+    std::array<float, 3> particlesLifeTimes{0.3f, 0.35f, 0.6f};
     float windPositionXTarget = 0;
     float windScaleXTarget = 0;
     float windScaleYTarget = 0;
@@ -74,7 +70,12 @@ protected:
     float FrameOffset() const override;
     bool OnCannotLand(NormalTile& tile, Match3BoardPiece& cell) override;
     void OnLanded(NormalTile& tile) override;
-    std::string_view LogName() const override { return "BlowHornTileAnimator"; }
+    std::string_view NoCellWhileMovingMessage() const override {
+        return "[BlowHornTileAnimator] UpdatePushedTiles: {0} has hoveredBoardPiece = null";
+    }
+    std::string_view NoCellToLandMessage() const override {
+        return "[BlowHornTileAnimator] StabilizePushedTilesCoroutine: {0} has hoveredBoardPiece = null";
+    }
 
 private:
     float windOffset = 0.5f;

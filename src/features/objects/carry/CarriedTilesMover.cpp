@@ -50,7 +50,7 @@ void CarriedTilesMover::UpdatePushedTiles(float offset) {
         }
         const Ref<Match3BoardPiece> cell = TileCarrier::GetHoveredBoardPiece(*tile);
         if (!cell) {
-            Log::Warning("[{}] UpdatePushedTiles: {} has hoveredBoardPiece = null", LogName(), tile->ToString());
+            Log::Warning("{}", fmt::format(fmt::runtime(NoCellWhileMovingMessage()), tile->ToString()));
             continue;
         }
         const int distance = carrier->DistanceInPieces(cell);
@@ -98,15 +98,14 @@ Vec3 CarriedTilesMover::GetAlignMovingDirection(const NormalTile& tile, Vec3 dir
     return {SignOf(line.x - tile.LocalPosition().x), 0, 0};
 }
 
-Routine CarriedTilesMover::StabilizePushedTile(Ref<NormalTile> tile, std::optional<float> step) {
+Routine CarriedTilesMover::StabilizePushedTileTask(Ref<NormalTile> tile, std::optional<float> step) {
     if (!tile) co_return;
     Ref<Match3BoardPiece> cell = TileCarrier::GetHoveredBoardPiece(*tile);
     if (!cell) {
-        Log::Warning("[{}] StabilizePushedTilesCoroutine: {} has hoveredBoardPiece = null", LogName(),
-                     tile->ToString());
+        Log::Warning("{}", fmt::format(fmt::runtime(NoCellToLandMessage()), tile->ToString()));
     } else if (const Ref<NormalTile> host = cell->Tile(); host && host != tile) {
         if (carrier->IsBarrier(*host)) {
-            Log::Warning("We can't land here. The new tile will be fully destroyed. Host is {}, we are {}",
+            Log::Warning("We can't land here. The new tile will be fully destroyed. Host is {0}, we are {1}",
                          cell->ToString(), tile->ToString());
             if (OnCannotLand(*tile, *cell)) {
                 const int index = IndexOfCarried(carrier->PushedTiles(), *tile);

@@ -19,7 +19,7 @@ public:
 
     /// Lands the tile on the cell under it and slides it there, by `step` a frame or, with none, by the frame's
     /// offset; answers when it is there.
-    Routine StabilizePushedTile(Ref<NormalTile> tile, std::optional<float> step);
+    Routine StabilizePushedTileTask(Ref<NormalTile> tile, std::optional<float> step);
 
     Ref<TileCarrier> carrier;
 
@@ -34,8 +34,9 @@ protected:
     virtual void OnLanded(NormalTile& /*tile*/) {}
     /// The nearest cell back along the path, towards its start, that has no tile; none if there is none.
     Ref<Match3BoardPiece> FindFreeCellBehind(const NormalTile& tile) const;
-    /// The class's name, for the log.
-    virtual std::string_view LogName() const = 0;
+    // The family's own words in the log, each with the tile.
+    virtual std::string_view NoCellWhileMovingMessage() const = 0;
+    virtual std::string_view NoCellToLandMessage() const = 0;
 };
 
 /// Takes a tile out of play outright, as a carried tile that has nowhere to land.

@@ -43,7 +43,7 @@ void PusherTileAnimator::RestoreTriggerParameters() {
 void PusherTileAnimator::StabilizePushedTiles() {
     const float step = FrameOffset();
     for (const CarriedTile& carried : pusherTileController->PushedTiles()) {
-        if (carried.tile) StartRoutine(StabilizePushedTile(carried.tile, step));
+        if (carried.tile) StartRoutine(StabilizePushedTileTask(carried.tile, step));
     }
 }
 

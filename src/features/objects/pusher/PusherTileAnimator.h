@@ -30,5 +30,10 @@ protected:
     float FrameOffset() const override;
     bool HoldsBack(int index, float offset) const override;
     bool OnCannotLand(NormalTile& tile, Match3BoardPiece& cell) override;
-    std::string_view LogName() const override { return "PusherTileAnimator"; }
+    std::string_view NoCellWhileMovingMessage() const override {
+        return "[PusherTileAnimator] UpdatePushedTiles: {0} has hoveredBoardPiece = null";
+    }
+    std::string_view NoCellToLandMessage() const override {
+        return "[PusherTileAnimator] StabilizePushedTilesCoroutine: {0} has hoveredBoardPiece = null";
+    }
 };
