@@ -106,8 +106,7 @@ bool BlowHornTileWindController::IsLandable(const Ref<Match3BoardPiece>& cell, i
         if (DistanceInPieces(at) > farthestLanding - GetNumberOfPushedTilesAheadOfTile(pushedTileIndex)) return false;
         if (!occupant.tile) return true;
         const Ref<NormalTile>& standing = occupant.tile;
-        const bool isTimeBombMaker =
-            typeid(*standing) == typeid(BombTile) && static_cast<const BombTile&>(*standing).spawnTimeBomb;
+        const bool isTimeBombMaker = IsTimeBombMaker(*standing);
         if (!IsBarrier(*standing) && !CanBePushed(standing) && !isTimeBombMaker) return true;
         // A carried tile ahead may move on: look past it, as that tile.
         if (!CanBePushed(standing) || occupant.index < 0) return false;

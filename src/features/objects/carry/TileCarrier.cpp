@@ -31,6 +31,11 @@ bool TileCarrier::IsPushable(const Ref<NormalTile>& tile) const {
     return true;
 }
 
+bool TileCarrier::IsTimeBombMaker(const NormalTile& tile) {
+    const auto* bomb = dynamic_cast<const BombTile*>(&tile);
+    return bomb && typeid(tile) == typeid(BombTile) && bomb->spawnTimeBomb;
+}
+
 bool TileCarrier::CanBePushed(const Ref<NormalTile>& tile) const {
     if (!tile) return false;
     if (CarryDirection().y < 0 && tile->GravityUpdateEnabled()) return false;

@@ -57,6 +57,8 @@ public:
     virtual bool IsLandableFor(const Ref<Match3BoardPiece>& cell, int index, bool isNextBoardPiece) const = 0;
     /// The carried tiles that are farther along the path than tile `index`.
     int GetNumberOfPushedTilesAheadOfTile(int index) const;
+    /// A bomb of exactly that class that leaves a time bomb: a special tile to the jets, whatever its tags say.
+    static bool IsTimeBombMaker(const NormalTile& tile);
     /// Stops the jet's growth at a barrier.
     void CheckIfTileIsBarrier(const NormalTile& tile) {
         if (IsBarrier(tile)) StopInBarrier();

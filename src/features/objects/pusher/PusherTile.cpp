@@ -82,8 +82,7 @@ void PusherTile::OnDestroy() {
 
 void PusherTile::OnTileAttached(NormalTile& tile) {
     if (!specialTilesOnBoard) return;
-    const bool isTimeBombMaker = typeid(tile) == typeid(BombTile) && static_cast<BombTile&>(tile).spawnTimeBomb;
-    if (tile.HasTag(TilesInteractionTag::NotSpecial) && !isTimeBombMaker) return;
+    if (tile.HasTag(TilesInteractionTag::NotSpecial) && !TileCarrier::IsTimeBombMaker(tile)) return;
     if (std::ranges::find(*specialTilesOnBoard, Ref(tile)) == specialTilesOnBoard->end()) {
         specialTilesOnBoard->emplace_back(tile);
     }

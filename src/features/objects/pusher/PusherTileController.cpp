@@ -91,8 +91,7 @@ bool PusherTileController::IsLandable(const Ref<Match3BoardPiece>& cell, int pus
     if (!isInReach) return false;
     if (!occupant.tile) return true;
     const Ref<NormalTile>& standing = occupant.tile;
-    const bool isTimeBombMaker =
-        typeid(*standing) == typeid(BombTile) && static_cast<const BombTile&>(*standing).spawnTimeBomb;
+    const bool isTimeBombMaker = IsTimeBombMaker(*standing);
     if (standing->HasTag(TilesInteractionTag::NotSpecial) && !isTimeBombMaker) return true;
     return CanBePushed(standing) && occupant.index >= 0 &&
            IsLandable(owner->GetNextPieceInPushDirection(cell), occupant.index, true);
