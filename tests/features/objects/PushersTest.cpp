@@ -165,4 +165,30 @@ TEST_F(Pushers, WhileOneFiresTrollPairsCannotBeSwapped) {
     EXPECT_TRUE(troll->IsUserMoveable());
 }
 
+TEST_F(Pushers, PushingDownItTakesNoTileThatFallsAndPushingUpNoneInTheTopRow) {
+    StartWithPusher({"Y . R O", "G 1608 P G", "O P Y B", "B G O P"}, {0, 1});
+    const Ref<SunTile> below = TileAt({1, 1}).As<SunTile>();
+    ASSERT_TRUE(below);
+    bool wasCarried = false;
+    const auto pushAndWatch = [&](const Ref<SunTile>& sun) {
+        pusher->Destroy();
+        ASSERT_TRUE(StepUntil([&] {
+            wasCarried |= sun && sun->isBeingPushed;
+            return !pusher->IsPushing();
+        }));
+        Settle();
+    };
+    pusher->SetPushDirection(OrthogonalTileSides::Bottom);
+    pushAndWatch(below);
+    EXPECT_FALSE(wasCarried);
+
+    StartWithPusher({"Y 1608 R O", "G . P G", "O P Y B", "B G O P"}, {1, 1});
+    const Ref<SunTile> above = TileAt({0, 1}).As<SunTile>();
+    ASSERT_TRUE(above);
+    pusher->SetPushDirection(OrthogonalTileSides::Top);
+    pushAndWatch(above);
+    EXPECT_FALSE(wasCarried);
+    EXPECT_EQ(above->BoardPiece()->BoardPosition(), (BoardCoord{0, 1}));
+}
+
 }  // namespace
