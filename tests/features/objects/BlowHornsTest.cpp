@@ -126,4 +126,20 @@ TEST_F(BlowHorns, AfterFreeFallHitsDoNothing) {
     EXPECT_FALSE(horn->CanBlow());
 }
 
+TEST_F(BlowHorns, ABarrierOneCellFromTheEndBreaksTheSnowballAtOnceAndShortensTheWind) {
+    StartWithHorn({"Y B R O P G", "G . P G O Y", "O P Y B R G", "B G O P Y P"}, {1, 1}, "BlowHornTile", "Red",
+                  {.specials = "Tile(2,3,GeyserTile,None)"});
+    const Ref<NormalTile> beyond = TileAt({2, 4});
+    horn->Destroy();
+    ASSERT_TRUE(StepUntil([&] { return horn->WindController().HasHitBarrier(); }));
+    EXPECT_EQ(horn->WindController().HitTileCount(), 1);
+    EXPECT_FALSE(horn->SnowballTransform()->IsActiveSelf());
+    Wait(0.3f);
+    EXPECT_LT(horn->WindTransform()->LocalScale().x, 0.5f) << "the wind shrinks towards its shortest form";
+    FinishBlow();
+    EXPECT_TRUE(beyond);
+    EXPECT_EQ(horn->WindTransform()->LocalScale().x, 1) << "and is whole again for the next blow";
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -191,4 +191,17 @@ TEST_F(Pushers, PushingDownItTakesNoTileThatFallsAndPushingUpNoneInTheTopRow) {
     EXPECT_EQ(above->BoardPiece()->BoardPosition(), (BoardCoord{0, 1}));
 }
 
+TEST_F(Pushers, ASpecialTileInTheJetFiresFromItsOwnCellRatherThanBeingCarried) {
+    StartWithPusher({"Y B R O P G", ". G B| Y O P", "G O P G O Y", "B G O P B O"}, {1, 0});
+    const Ref<NormalTile> column = TileAt({1, 2});
+    const Ref<NormalTile> belowIt = TileAt({3, 2});
+    pusher->SetPushDirection(OrthogonalTileSides::Right);
+    pusher->Destroy();
+    ASSERT_TRUE(StepUntil([&] { return !pusher->IsPushing(); }));
+    Settle();
+    EXPECT_FALSE(column);
+    EXPECT_FALSE(belowIt) << "its column was cleared";
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
 }  // namespace
