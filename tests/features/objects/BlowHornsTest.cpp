@@ -28,11 +28,13 @@ protected:
 };
 
 TEST_F(BlowHorns, ItCoversItsLAndAMatchBesideItBlowsOnceClearingFourGemsFromItsEnd) {
+    const int& destroyed = CountOf(Match3Tile::OnAnyTileDestroyed);
     StartWithHorn({"Y B R O P G B Y", "G . P G O Y G O", "O P Y B R G O B", "B G O P Y P Y P", "Y G B O Y P B G",
                    "P O G B O G Y O"},
                   {1, 1});
     EXPECT_EQ(TileAt({2, 1}), horn);
     EXPECT_EQ(TileAt({2, 2}), horn);
+    EXPECT_EQ(destroyed, 0) << "the gems it covers give way without a word";
     EXPECT_EQ(horn->EndBoardPiece()->BoardPosition(), (BoardCoord{2, 2}));
     EXPECT_EQ(horn->OrientationController().WindDirection(), (Vec3{1, 0, 0}));
     const std::vector<Ref<NormalTile>> ahead{TileAt({2, 3}), TileAt({2, 4}), TileAt({2, 5}), TileAt({2, 6})};
