@@ -5,6 +5,8 @@
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileAnimator.h"
 #include "features/objects/pusher/PusherTileController.h"
+#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
+#include "features/objects/rose/RoseTile.h"
 #include "features/objects/sun/SunTile.h"
 #include "support/board/BoardTest.h"
 
@@ -151,6 +153,35 @@ TEST_F(Pushers, ACarriedTileOverABarrierWhenItLandsGoesBackAlongItsPathAndASunBu
     EXPECT_FALSE(sun);
     EXPECT_TRUE(geyser);
     EXPECT_FALSE(balloon) << "the burst beside it takes it";
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
+TEST_F(Pushers, ARoseOrARainbowFlowerThatCannotLandIsFinishedAndARoseInFullBloomIsNotCarried) {
+    StartWithPusher({"Y B R O P G", ". R G B Y P", "G O P Y O Y", "B G O P B O"}, {1, 0},
+                    {.specials = "Tile(1,4,GeyserTile,None);Tile(2,1,RoseTile,None);Tile(2,3,RainbowFlowerTile,Red);"
+                                 "Tile(3,1,RoseTile,None)"});
+    const Ref<NormalTile> geyser = TileAt({1, 4});
+    const Ref<RoseTile> rose = TileAt({2, 1}).As<RoseTile>(), bloomed = TileAt({3, 1}).As<RoseTile>();
+    const Ref<RainbowFlowerTile> flower = TileAt({2, 3}).As<RainbowFlowerTile>();
+    ASSERT_TRUE(rose && bloomed && flower);
+    pusher->SetPushDirection(OrthogonalTileSides::Right);
+    PusherTileController& controller = pusher->Controller();
+    EXPECT_TRUE(controller.IsPushable(bloomed));
+    bloomed->SetHP(bloomed->MaxHP());
+    EXPECT_FALSE(controller.IsPushable(bloomed));
+
+    auto& animator = *pusher->GetComponent<PusherTileAnimator>();
+    for (NormalTile* tile : {static_cast<NormalTile*>(rose.Get()), static_cast<NormalTile*>(flower.Get())}) {
+        ASSERT_TRUE(controller.CheckIfTileCanBePushed(*tile));
+        ASSERT_TRUE(controller.FinishTaking(*tile));
+        tile->SetLocalPosition(geyser->LocalPosition());
+        animator.StartRoutine(animator.StabilizePushedTileTask(*tile, 0.1f));
+    }
+    Wait(5);
+    Settle();
+    EXPECT_FALSE(rose) << "it opens fully and flies off";
+    EXPECT_FALSE(flower) << "it loses every layer";
+    EXPECT_EQ(TileAt({1, 4}), geyser);
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
 }
 

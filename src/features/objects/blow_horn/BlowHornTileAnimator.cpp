@@ -9,6 +9,7 @@
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/objects/blow_horn/BlowHornTile.h"
 #include "features/objects/blow_horn/BlowHornTileWindController.h"
+#include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(BlowHornTileAnimator, CarriedTilesMover);
 
@@ -179,6 +180,11 @@ float BlowHornTileAnimator::FrameOffset() const { return owner->SnowballSpeed() 
 
 bool BlowHornTileAnimator::OnCannotLand(NormalTile& tile, Match3BoardPiece& /*cell*/) {
     const Ref<NormalTile> landing = tile;
+    if (const Ref<RoseTile> rose = landing.As<RoseTile>()) {
+        rose->isSpawningRoseLeaves = false;
+        rose->SetHP(rose->MaxHP());
+        return true;
+    }
     if (const Ref<TrollTile> troll = landing.As<TrollTile>()) {
         troll->SetHP(0);
         RemoveOutright(*troll);

@@ -10,6 +10,7 @@
 #include "features/creatures/drops/DropTile.h"
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/kit/BoardArea.h"
+#include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(TileCarrier, Component);
 
@@ -26,6 +27,7 @@ float TileCarrier::DistanceInMeters(const Match3Tile& tile) const {
 
 bool TileCarrier::IsPushable(const Ref<NormalTile>& tile) const {
     if (!tile || tile->isFlyingToObjective) return false;
+    if (const Ref<RoseTile> rose = tile.As<RoseTile>(); rose && rose->HP() == rose->MaxHP()) return false;
     if (const Ref<TrollTile> troll = tile.As<TrollTile>(); troll && troll->HP() <= 0) return false;
     if (const Ref<DropTile> drop = tile.As<DropTile>(); drop && drop->IsDropping()) return false;
     return true;
@@ -113,7 +115,11 @@ void TileCarrier::SetPushedTileToInitialState(NormalTile& tile) {
     tile.gravityEnabled = true;
     tile.SetIsMoving(false);
     tile.isBeingPushed = false;
-    if (carried.gravityEnabledState && !tile.GravityUpdateEnabled()) tile.SetGravityUpdateEnabled(true);
+    // A rose spreading its leaves turns its gravity on itself once they are down.
+    const auto* rose = dynamic_cast<const RoseTile*>(&tile);
+    if (carried.gravityEnabledState && !tile.GravityUpdateEnabled() && !(rose && rose->isSpawningRoseLeaves)) {
+        tile.SetGravityUpdateEnabled(true);
+    }
     if (carried.userMoveableState && !tile.isUserMoveable) tile.isUserMoveable = true;
 }
 

@@ -18,6 +18,7 @@
 #include "features/creatures/magic/VeylaMagicTile.h"
 #include "features/kit/BoardArea.h"
 #include "features/objects/carry/CellVolumes.h"
+#include "features/objects/ornament_tree/OrnamentTreeTile.h"
 #include "features/objects/pusher/PusherTileAnimator.h"
 #include "features/objects/pusher/PusherTileController.h"
 
@@ -309,7 +310,7 @@ void PusherTile::OnTileHitByPusher(NormalTile& tile) {
     const Ref<NormalTile> hit = tile;
     const bool isUsable = !tile.IsDestroying() && !tile.IsBrimora();
     const Ref<Match3BoardPiece> under = GetHoveredBoardPiece(tile);
-    if (!hit.Is<CloudTile>() && !pusherTileController->BlockPiece(under)) return;
+    if (!hit.Is<CloudTile>() && !hit.Is<OrnamentTreeTile>() && !pusherTileController->BlockPiece(under)) return;
     if (!isUsable || WasHitInThisPush(tile) || hit == this) return;
 
     const int axis = SideIndex(pushDirection) % 2;

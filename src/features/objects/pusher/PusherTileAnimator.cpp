@@ -4,6 +4,8 @@
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileController.h"
+#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
+#include "features/objects/rose/RoseTile.h"
 #include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(PusherTileAnimator, CarriedTilesMover);
@@ -57,6 +59,15 @@ bool PusherTileAnimator::HoldsBack(int index, float offset) const {
 
 bool PusherTileAnimator::OnCannotLand(NormalTile& tile, Match3BoardPiece& cell) {
     const Ref<NormalTile> landing = tile;
+    if (const Ref<RoseTile> rose = landing.As<RoseTile>()) {
+        rose->isSpawningRoseLeaves = false;
+        rose->SetHP(rose->MaxHP());
+        return true;
+    }
+    if (const Ref<RainbowFlowerTile> flower = landing.As<RainbowFlowerTile>()) {
+        flower->TotalDestroy();
+        return true;
+    }
     if (const Ref<TrollTile> troll = landing.As<TrollTile>()) {
         troll->SetHP(0);
         RemoveOutright(*troll);

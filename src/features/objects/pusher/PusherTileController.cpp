@@ -7,6 +7,7 @@
 #include "features/kit/BoardArea.h"
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileAnimator.h"
+#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
 #include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(PusherTileController, TileCarrier);
@@ -66,6 +67,7 @@ Routine PusherTileController::UpdatePushEffectTask() {
 
 bool PusherTileController::IsPushable(const Ref<NormalTile>& tile) const {
     if (!TileCarrier::IsPushable(tile)) return false;
+    if (const Ref<RainbowFlowerTile> flower = tile.As<RainbowFlowerTile>(); flower && flower->HP() == 0) return false;
     if (const Ref<SunTile> sun = tile.As<SunTile>();
         sun && sun->currentSize() >= sunSizeTooLargeToPush && !sun->IsMoving()) {
         return false;
