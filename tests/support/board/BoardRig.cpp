@@ -94,9 +94,8 @@ bool IsWorthSwapping(const NormalTile& a, const NormalTile& b) {
 /// Such a tile, wide or tall, blocks each of its cells once, and points at only one of them.
 bool IsUnderWideTile(const Match3BoardPiece& cell) {
     const Ref<NormalTile> tile = cell.Tile();
-    const auto isBeside = [&](LinkType side) { return cell.TileAt(side) == tile; };
-    const bool isWide = tile && (isBeside(LinkType::Left) || isBeside(LinkType::Right) || isBeside(LinkType::Top) ||
-                                 isBeside(LinkType::Bottom));
+    const bool isWide =
+        tile && std::ranges::any_of(sideLinkTypes, [&](LinkType side) { return cell.TileAt(side) == tile; });
     return isWide && tile->IsFixedInPlace() && tile->IsOnItsCell() && cell.BlockCount() == 1;
 }
 
