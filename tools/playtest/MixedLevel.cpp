@@ -240,6 +240,26 @@ void LayString(Draft& draft) {
     }
 }
 
+/// A set of two to four slot boxes on free plain cells side by side, its start box on the left.
+void LaySlotBoxes(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const auto isFree = [&](int row, int col) {
+        return std::ranges::find(places, std::pair{row, col}) != places.end();
+    };
+    for (const auto& [row, first] : places) {
+        const int length = draft.random.Range(2, 5);
+        int last = first;
+        while (last + 1 < draft.columns && last - first + 1 < length && isFree(row, last + 1)) ++last;
+        if (last == first) continue;
+        for (int col = first; col <= last; ++col) {
+            draft.placements.push_back(fmt::format("Cell({},{},{})", row, col,
+                                                   col == first ? "SlotBoxStartBoardPiece" : "SlotBoxBoardPiece"));
+            draft.At(row, col).isTaken = true;
+        }
+        return;
+    }
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -285,6 +305,7 @@ const std::vector<Family> families{
 
     // Covers, the second half.
     {.most = 0, .goal = "StringGift(3)", .lay = LayString},
+    {.most = 0, .goal = "SlotBoxes(1)", .lay = LaySlotBoxes},
 
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
