@@ -252,8 +252,8 @@ void LaySlotBoxes(Draft& draft) {
         while (last + 1 < draft.columns && last - first + 1 < length && isFree(row, last + 1)) ++last;
         if (last == first) continue;
         for (int col = first; col <= last; ++col) {
-            draft.placements.push_back(fmt::format("Cell({},{},{})", row, col,
-                                                   col == first ? "SlotBoxStartBoardPiece" : "SlotBoxBoardPiece"));
+            draft.placements.push_back(
+                fmt::format("Cell({},{},{})", row, col, col == first ? "SlotBoxStartBoardPiece" : "SlotBoxBoardPiece"));
             draft.At(row, col).isTaken = true;
         }
         return;

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(SlotBoxes, ASetShutOneBoxAtATimeCountsOnceWhenItsGroupArrivesAndOpensOnNewColours) {
-    Start({"P O P O", "B Y G Y", "Y G Y P", "Y G Y B"}, {.refills = true, .win = "SlotBoxes(1)", .specials = SetOfThree()});
+    Start({"P O P O", "B Y G Y", "Y G Y P", "Y G Y B"},
+          {.refills = true, .win = "SlotBoxes(1)", .specials = SetOfThree()});
     const int& closed = CountOf(SlotBoxBoardPiece::OnGlobalSlotBoxClosing);
     const int& resets = CountOf(SlotBoxBoardPiece::OnResetColors);
     const int& opened = CountOf(SlotBoxBoardPiece::OnGlobalSlotBoxOpening);

@@ -3,8 +3,8 @@
 #include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/grid/BoardData.h"
 #include "board/moves/BoardShuffleController.h"
-#include "board/special_tiles/ColorBombTile.h"
 #include "board/spawning/TileSpawnRule.h"
+#include "board/special_tiles/ColorBombTile.h"
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
@@ -175,7 +175,8 @@ Routine SlotBoxBoardPiece::WaitForTileAndMatch(Ref<NormalTile> tile) {
 
 void SlotBoxBoardPiece::HandleOnStartGame() {
     // The board's first tiles may have been recoloured since the box chose: it never opens on the colour it holds.
-    if (const Ref<NormalTile> held = Tile(); held && held->TileColor() == slotColour && startColour == GenericColorType::Count) {
+    if (const Ref<NormalTile> held = Tile();
+        held && held->TileColor() == slotColour && startColour == GenericColorType::Count) {
         ChooseFirstColour(held);
     }
     canMatch = true;

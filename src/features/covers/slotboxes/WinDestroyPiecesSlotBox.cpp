@@ -78,8 +78,11 @@ void CheckGoal(const LevelData& level, const Token& token) {
     }
 }
 
-const GrammarEntry slotBoxGoal{GoalRow{
-    .rank = 31, .words = {"SlotBoxes("}, .arguments = {Argument::Integer}, .create = CreateGoal, .validate = CheckGoal}};
+const GrammarEntry slotBoxGoal{GoalRow{.rank = 31,
+                                       .words = {"SlotBoxes("},
+                                       .arguments = {Argument::Integer},
+                                       .create = CreateGoal,
+                                       .validate = CheckGoal}};
 
 }  // namespace
 
