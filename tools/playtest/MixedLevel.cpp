@@ -260,6 +260,24 @@ void LaySlotBoxes(Draft& draft) {
     }
 }
 
+/// An ice statue on a free cell, and two to four free cells for it to move to.
+void LayIceStatue(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int points = std::min<int>(draft.random.Range(2, 5), std::ssize(places) - 1);
+    if (points < 1) return;
+    std::vector<std::string> cells;
+    for (int index = 0; index <= points; ++index) {
+        const auto [row, col] = places[index];
+        draft.At(row, col).isTaken = true;
+        if (index == 0) {
+            draft.placements.push_back(fmt::format("Tile({},{},IceStatueTile,None)", row, col));
+        } else {
+            cells.push_back(fmt::format("{},{}", row, col));
+        }
+    }
+    draft.placements.push_back("IceStatueController(Random," + Strings::Join(cells, ",") + ")");
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -271,6 +289,8 @@ struct Family {
     std::string sentIn = {};
     /// What cannot be scattered.
     void (*lay)(Draft&) = nullptr;
+    /// The family cannot be played without its goal.
+    bool needsGoal = false;
 };
 
 const std::vector<Family> families{
@@ -306,6 +326,7 @@ const std::vector<Family> families{
     // Covers, the second half.
     {.most = 0, .goal = "StringGift(3)", .lay = LayString},
     {.most = 0, .goal = "SlotBoxes(1)", .lay = LaySlotBoxes},
+    {.most = 0, .goal = "IceStatues(1)", .lay = LayIceStatue, .needsGoal = true},
 
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
@@ -393,6 +414,10 @@ Json Grid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
 std::string Goals(Draft& draft, const std::vector<Family>& chosen) {
     std::vector<std::string> goals{fmt::format("Red({})", draft.random.Range(5, 40))};
     for (const Family& family : chosen) {
+        if (family.needsGoal) goals.push_back(family.goal);
+    }
+    for (const Family& family : chosen) {
+        if (family.needsGoal) continue;
         const bool hasRoom = std::ssize(goals) < WinConditionList::maxSlots;
         if (hasRoom && !family.goal.empty() && draft.Chance(0.6f)) goals.push_back(family.goal);
     }
