@@ -216,6 +216,7 @@ void LayBasket(Draft& draft) {
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
+void LayLanterns(Draft& draft) { PlaceTiles(draft, "LightTile", "None", 3); }
 
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
@@ -327,6 +328,7 @@ const std::vector<Family> families{
     {.most = 0, .goal = "StringGift(3)", .lay = LayString},
     {.most = 0, .goal = "SlotBoxes(1)", .lay = LaySlotBoxes},
     {.most = 0, .goal = "IceStatues(1)", .lay = LayIceStatue, .needsGoal = true},
+    {.most = 0, .specials = "HalloweenDarknessController", .lay = LayLanterns},
 
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
