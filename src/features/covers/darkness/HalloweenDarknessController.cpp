@@ -162,7 +162,7 @@ Routine HalloweenDarknessController::EnableDarknessCoroutine(int row, int col) {
     if (renderer) {
         if (const Ref<NormalTile> tile = renderer->Board().At({row, col}).Tile()) SetIgnoredByReshuffle(*tile, true);
     }
-    StartRoutine(StartTweenAlphaOn(index, true, fadeSeconds));
+    StartRoutine(StartTweenAlphaOn(darknessMeshes[index], index, true, fadeSeconds));
     co_await Seconds{0.32f};
     changingAlpha[index] = false;
 }
@@ -179,16 +179,17 @@ Routine HalloweenDarknessController::DisableDarknessCoroutine(int row, int col) 
         }
     }
     darknessActive[index] = false;
-    StartRoutine(StartTweenAlphaOn(index, false, fadeSeconds));
+    StartRoutine(StartTweenAlphaOn(darknessMeshes[index], index, false, fadeSeconds));
     co_await Seconds{0.32f};
     changingAlpha[index] = false;
     if (darknesssObjects[index] && !darknessActive[index]) darknesssObjects[index]->SetActive(false);
 }
 
-Routine HalloweenDarknessController::StartTweenAlphaOn(int index, bool enableDarkness, float duration) {
+Routine HalloweenDarknessController::StartTweenAlphaOn(AssetRef<Mesh> darknessMesh, int index, bool enableDarkness,
+                                                       float duration) {
     constexpr float step = 1.0f / fadeSteps;
     for (int k = 1; k <= fadeSteps; ++k) {
-        if (!darknessMeshes[index]) co_return;
+        if (!darknessMesh) co_return;
         std::vector<Color>& colors = darknessVertexColors[index];
         for (size_t vertex = 0; vertex < colors.size() && vertex < defaultAlpha.size(); ++vertex) {
             if (enableDarkness && colors[vertex].a != defaultAlpha[vertex]) {
@@ -197,7 +198,7 @@ Routine HalloweenDarknessController::StartTweenAlphaOn(int index, bool enableDar
                 colors[vertex].a = defaultAlpha[vertex] * (1 - k * step);
             }
         }
-        darknessMeshes[index]->SetColors(colors);
+        darknessMesh->SetColors(colors);
         co_await Seconds{duration * step};
     }
 }

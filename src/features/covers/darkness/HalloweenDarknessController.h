@@ -38,7 +38,8 @@ private:
     int IndexOf(int row, int col) const;
     Routine EnableDarknessCoroutine(int row, int col);
     Routine DisableDarknessCoroutine(int row, int col);
-    Routine StartTweenAlphaOn(int index, bool enableDarkness, float duration);
+    /// Fades the cell's colours, which `index` names, in twenty steps.
+    Routine StartTweenAlphaOn(AssetRef<Mesh> darknessMesh, int index, bool enableDarkness, float duration);
     void HandleOnStartGame();
     void HandleOnBoardShuffleFinished();
     void HandleOnGlobalBoardPieceChanged(NormalTile& tile);
