@@ -52,6 +52,8 @@ TEST_F(Darkness, AnUnlitLanternsRangeFallsDarkWhereTilesCannotBeMovedAndAMatchBe
     EXPECT_EQ(lantern->TurnsLeftLit(), 4);
     EXPECT_EQ(lantern->State(), LightTile::LightState::LightOn);
     EXPECT_TRUE(lantern->IsInPlace());
+    EXPECT_TRUE(lantern->isIgnoredByReshufflingSystem)
+        << "its own cell cleared, a lantern still keeps out of reshuffles";
     for (const BoardCoord place : {BoardCoord{0, 0}, {1, 1}, {2, 2}}) EXPECT_FALSE(IsDark(place));
     EXPECT_EQ(TileAt({2, 1})->IsUserMoveable(), TileAt({2, 1})->defaultIsUserMoveable);
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
