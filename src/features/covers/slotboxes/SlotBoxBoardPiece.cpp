@@ -186,7 +186,8 @@ void SlotBoxBoardPiece::HandleOnStartGame() {
 }
 
 void SlotBoxBoardPiece::TryMatchTile(NormalTile& tile) {
-    if (isChangingColour) return;
+    // A reshuffle moves the tiles it has taken up; the box looks at its tile again once the reshuffle is over.
+    if (isChangingColour || BoardShuffleController::IsReshuffling()) return;
     ChangeTileStats(tile, true);
     if (!TakesColour(tile, slotColour) || tile.isTileSwitching || !canMatch) return;
     // Shut, the box takes no tile until its next spin ends; the flag, unlike a count, may stay up between turns.
