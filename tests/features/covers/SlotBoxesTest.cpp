@@ -44,7 +44,15 @@ TEST_F(SlotBoxes, ASetShutOneBoxAtATimeCountsOnceWhenItsGroupArrivesAndOpensOnNe
     EXPECT_FALSE(Logic().LevelWon());
 
     PaintForBox({0, 2}, {3, 2});
-    Swap({1, 2}, {1, 3});
+    ASSERT_TRUE(BeginSwap({1, 2}, {1, 3}));
+    Ref<SceneObject> group;
+    ASSERT_TRUE(StepUntil([&] {
+        group = Cell({3, 0}).Object().Parent()->FindChild("SlotBoxFlyToObjective");
+        return static_cast<bool>(group);
+    }));
+    EXPECT_EQ(group->Children().size(), 3u) << "one icon for each box of the set";
+    EXPECT_EQ(resets, 0) << "the set counts when it arrives";
+    Settle();
     EXPECT_EQ(closed, 3);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(opened, 3);
