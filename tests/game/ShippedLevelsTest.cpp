@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 61;
+constexpr int levelCount = 64;
 
 using ShippedLevelsTest = GameTest;
 

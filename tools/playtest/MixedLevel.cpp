@@ -217,6 +217,7 @@ void LayGiftBoxes(Draft& draft) { PlaceTiles(draft, "GiftBoxTile", "None", 2); }
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
+void LayLanterns(Draft& draft) { PlaceTiles(draft, "LightTile", "None", 3); }
 
 // Flowers and trees.
 void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
@@ -280,6 +281,44 @@ void LayString(Draft& draft) {
     }
 }
 
+/// A set of two to four slot boxes on free plain cells side by side, its start box on the left.
+void LaySlotBoxes(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const auto isFree = [&](int row, int col) {
+        return std::ranges::find(places, std::pair{row, col}) != places.end();
+    };
+    for (const auto& [row, first] : places) {
+        const int length = draft.random.Range(2, 5);
+        int last = first;
+        while (last + 1 < draft.columns && last - first + 1 < length && isFree(row, last + 1)) ++last;
+        if (last == first) continue;
+        for (int col = first; col <= last; ++col) {
+            draft.placements.push_back(
+                fmt::format("Cell({},{},{})", row, col, col == first ? "SlotBoxStartBoardPiece" : "SlotBoxBoardPiece"));
+            draft.At(row, col).isTaken = true;
+        }
+        return;
+    }
+}
+
+/// An ice statue on a free cell, and two to four free cells for it to move to.
+void LayIceStatue(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int points = std::min<int>(draft.random.Range(2, 5), std::ssize(places) - 1);
+    if (points < 1) return;
+    std::vector<std::string> cells;
+    for (int index = 0; index <= points; ++index) {
+        const auto [row, col] = places[index];
+        draft.At(row, col).isTaken = true;
+        if (index == 0) {
+            draft.placements.push_back(fmt::format("Tile({},{},IceStatueTile,None)", row, col));
+        } else {
+            cells.push_back(fmt::format("{},{}", row, col));
+        }
+    }
+    draft.placements.push_back("IceStatueController(Random," + Strings::Join(cells, ",") + ")");
+}
+
 /// Up to two trees, each on a free cell and the free cell above it, with a few cells near it for its gifts, and
 /// their controller if there is room for one.
 void LayTrees(Draft& draft) {
@@ -314,6 +353,8 @@ struct Family {
     std::string sentIn = {};
     /// What cannot be scattered.
     void (*lay)(Draft&) = nullptr;
+    /// The family cannot be played without its goal.
+    bool needsGoal = false;
 };
 
 const std::vector<Family> families{
@@ -348,6 +389,9 @@ const std::vector<Family> families{
 
     // Covers, the second half.
     {.most = 0, .goal = "StringGift(3)", .lay = LayString},
+    {.most = 0, .goal = "SlotBoxes(1)", .lay = LaySlotBoxes},
+    {.most = 0, .goal = "IceStatues(1)", .lay = LayIceStatue, .needsGoal = true},
+    {.most = 0, .specials = "HalloweenDarknessController", .lay = LayLanterns},
 
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
@@ -451,6 +495,10 @@ Json Grid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
 std::string Goals(Draft& draft, const std::vector<Family>& chosen) {
     std::vector<std::string> goals{fmt::format("Red({})", draft.random.Range(5, 40))};
     for (const Family& family : chosen) {
+        if (family.needsGoal) goals.push_back(family.goal);
+    }
+    for (const Family& family : chosen) {
+        if (family.needsGoal) continue;
         const bool hasRoom = std::ssize(goals) < WinConditionList::maxSlots;
         if (hasRoom && !family.goal.empty() && draft.Chance(0.6f)) goals.push_back(family.goal);
     }
