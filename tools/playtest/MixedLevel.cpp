@@ -287,6 +287,9 @@ const std::vector<Family> families{
      .most = 3,
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
+
+    // Objects II.
+    {.goal = "Stars(4)", .specials = "StarTileController(6,2,1,70,0,1,-1,2);Spawnable(StarTile,None)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
