@@ -11,7 +11,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "features/objects/star/StarTile.h"
 #include "features/objects/star/StarTileRenderer.h"
-#include "services/audio/SoundManager.h"
 
 REGISTER_TYPE(StarTileController, GenericTileSpawnController);
 
@@ -36,10 +35,6 @@ const GrammarEntry controllerRow{
                                 Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
                   .tiles = {TileSpawnType::StarTile},
                   .create = CreateController}};
-
-void PlaySound(std::string_view soundId) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayOneShot(soundId);
-}
 
 /// Top row first, and left to right along a row.
 float FlightKey(const Ref<StarTile>& star) {
@@ -175,7 +170,7 @@ Tween StarTileController::DoExitCurveAnim(const Ref<StarTileRenderer>& from, Vec
     const Vec3 start = from->Object().Position();
     const Vec3 v = to - start;
     const Vec3 middle = (to + start) * 0.5f + Normalized(Vec3{-v.y, v.x, v.z}) * curveIdx;
-    PlaySound("sfx_qzv_star_out");
+    StarTileRenderer::OnStarOut.Raise(*from);
     return Tween::On(Ref<SceneObject>(from->Object()), duration)
         .Delay(delay)
         .Eased(curveEaseType)

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "board/turn/InGameSoundEventsHandler.h"
+#include "board/turn/PooledSound.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
-#include "services/audio/SoundManager.h"
 
 REGISTER_TYPE(StarTileRenderer, Component);
 
 namespace {
+
+const SoundRow glowSound{StarTileRenderer::OnStarGlow, PooledSound{.id = "sfx_qzv_star_line"}};
+const SoundRow shineSound{StarTileRenderer::OnStarShine, PooledSound{.id = "sfx_qzv_star_shine"}};
+const SoundRow outSound{StarTileRenderer::OnStarOut, PooledSound{.id = "sfx_qzv_star_out", .randomPitch = true}};
 
 StarTile::Sense Facing(StarTile::Sense sense) {
     switch (sense) {
@@ -111,13 +116,13 @@ void StarTileRenderer::DoGlowEffect() {
         glowGOParticles->SetLocalScale(Vec3(1.6f));
         Tween::On(glowGOParticles, 0.5f).LocalScale(1).Eased(Ease::OutQuad);
     }
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayOneShot("sfx_qzv_star_line");
+    OnStarGlow.Raise(*this);
 }
 
 void StarTileRenderer::ScaleUp() {
     if (tinyStarsQuad) Tween::On(tinyStarsQuad, 0.5f).LocalScale(0);
     if (starQuad) Tween::On(starQuad, 0.5f).LocalScale(Object().LocalScale() * 2.5f);
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlayOneShot("sfx_qzv_star_shine");
+    OnStarShine.Raise(*this);
 }
 
 void StarTileRenderer::ActiveRotationEffect() {

@@ -10,6 +10,13 @@ class StarTileRenderer : public Component {
 public:
     static void Describe(TypeBuilder<StarTileRenderer>& type);
 
+    /// A group has shown a new link and glows.
+    static inline Event<StarTileRenderer&> OnStarGlow;
+    /// A star of a group that flies swells.
+    static inline Event<StarTileRenderer&> OnStarShine;
+    /// A star sets off on its flight.
+    static inline Event<StarTileRenderer&> OnStarOut;
+
     void EnableConnection(StarTile::Sense sense, const Ref<StarTile>& other, bool enabled);
     void DisableConnection(const Ref<SceneObject>& particle, StarTile::Sense position, StarTile::Sense direction);
     void DisableConnections();
