@@ -1,4 +1,5 @@
 #include "board/level_text/LevelValidator.h"
+#include "engine/physics/Collider.h"
 #include "support/board/BoardTest.h"
 
 namespace {
@@ -35,6 +36,15 @@ TEST_F(Belts, AGapAndAFixedTileRideAlongUnchanged) {
     EXPECT_FALSE(TileAt({1, 1})->IsUserMoveable());
     EXPECT_TRUE(Cell({1, 1}).IsBlocked());
     EXPECT_FALSE(Cell({0, 1}).IsBlocked());
+}
+
+// A tile that a spawner puts on a belt is snapped into place, and must take touches before the belt ever steps.
+TEST_F(Belts, ATileSpawnedOntoABeltCanBeTouchedAtOnce) {
+    Start({"221501 230703 X R G R", "210704 240706 X B R Y"}, {.spawners = {"#"}, .lose = "Moves(9)"});
+    const Ref<NormalTile> spawned = TileAt({0, 0});
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(spawned->GetComponent<Collider>()->IsEnabled());
+    EXPECT_EQ(spawned->LocalPosition().z, Cell({0, 0}).LocalPosition().z);
 }
 
 TEST_F(Belts, NoTileIsLostToACascadeOrAReplacementInMidStep) {

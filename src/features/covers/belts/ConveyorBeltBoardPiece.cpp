@@ -154,6 +154,13 @@ void ConveyorBeltBoardPiece::HandleSwitchFinished(NormalTile& src, NormalTile& d
 void ConveyorBeltBoardPiece::HandleTileChanged() {
     ResetTilePosition();
     hasPendingTileColliderCheck = true;
+    // A tile spawned onto a belt is snapped into place and misses the fall that would make it touchable. Waiting
+    // for the belt's next step is not enough: that needs a move, and the only moves may need this tile.
+    if (const Ref<NormalTile> arrived = Tile(); arrived && arrived->isSpawnedFromBehindMask &&
+                                                !arrived->IsDestroying() && !BoardShuffleController::IsReshuffling()) {
+        arrived->PutAheadOfMask();
+        arrived->ActivateCollider();
+    }
     // A rider can be destroyed or replaced on its way; what the cell holds then is what goes on.
     if (isStepping && !isReceiving) tileToMove = Tile();
 }
