@@ -316,6 +316,7 @@ const std::vector<Family> families{
 
     // Objects II.
     {.goal = "Stars(4)", .specials = "StarTileController(6,2,1,70,0,1,-1,2);Spawnable(StarTile,None)"},
+    {.tiles = {2901}, .most = 3, .goal = "Fireworks(1)"},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
