@@ -298,7 +298,7 @@ TEST_F(LevelTextTest, AKindThatTheGameLacksIsRefusedAndNothingIsBuilt) {
     }
     EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"?"}, {.win = "Red(3);Nonsense(1)"}))), std::nullopt);
 
-    LoadLevel(MakeLevel({"? 9701"}));
+    LoadLevel(MakeLevel({"? 2901"}));
     BuildBoard();
     Logic().StartGame();
     Wait(1);
