@@ -99,6 +99,36 @@ TEST_F(FireworksWheels, ARollingWheelStartsTheOneItMeetsAndTurnsBack) {
     EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
 }
 
+// A sweet leaves the board only through an exit: a wheel that comes to rest over one lands beside it instead of
+// taking its cell, and one that meets one on its way turns back.
+TEST_F(FireworksWheels, ATileThatWillNotGoKeepsItsCellAndTheWheelLandsBesideIt) {
+    Start({"G 2906 R Y", "B O G R"}, {.lose = "Moves(5)"});
+    const Ref<FireworksWheelTile> wheel = WheelAt({0, 1});
+    wheel->Spinning().hitDirection = OrthogonalTileSides::Left;
+    wheel->Spinning().StartSpinning();
+    Step();
+    Step();
+    ASSERT_TRUE(wheel->Spinning().isSpinning);
+    const Ref<NormalTile> sweet = Factory().SpawnSpecificTileAt({0, 1}, TileSpawnType::CandyTile, TileColorType::Blue);
+    wheel->Spinning().numBounces = wheel->Spinning().maxBounces + 1;
+    Settle();
+    ASSERT_TRUE(sweet);
+    EXPECT_EQ(TileAt({0, 1}), sweet);
+    EXPECT_TRUE(wheel->IsInPlace());
+    EXPECT_NE(wheel->BoardPiece()->BoardPosition().col, 1);
+    EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
+
+    Start({"R 2906 G 2202 Y O", "G O R G Y B"}, {.lose = "Moves(5)"});
+    const Ref<NormalTile> other = TileAt({0, 3});
+    const Ref<FireworksWheelTile> roller = WheelAt({0, 1});
+    roller->Spinning().hitDirection = OrthogonalTileSides::Left;
+    roller->Spinning().StartSpinning();
+    Settle();
+    EXPECT_EQ(TileAt({0, 3}), other);
+    EXPECT_LT(roller->BoardPiece()->BoardPosition().col, 3);
+    EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
+}
+
 TEST_F(FireworksWheels, AHitWhileItSettlesAfterALandingIsLost) {
     Start({"R G B Y O P", "G 2906 O R G Y"});
     const Ref<FireworksWheelTile> wheel = WheelAt({1, 1});

@@ -251,8 +251,8 @@ Routine FireworksWheelTile::StartDestroyAnim() {
 }
 
 void FireworksWheelTile::OnTileHitByFireworksWheel(NormalTile& collidedTile) {
-    if (&collidedTile == this) return;
     FireworksWheelTileSpinningController& spin = *spinningController;
+    if (&collidedTile == this || spin.ignoredTile == &collidedTile) return;
     // Its colour costs a point even when the rules below leave the tile alone.
     if (collidedTile.TileColor() == TileColor()) SetHP(currentHP - 1);
     if (spin.isSpinning) {
@@ -277,6 +277,9 @@ void FireworksWheelTile::OnTileHitByFireworksWheel(NormalTile& collidedTile) {
         wave->SetOrthogonalHitDirection(static_cast<LineDirection>(axis), BoardCoord{0, 0});
     }
     collidedTile.Destroy();
+    // A tile that stands its ground, as one that only an exit takes, turns the wheel back like a blocker: rolling over
+    // it, the wheel could only land on it and take its cell.
+    if (collidedTile.IsInPlace()) spin.shouldChangeDirectionFromExternalSources = true;
 }
 
 void FireworksWheelTile::OnBoardPieceHitByFireworksWheel(Match3BoardPiece& cell) {

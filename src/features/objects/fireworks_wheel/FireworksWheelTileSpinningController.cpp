@@ -141,8 +141,11 @@ Routine FireworksWheelTileSpinningController::MoveSpinningTile() {
 
 Routine FireworksWheelTileSpinningController::StopQuicklyAndRestart() {
     currentTriggerDelay = 0;
-    // It starts again from where it is, not from the cell it first left.
-    if (hoveredBoardPiece) owner->SetBoardPieceRef(hoveredBoardPiece);
+    // It starts again from where it is, not from the cell it first left, and rolls out past the tile it found there.
+    if (hoveredBoardPiece) {
+        owner->SetBoardPieceRef(hoveredBoardPiece);
+        ignoredTile = hoveredBoardPiece->Tile();
+    }
     co_await ChangeSpinningRelatedProperties(false);
     hitDirection = OrthogonalTileSides::None;
     StartSpinning();
@@ -173,6 +176,7 @@ void FireworksWheelTileSpinningController::UpdateHoverPiece() {
         return;
     }
     if (hovered == hoveredBoardPiece) return;
+    ignoredTile = nullptr;
     const bool wasBlocking = cellBlock.has_value();
     cellBlock.reset();
     hoveredBoardPiece = hovered;
@@ -248,15 +252,48 @@ void FireworksWheelTileSpinningController::StopSpinning() {
             return;
         }
         standing->Destroy();
-        // A tile that refuses to go keeps its cell; the wheel rolls on rather than lose it.
+        // A tile that refuses to go keeps its cell: the wheel lands beside it rather than take its place.
         if (standing->IsInPlace()) {
-            StartRoutine(StopQuicklyAndRestart());
+            if (const Ref<Match3BoardPiece> aside = FindCellAside()) {
+                StartRoutine(RollAside(aside));
+            } else {
+                StartRoutine(StopQuicklyAndRestart());
+            }
             return;
         }
     }
+    ignoredTile = nullptr;
     hoveredBoardPiece->SetTile(owner);
     hitDirection = OrthogonalTileSides::None;
     StartRoutine(ChangeSpinningRelatedProperties(false));
+}
+
+Ref<Match3BoardPiece> FireworksWheelTileSpinningController::FindCellAside() const {
+    for (const LinkType side : sideLinkTypes) {
+        const Ref<Match3BoardPiece> cell =
+            hoveredBoardPiece->Board()->Find(hoveredBoardPiece->BoardPosition() + OffsetOf(side));
+        if (!cell || cell->IsEmpty() || cell->BlockCount() > 0) continue;
+        const Ref<NormalTile> tile = cell->Tile();
+        if (!tile || (tile->isDestructible && !tile->IsDestroying() && !tile->IsLocked() &&
+                      !FireworksWheelTileDirectionChooser::IsBlockerTile(tile) && !tile.As<FireworksWheelTile>())) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+Routine FireworksWheelTileSpinningController::RollAside(Ref<Match3BoardPiece> cell) {
+    const bool wasBlocking = cellBlock.has_value();
+    cellBlock.reset();
+    hoveredBoardPiece = cell;
+    if (wasBlocking) cellBlock.emplace(*hoveredBoardPiece);
+    while (!owner->IsDestroying() && GetDistanceFromHoveredBoardPiece() > centredDistance) {
+        owner->SetLocalPosition(glm::mix(owner->LocalPosition(), hoveredBoardPiece->LocalPosition(), 0.5f));
+        co_await NextFrame{};
+    }
+    if (owner->IsDestroying()) co_return;
+    owner->SetLocalPosition(hoveredBoardPiece->LocalPosition());
+    StopSpinning();
 }
 
 bool FireworksWheelTileSpinningController::CanStopHere() const {

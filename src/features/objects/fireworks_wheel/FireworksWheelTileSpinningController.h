@@ -11,6 +11,7 @@ class FireworksWheelTile;
 class FireworksWheelTileAnimator;
 class FireworksWheelTileDirectionChooser;
 class Match3BoardPiece;
+class NormalTile;
 
 /// Runs a wheel's spin: it rolls away from the side it was hit from, turns back at edges, holes, blockers and other
 /// wheels, and lands in a cell once it has gone far enough. The board counts as unsettled until it has landed.
@@ -53,6 +54,8 @@ public:
     bool isStoppingSpinning = false;
     Vec3 spinMovingDirection{0};
     Ref<Match3BoardPiece> hoveredBoardPiece;
+    /// The tile of the cell that a quick restart begins over, which the wheel leaves alone on its way out.
+    Ref<NormalTile> ignoredTile;
     bool shouldChangeDirectionFromExternalSources = false;
     int numBounces = 0;
     int numMovedBoardPieces = 0;
@@ -66,6 +69,9 @@ protected:
 
 private:
     float ContactRadius() const;
+    /// A cell beside the hovered one where the wheel may land, for when the tile under it will not go.
+    Ref<Match3BoardPiece> FindCellAside() const;
+    Routine RollAside(Ref<Match3BoardPiece> cell);
 
     bool hasStarted = false;
     // What a spin holds, each given back exactly once.
