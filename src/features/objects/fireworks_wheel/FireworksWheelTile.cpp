@@ -329,7 +329,8 @@ void FireworksWheelTile::HandleOnEndGameFinished(const std::string& /*eventName*
     spinningController->canSpin = false;
 }
 
-void FireworksWheelTile::HandleOnGlobalTeleportStarted(TeleporterBehaviour& /*entrance*/, TeleporterBehaviour& /*exit*/,
+void FireworksWheelTile::HandleOnGlobalTeleportStarted(TeleporterBehaviour& /*senderEntrance*/,
+                                                       TeleporterBehaviour& /*targetExitTeleporter*/,
                                                        Ref<NormalTile> tile) {
     if (tile == this) spinningController->canSpin = false;
 }

@@ -93,8 +93,10 @@ private:
     void HandleOnPostStableBoard();
     void HandleOnAcceptOffer();
     void HandleOnEndGameFinished(const std::string& eventName);
-    void HandleOnGlobalTeleportStarted(TeleporterBehaviour& entrance, TeleporterBehaviour& exit, Ref<NormalTile> tile);
-    void HandleOnGlobalTeleportFinished(TeleporterBehaviour& entrance, TeleporterBehaviour& exit, Ref<NormalTile> tile);
+    void HandleOnGlobalTeleportStarted(TeleporterBehaviour& senderEntrance, TeleporterBehaviour& targetExitTeleporter,
+                                       Ref<NormalTile> tile);
+    void HandleOnGlobalTeleportFinished(TeleporterBehaviour& senderEntrance, TeleporterBehaviour& targetExitTeleporter,
+                                        Ref<NormalTile> tile);
     void ShowHP();
     void HitWith(OrthogonalTileSides side);
 
