@@ -94,7 +94,8 @@ bool IsWorthSwapping(const NormalTile& a, const NormalTile& b) {
 /// Such a tile blocks each of its cells once, and points at only one of them.
 bool IsUnderWideTile(const Match3BoardPiece& cell) {
     const Ref<NormalTile> tile = cell.Tile();
-    const bool isWide = tile && (cell.TileAt(LinkType::Left) == tile || cell.TileAt(LinkType::Right) == tile);
+    const bool isWide = tile && (cell.TileAt(LinkType::Left) == tile || cell.TileAt(LinkType::Right) == tile ||
+                                 cell.TileAt(LinkType::Top) == tile || cell.TileAt(LinkType::Bottom) == tile);
     return isWide && tile->IsFixedInPlace() && tile->IsOnItsCell() && cell.BlockCount() == 1;
 }
 
