@@ -38,15 +38,6 @@ TEST_F(Belts, AGapAndAFixedTileRideAlongUnchanged) {
     EXPECT_FALSE(Cell({0, 1}).IsBlocked());
 }
 
-// A tile that a spawner puts on a belt is snapped into place, and must take touches before the belt ever steps.
-TEST_F(Belts, ATileSpawnedOntoABeltCanBeTouchedAtOnce) {
-    Start({"221501 230703 X R G R", "210704 240706 X B R Y"}, {.spawners = {"#"}, .lose = "Moves(9)"});
-    const Ref<NormalTile> spawned = TileAt({0, 0});
-    ASSERT_TRUE(spawned);
-    EXPECT_TRUE(spawned->GetComponent<Collider>()->IsEnabled());
-    EXPECT_EQ(spawned->LocalPosition().z, Cell({0, 0}).LocalPosition().z);
-}
-
 TEST_F(Belts, NoTileIsLostToACascadeOrAReplacementInMidStep) {
     StartLoop("220702", "230703");
     MoveUntilBeltsRun();
@@ -55,6 +46,16 @@ TEST_F(Belts, NoTileIsLostToACascadeOrAReplacementInMidStep) {
     Settle();
     EXPECT_EQ(Picture(), (BoardRows{"Y P X . . .", "B G X B G Y"}));
     EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
+}
+
+TEST_F(Belts, ATileSpawnedOntoABeltCanBeTouchedBeforeTheNextStep) {
+    // The spawned tile is snapped into place and so misses the fall that would have enabled its collider.
+    Start({"220702 230703 X R G R", "210704 240706 X B R Y"}, {.refills = true, .lose = "Moves(9)"});
+    Hit({0, 1});
+    const Ref<NormalTile> spawned = TileAt({0, 1});
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(spawned->GetComponent<Collider>()->IsEnabled());
+    EXPECT_EQ(spawned->LocalPosition().z, 0);
 }
 
 TEST_F(Belts, OnlyClosedLoopsAreAccepted) {
