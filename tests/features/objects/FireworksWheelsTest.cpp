@@ -1,4 +1,6 @@
 #include "board/goals/WinConditionList.h"
+#include "board/level_text/LevelValidator.h"
+#include "board/tiles/TilesDictionary.h"
 #include "board/turn/Holds.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTile.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTileSpinningController.h"
@@ -166,6 +168,21 @@ TEST_F(FireworksWheels, TheGoalCountsBurstsUpToItsNumber) {
     EXPECT_TRUE(Logic().winConditions->Get<WinDestroyTilesFireworksWheel>());
     Settle();
     EXPECT_TRUE(Logic().IsWinReported());
+}
+
+// The label has places for five: a template that would start a wheel with more is refused with the level.
+TEST_F(FireworksWheels, AWheelThatWouldStartWithMoreHitPointsThanItsLabelShowsIsRefused) {
+    Start({"R G B", "G 2906 O"});
+    const auto faultOf = [] { return LevelValidator::FindFault(LevelData(MakeLevel({"R G B", "G 2906 O"}))); };
+    EXPECT_EQ(faultOf(), std::nullopt);
+    TilesDictionary templates;
+    const Ref<FireworksWheelTile> red =
+        templates.Get(TileSpawnType::FireworksWheelTile, TileColorType::Red).As<FireworksWheelTile>();
+    ASSERT_TRUE(red);
+    red->maxHP = FireworksWheelTile::mostHP + 1;
+    const auto fault = faultOf();
+    red->maxHP = 0;
+    EXPECT_THAT(fault, testing::Optional(testing::HasSubstr("would start with 6 hit points")));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "board/effects/TilesTriggerListener.h"
 #include "board/grid/LayeredBoardPiece.h"
+#include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
+#include "board/level_text/LevelText.h"
 #include "board/special_tiles/BombTile.h"
+#include "board/tiles/TilesDictionary.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"
@@ -23,7 +26,32 @@ REGISTER_TYPE(FireworksWheelTile, NormalTile);
 
 namespace {
 
-const GrammarEntry wheelCode{TileCodeRow{.code = 29, .kind = TileSpawnType::FireworksWheelTile}};
+constexpr int wheelTileCode = 29;
+
+/// The label has places for five hit points at most, so a level whose wheels would start with more is refused.
+void ValidateWheels(const LevelData& level) {
+    const bool hasWheels = std::ranges::any_of(level.Positions(), [&](BoardCoord position) {
+        return std::ranges::any_of(level.PossibleValues(position),
+                                   [](LayoutValue value) { return value.TileCode() == wheelTileCode; });
+    });
+    if (!hasWheels) return;
+    TilesDictionary templates;
+    for (const TileColorType color : allTileColors) {
+        const Ref<FireworksWheelTile> wheel =
+            templates.Get(TileSpawnType::FireworksWheelTile, color).As<FireworksWheelTile>();
+        if (!wheel) continue;
+        const int startHP = wheel->maxHP != 0 ? wheel->maxHP : FireworksWheelTile::mostHP;
+        if (startHP < 0 || startHP > FireworksWheelTile::mostHP) {
+            throw LevelFormatError(
+                fmt::format("a {} fireworks wheel would start with {} hit points, and its label has "
+                            "places for 0 to {}",
+                            EnumName(color), startHP, FireworksWheelTile::mostHP));
+        }
+    }
+}
+
+const GrammarEntry wheelCode{TileCodeRow{.code = wheelTileCode, .kind = TileSpawnType::FireworksWheelTile}};
+const GrammarEntry wheelStep{BoardStepRow{.rank = wheelTileCode, .validate = ValidateWheels}};
 const SoundRow hitSound{FireworksWheelTile::OnFireworksWheelTileHit, "fireworks_wheel_spin_sfx"};
 const SoundRow eatSound{FireworksWheelTile::OnFireworksWheelTileEat,
                         PooledSound{.id = "fireworks_wheel_eat_sfx", .randomPitch = true}};
