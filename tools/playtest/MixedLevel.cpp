@@ -213,6 +213,7 @@ void LayBasket(Draft& draft) {
     }
 }
 
+void LayGiftBoxes(Draft& draft) { PlaceTiles(draft, "GiftBoxTile", "None", 2); }
 /// A recipe card on two free plain cells, one above the other, if there are two.
 void LayRecipe(Draft& draft) {
     const auto isFree = [&](int row, int col) {
@@ -246,6 +247,45 @@ void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Ran
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
 
+// Flowers and trees.
+void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
+void LayRainbowFlowers(Draft& draft) { PlaceTiles(draft, "RainbowFlowerTile", "Random", 4); }
+void LaySunflowers(Draft& draft) { PlaceTiles(draft, "SunflowerTile", "None", 3); }
+void LayFruitTrees(Draft& draft) { PlaceTiles(draft, "FruitTreeTile", "None", 2); }
+void LayPushers(Draft& draft) { PlaceTiles(draft, "PusherTile", "None", 3); }
+
+/// A horn or two, each on three free cells in an L, turned at random.
+void LayHorns(Draft& draft) {
+    struct Turn {
+        std::string_view kind;
+        std::string_view color;
+        std::pair<int, int> middle;
+        std::pair<int, int> end;
+    };
+    static const std::vector<Turn> turns{
+        {"BlowHornTile", "Red", {1, 0}, {1, 1}},          {"BlowHornTile", "Green", {1, 0}, {1, -1}},
+        {"BlowHornTile", "Blue", {0, -1}, {1, -1}},       {"BlowHornTile", "Yellow", {0, -1}, {-1, -1}},
+        {"BlowHornTile", "Orange", {-1, 0}, {-1, -1}},    {"BlowHornTile", "Purple", {-1, 0}, {-1, 1}},
+        {"BlowHornTileExtended", "Red", {0, 1}, {-1, 1}}, {"BlowHornTileExtended", "Green", {0, 1}, {1, 1}},
+    };
+    const auto isFree = [&](int row, int col) {
+        if (row < 0 || col < 0 || row >= draft.rows || col >= draft.columns) return false;
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    int horns = draft.random.Range(1, 3);
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (horns == 0) return;
+        const Turn& turn = draft.Pick(turns);
+        const auto [middleRow, middleCol] = std::pair{row + turn.middle.first, col + turn.middle.second};
+        const auto [endRow, endCol] = std::pair{row + turn.end.first, col + turn.end.second};
+        if (!isFree(row, col) || !isFree(middleRow, middleCol) || !isFree(endRow, endCol)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},{},{})", row, col, turn.kind, turn.color));
+        draft.At(row, col).isTaken = draft.At(middleRow, middleCol).isTaken = draft.At(endRow, endCol).isTaken = true;
+        --horns;
+    }
+}
+
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
@@ -267,6 +307,29 @@ void LayString(Draft& draft) {
         draft.placements.push_back("String(" + Strings::Join(cells, ",") + ")");
         return;
     }
+}
+
+/// Up to two trees, each on a free cell and the free cell above it, with a few cells near it for its gifts, and
+/// their controller if there is room for one.
+void LayTrees(Draft& draft) {
+    const auto isFree = [&](int row, int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    const int most = draft.random.Range(1, 3);
+    int trees = 0;
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (trees == most) break;
+        if (row == 0 || !isFree(row, col) || !isFree(row - 1, col)) continue;
+        std::string item = fmt::format("OrnamentTree({},{}", row, col);
+        for (int side : {-1, 1}) {
+            if (col + side >= 0 && col + side < draft.columns) item += fmt::format(",{},{}", row, col + side);
+        }
+        draft.placements.push_back(item + ")");
+        draft.At(row, col).isTaken = draft.At(row - 1, col).isTaken = true;
+        ++trees;
+    }
+    if (trees > 0) draft.placements.push_back("OrnamentTreeController(30,30,25,15)");
 }
 
 struct Family {
@@ -343,6 +406,21 @@ const std::vector<Family> families{
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
 
+    // Ornament trees and gift boxes.
+    {.goal = "TreeGifts(2)", .lay = LayTrees},
+    {.specials = "GiftBoxSpawnController(2,4,2,None,1,1|1|1001|1101|1201);Spawnable(GiftBoxTile,None)",
+     .lay = LayGiftBoxes},
+    // Flowers and trees.
+    {.most = 0, .goal = "Roses(1)", .lay = LayRoses},
+    {.most = 0, .goal = "RainbowFlowers(1)", .lay = LayRainbowFlowers},
+    {.most = 0,
+     .goal = "Sunflowers(2)",
+     .specials = "SunflowerController(2,1,1,50,0,2,-1,6);Spawnable(SunflowerTile,None)",
+     .lay = LaySunflowers},
+    {.most = 0, .goal = "Apples(1)", .lay = LayFruitTrees},
+    // Objects that carry others.
+    {.lay = LayPushers},
+    {.lay = LayHorns},
     // Objects II.
     {.goal = "Stars(4)", .specials = "StarTileController(6,2,1,70,0,1,-1,2);Spawnable(StarTile,None)"},
     {.tiles = {2901}, .most = 3, .goal = "Fireworks(1)"},

@@ -21,6 +21,7 @@
 #include "features/covers/waves/WaveTile.h"
 #include "features/objects/fireworks_wheel/FireworksTileHPController.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTileSpinningController.h"
+#include "features/objects/pusher/PusherTile.h"
 
 REGISTER_TYPE(FireworksWheelTile, NormalTile);
 
@@ -303,6 +304,9 @@ void FireworksWheelTile::OnTileHitByFireworksWheel(NormalTile& collidedTile) {
     if (const Ref<WaveTile> wave = tile.As<WaveTile>()) {
         const int axis = FireworksWheelTileDirectionChooser::GetOrthogonalHitDirection(spin.hitDirection);
         wave->SetOrthogonalHitDirection(static_cast<LineDirection>(axis), BoardCoord{0, 0});
+    } else if (const Ref<PusherTile> pusher = tile.As<PusherTile>()) {
+        const int axis = FireworksWheelTileDirectionChooser::GetOrthogonalHitDirection(spin.hitDirection);
+        pusher->SetOrthogonalPushDirection(1 - axis, BoardCoord{0, 0});
     }
     collidedTile.Destroy();
     // A tile that stands its ground, as one that only an exit takes, turns the wheel back like a blocker: rolling over

@@ -8,6 +8,8 @@
 #include "features/covers/teleporters/TeleporterBehaviour.h"
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTile.h"
+#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
+#include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(FireworksWheelTileSpinningController, Component);
 
@@ -303,5 +305,7 @@ bool FireworksWheelTileSpinningController::CanStopHere() const {
         return !wheel->Spinning().isStoppingSpinning;
     }
     if (const Ref<TrollTile> troll = standing.As<TrollTile>()) return troll->HP() <= 1;
+    if (const Ref<RoseTile> rose = standing.As<RoseTile>()) return rose->HP() >= rose->MaxHP();
+    if (const Ref<RainbowFlowerTile> flower = standing.As<RainbowFlowerTile>()) return flower->HP() <= 0;
     return true;
 }

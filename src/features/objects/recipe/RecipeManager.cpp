@@ -13,8 +13,10 @@
 #include "features/covers/snow/SnowTile.h"
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/kit/BoardArea.h"
+#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
 #include "features/objects/recipe/RecipeTile.h"
 #include "features/objects/recipe/WinDestroyTilesRecipe.h"
+#include "features/objects/rose/RoseTile.h"
 #include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(RecipeManager, Component);
@@ -211,8 +213,17 @@ void RecipeManager::DestroyReplacedTile(const Ref<NormalTile>& tile) {
         tile->isTeleporting || tile->isTileSwitching || tile.As<RecipeTile>()) {
         return;
     }
+    // These go by their own hit points rather than by a destroy.
     if (const Ref<TrollTile> troll = tile.As<TrollTile>()) {
         troll->SetHP(0);
+        return;
+    }
+    if (const Ref<RoseTile> rose = tile.As<RoseTile>()) {
+        rose->SetHP(rose->MaxHP());
+        return;
+    }
+    if (const Ref<RainbowFlowerTile> flower = tile.As<RainbowFlowerTile>()) {
+        flower->SetHP(0);
         return;
     }
     if (const Ref<SnowTile> snow = tile.As<SnowTile>()) snow->ChocoDestroy();
@@ -234,7 +245,8 @@ AssetRef<Sprite> RecipeManager::FindMaterialForIngredient(const RuleEntry& ruleE
 bool RecipeManager::IsIngredientMatch(const RecipeColorDistribution& ingredient, const NormalTile& tile) {
     const TileType kind = ingredient.ruleEntry.RuleTileType();
     const bool isKind = tile.Class() == kind || (kind == TileType(TileSpawnType::NormalTile) && tile.IsTriggerTile());
-    if (!isKind || tile.TileColor() != ingredient.ruleEntry.RuleTileColor()) return false;
+    const bool isAnyColor = dynamic_cast<const RainbowFlowerTile*>(&tile) != nullptr;
+    if (!isKind || (!isAnyColor && tile.TileColor() != ingredient.ruleEntry.RuleTileColor())) return false;
     if (const auto* sun = dynamic_cast<const SunTile*>(&tile); sun && sun->currentSize() < 1) return false;
     return ingredient.current < ingredient.target;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The four sides of a cell, then the two axes still to be resolved into a side, and no side yet.
+/// The four sides a jet can take, then the two axes still to be resolved into a side, and no direction yet.
 enum class OrthogonalTileSides { Top, Right, Bottom, Left, Count, Horizontal, Vertical, None };
 
 constexpr bool IsSide(OrthogonalTileSides side) { return side < OrthogonalTileSides::Count; }
