@@ -247,10 +247,8 @@ void CalendarRewardsManager::ResetCalendarData() {
 }
 
 void CalendarRewardsManager::CloseAllCalendarPopups() {
-    for (const Ref<CalendarRewardsPopup>& popup : FindComponents<CalendarRewardsPopup>()) {
-        if (AndroidBackButtonManager::Exists()) AndroidBackButtonManager::Instance()->Remove(popup);
-        popup->Object().Destroy();
-    }
+    // Closed as any popup is, so that the popups queued behind it still come, but without claiming its rewards.
+    for (const Ref<CalendarRewardsPopup>& popup : FindComponents<CalendarRewardsPopup>()) popup->MessagePopup::Close();
 }
 
 int CalendarRewardsManager::MaxCalendarOrder() const {
