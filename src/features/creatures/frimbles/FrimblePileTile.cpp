@@ -233,6 +233,8 @@ void FrimblePileTile::MoveFrimblePile() {
     }
     if (target) {
         target->willHaveSpecialTile = true;
+        // Closed at once, so that no tile already on its way can claim the cell before the pile lands.
+        target->SetIsBlocked(true);
         StartRoutine(MoveEachFrimbleFromPileAt(target));
     }
     AskForSettle();
