@@ -197,6 +197,21 @@ void LayHoneyCells(Draft& draft) {
     }
 }
 
+/// One or two Frimble piles, each with a cell or two that it may move to.
+void LayFrimblePiles(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int piles = std::min<int>(draft.random.Range(1, 3), std::ssize(places) / 3);
+    for (int index = 0; index < piles; ++index) {
+        const auto [row, col] = places[3 * index];
+        draft.placements.push_back(fmt::format("Tile({},{},FrimblePileTile,None)", row, col));
+        draft.At(row, col).isTaken = true;
+        const auto [toRow, toCol] = places[3 * index + 1];
+        const auto [backRow, backCol] = places[3 * index + 2];
+        draft.placements.push_back(
+            fmt::format("FrimblePileMoves({},{},{},{},{},{})", row, col, toRow, toCol, backRow, backCol));
+    }
+}
+
 /// Exits for the cones that miss, and a basket on two plain cells side by side in the bottom row, if there are two.
 void LayBasket(Draft& draft) {
     LayExits(draft);
@@ -287,6 +302,9 @@ const std::vector<Family> families{
      .most = 3,
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
+
+    // Creatures of the piles.
+    {.most = 0, .lay = LayFrimblePiles},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
