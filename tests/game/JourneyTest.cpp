@@ -2,6 +2,7 @@
 #include "engine/widgets/Pointer.h"
 #include "game/RoomTest.h"
 #include "game/RunLength.h"
+#include "playtest/IsoTime.h"
 #include "rooms/pickups/RoomRewardController.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
 
     void StartAfresh(std::uint64_t seed) {
         bought.clear();
-        Start({.seed = seed});
+        // A morning, so that the journey ends on the day it began and no day's reward stands in front of Play.
+        Start({.seed = seed, .clock = ParseIsoTime("2030-05-17T08:00:00Z")});
         Tap("Play");
         Do("wipe");
         Tap("StarMenuPopup(Clone)/Panel/Ok");

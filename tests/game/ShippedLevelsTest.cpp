@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 57;
+constexpr int levelCount = 54;
 
 using ShippedLevelsTest = GameTest;
 

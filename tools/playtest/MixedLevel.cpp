@@ -232,6 +232,29 @@ void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Ran
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
 
+/// A string that wanders from a random cell over free neighbours, for as long as it finds one.
+void LayString(Draft& draft) {
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        int row = draft.random.Range(0, draft.rows), col = draft.random.Range(0, draft.columns);
+        std::vector<std::pair<int, int>> path;
+        const int length = draft.random.Range(3, 13);
+        while (std::ssize(path) < length) {
+            if (row < 0 || col < 0 || row >= draft.rows || col >= draft.columns || draft.At(row, col).hole ||
+                std::ranges::find(path, std::pair{row, col}) != path.end())
+                break;
+            path.emplace_back(row, col);
+            const int side = draft.random.Range(0, 4);
+            row += side == 0 ? -1 : side == 1 ? 1 : 0;
+            col += side == 2 ? -1 : side == 3 ? 1 : 0;
+        }
+        if (path.size() < 3) continue;
+        std::vector<std::string> cells;
+        for (const auto& [r, c] : path) cells.push_back(fmt::format("{},{}", r, c));
+        draft.placements.push_back("String(" + Strings::Join(cells, ",") + ")");
+        return;
+    }
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -274,6 +297,9 @@ const std::vector<Family> families{
     {.most = 0, .goal = "TrollCrystal(1)", .lay = LayTrollCrystals},
     {.most = 0, .goal = "Geyser(2)", .lay = LayGeysers},
     {.most = 0, .goal = "IceBlast(2)", .lay = LayIceBlasts},
+
+    // Covers, the second half.
+    {.most = 0, .goal = "StringGift(3)", .lay = LayString},
 
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},

@@ -1,0 +1,50 @@
+#include "features/covers/strings/TileStringGift.h"
+
+#include "board/goals/FlyToObjectiveBehavior.h"
+#include "board/turn/Holds.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+
+REGISTER_TYPE(TileStringGift, NormalTile);
+
+void TileStringGift::Describe(TypeBuilder<TileStringGift>& type) {
+    type.Field("objectiveLocation", &TileStringGift::objectiveLocation)
+        .Field("flyToObjectiveSpeed", &TileStringGift::flyToObjectiveSpeed)
+        .Field("modelMaterials", &TileStringGift::modelMaterials)
+        .Field("modelMaterialIndex", &TileStringGift::modelMaterialIndex)
+        .Field("cellFreedAfter", &TileStringGift::cellFreedAfter);
+}
+
+void TileStringGift::OnStart() {
+    NormalTile::OnStart();
+    cachedScale = Object().LocalScale();
+    Object().SetLocalScale(Vec3{0});
+    SetIsMoving(true);
+    if (tileModelRenderer && !modelMaterials.empty()) {
+        tileModelRenderer->SetMaterial(
+            modelMaterials[Clamp(modelMaterialIndex, 0, int(std::ssize(modelMaterials)) - 1)]);
+    }
+    StartRoutine(Appear());
+}
+
+Routine TileStringGift::Appear() {
+    const BoardHold hold;  // the turn waits for the gift to have flown, even if it dies on the way
+    OnTileStringGiftCreated.Raise(*this);
+    Tween::On(Object(), 0.5f).LocalScale(cachedScale).Eased(Ease::OutBounce);
+    co_await Seconds{1.2f};
+
+    const FlyToObjectiveBehavior::Flight path{.target = objectiveLocation,
+                                              .speed = flyToObjectiveSpeed,
+                                              .minDuration = 0.2f,
+                                              .maxDuration = 1,
+                                              .endScale = 0.2f};
+    const float duration = FlyToObjectiveBehavior::Duration(Object(), path);
+    FlyToObjectiveBehavior::Fly(Object(), path);
+    DisableTileLogic();
+    AddScore();
+    co_await Seconds{cellFreedAfter};
+    LeaveCell();
+    if (duration > cellFreedAfter) co_await Seconds{duration - cellFreedAfter};
+    if (NormalTile::PreDestroy()) TileDestroy(false);
+}
