@@ -6,6 +6,7 @@
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/CharacterSpawner.h"
 #include "rooms/pickups/CoinSpawner.h"
+#include "rooms/shop/ShopController.h"
 #include "rooms/stars/StarRewardSequence.h"
 #include "ui/flow/FlowButtonManager.h"
 
@@ -46,6 +47,10 @@ void CastleHost::ShowLostStarToaster() { BeautyMeterController::Instance()->Show
 
 void CastleHost::ShowStarMenu() {
     if (BeautyMeterController::Exists()) BeautyMeterController::Instance()->OnClickInfo();
+}
+
+void CastleHost::OpenShopToInventory() {
+    if (ShopController::Exists()) ShopController::Instance()->OpenShopToInventory();
 }
 
 void CastleHost::GivePickups(int count, int value, RewardType currency) {

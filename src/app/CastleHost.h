@@ -10,6 +10,7 @@ public:
     Ref<SceneObject> OfferButtonParent() override;
 
     bool IsBeautyMeterLocked() override;
+    void OpenShopToInventory() override;
     Event<>* BeautyMeterUnlocked() override;
     std::function<void()> LockBeautyMeter() override;
     void UpdateBeautyMeter() override;

@@ -5,6 +5,8 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/adverts/VideoAdsManager.h"
+#include "economy/calendar/CalendarRewardsManager.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/offers/CustomOfferManager.h"
@@ -60,8 +62,10 @@ void Wiring::ConnectTableReaders() {
     parsed.Subscribe(this, [] { StoreManager::Instance()->LoadStore(); });
     parsed.Subscribe(this, [] { SpecialOfferManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { CustomOfferManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { CalendarRewardsManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { ChangelogManager::UpdateValues(); });
+    parsed.Subscribe(this, [] { EndOfContentManager::UpdateValues(); });
     parsed.Subscribe(this, [] { DailyRewardsManager::UpdateValues(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
     parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });

@@ -115,11 +115,12 @@ public:
     void SetLevel(int level);
     bool HasCompletedAllNormalLevels() const;
     LevelContext CurrentLevelContext() const { return currentLevelContext; }
+    void SetCurrentLevelContext(LevelContext context) { currentLevelContext = context; }
     LevelBucket CurrentLevelBucket() const { return currentLevelBucket; }
     void SetCurrentLevelBucket(LevelBucket bucket) { currentLevelBucket = bucket; }
     void LoadLevelData();
     const LevelEntry& GetCurrentLevel();
-    int GetCurrentLevelNum() const { return playerLevel; }
+    int GetCurrentLevelNum() const;
     std::string GetLevelName() const;
     std::string GetLevelType() const;
     int GetMaxNumColors();

@@ -31,6 +31,7 @@ public:
     virtual void UpdateBeautyMeter() {}
     virtual void ShowLostStarToaster() {}
     virtual void ShowStarMenu() {}
+    virtual void OpenShopToInventory() {}
 
     // Answered by the pickups' spawner.
     /// Adds the value to the hub's ground total, and spawns or queues that many pickups.

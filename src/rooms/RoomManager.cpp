@@ -2,6 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/challenge/GrowlenModePopup.h"
 #include "economy/lives/BuyLivesMenuPopup.h"
 #include "economy/lives/LivesSystem.h"
 #include "engine/audio/Sound.h"
@@ -39,10 +40,13 @@ void LogPlayFunnel(int level) {
     }
 }
 
+// Past the last level, Play leads to Growlen's challenge.
 void ShowEndOfContentRedirectPopup() {
-    QuillaryPopupManager::Instance()->Create({.templateName = "EndOfContentRedirectPopup",
-                                              .pageView = GameManager::Location::EndOfContentRedirect,
-                                              .onPopupCamera = false});
+    const Ref<MessagePopup> popup =
+        QuillaryPopupManager::Instance()->Create({.templateName = "EndOfContentRedirectPopup",
+                                                  .pageView = GameManager::Location::EndOfContentRedirect,
+                                                  .onPopupCamera = false});
+    if (popup) popup->onOk.Subscribe(popup.Get(), [] { ShowGrowlenModePopup(); });
 }
 
 }  // namespace

@@ -80,4 +80,19 @@ inline const SavedKey<bool> CustomOfferAutoPrompt{"customOfferAutoPrompt"};
 /// with "_timeStart": texts, flags and moments under one prefix.
 inline const SavedKeyFamily<std::string> SpecialOfferKeys{"specialOffer_"};
 
+// The challenge after the last normal level.
+inline const SavedKey<int> EndOfContentLevel{"endOfContentLevel", 0, TypeOfSaved<int>(count)};
+inline const SavedKey<bool> DisplayedEndOfContentLevel{"displayedEndOfContentLevel", true};
+inline const SavedKey<bool> DisplayedEndOfContentTimeWarning{"displayedEndOfContentTimeWarning"};
+inline const SavedKey<bool> DisplayedEndOfContentFinished{"displayedEndOfContentFinished"};
+inline const SavedKey<int> EndOfContentVersion{"endOfContentVersion", 1};
+inline const SavedKey<int> LastEndOfContentRegularLevel{"lastEndOfContentRegularLevel"};
+inline const SavedKey<std::string> EndOfContentReplayShuffledLevelMap{"endOfContentReplayShuffledLevelMap", "{}", json};
+
+// The login calendars.
+inline const SavedKey<std::string> CurrentCalendarJson{"currentRewardsCalendarKey", "", json};
+inline const SavedKey<int> RewardsCalendarLatestOrderIndex{"RewardsCalendarLatestOrderIndexKey"};
+inline const SavedKey<int> LastCalendarRewardActionTime{"LastCalendarRewardTimeKey"};
+inline const SavedKey<std::string> OverrideCalendarBucketWithKey{"OverrideCalendarBucketWithKey"};
+
 }  // namespace SaveKeys

@@ -200,6 +200,8 @@ TEST_F(JourneyTest, ThereIsSomethingToBuyUpToTheLastLevelAndThenPlaySaysSo) {
     Tap("PlayButton");
     EXPECT_EQ(TextOf("Ribbon/Title"), "Every level won!");
     Tap("Answers/Ok");
+    EXPECT_EQ(TextOf("Ribbon/Title"), "Growlen's Trials");
+    Tap("Panel/Close");
     Tap("ShopButton");
     EXPECT_TRUE(Shows("FurnitureTab"));
 }

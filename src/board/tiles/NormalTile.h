@@ -27,6 +27,9 @@ public:
     static inline Event<NormalTile&> OnBombTileCreatedFromMatch;
     static inline Event<NormalTile&> OnColorBombTileCreatedFromMatch;
     static inline Event<NormalTile&> OnDirectionalTileCreatedFromMatch;
+    /// A tile that stays on its cell and shows another colour raises this, so that what watches colours (a box that
+    /// takes tiles of one colour) sees it.
+    static inline Event<NormalTile&> OnTileChangedColor;
     Event<> OnMaterialChanged;
 
     /// Of exactly this class.

@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "engine/widgets/Button.h"
 #include "localisation/Localization.h"
 #include "scenes/BrimoraBlackboard.h"
@@ -58,7 +59,19 @@ void GameManager::LoadLevelData() {
 // A context or a bucket without levels of its own plays the normal ones.
 const GameManager::LevelEntry& GameManager::GetCurrentLevel() {
     Log::Info("[GameManager] GetCurrentLevel() - Level Type: {}", EnumName(currentLevelBucket));
-    if (GameConstants::IsProduction()) currentLevelBucket = LevelBucket::Current;
+    if (currentLevelContext == LevelContext::EndOfContent) {
+        currentLevelBucket = LevelBucket::EOC;
+        const std::vector<LevelEntry>& challenge = levelBuckets[LevelBucket::EOC].levels;
+        const int position = EndOfContentManager::LevelToPlay(EndOfContentManager::EndOfContentLevel()) - 1;
+        if (position >= 0 && position < std::ssize(challenge)) return challenge[position];
+        Log::Error("[GameManager] The challenge has no level {}: the normal level is played", position + 1);
+    } else if (currentLevelContext == LevelContext::Event) {
+        Log::Error("[GameManager] No event level is to be played: the normal level is played");
+    }
+    // The challenge's bucket belongs to its context alone.
+    if (GameConstants::IsProduction() || currentLevelBucket == LevelBucket::EOC) {
+        currentLevelBucket = LevelBucket::Current;
+    }
     const bool hasOwnLevels = !levelBuckets[currentLevelBucket].levels.empty();
     const std::vector<LevelEntry>& levels =
         levelBuckets[hasOwnLevels ? currentLevelBucket : LevelBucket::Current].levels;
@@ -71,7 +84,17 @@ const GameManager::LevelEntry& GameManager::GetCurrentLevel() {
     return levels.empty() ? blank : levels.back();
 }
 
-std::string GameManager::GetLevelName() const { return Localization::Format("OBJECTIVE_LEVEL", playerLevel); }
+int GameManager::GetCurrentLevelNum() const {
+    if (currentLevelContext == LevelContext::EndOfContent) return EndOfContentManager::EndOfContentLevel();
+    return playerLevel;
+}
+
+std::string GameManager::GetLevelName() const {
+    if (currentLevelContext == LevelContext::EndOfContent) {
+        return Localization::Format("OBJECTIVE_GROWLEN_LEVEL", EndOfContentManager::EndOfContentLevel());
+    }
+    return Localization::Format("OBJECTIVE_LEVEL", playerLevel);
+}
 
 std::string GameManager::GetLevelType() const {
     return currentLevelContext == LevelContext::EndOfContent ? "EndOfContent" : "Destroy";

@@ -4,6 +4,7 @@
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
 #include "economy/adverts/VideoAdsManager.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/audio/Sound.h"
@@ -73,6 +74,10 @@ void WinGamePanel::OnWake() {
     title->SetText(game->GetLevelName());
 
     if (game->CurrentLevelContext() == GameManager::LevelContext::Default) game->SetLevel(game->Level() + 1);
+    if (game->CurrentLevelContext() == GameManager::LevelContext::EndOfContent) {
+        EndOfContentManager::SetEndOfContentLevel(EndOfContentManager::EndOfContentLevel() + 1);
+        EndOfContentManager::SetDisplayedEndOfContentLevel(false);
+    }
     CharacterManager::Instance()->AddEvent(CharacterEventType::WIN);
     ItemInventory::CalculateItemHintToShow();
     AnalyticManager::Instance()->LogPageView(AnalyticManager::Location::WinScreen);

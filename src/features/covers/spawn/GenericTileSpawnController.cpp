@@ -13,14 +13,7 @@ namespace {
 void CreateController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<GenericTileSpawnController>();
     controller->ruleEntry = token.Entry(0);
-    controller->maxNumOnBoard = token.Int(1);
-    controller->maxNumInQueue = token.Int(2);
-    controller->numOfExecutions = token.Int(3);
-    controller->spawnProbability = token.Float(4);
-    controller->minWaitMovesOrTime = token.Int(5);
-    controller->maxWaitMovesOrTime = token.Int(6);
-    controller->minMovesOrTimeUntilPossibleSpawn = token.Int(7);
-    controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(8);
+    controller->ReadRule(token, 1);
 }
 
 BoardCondition ReadCondition(const Token& token) {
@@ -35,11 +28,15 @@ void CreateCondition(BoardBuild& /*build*/, const Token& token) {
 
 void ValidateCondition(const LevelData& /*level*/, const Token& token) { ReadCondition(token); }
 
-const GrammarEntry controllerRow{ControllerRow{
-    .name = "GenericTileSpawnController",
-    .arguments = {Argument::TileValue, Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
-                  Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
-    .create = CreateController}};
+std::vector<Argument> EntryAndRule() {
+    std::vector<Argument> arguments{Argument::TileValue};
+    arguments.insert(arguments.end(), GenericTileSpawnController::ruleArguments.begin(),
+                     GenericTileSpawnController::ruleArguments.end());
+    return arguments;
+}
+
+const GrammarEntry controllerRow{
+    ControllerRow{.name = "GenericTileSpawnController", .arguments = EntryAndRule(), .create = CreateController}};
 
 const GrammarEntry conditionRow{
     ControllerRow{.name = "BoardCondition",
@@ -53,6 +50,17 @@ bool HasTemplate(TileType tileType) {
 }
 
 }  // namespace
+
+void GenericTileSpawnController::ReadRule(const Token& token, int first) {
+    maxNumOnBoard = token.Int(first);
+    maxNumInQueue = token.Int(first + 1);
+    numOfExecutions = token.Int(first + 2);
+    spawnProbability = token.Float(first + 3);
+    minWaitMovesOrTime = token.Int(first + 4);
+    maxWaitMovesOrTime = token.Int(first + 5);
+    minMovesOrTimeUntilPossibleSpawn = token.Int(first + 6);
+    maxMovesOrTimeBeforeNecessarySpawn = token.Int(first + 7);
+}
 
 void GenericTileSpawnController::Describe(TypeBuilder<GenericTileSpawnController>& type) {
     type.Field("minWaitMovesOrTime", &GenericTileSpawnController::minWaitMovesOrTime)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "board/level_text/Token.h"
 #include "features/covers/spawn/TileSpawnController.h"
 
 class NormalTile;
@@ -10,6 +13,14 @@ class NormalTile;
 class GenericTileSpawnController : public TileSpawnController {
 public:
     static void Describe(TypeBuilder<GenericTileSpawnController>& type);
+
+    /// The eight numbers of a spawn rule as the level text writes them: most on the board, most queued, tiles per
+    /// rule, chance in percent, least and most moves of wait, least moves between two and most moves without one.
+    static inline const std::vector<Argument> ruleArguments = {Argument::Integer, Argument::Integer, Argument::Integer,
+                                                               Argument::Decimal, Argument::Integer, Argument::Integer,
+                                                               Argument::Integer, Argument::Integer};
+    /// Takes those eight numbers from the item, the first of them at `first`.
+    void ReadRule(const Token& token, int first);
 
     // Between the decision and the spawn.
     int minWaitMovesOrTime = 0;

@@ -15,20 +15,12 @@ namespace {
 void CreateController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<VeylaMagicTileController>();
     controller->ruleEntry = {TileSpawnType::VeylaMagicTile, TileColorType::None};
-    controller->maxNumOnBoard = token.Int(0);
-    controller->maxNumInQueue = token.Int(1);
-    controller->numOfExecutions = token.Int(2);
-    controller->spawnProbability = token.Float(3);
-    controller->minWaitMovesOrTime = token.Int(4);
-    controller->maxWaitMovesOrTime = token.Int(5);
-    controller->minMovesOrTimeUntilPossibleSpawn = token.Int(6);
-    controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(7);
+    controller->ReadRule(token, 0);
 }
 
 const GrammarEntry controllerRow{
     ControllerRow{.name = "VeylaMagicTileController",
-                  .arguments = {Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
-                                Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
+                  .arguments = GenericTileSpawnController::ruleArguments,
                   .tiles = {TileSpawnType::VeylaMagicTile, TileSpawnType::VeylaMagicFrimmyTile},
                   .create = CreateController}};
 

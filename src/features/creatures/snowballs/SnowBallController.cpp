@@ -28,22 +28,13 @@ Vec3 InterfaceOrigin() {
 void CreateController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<SnowBallController>();
     controller->ruleEntry = {TileSpawnType::SnowBallTile, TileColorType::None};
-    controller->maxNumOnBoard = token.Int(0);
-    controller->maxNumInQueue = token.Int(1);
-    controller->numOfExecutions = token.Int(2);
-    controller->spawnProbability = token.Float(3);
-    controller->minWaitMovesOrTime = token.Int(4);
-    controller->maxWaitMovesOrTime = token.Int(5);
-    controller->minMovesOrTimeUntilPossibleSpawn = token.Int(6);
-    controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(7);
+    controller->ReadRule(token, 0);
 }
 
-const GrammarEntry controllerRow{
-    ControllerRow{.name = "SnowBallController",
-                  .arguments = {Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
-                                Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
-                  .tiles = {TileSpawnType::SnowBallTile},
-                  .create = CreateController}};
+const GrammarEntry controllerRow{ControllerRow{.name = "SnowBallController",
+                                               .arguments = GenericTileSpawnController::ruleArguments,
+                                               .tiles = {TileSpawnType::SnowBallTile},
+                                               .create = CreateController}};
 
 Ref<AbstractLoseCondition> CreateLimit(SceneObject& object, int amount) {
     const Ref<LoseMovesSnowBall> limit = object.AddComponent<LoseMovesSnowBall>();

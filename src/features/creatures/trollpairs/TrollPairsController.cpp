@@ -19,24 +19,15 @@ constexpr float secondsPerCell = 0.17f;
 void CreateController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<TrollPairsController>();
     controller->ruleEntry = {TileSpawnType::TrollPairsTile, TileColorType::Red};
-    controller->maxNumOnBoard = token.Int(0);
-    controller->maxNumInQueue = token.Int(1);
-    controller->numOfExecutions = token.Int(2);
-    controller->spawnProbability = token.Float(3);
-    controller->minWaitMovesOrTime = token.Int(4);
-    controller->maxWaitMovesOrTime = token.Int(5);
-    controller->minMovesOrTimeUntilPossibleSpawn = token.Int(6);
-    controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(7);
+    controller->ReadRule(token, 0);
     controller->effectDestroy = Templates::Load("TrollCouple");
     controller->effectInLove = Templates::Load("TrollCoupleHearts");
 }
 
-const GrammarEntry controllerRow{
-    ControllerRow{.name = "TrollPairsController",
-                  .arguments = {Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
-                                Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
-                  .tiles = {TileSpawnType::TrollPairsTile},
-                  .create = CreateController}};
+const GrammarEntry controllerRow{ControllerRow{.name = "TrollPairsController",
+                                               .arguments = GenericTileSpawnController::ruleArguments,
+                                               .tiles = {TileSpawnType::TrollPairsTile},
+                                               .create = CreateController}};
 
 bool IsFemale(const TrollPairsTile& tile) { return tile.gender != TrollPairsTile::HeartGender::Male; }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/popups/MessagePopup.h"
+
+/// The current login calendar, one item a reward; closing it claims what the steps have reached.
+class CalendarRewardsPopup : public MessagePopup {
+public:
+    static void Describe(TypeBuilder<CalendarRewardsPopup>& type);
+
+    void UpdateRewardCompletion();
+    void Close() override;
+    /// A developer's button: one more step.
+    void CheatButton();
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+
+    Ref<SceneObject> _rewardsContainer;
+    Ref<LocalizationGlyphane> OkButtonText;
+    Ref<SceneObject> _comingSoonText;
+};
+
+/// Queued.
+void ShowCalendarRewardsPopup();

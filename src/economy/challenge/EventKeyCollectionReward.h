@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "data/ConfigData.h"
+
+/// One chest of a key collection: it opens when the player holds `keysToUnlock` keys.
+struct EventKeyCollectionReward {
+    int chestNumber = 0;
+    int keysToUnlock = 0;
+    int softCurrencyReward = 0;
+    int hardCurrencyReward = 0;
+    /// Hammer, colour bomb, directional and bomb, in that order.
+    std::array<int, 4> powerups{};
+
+    /// Reads a row of a chest table; a count that is not a number reads as 0.
+    static EventKeyCollectionReward FromRow(const ConfigData::Row& row);
+};
