@@ -1,4 +1,5 @@
 #include "board/level_text/LevelValidator.h"
+#include "engine/physics/Collider.h"
 #include "support/board/BoardTest.h"
 
 namespace {
@@ -45,6 +46,16 @@ TEST_F(Belts, NoTileIsLostToACascadeOrAReplacementInMidStep) {
     Settle();
     EXPECT_EQ(Picture(), (BoardRows{"Y P X . . .", "B G X B G Y"}));
     EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
+}
+
+TEST_F(Belts, ATileSpawnedOntoABeltCanBeTouchedBeforeTheNextStep) {
+    // The spawned tile is snapped into place and so misses the fall that would have enabled its collider.
+    Start({"220702 230703 X R G R", "210704 240706 X B R Y"}, {.refills = true, .lose = "Moves(9)"});
+    Hit({0, 1});
+    const Ref<NormalTile> spawned = TileAt({0, 1});
+    ASSERT_TRUE(spawned);
+    EXPECT_TRUE(spawned->GetComponent<Collider>()->IsEnabled());
+    EXPECT_EQ(spawned->LocalPosition().z, 0);
 }
 
 TEST_F(Belts, OnlyClosedLoopsAreAccepted) {

@@ -154,6 +154,9 @@ void ConveyorBeltBoardPiece::HandleSwitchFinished(NormalTile& src, NormalTile& d
 void ConveyorBeltBoardPiece::HandleTileChanged() {
     ResetTilePosition();
     hasPendingTileColliderCheck = true;
+    // Snapped into place, the tile has missed the fall that would have made it touchable, and the belt's next step may
+    // wait for a move that only this tile can make.
+    CheckTileCollider();
     // A rider can be destroyed or replaced on its way; what the cell holds then is what goes on.
     if (isStepping && !isReceiving) tileToMove = Tile();
 }
@@ -192,7 +195,9 @@ Routine ConveyorBeltBoardPiece::Step() {
 // A tile that is spawned onto a belt is snapped into place, and so misses the fall that would enable its collider.
 void ConveyorBeltBoardPiece::CheckTileCollider() {
     if (Match3BoardGameLogic::Instance()->IsGameOver() || BoardShuffleController::IsReshuffling()) return;
-    if (std::exchange(hasPendingTileColliderCheck, false) && HasTile()) Tile()->ActivateCollider();
+    if (!std::exchange(hasPendingTileColliderCheck, false) || !HasTile()) return;
+    Tile()->ActivateCollider();
+    if (Tile()->isSpawnedFromBehindMask) Tile()->PutAheadOfMask();
 }
 
 Vec3 ConveyorBeltBoardPiece::StepOffset() const {
