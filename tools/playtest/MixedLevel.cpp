@@ -228,6 +228,17 @@ void LayBasket(Draft& draft) {
     }
 }
 
+/// A carrot basket or two on free plain cells.
+void LayCarrotBaskets(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int baskets = std::min<int>(draft.random.Range(1, 3), std::ssize(places));
+    for (int index = 0; index < baskets; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Tile({},{},FrimblesCarrotBagTile,None)", row, col));
+        draft.At(row, col).isTaken = true;
+    }
+}
+
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
@@ -331,6 +342,7 @@ const std::vector<Family> families{
 
     // Creatures of the piles.
     {.most = 0, .lay = LayFrimblePiles},
+    {.most = 0, .goal = "FrimbleCarrots(3)", .specials = "FrimblesCarrotController(5,2)", .lay = LayCarrotBaskets},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
