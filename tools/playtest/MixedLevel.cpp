@@ -343,6 +343,9 @@ const std::vector<Family> families{
     // Creatures of the piles.
     {.most = 0, .lay = LayFrimblePiles},
     {.most = 0, .goal = "FrimbleCarrots(3)", .specials = "FrimblesCarrotController(5,2)", .lay = LayCarrotBaskets},
+    {.goal = "Grumbolts(2)",
+     .specials = "GrumboltTileSpawnController(1);Spawnable(GrumboltTile,None)",
+     .lay = LayExits},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
