@@ -60,6 +60,9 @@ public:
 
     /// 0 when it cannot be told.
     std::int64_t GetUpdateDownloadSize(ConfiguredItem item, const Remote::AssetIds& assetIds) const;
+    std::int64_t GetUpdateDownloadSize(ConfiguredItem item, const std::string& assetId) const {
+        return GetUpdateDownloadSize(item, Remote::AssetIds{assetId});
+    }
     /// -1 when it cannot be told.
     std::int64_t GetRequiredAssetsUpdateDownloadSize(ConfiguredItem item) const;
     UpdateAssetTask UpdateAsset(ConfiguredItem item, const std::string& assetId);

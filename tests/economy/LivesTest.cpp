@@ -112,3 +112,21 @@ TEST_F(LivesTest, ASavedCountBelowZeroIsReadAsNoLivesAndRefills) {
     Step();
     EXPECT_EQ(Lives(), 1);
 }
+
+TEST_F(LivesTest, TheHandlersFieldsCanBeSetFromOutsideAndTheCountIsSavedUnderItsKey) {
+    LaunchWith(2, 0);
+    LivesSystem::SetLivesKey("OtherLives");
+    LivesSystem::SetLivesTimeKey("OtherLivesTime");
+    LivesSystem::SetMaxLives(9);
+    LivesSystem::SetLifeRefillTime(60);
+    LivesSystem::SaveLivesAndNotify(3, startTime, false);
+    EXPECT_EQ(SaveValue<int>("OtherLives").GetValue(), 3);
+    EXPECT_EQ(SaveValue<std::string>("OtherLivesTime").GetValue(), std::to_string(startTime));
+    EXPECT_EQ(SaveValue<int>(SaveKeys::Lives.Key()).GetValue(), 2);
+
+    LivesSystem::SetWaitTime(startTime - 120);
+    Step();
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(LivesSystem::MaxLives(), 9);
+    EXPECT_EQ(LivesSystem::LivesKey(), "OtherLives");
+}

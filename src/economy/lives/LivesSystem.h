@@ -13,6 +13,13 @@ public:
     static int MaxLives() { return HandlerInstance()->MaxLives(); }
     static int LifeRefillTime() { return HandlerInstance()->LifeRefillTime(); }
     static std::int64_t WaitTime() { return HandlerInstance()->WaitTime(); }
+    static void SetMaxLives(int value) { HandlerInstance()->SetMaxLives(value); }
+    static void SetLifeRefillTime(int value) { HandlerInstance()->SetLifeRefillTime(value); }
+    static void SetWaitTime(std::int64_t value) { HandlerInstance()->SetWaitTime(value); }
+    static std::string LivesKey() { return HandlerInstance()->LivesKey(); }
+    static void SetLivesKey(std::string value) { HandlerInstance()->SetLivesKey(std::move(value)); }
+    static std::string LivesTimeKey() { return HandlerInstance()->LivesTimeKey(); }
+    static void SetLivesTimeKey(std::string value) { HandlerInstance()->SetLivesTimeKey(std::move(value)); }
     static bool IsSpeedUp() { return HandlerInstance()->IsSpeedUp(); }
     static void IncrementNumLives(int quantity) { HandlerInstance()->IncrementNumLives(quantity); }
     static void SetLifeRefillTimerSpeed(int speed, int time) {

@@ -45,16 +45,24 @@ public:
     virtual std::string GetTimerString() const;
 
     int MaxLives() const { return maxLives; }
+    void SetMaxLives(int value) { maxLives = value; }
     /// Seconds for each life.
     int LifeRefillTime() const { return lifeRefillTime; }
+    void SetLifeRefillTime(int value) { lifeRefillTime = value; }
     /// When the current interval began.
     std::int64_t WaitTime() const { return waitTime; }
+    void SetWaitTime(std::int64_t value) { waitTime = value; }
+    /// The save keys of the count and of the interval's start.
+    const std::string& LivesKey() const { return livesKey; }
+    void SetLivesKey(std::string value) { livesKey = std::move(value); }
+    const std::string& LivesTimeKey() const { return livesTimeKey; }
+    void SetLivesTimeKey(std::string value) { livesTimeKey = std::move(value); }
 
 private:
     void OnWake() override { Object().KeepAcrossScenes(); }
     std::int64_t SpeedUpEnd() const { return speedUpStartTime + speedUpDuration; }
 
-    /// The save keys of the count and the timer, as `SaveKeys` declares them.
+    /// As `SaveKeys` declares them.
     std::string livesKey = SaveKeys::Lives.Key();
     std::string livesTimeKey = SaveKeys::LivesTime.Key();
     int maxLives = 0;

@@ -75,6 +75,11 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
     return Catalogue::Current().Read({std::string(kind), std::string(name)});
 }
 
+bool Assets::Exists(std::string_view kind, std::string_view name) {
+    return WorldState<AssetStore>().added.contains(KeyOf(kind, name)) ||
+           Catalogue::Current().Contains({std::string(kind), std::string(name)});
+}
+
 void Assets::ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit) {
     for (const auto& [key, asset] : WorldState<AssetStore>().decoded) {
         const std::string_view kind = std::string_view(key).substr(key.rfind('.') + 1);

@@ -46,6 +46,8 @@ namespace Assets {
 /// Adds an asset from memory, ahead of the catalogue.
 void Add(std::string_view kind, std::string_view name, std::string bytes);
 std::optional<AssetSource> Read(std::string_view kind, std::string_view name);
+/// Whether `Read` would find it, without inflating it.
+bool Exists(std::string_view kind, std::string_view name);
 
 /// Logs an error and answers null if the asset is missing or malformed.
 template <class T>

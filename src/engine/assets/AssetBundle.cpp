@@ -10,7 +10,8 @@ AssetBundle::AssetBundle(std::string name, std::shared_ptr<const Pack> pack)
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, std::uint32_t crc) {
     try {
         if (crc != 0 && Digest::Crc32(File::Read(path)) != crc) return nullptr;
-        const auto pack = std::make_shared<const Pack>(path);
+        std::shared_ptr<const Pack> pack = Catalogue::Current().ShippedPack(path);
+        if (!pack) pack = std::make_shared<const Pack>(path);
         Catalogue::Current().Prefer(pack);
         return std::shared_ptr<AssetBundle>(new AssetBundle(path.filename(), pack));
     } catch (const std::runtime_error&) {

@@ -1,5 +1,7 @@
 #include "engine/assets/Catalogue.h"
 
+#include <algorithm>
+
 #include "engine/assets/Paths.h"
 #include "engine/base/Log.h"
 #include "engine/base/WorldState.h"
@@ -18,6 +20,7 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
             for (const AssetId& id : pack->Ids()) shipped.emplace(id, pack);
+            shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
         } catch (const std::runtime_error& error) {
             Log::Error("[Catalogue] {}", error.what());
         }
@@ -33,6 +36,20 @@ std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
     const auto found = shipped.find(id);
     if (found == shipped.end()) return std::nullopt;
     return AssetSource{id.FileName(), found->second->Read(id)};
+}
+
+std::shared_ptr<const Pack> Catalogue::ShippedPack(const std::filesystem::path& file) const {
+    std::error_code error;
+    const auto found = shippedByFile.find(std::filesystem::absolute(file, error).lexically_normal());
+    return found == shippedByFile.end() ? nullptr : found->second;
+}
+
+bool Catalogue::Contains(const AssetId& id) const {
+    const auto holds = [&](const std::weak_ptr<const Pack>& candidate) {
+        const auto pack = candidate.lock();
+        return pack && pack->Contains(id);
+    };
+    return shipped.contains(id) || std::ranges::any_of(preferred, holds);
 }
 
 std::vector<AssetId> Catalogue::Ids() const {

@@ -18,8 +18,13 @@ public:
 
     /// Throws when the pack is damaged.
     std::optional<AssetSource> Read(const AssetId& id) const;
+    /// Without reading it.
+    bool Contains(const AssetId& id) const;
     /// Every shipped asset, by kind and then name.
     std::vector<AssetId> Ids() const;
+
+    /// The shipped pack read from that file, if there is one, so that opening it again costs nothing.
+    std::shared_ptr<const Pack> ShippedPack(const std::filesystem::path& file) const;
 
     /// The pack takes precedence for as long as something else holds it.
     void Prefer(const std::shared_ptr<const Pack>& pack);
@@ -28,5 +33,6 @@ private:
     void IndexFolder(const std::filesystem::path& folder);
 
     std::map<AssetId, std::shared_ptr<const Pack>> shipped;
+    std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
 };

@@ -17,7 +17,7 @@ std::optional<std::string> LoadText(std::string_view path);
 /// Null, with nothing logged, when there is no such `T`. `Load<SceneObject>` gives a template.
 template <class T>
 Loaded<T> Load(std::string_view path) {
-    return Assets::Read(KindOf<T>(), NameOf(path)) ? LoadByName<T>(NameOf(path)) : nullptr;
+    return Assets::Exists(KindOf<T>(), NameOf(path)) ? LoadByName<T>(NameOf(path)) : nullptr;
 }
 
 }  // namespace Resources

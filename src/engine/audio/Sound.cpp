@@ -98,7 +98,7 @@ FRAME_STEP(Audio, Advance);
 
 void Sound::Post(std::string_view name, const Ref<SceneObject>& object, MarkerHandler onMarker) {
     OnPosted.Raise(std::string(name));
-    if (!Assets::Read(SoundEvent::kind, name)) {
+    if (!Assets::Exists(SoundEvent::kind, name)) {
         Log::Warning("[Sound] There is no event \"{}\"", name);
         return;
     }

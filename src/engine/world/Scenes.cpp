@@ -37,7 +37,7 @@ SceneOperation Scenes::Load(std::string_view name, SceneMode mode) { return Enqu
 
 SceneOperation Scenes::Unload(std::string_view name) { return Enqueue({std::string(name), std::nullopt}); }
 
-bool Scenes::Exists(std::string_view name) { return Assets::Read(Templates::sceneKind, name).has_value(); }
+bool Scenes::Exists(std::string_view name) { return Assets::Exists(Templates::sceneKind, name); }
 
 bool Scenes::IsLoaded(std::string_view name) { return FindLoaded(name) != nullptr; }
 

@@ -50,7 +50,7 @@ SceneObject& FindObject(SceneObject& start, std::string_view path) {
 
 Ref<SceneObject> Templates::Load(std::string_view name) { return LoadOrLog(templateKind, name); }
 
-bool Templates::Exists(std::string_view name) { return Assets::Read(templateKind, name).has_value(); }
+bool Templates::Exists(std::string_view name) { return Assets::Exists(templateKind, name); }
 
 Ref<SceneObject> Templates::LoadScene(std::string_view name) { return LoadOrLog(sceneKind, name); }
 
