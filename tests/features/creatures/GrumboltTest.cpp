@@ -88,6 +88,20 @@ TEST_F(Grumbolts, AnExitLetsItOutOnceForItsPointsWithNoSnow) {
     EXPECT_GE(Score() - score, 5000);
     EXPECT_LT(Score() - score, 2 * 5000);
     EXPECT_TRUE(Logic().LevelWon());
+
+    // Swapped onto the exit by a swap that makes a run, it leaves the same way, once.
+    Start({"B Y P", "R G R", "P R B"}, {.spawners = {"# # #", "0 0 0", "0 D 0"},
+                                        .lose = "Moves(9)",
+                                        .specials = "GrumboltTileSpawnController(1);Tile(1,1,GrumboltTile,None)"});
+    const Ref<GrumboltTile> swapped = TileAt({1, 1}).As<GrumboltTile>();
+    const int& swappedDrops = CountOf(GrumboltTile::OnGrumboltTileBeginDrop);
+    const int& swappedSnowfalls = CountOf(GrumboltEffect::Instance()->OnEffectStarted);
+    Swap({1, 1}, {2, 1});
+    ASSERT_TRUE(StepUntil([&] { return !swapped; }, 3));
+    Settle();
+    EXPECT_EQ(swappedDrops, 1);
+    EXPECT_EQ(swappedSnowfalls, 0);
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
 }
 
 TEST_F(Grumbolts, ADropStartsOnceAndABrokenOneNeverLeavesByTheExit) {
