@@ -6,14 +6,6 @@
 
 REGISTER_TYPE(FrimblesCarrotBagRenderer, Component);
 
-namespace {
-
-void PlaySound(std::string_view soundId) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->Play(soundId);
-}
-
-}  // namespace
-
 void FrimblesCarrotBagRenderer::Describe(TypeBuilder<FrimblesCarrotBagRenderer>& type) {
     type.Field("basketAnimator", &FrimblesCarrotBagRenderer::basketAnimator)
         .Field("hitParticles", &FrimblesCarrotBagRenderer::hitParticles)
@@ -27,15 +19,15 @@ void FrimblesCarrotBagRenderer::OnStart() {
 }
 
 void FrimblesCarrotBagRenderer::OpenBasket(bool open) {
-    if (isOpen && !open) PlaySound("sfx_qzv_cesta_cierra");
-    if (!isOpen && open) PlaySound("sfx_qzv_cesta_abre");
+    if (isOpen && !open) SoundManager::PlayInScene("sfx_qzv_cesta_cierra");
+    if (!isOpen && open) SoundManager::PlayInScene("sfx_qzv_cesta_abre");
     isOpen = open;
     if (basketAnimator) basketAnimator->SetBool("isOpen", isOpen);
 }
 
 void FrimblesCarrotBagRenderer::HitBasket() {
     if (!isOpen) return;
-    PlaySound("sfx_qzv_cesta_golpe");
+    SoundManager::PlayInScene("sfx_qzv_cesta_golpe");
     if (basketAnimator) basketAnimator->SetTrigger("HitBasket");
     if (!hitParticles) return;
     const Ref<SceneObject> effect = Instantiate(hitParticles, Placement{.position = Object().Position()});

@@ -27,7 +27,7 @@ void FrimblesCarrotTile::HandleOnNeighborTileDestroy(NeighbourMatchesListener& /
 }
 
 bool FrimblesCarrotTile::PreDestroy() {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->Play("sfx_qzv_carrot_golpe");
+    SoundManager::PlayInScene("sfx_qzv_carrot_golpe");
     OnFrimblyCarrotDestroyed.Raise(*this);
     return BrimoraNormalTile::PreDestroy();
 }

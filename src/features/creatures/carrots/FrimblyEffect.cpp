@@ -22,10 +22,6 @@ constexpr float lifeAfterRun = 2;
 /// A carrot this far from the left edge sends the creature to the right.
 constexpr int lastColumnRunningRight = 2;
 
-void PlaySound(std::string_view soundId) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->Play(soundId);
-}
-
 /// The place of a cell of the board, whether or not a cell stands there.
 Vec3 WorldPositionOf(const Match3BoardPiece& known, BoardCoord position) {
     const Ref<Match3BoardRenderer> renderer = known.BoardRenderer();
@@ -99,7 +95,7 @@ void FrimblyEffect::StealCarrot(Ref<Match3BoardPiece> from, Ref<Match3BoardPiece
 
 Routine FrimblyEffect::Jump(Ref<Match3BoardPiece> to, int distance, std::function<void(Match3BoardPiece&)> onSuccess) {
     const auto [duration, swell] = JumpOf(distance);
-    PlaySound("frimble_jump");
+    SoundManager::PlayInScene("frimble_jump");
     Fire("JumpStart");
     const Vec3 scale = Object().LocalScale();
     Tween::On(this, duration / 2).LocalScale(scale * swell).Delay(0.1f).Then(duration / 2).LocalScale(scale);
@@ -129,7 +125,7 @@ void FrimblyEffect::RunAway(Ref<Match3BoardPiece> carrotBp) {
 }
 
 Routine FrimblyEffect::Run(Ref<Match3BoardPiece> carrotBp) {
-    PlaySound("frimble_run");
+    SoundManager::PlayInScene("frimble_run");
     Fire("Run");
     if (trigger) trigger->SetEnabled(true);
 
@@ -150,7 +146,7 @@ Routine FrimblyEffect::Run(Ref<Match3BoardPiece> carrotBp) {
     const float runSeconds = static_cast<float>(columns) * runSecondsPerColumn;
     const Vec3 edge = WorldPositionOf(*carrotBp, {carrotAt.row, targetColumn});
     Tween::On(this, runSeconds).Position(edge).OnComplete(this, [this] {
-        PlaySound("frimble_destroy");
+        SoundManager::PlayInScene("frimble_destroy");
         Fire("FinalJump");
         Object().DestroyAfter(lifeAfterRun);
     });

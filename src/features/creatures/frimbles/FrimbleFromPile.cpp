@@ -24,16 +24,6 @@ constexpr float mouthfulSeconds = 0.3f;
 constexpr int mouthfuls = 3;
 constexpr std::string_view runState = "frimble_run_test01";
 
-void PlaySound(std::string_view soundId, bool oneShot) {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    if (!sounds) return;
-    if (oneShot) {
-        sounds->PlayOneShot(soundId);
-    } else {
-        sounds->Play(soundId);
-    }
-}
-
 }  // namespace
 
 void FrimbleFromPile::Describe(TypeBuilder<FrimbleFromPile>& type) {
@@ -99,10 +89,10 @@ Routine FrimbleFromPile::StartMoving() {
         SetAnimInt("RunOrJump", runOrJump);
         Tween::On(this, stepSeconds).Position(next->WorldPosition());
         if (runOrJump == 1) {
-            PlaySound("frimble_jump", true);
+            SoundManager::PlayInScene("frimble_jump", true);
             co_await Seconds{jumpSeconds};
         } else {
-            PlaySound("frimble_run", true);
+            SoundManager::PlayInScene("frimble_run", true);
             if (frimbleAnimator) frimbleAnimator->Play(runState, 0);
             co_await Seconds{stepSeconds};
         }
@@ -120,7 +110,7 @@ Routine FrimbleFromPile::StartMoving() {
     SetAnimBool(inBottomRow ? "ExitDown" : "ExitUp", true);
     SetAnimBool("Eat", false);
     co_await Seconds{0.2f};
-    PlaySound("frimble_destroy", false);
+    SoundManager::PlayInScene("frimble_destroy", false);
     if (currentPiece) currentPiece->SetBlockCount(currentPiece->BlockCount() - 1);
     co_await Seconds{1.2f};
     if (currentPiece) currentPiece->hasFrimble = false;
@@ -173,7 +163,7 @@ Routine FrimbleFromPile::GetObjective(Ref<NormalTile> tile, Ref<WinDestroyTilesD
             OnGlobalFrimbleFromPileStartEatingCake.Raise(*this);
             drop->StartRoutine(drop->StartCakeBeingEaten());
             for (int bite = 0; bite < mouthfuls; ++bite) {
-                PlaySound(eatSound, false);
+                SoundManager::PlayInScene(eatSound, false);
                 co_await Seconds{mouthfulSeconds};
             }
             SetIsEating(false);
