@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 56;
+constexpr int levelCount = 67;
 
 using ShippedLevelsTest = GameTest;
 
