@@ -197,6 +197,21 @@ void LayHoneyCells(Draft& draft) {
     }
 }
 
+/// One or two Frimble piles, each with a cell or two that it may move to.
+void LayFrimblePiles(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int piles = std::min<int>(draft.random.Range(1, 3), std::ssize(places) / 3);
+    for (int index = 0; index < piles; ++index) {
+        const auto [row, col] = places[3 * index];
+        draft.placements.push_back(fmt::format("Tile({},{},FrimblePileTile,None)", row, col));
+        draft.At(row, col).isTaken = true;
+        const auto [toRow, toCol] = places[3 * index + 1];
+        const auto [backRow, backCol] = places[3 * index + 2];
+        draft.placements.push_back(
+            fmt::format("FrimblePileMoves({},{},{},{},{},{})", row, col, toRow, toCol, backRow, backCol));
+    }
+}
+
 /// Exits for the cones that miss, and a basket on two plain cells side by side in the bottom row, if there are two.
 void LayBasket(Draft& draft) {
     LayExits(draft);
@@ -210,6 +225,17 @@ void LayBasket(Draft& draft) {
         draft.placements.push_back(fmt::format("Tile({},{},BasketPineConesTile,None)", row, col));
         draft.At(row, col).isTaken = draft.At(row, col + 1).isTaken = true;
         return;
+    }
+}
+
+/// A carrot basket or two on free plain cells.
+void LayCarrotBaskets(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int baskets = std::min<int>(draft.random.Range(1, 3), std::ssize(places));
+    for (int index = 0; index < baskets; ++index) {
+        const auto [row, col] = places[index];
+        draft.placements.push_back(fmt::format("Tile({},{},FrimblesCarrotBagTile,None)", row, col));
+        draft.At(row, col).isTaken = true;
     }
 }
 
@@ -472,6 +498,12 @@ const std::vector<Family> families{
     {.goal = "Cones(1)",
      .specials = "IceCreamScoopController(4,2,1,100,0,1,-1,2);Spawnable(IceCreamScoopTile,Random)",
      .lay = LayCone},
+    // Creatures of the piles.
+    {.most = 0, .lay = LayFrimblePiles},
+    {.most = 0, .goal = "FrimbleCarrots(3)", .specials = "FrimblesCarrotController(5,2)", .lay = LayCarrotBaskets},
+    {.goal = "Grumbolts(2)",
+     .specials = "GrumboltTileSpawnController(1);Spawnable(GrumboltTile,None)",
+     .lay = LayExits},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};

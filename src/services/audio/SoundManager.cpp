@@ -79,3 +79,12 @@ void SoundRegister::OnWake() {
     RemoveComponent();
     if (registerOnAwake) RegisterSounds();
 }
+
+void SoundManager::PlayInScene(std::string_view soundId, bool oneShot) {
+    if (!instance) return;
+    if (oneShot) {
+        instance->PlayOneShot(soundId);
+    } else {
+        instance->Play(soundId);
+    }
+}

@@ -26,6 +26,9 @@ public:
     void UnregisterSound(std::string_view sndId);
     void SetMuteStateForAll(bool mute);
 
+    /// Through the scene's manager, if the scene has one: `PlayOneShot` or `Play`.
+    static void PlayInScene(std::string_view soundId, bool oneShot = false);
+
     // Playing through the manager is switched off: these only warn of an unknown id.
     void Play(std::string_view soundId) const { WarnIfUnknown(soundId, "Play"); }
     void PlayWithPitch(std::string_view soundId, float /*pitch*/) const { WarnIfUnknown(soundId, "Play"); }

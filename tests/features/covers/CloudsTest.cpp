@@ -44,6 +44,23 @@ TEST_F(Clouds, OneThatIsApproachedTurnsWithoutMoving) {
     EXPECT_EQ(TileAt({0, 3}).As<CloudTile>()->Direction(), TileMoveDirection::Right);
 }
 
+TEST_F(Clouds, ACloudRainsOnceUntilTheBoardHasSettled) {
+    Start({"R 2500 O G", "G B Y R", "B R G Y", "Y G B P"});
+    const Ref<CloudTile> cloud = TileAt({0, 1}).As<CloudTile>();
+    const int& showers = CountOf(CloudTile::OnCloudRain);
+    cloud->Destroy();
+    Logic().UnsettleBoard();
+    ASSERT_TRUE(StepUntil([&] { return showers == 1 && !cloud->isRaining; }, 10));
+    // The rain is over but the turn is not: what its own cascades do to the cloud must not start another.
+    EXPECT_FALSE(IsSettled());
+    cloud->Destroy();
+    Step();
+    EXPECT_EQ(showers, 1);
+    Settle();
+    Hit({0, 1});
+    EXPECT_EQ(showers, 2);
+}
+
 TEST_F(Clouds, RainThawsFreesAndCoolsWhatIsUnderIt) {
     Start({"2500 O", "121501 X", "102 X", "1900 X", "G B"});
     TileAt({3, 0})->Destroy();

@@ -75,6 +75,21 @@ TEST_F(Strings, AGiftUnderFrostWaitsForTheLastLayer) {
     EXPECT_TRUE(Logic().LevelWon());
 }
 
+TEST_F(Strings, AGiftWhoseLastLayerGoesUnderAStandingTileWaitsForThatTile) {
+    Start({"R G B", "B Y G", "O 110703 P"}, {.win = "StringGift(1,2)", .specials = "String(2,0,2,1,2,2)"});
+    const int& created = CountOf(TileStringGift::OnTileStringGiftCreated);
+    const Ref<NormalTile> standing = TileAt({2, 1});
+    // As a sweep does that marked the cell while it stood empty.
+    dynamic_cast<LayeredBoardPiece&>(Cell({2, 1})).SetNumLayers(0);
+    Step();
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(TileAt({2, 1}), standing);
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+    Hit({2, 1});
+    EXPECT_EQ(created, 1);
+    EXPECT_TRUE(Logic().LevelWon());
+}
+
 TEST_F(Strings, CustomPlacesGiveAPlaceToTheFirstEntryThatCanTakeIt) {
     bool fiveWentFirst = false, twoWentFirst = false;
     for (seed = 1; seed <= 8; ++seed) {

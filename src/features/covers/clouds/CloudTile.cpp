@@ -72,6 +72,7 @@ void CloudTile::Describe(TypeBuilder<CloudTile>& type) {
 void CloudTile::OnWake() {
     BlockerTile::OnWake();
     Match3BoardGameLogic::Instance()->loseConditions->OnNewMove.Subscribe(this, &CloudTile::HandleOnNewMove);
+    Match3BoardGameLogic::OnStableBoard.Subscribe(this, [this] { hasRainedThisTurn = false; });
     Match3BoardGameLogic::OnPostStableBoard.Subscribe(this, [this] { StartRoutine(MoveCloud()); });
 }
 
@@ -109,7 +110,9 @@ bool CloudTile::PreDestroy() {
 }
 
 Routine CloudTile::TriggerRainEffectCoroutine() {
-    if (std::exchange(isRaining, true)) co_return;
+    if (isRaining || hasRainedThisTurn) co_return;
+    isRaining = true;
+    hasRainedThisTurn = true;
     while (BoardShuffleController::IsReshuffling()) co_await NextFrame{};
     OnCloudRain.Raise(*this);
     animatorCloud->SetTrigger("IsRaining");

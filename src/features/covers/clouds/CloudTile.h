@@ -28,6 +28,9 @@ public:
 
     /// The rain clears this as it ends.
     bool isRaining = false;
+    /// Set from a rain's start until the board next settles: the matches that a rain sets off beside its own cloud
+    /// would otherwise make it rain again and again, and the turn would never end.
+    bool hasRainedThisTurn = false;
 
 private:
     void OnWake() override;

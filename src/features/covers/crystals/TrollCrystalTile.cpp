@@ -16,20 +16,6 @@
 
 REGISTER_TYPE(TrollCrystalTile, BrimoraNormalTile);
 
-namespace {
-
-void PlaySound(std::string_view soundId, bool oneShot) {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    if (!sounds) return;
-    if (oneShot) {
-        sounds->PlayOneShot(soundId);
-    } else {
-        sounds->Play(soundId);
-    }
-}
-
-}  // namespace
-
 void TrollCrystalTile::Describe(TypeBuilder<TrollCrystalTile>& type) {
     type.Field("numLayers", &TrollCrystalTile::numLayers)
         .Field("colorSelection", &TrollCrystalTile::colorSelection)
@@ -87,7 +73,7 @@ void TrollCrystalTile::OnColorBomb(ColorBombTile& bomb) {
 
 void TrollCrystalTile::DoEffectForTile(const Match3Tile* tile) {
     if (!tile || !tile->canHaveColor || finalColor == TileColorType::None || tile->TileColor() != finalColor) return;
-    PlaySound("crystal_hit_effect", false);
+    SoundManager::PlayInScene("crystal_hit_effect", false);
     StartRoutine(PlayLater("crystal_hit_effect_b", 0.55f));
 
     Vec3 target = WorldPosition();
@@ -139,7 +125,7 @@ bool TrollCrystalTile::PreDestroy() {
 
 Routine TrollCrystalTile::PlayLater(std::string soundId, float seconds) {
     co_await Seconds{seconds};
-    PlaySound(soundId, true);
+    SoundManager::PlayInScene(soundId, true);
 }
 
 Routine TrollCrystalTile::DiscountLayer() {
@@ -157,7 +143,7 @@ Routine TrollCrystalTile::DiscountLayer() {
     while (BoardShuffleController::IsReshuffling()) co_await NextFrame{};
     Match3BoardGameLogic::Instance()->UnsettleBoard();
     const BoardHold hold;  // given back, with a settle check, even if the level ends in mid-discharge
-    PlaySound("crystal_destroy_1", true);
+    SoundManager::PlayInScene("crystal_destroy_1", true);
     StartRoutine(PlayLater("crystal_destroy_1b", 0.5f));
     numLayers = initialNumLayers;
     co_await Seconds{dischargeSeconds};
@@ -171,7 +157,7 @@ Routine TrollCrystalTile::DiscountLayer() {
         // Read once, so that typeid is not handed an expression that reads through the reference.
         const NormalTile& neighbour = *tile;
         if (typeid(neighbour) == typeid(TrollCrystalTile)) continue;
-        PlaySound("crystal_destroy_2", false);
+        SoundManager::PlayInScene("crystal_destroy_2", false);
         tile->Destroy();
     }
     OnDestroyTile.Raise(*this);

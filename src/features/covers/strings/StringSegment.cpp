@@ -139,6 +139,12 @@ Routine StringSegment::AwardAfterDestroy(Ref<NormalTile> destroyed) {
 void StringSegment::OnAllLayersDestroyed(LayeredBoardPiece& cell) {
     if (&cell != owner.Get()) return;
     hasFrost = false;
+    // A sweep takes the last layer of a cell it passed a moment ago, and a tile may have fallen in since: the gift
+    // waits for that tile to go, rather than take its place.
+    if (const Ref<NormalTile> standing = owner->Tile(); standing && !standing->IsDestroying()) {
+        hasBlocker = IsBlocker(*standing);
+        return;
+    }
     TryToAwardGift();
 }
 

@@ -22,6 +22,8 @@ Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& level
     goal->maxNumberOfDropTilesOnBoard = token.Int(0);
     goal->minTurnsForSpawn = token.Int(1);
     goal->maxTurnsForSpawn = token.Int(2);
+    // A fourth word, true, lets the pile's creatures eat the drops they reach.
+    goal->objectiveWithFrimbles = token.Count() > 3 && token.Bool(3);
     for (const Token& drop : level.WinTokens(dropNames)) {
         goal->AddPair(TileSpawnType::DropTile, drop.Name() == dropNames[0] ? TileColorType::Red : TileColorType::Green,
                       drop.Int(0));
@@ -36,6 +38,7 @@ void ValidateGoal(const LevelData& level, const Token&) {
 const GrammarEntry dropGoal{GoalRow{.rank = 1,
                                     .words = {"Drop("},
                                     .arguments = {Argument::Integer, Argument::Integer, Argument::Integer},
+                                    .repeatedArguments = {Argument::Boolean},
                                     .create = CreateGoal,
                                     .validate = ValidateGoal}};
 

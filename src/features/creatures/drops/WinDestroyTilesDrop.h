@@ -13,6 +13,8 @@ public:
     /// The steps between two spawns; the most is excluded.
     int minTurnsForSpawn = 2;
     int maxTurnsForSpawn = 5;
+    /// A creature that reaches a drop eats it where it stands, in place of flying it to the goal.
+    bool objectiveWithFrimbles = false;
 
 private:
     Labels GetLabels() const override;

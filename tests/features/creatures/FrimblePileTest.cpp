@@ -1,0 +1,89 @@
+#include "engine/world/Scenes.h"
+#include "features/creatures/frimbles/FrimbleFromPile.h"
+#include "features/creatures/frimbles/FrimblePileTile.h"
+#include "support/board/BoardTest.h"
+
+namespace {
+
+class FrimblePileTest : public BoardTest {
+protected:
+    static Ref<FrimbleFromPile> Runner() { return FindComponent<FrimbleFromPile>(); }
+    [[nodiscard]] bool WaitUntilRunnersGone() {
+        return StepUntil([] { return FindComponents<FrimbleFromPile>().empty(); }, 20);
+    }
+};
+
+const BoardRows besidePile{"Y R Y B", "R G R P", "B P B G", "P Y P Y", "G B G B"};
+
+TEST_F(FrimblePileTest, AMatchAboveSendsOneRunnerDownThatClearsTheColumnAndHoldsTheEnd) {
+    Start(besidePile, {.win = "Score(100000)", .lose = "Moves(1)", .specials = "Tile(2,1,FrimblePileTile,None)"});
+    const Ref<FrimblePileTile> pile = TileAt({2, 1}).As<FrimblePileTile>();
+    ASSERT_TRUE(pile);
+    const Ref<NormalTile> below = TileAt({3, 1});
+    const Ref<NormalTile> bottom = TileAt({4, 1});
+    const int& losses = CountOf(Logic().OnLoseFinished.OnEventRaised);
+    // The swap makes a run in row 1, whose middle tile stands on the pile.
+    ASSERT_TRUE(BeginSwap({0, 1}, {1, 1}));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Runner()); }, 5));
+    EXPECT_EQ(FindComponents<FrimbleFromPile>().size(), 1u);
+    EXPECT_EQ(Runner()->moveDirection, LinkType::Bottom);
+    EXPECT_EQ(Runner()->currentPiece, &Cell({3, 1}));
+    EXPECT_EQ(pile->NumOfFrimblesActive(), 1);
+    EXPECT_TRUE(pile->HasPendingAction());
+    Wait(1);
+    // The only move is spent, but the level waits for the runner.
+    EXPECT_EQ(losses, 0);
+    ASSERT_TRUE(WaitUntilRunnersGone());
+    Settle();
+    EXPECT_FALSE(below);
+    EXPECT_FALSE(bottom);
+    EXPECT_EQ(pile->NumOfFrimblesActive(), 0);
+    EXPECT_EQ(TileAt({2, 1}), pile);
+    EXPECT_EQ(Cell({3, 1}).BlockCount() + Cell({4, 1}).BlockCount(), 0);
+    EXPECT_FALSE(Cell({4, 1}).hasFrimble);
+    ASSERT_TRUE(StepUntil([&] { return losses == 1; }, 5));
+}
+
+TEST_F(FrimblePileTest, APileInTheCornerSendsItsRunnerDownWhenNoCellLiesOpposite) {
+    Start({"P R Y B", "G R G Y", "B Y R P", "Y B Y G"},
+          {.win = "Score(100000)", .lose = "Moves(9)", .specials = "Tile(0,0,FrimblePileTile,None)"});
+    ASSERT_TRUE(BeginSwap({2, 1}, {2, 2}));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Runner()); }, 5));
+    EXPECT_EQ(Runner()->moveDirection, LinkType::Bottom);
+    EXPECT_EQ(Runner()->currentPiece, &Cell({1, 0}));
+    ASSERT_TRUE(WaitUntilRunnersGone());
+    Settle();
+    EXPECT_TRUE(TileAt({0, 0}).As<FrimblePileTile>());
+}
+
+TEST_F(FrimblePileTest, ABlastReleasesARunnerAndLeavesThePile) {
+    Start(besidePile, {.win = "Score(100000)", .lose = "Moves(9)", .specials = "Tile(2,1,FrimblePileTile,None)"});
+    const Ref<NormalTile> pile = TileAt({2, 1});
+    pile->Destroy();
+    ASSERT_TRUE(Runner());
+    EXPECT_EQ(FindComponents<FrimbleFromPile>().size(), 1u);
+    const BoardCoord from = Runner()->currentPiece->BoardPosition() - BoardCoord{2, 1};
+    EXPECT_EQ(OffsetOf(Runner()->moveDirection), from);
+    ASSERT_TRUE(WaitUntilRunnersGone());
+    Settle();
+    EXPECT_EQ(TileAt({2, 1}), pile);
+}
+
+TEST_F(FrimblePileTest, WithoutMoveOnHitThePileMovesToTheNextFreeCellOnceItsRunnerHasGone) {
+    BoardRows rows = besidePile;
+    rows[0] = "Y R Y .";
+    Start(rows, {.win = "Score(100000)",
+                 .lose = "Moves(9)",
+                 .specials = "Tile(2,1,FrimblePileTile,None);FrimblePileMoves(2,1,0,3)"});
+    const Ref<FrimblePileTile> pile = TileAt({2, 1}).As<FrimblePileTile>();
+    ASSERT_EQ(pile->possibleMovePositions.size(), 1u);
+    Swap({0, 1}, {1, 1});
+    ASSERT_TRUE(WaitUntilRunnersGone());
+    ASSERT_TRUE(StepUntil([&] { return TileAt({0, 3}) == pile && !pile->IsPileMoving(); }, 10));
+    Settle();
+    EXPECT_NE(TileAt({2, 1}), pile);
+    EXPECT_EQ(pile->BoardPiece(), &Cell({0, 3}));
+    EXPECT_TRUE(FindLooseEnds().empty());
+}
+
+}  // namespace
