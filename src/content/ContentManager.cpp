@@ -69,6 +69,10 @@ std::string ContentManager::SetLogLevelCommand(const std::vector<std::string>& a
 void ContentManager::OnSingletonAwake() {
     SetLogLevel(static_cast<LogLevel>(Preferences::GetInt(kLogLevelKey)));
     if (!GameConstants::IsProduction()) Object().AddComponent<UIAssetBundleDebug>();
+    // The controllers are the manager's own members, made with it.
+    logger.Trace("OnSingletonAwake - IN");
+    configuredItemStorageIdListDict.clear();
+    logger.Trace("OnSingletonAwake - OUT");
 }
 
 TaskEnumerator ContentManager::Init(std::vector<ContentServiceInfo> services, bool updateManifestOnInit,

@@ -61,12 +61,23 @@ bool UIAssetBundleDebug::Compose() {
 
 void UIAssetBundleDebug::OnGUI() {
     if (!ContentManager::Exists() || !Compose()) return;
-    // Centred along the top, clear of the frame-rate graph on the left and the counter on the right.
-    ImGui::SetNextWindowPos({static_cast<float>(Screen::Width()) / 2, 4}, ImGuiCond_Always, {0.5f, 0});
+    // Along the top between the frame-rate graph's band on the left and the counter on the right, made smaller to fit
+    // there; on a screen too narrow for that, centred below the graph's band.
+    constexpr float graphRight = 520, counterWidth = 84, smallest = 0.8f;
+    const float w = static_cast<float>(Screen::Width());
+    const float room = w - graphRight - counterWidth;
+    const float width = ImGui::CalcTextSize(_headerLabel.c_str()).x + 2 * ImGui::GetStyle().WindowPadding.x;
+    const float scale = std::min(1.0f, room / width);
+    const bool fits = scale >= smallest;
+    if (fits)
+        ImGui::SetNextWindowPos({graphRight + room / 2, 4}, ImGuiCond_Always, {0.5f, 0});
+    else
+        ImGui::SetNextWindowPos({w / 2, 118}, ImGuiCond_Always, {0.5f, 0});
     ImGui::SetNextWindowBgAlpha(0.55f);
     ImGui::Begin("###bundles", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    ImGui::SetWindowFontScale(fits ? scale : 1.0f);
     ImGui::TextUnformatted(_headerLabel.c_str());
     for (const std::string& line : _bodyLabelList) {
         // The colour tag of a failure is drawn as the colour it names.

@@ -1,13 +1,24 @@
 #include "board/goals/ScoreSystem.h"
+#include "board/grid/Match3BoardPiece.h"
+#include "board/tiles/Match3Tile.h"
+#include "board/tiles/NormalTile.h"
+#include "board/view/Match3BoardRenderer.h"
 #include "config/BuildInfoStore.h"
 #include "devtools/Devtools.h"
 #include "devtools/tools/DebugMenu.h"
 #include "economy/GameManager.h"
+#include "economy/calendar/CalendarRewardsManager.h"
+#include "economy/calendar/CalendarRewardsPopup.h"
+#include "economy/challenge/EndOfContentEndedPopup.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/time/TimeManager.h"
 #include "engine/io/TempFolder.h"
 #include "engine/platform/RecordingDevice.h"
 #include "game/GameTest.h"
+#include "localisation/QuillaryLocalizationManager.h"
+#include "rooms/RoomManager.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "tutorials/TutorialManager.h"
 
@@ -94,6 +105,106 @@ TEST_F(DebugMenuTest, CurrenciesLivesAndBeautyFollowTheSliders) {
     Menu().Show(false);
 }
 
+TEST_F(DebugMenuTest, TheCalendarAndEndOfContentCheatsReachTheirManagers) {
+    Menu().Show(true);
+    ASSERT_TRUE(CalendarRewardsManager::Exists());
+    CalendarRewardsManager& calendars = *CalendarRewardsManager::Instance();
+    const std::vector<std::string>& options = Menu().CalendarOptions();
+    ASSERT_EQ(options.size(), static_cast<std::size_t>(calendars.MaxCalendarOrder()) + 1);
+    EXPECT_EQ(options.front(), "<color=grey>Jump to calendar #</color>");
+    ASSERT_GE(options.size(), 2u);
+    EXPECT_EQ(options[1], "1");
+
+    Menu().SetEndLevel(3);
+    EXPECT_EQ(EndOfContentManager::EndOfContentLevel(), 3);
+    EXPECT_EQ(Menu().EndLevelText(), "End of Level: 3");
+
+    ASSERT_TRUE(calendars.CurrentCalendar());
+    const int steps = calendars.CurrentCalendar()->rewardProgressionIndex;
+    Menu().CalendarRewardProgress();
+    EXPECT_EQ(calendars.CurrentCalendar()->rewardProgressionIndex, steps + 1);
+
+    // The first option jumps nowhere; the others to that calendar's order.
+    SaveKeys::RewardsCalendarLatestOrderIndex.SetValue(7);
+    Menu().SetCalendarOption(0);
+    Menu().SetCalendarOrder();
+    EXPECT_EQ(SaveKeys::RewardsCalendarLatestOrderIndex.Value(), 7);
+    Menu().SetCalendarOption(1);
+    Menu().SetCalendarOrder();
+    EXPECT_EQ(SaveKeys::RewardsCalendarLatestOrderIndex.Value(), 0);
+    Menu().SetCalendarBucket("Calendar_Bucket_Two");
+    EXPECT_EQ(SaveKeys::OverrideCalendarBucketWithKey.Value(), "Calendar_Bucket_Two");
+
+    Menu().ShowEndOfContentOverPopup();
+    Do("wait 1");
+    ASSERT_TRUE(FindComponent<EndOfContentEndedPopup>());
+    EXPECT_THAT(Do("ui").Dump(), testing::HasSubstr("x15"));
+    const int coins = GameManager::Instance()->Coins();
+    FindComponent<EndOfContentEndedPopup>()->OkButton();
+    Do("wait 1");
+    EXPECT_EQ(GameManager::Instance()->Coins(), coins) << "no close action: the cheat only shows the popup";
+    Menu().ForceCalendarReward();
+    EXPECT_FALSE(Menu().IsShown());
+    Do("wait 1");
+    EXPECT_TRUE(FindComponent<CalendarRewardsPopup>());
+}
+
+TEST_F(DebugMenuTest, TheLevelTutorialHudAndStoreCheatsOfTheCastle) {
+    Menu().Show(true);
+    Menu().SetPlayerLevel(3);
+    EXPECT_EQ(GameManager::Instance()->Level(), 3);
+    Menu().SetPlayerLevel(1);
+
+    SaveManager::Instance()->SetString("StarStartRoom", "done");
+    Menu().OnResetSpecificFTUE(static_cast<int>(TutorialId::StarStartRoom));
+    EXPECT_FALSE(SaveManager::Instance()->HasKey("StarStartRoom"));
+
+    const Ref<SceneObject> hud = FindComponent<RoomManager>()->Object();
+    Menu().OnHideHUDToggle();
+    EXPECT_FALSE(hud->IsActiveSelf());
+    Menu().OnHideHUDToggle();
+    EXPECT_TRUE(hud->IsActiveSelf());
+
+    // Choosing the room that is open loads it again.
+    const std::vector<std::string>& rooms = GameManager::Instance()->Rooms().Scenes();
+    ASSERT_FALSE(rooms.empty());
+    Menu().OnSceneSelected(0);
+    EXPECT_EQ(GameManager::Instance()->LastCastleScene(), rooms[0]);
+    Do("until scene " + rooms[0]);
+    Do("wait 1");
+
+    Menu().ShowProductsPopup();
+    EXPECT_FALSE(Menu().IsShown());
+    Do("wait 1");
+    const std::string ui = Do("ui").Dump();
+    EXPECT_THAT(ui, testing::HasSubstr("DEBUG: Store products"));
+    EXPECT_THAT(ui, testing::HasSubstr("Kewl"));
+}
+
+TEST_F(DebugMenuTest, ReshuffleRestartAndNextLevelInARunningLevel) {
+    Do("level 1");
+    const std::string before = Do("board")["cells"].Dump();
+    Menu().Reshuffle();
+    Do("until stable");
+    EXPECT_NE(Do("board")["cells"].Dump(), before);
+
+    // Both load the level's scene anew: the board of before is gone.
+    Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
+    Menu().Show(true);
+    Menu().RestartLevel();
+    EXPECT_FALSE(Menu().IsShown());
+    Do("wait 3");
+    EXPECT_FALSE(board);
+    ASSERT_TRUE(Match3BoardRenderer::Instance());
+    EXPECT_EQ(Do("player")["level"].AsInt(), 1);
+    board = Match3BoardRenderer::Instance();
+    Menu().NextLevel();
+    Do("wait 3");
+    EXPECT_FALSE(board);
+    EXPECT_TRUE(Match3BoardRenderer::Instance());
+    EXPECT_EQ(Do("player")["level"].AsInt(), 2);
+}
+
 TEST_F(DebugMenuTest, TheSmallerCheatsDoWhatTheySay) {
     Menu().TestLocalNotification();
     ASSERT_EQ(RecordingDevice::Current().notifications.size(), 1u);
@@ -159,6 +270,22 @@ TEST_F(DebugMenuTest, ResettingThePlayerEndsTheProcessASecondAfterTheMenuCloses)
     game.reset();
 }
 
+TEST_F(DebugMenuTest, TheTextKeyPrefixFlipsAndEndsTheProcessOnceTheMenuCloses) {
+    bool ended = false;
+    DebugMenu::endProcess = [&] { ended = true; };
+    auto& files = QuillaryLocalizationManager::Instance()->FilesManager();
+    const bool before = files.PrefixLocalizedString();
+    Menu().Show(true);
+    Menu().OnLocalizationPrefixToggle();
+    EXPECT_EQ(files.PrefixLocalizedString(), !before);
+    Menu().Show(false);
+    Do("wait 1.1");
+    EXPECT_TRUE(ended);
+    DebugMenu::endProcess = nullptr;
+    game->Quit();
+    game.reset();
+}
+
 TEST_F(DebugMenuTest, WinSetsTheScoreAndWinsTheLevel) {
     Do("level 1");
     Menu().Show(true);
@@ -167,6 +294,42 @@ TEST_F(DebugMenuTest, WinSetsTheScoreAndWinsTheLevel) {
     EXPECT_FALSE(Menu().IsShown());
     EXPECT_EQ(ScoreSystem::Instance()->Score(), 999999);
     Do("until state GameStateWin");
+}
+
+TEST_F(DebugMenuTest, ATappedTileIsLeftReplacedOrDestroyedAsTheTileDropdownSays) {
+    Do("level 1");
+    Do("until stable");
+    const auto tileOnBoard = [] {
+        for (const Ref<NormalTile>& tile : FindComponents<NormalTile>())
+            if (tile->BoardPiece() && tile->Class().Name() == "NormalTile") return tile;
+        return Ref<NormalTile>();
+    };
+    // "Don't modify tiles": the tap changes nothing.
+    Menu().SetTileType(0);
+    Ref<NormalTile> tapped = tileOnBoard();
+    ASSERT_TRUE(tapped);
+    const Ref<Match3BoardPiece> cell = tapped->BoardPiece();
+    tapped->RaiseEventTileTap();
+    Do("wait 0.1");
+    EXPECT_EQ(cell->Tile(), tapped);
+
+    // A bomb with no colour chosen takes one of the level's colours, on the same cell, which holds it.
+    Menu().SetTileType(2);
+    Menu().SetTileColor(0);
+    tapped->RaiseEventTileTap();
+    Do("wait 0.1");
+    EXPECT_FALSE(tapped);
+    ASSERT_TRUE(cell->Tile());
+    EXPECT_EQ(cell->Tile()->Class().Name(), "BombTile");
+    EXPECT_EQ(cell->Tile()->BoardPiece(), cell);
+    EXPECT_NE(dynamic_cast<Match3Tile&>(*cell->Tile()).TileColor(), TileColorType::None);
+
+    // "Destroy Tile": gone, with nothing in its place until the board refills.
+    Menu().SetTileType(8);
+    const Ref<NormalTile> bomb = cell->Tile();
+    bomb->RaiseEventTileTap();
+    Do("wait 0.1");
+    EXPECT_NE(cell->Tile(), bomb);
 }
 
 TEST_F(DebugMenuTest, LoseEndsTheLevel) {

@@ -100,6 +100,15 @@ TEST_F(DebuggerTest, LoadingTheLogLoadsItsDependencyFirstAndWritesAHeader) {
     Run("module.load fpslog");
     TakeErrors();
     EXPECT_TRUE(std::filesystem::exists(persistentFolder.Path() / "Phone_7_Pro_FPSLog.txt.old"));
+
+    // A file that cannot be made is told of, and the module runs on without one.
+    Run("module.unload fpslog");
+    std::filesystem::remove(FPSLog::GetLogPath());
+    std::filesystem::create_directories(FPSLog::GetLogPath() / "in the way");
+    Run("module.load fpslog");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not open the log file")));
+    EXPECT_TRUE(ModuleManager::GetModule<FPSLog>()->Loaded());
+    Wait(0.6f);
 }
 
 TEST_F(DebuggerTest, TheSamplerCountsRealTimeEvenWhenTheGameStandsStill) {
@@ -253,6 +262,31 @@ TEST_F(DebuggerTest, TheConsoleKeepsTheNewestThousandEvents) {
     EXPECT_TRUE(console.Events().empty());
 }
 
+TEST_F(DebuggerTest, OnlyTheRowsNearTheVisiblePartAreDrawnAndTheOthersLoseTheirStackTraces) {
+    Quarvel::Vantle::Debugger::Console& console = Console()->GetConsole();
+    console.Clear();
+    for (int i = 0; i < 300; ++i) {
+        ConsoleEvent event(fmt::format("failure {}\nin detail", i), "at somewhere", ConsoleEventType::Error);
+        event.SetShowStackTrace(true);
+        console.Log(event);
+    }
+    Console()->Show();
+    Step();
+    // The first pass, at the top, draws only the first rows: the rest lose their traces.
+    EXPECT_TRUE(console.Events().front().ShowStackTrace());
+    EXPECT_FALSE(console.Events().back().ShowStackTrace());
+    EXPECT_LT(std::ranges::count_if(console.Events(), [](const ConsoleEvent& event) { return event.ShowStackTrace(); }),
+              60);
+    // Snapped to the latest row, once the list has its height, the first rows lie far above the window and the last
+    // ones are drawn.
+    Step();
+    Step();
+    console.Events().back().SetShowStackTrace(true);
+    Step();
+    EXPECT_FALSE(console.Events().front().ShowStackTrace());
+    EXPECT_TRUE(console.Events().back().ShowStackTrace());
+}
+
 TEST_F(DebuggerTest, TheFrameRateAndBuildCommandsAnswer) {
     Run("Application.targetframerate 30");
     EXPECT_EQ(Time::TargetFrameRate(), 30);
@@ -351,6 +385,11 @@ TEST_F(ProductionDebuggerTest, AProductionBuildKeepsNoDebugger) {
     Step();
     EXPECT_FALSE(menu);
     EXPECT_TRUE(FindComponents<Quarvel::ContentManager::UIAssetBundleDebug>(Search::IncludeInactive).empty());
+    // A debug object of a scene is hidden.
+    const Ref<SceneObject> button = SceneObject::Create("Debug button");
+    SceneObject::Create("Hider")->AddComponent<DebugUI>()->debugObject = button;
+    Step();
+    EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ using DeveloperAidsTest = WorldTest;
 
 TEST_F(DeveloperAidsTest, TheCounterWritesOneDecimalAndColoursByRate) {
     const Ref<FPSCounter> counter = Spawn<FPSCounter>("Counter");
+    Step();
+    EXPECT_EQ(counter->Text(), "0.0") << "the first pass, before any frame was counted";
     Wait(1);
     EXPECT_EQ(counter->Text(), "30.0");
     EXPECT_EQ(counter->CurrentColor(), Color(0, 1, 0, 1));

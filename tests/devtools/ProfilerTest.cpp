@@ -1,6 +1,7 @@
 #include "devtools/debugger/profiler/Profiler.h"
 #include "devtools/tools/MemoryProfiler.h"
 #include "engine/assets/Asset.h"
+#include "engine/input/RawInput.h"
 #include "engine/render/Mesh.h"
 #include "support/WorldTest.h"
 
@@ -65,6 +66,42 @@ TEST_F(ProfilerTest, AGroupCountsItsKindAndASnapshotShowsOnlyWhatCameAfter) {
     const Ref<MemoryProfiler> second = Spawn<MemoryProfiler>("Another");
     Step();
     EXPECT_FALSE(second);
+}
+
+TEST_F(ProfilerTest, TheToggleOpensTheSummaryWhichTotalsItsEnabledGroupsAndTheDetailsNameTheirGroup) {
+    const Ref<MemoryProfiler> profiler = Spawn<MemoryProfiler>("MemoryProfiler");
+    Step();
+    ASSERT_TRUE(profiler->Toggle().isVisible);
+    EXPECT_FALSE(profiler->Summary().isVisible);
+    Step();  // a window takes its size from its contents on its second pass
+    const Vec2 button = profiler->Toggle().windowRect.Center();
+    RawInput::MoveMouse({button.x, static_cast<float>(Screen::Height()) - button.y});
+    Step();
+    RawInput::SetMouseButton(MouseButton::Left, true);
+    Step();
+    RawInput::SetMouseButton(MouseButton::Left, false);
+    Step();
+    EXPECT_FALSE(profiler->Toggle().isVisible);
+    ASSERT_TRUE(profiler->Summary().isVisible);
+
+    // Only the scene objects count: the title of a draw tells the total of the one before.
+    for (const auto& group : profiler->Groups()) group->SetEnabled(group->GroupTypeName() == "SceneObject");
+    Step();
+    Step();
+    ProfilerResourcesGroup& objects = *profiler->Groups()[4];
+    EXPECT_EQ(profiler->Summary().title, "Resources Total: " + MemoryProfiler::FormatBytesSize(objects.GroupMemSize()));
+    EXPECT_GT(objects.GroupMemSize(), 0u);
+
+    profiler->Summary().isVisible = false;
+    profiler->Details().userObject = &objects;
+    profiler->Details().isVisible = true;
+    Step();
+    EXPECT_EQ(profiler->Details().title,
+              "SceneObject - Total Memory: " + MemoryProfiler::FormatBytesSize(objects.GroupMemSize()));
+    objects.CreateResourcesSnapshot();
+    objects.SetFilterSnapshotResources(true);
+    Step();
+    EXPECT_EQ(profiler->Details().title, "SceneObject - (New) Total Memory: 0 B");
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ TEST_F(TestScenesTest, TemplatesArePlacedInTurnAndWrapAround) {
     EXPECT_EQ(bed->AnimatorIndex(), 0);
     bed->SetInstance("Neither");
     EXPECT_FALSE(bed->PlaceAt({0, 0, 0}));
+    // With no templates a tap places nothing.
+    bed->SetInstance("VantleAnimator");
+    bed->VantleAnimator.clear();
+    EXPECT_FALSE(bed->PlaceAt({0, 0, 0}));
 }
 
 TEST_F(TestScenesTest, ATileSetWithTooFewPicturesChangesNothing) {

@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 53;
+constexpr int levelCount = 64;
 
 using ShippedLevelsTest = GameTest;
 

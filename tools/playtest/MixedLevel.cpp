@@ -213,9 +213,50 @@ void LayBasket(Draft& draft) {
     }
 }
 
+void LayGiftBoxes(Draft& draft) { PlaceTiles(draft, "GiftBoxTile", "None", 2); }
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
+void LayLanterns(Draft& draft) { PlaceTiles(draft, "LightTile", "None", 3); }
+
+// Flowers and trees.
+void LayRoses(Draft& draft) { PlaceTiles(draft, "RoseTile", "None", 3); }
+void LayRainbowFlowers(Draft& draft) { PlaceTiles(draft, "RainbowFlowerTile", "Random", 4); }
+void LaySunflowers(Draft& draft) { PlaceTiles(draft, "SunflowerTile", "None", 3); }
+void LayFruitTrees(Draft& draft) { PlaceTiles(draft, "FruitTreeTile", "None", 2); }
+void LayPushers(Draft& draft) { PlaceTiles(draft, "PusherTile", "None", 3); }
+
+/// A horn or two, each on three free cells in an L, turned at random.
+void LayHorns(Draft& draft) {
+    struct Turn {
+        std::string_view kind;
+        std::string_view color;
+        std::pair<int, int> middle;
+        std::pair<int, int> end;
+    };
+    static const std::vector<Turn> turns{
+        {"BlowHornTile", "Red", {1, 0}, {1, 1}},          {"BlowHornTile", "Green", {1, 0}, {1, -1}},
+        {"BlowHornTile", "Blue", {0, -1}, {1, -1}},       {"BlowHornTile", "Yellow", {0, -1}, {-1, -1}},
+        {"BlowHornTile", "Orange", {-1, 0}, {-1, -1}},    {"BlowHornTile", "Purple", {-1, 0}, {-1, 1}},
+        {"BlowHornTileExtended", "Red", {0, 1}, {-1, 1}}, {"BlowHornTileExtended", "Green", {0, 1}, {1, 1}},
+    };
+    const auto isFree = [&](int row, int col) {
+        if (row < 0 || col < 0 || row >= draft.rows || col >= draft.columns) return false;
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    int horns = draft.random.Range(1, 3);
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (horns == 0) return;
+        const Turn& turn = draft.Pick(turns);
+        const auto [middleRow, middleCol] = std::pair{row + turn.middle.first, col + turn.middle.second};
+        const auto [endRow, endCol] = std::pair{row + turn.end.first, col + turn.end.second};
+        if (!isFree(row, col) || !isFree(middleRow, middleCol) || !isFree(endRow, endCol)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},{},{})", row, col, turn.kind, turn.color));
+        draft.At(row, col).isTaken = draft.At(middleRow, middleCol).isTaken = draft.At(endRow, endCol).isTaken = true;
+        --horns;
+    }
+}
 
 /// A string that wanders from a random cell over free neighbours, for as long as it finds one.
 void LayString(Draft& draft) {
@@ -240,6 +281,67 @@ void LayString(Draft& draft) {
     }
 }
 
+/// A set of two to four slot boxes on free plain cells side by side, its start box on the left.
+void LaySlotBoxes(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const auto isFree = [&](int row, int col) {
+        return std::ranges::find(places, std::pair{row, col}) != places.end();
+    };
+    for (const auto& [row, first] : places) {
+        const int length = draft.random.Range(2, 5);
+        int last = first;
+        while (last + 1 < draft.columns && last - first + 1 < length && isFree(row, last + 1)) ++last;
+        if (last == first) continue;
+        for (int col = first; col <= last; ++col) {
+            draft.placements.push_back(
+                fmt::format("Cell({},{},{})", row, col, col == first ? "SlotBoxStartBoardPiece" : "SlotBoxBoardPiece"));
+            draft.At(row, col).isTaken = true;
+        }
+        return;
+    }
+}
+
+/// An ice statue on a free cell, and two to four free cells for it to move to.
+void LayIceStatue(Draft& draft) {
+    const std::vector<std::pair<int, int>> places = FreePlaces(draft);
+    const int points = std::min<int>(draft.random.Range(2, 5), std::ssize(places) - 1);
+    if (points < 1) return;
+    std::vector<std::string> cells;
+    for (int index = 0; index <= points; ++index) {
+        const auto [row, col] = places[index];
+        draft.At(row, col).isTaken = true;
+        if (index == 0) {
+            draft.placements.push_back(fmt::format("Tile({},{},IceStatueTile,None)", row, col));
+        } else {
+            cells.push_back(fmt::format("{},{}", row, col));
+        }
+    }
+    draft.placements.push_back("IceStatueController(Random," + Strings::Join(cells, ",") + ")");
+}
+
+/// Up to two trees, each on a free cell and the free cell above it, with a few cells near it for its gifts, and
+/// their controller if there is room for one.
+void LayTrees(Draft& draft) {
+    const auto isFree = [&](int row, int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    const int most = draft.random.Range(1, 3);
+    int trees = 0;
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (trees == most) break;
+        if (row == 0 || !isFree(row, col) || !isFree(row - 1, col)) continue;
+        std::string item = fmt::format("OrnamentTree({},{}", row, col);
+        for (int side : {-1, 1}) {
+            if (col + side >= 0 && col + side < draft.columns) item += fmt::format(",{},{}", row, col + side);
+        }
+        draft.placements.push_back(item + ")");
+        draft.At(row, col).isTaken = draft.At(row - 1, col).isTaken = true;
+        ++trees;
+    }
+    if (trees > 0) draft.placements.push_back("OrnamentTreeController(30,30,25,15)");
+}
+
 struct Family {
     /// Kinds of cell and tiles, as layout values. Up to `most` are scattered over the board.
     std::vector<int> grounds = {};
@@ -251,6 +353,8 @@ struct Family {
     std::string sentIn = {};
     /// What cannot be scattered.
     void (*lay)(Draft&) = nullptr;
+    /// The family cannot be played without its goal.
+    bool needsGoal = false;
 };
 
 const std::vector<Family> families{
@@ -285,6 +389,9 @@ const std::vector<Family> families{
 
     // Covers, the second half.
     {.most = 0, .goal = "StringGift(3)", .lay = LayString},
+    {.most = 0, .goal = "SlotBoxes(1)", .lay = LaySlotBoxes},
+    {.most = 0, .goal = "IceStatues(1)", .lay = LayIceStatue, .needsGoal = true},
+    {.most = 0, .specials = "HalloweenDarknessController", .lay = LayLanterns},
 
     {.goal = "SnowBalls(2)", .specials = "SnowBallController(3,1,1,50,0,2,-1,3);Spawnable(SnowBallTile,None)"},
     {.goal = "Walkers(3,2,70,4,0,4,2,4,4)"},
@@ -313,6 +420,22 @@ const std::vector<Family> families{
      .most = 3,
      .goal = "Ghost(Red,1)",
      .specials = "ColorEaterTileSpawnController(2,False,GenericColor1,GenericColor2)"},
+
+    // Ornament trees and gift boxes.
+    {.goal = "TreeGifts(2)", .lay = LayTrees},
+    {.specials = "GiftBoxSpawnController(2,4,2,None,1,1|1|1001|1101|1201);Spawnable(GiftBoxTile,None)",
+     .lay = LayGiftBoxes},
+    // Flowers and trees.
+    {.most = 0, .goal = "Roses(1)", .lay = LayRoses},
+    {.most = 0, .goal = "RainbowFlowers(1)", .lay = LayRainbowFlowers},
+    {.most = 0,
+     .goal = "Sunflowers(2)",
+     .specials = "SunflowerController(2,1,1,50,0,2,-1,6);Spawnable(SunflowerTile,None)",
+     .lay = LaySunflowers},
+    {.most = 0, .goal = "Apples(1)", .lay = LayFruitTrees},
+    // Objects that carry others.
+    {.lay = LayPushers},
+    {.lay = LayHorns},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};
@@ -372,6 +495,10 @@ Json Grid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
 std::string Goals(Draft& draft, const std::vector<Family>& chosen) {
     std::vector<std::string> goals{fmt::format("Red({})", draft.random.Range(5, 40))};
     for (const Family& family : chosen) {
+        if (family.needsGoal) goals.push_back(family.goal);
+    }
+    for (const Family& family : chosen) {
+        if (family.needsGoal) continue;
         const bool hasRoom = std::ssize(goals) < WinConditionList::maxSlots;
         if (hasRoom && !family.goal.empty() && draft.Chance(0.6f)) goals.push_back(family.goal);
     }

@@ -149,6 +149,8 @@ bool PossibleMatchGenerator::SwitchTilesToGenerateMatch(const TileList& tiles) {
     for (const Ref<Match3BoardPiece>& source : sources) chosen.push_back(source->Tile());
     for (size_t index = 0; index < tilesInMove; ++index) {
         Match3BoardPiece& slot = *possibleMatchSlots[index];
+        // A tile recoloured for the move is a new one, which may have fallen into a gap before it was placed.
+        if (!slot.Tile() || !chosen[index] || !chosen[index]->BoardPiece()) return false;
         Match3BoardPiece& source = *chosen[index]->BoardPiece();
         if (&slot == &source) continue;
         Log::Info("[PossibleMatchGenerator] SwitchTilesToGenerateMatch: {} with {}", slot.Tile()->ToString(),

@@ -89,10 +89,14 @@ private:
 
 template <int N>
 glm::vec<N, float> ArgumentParser::ConvertToVector(const std::string& text) {
-    // The messages name the kind, as in "Argument '{0}' could not be parsed as 'Vector2' because it has an invalid
-    // amount of parameters" and "Argument '{0}' could not be parsed as 'Vector2' because value '{1}' could not be
-    // parsed as float."
-    static constexpr const char* names[] = {"", "", "Vector2", "Vector3", "Vector4"};
+    static constexpr const char* countErrors[] = {
+        "", "", "Argument '{0}' could not be parsed as 'Vector2' because it has an invalid amount of parameters",
+        "Argument '{0}' could not be parsed as 'Vector3' because it has an invalid amount of parameters",
+        "Argument '{0}' could not be parsed as 'Vector4' because it has an invalid amount of parameters"};
+    static constexpr const char* valueErrors[] = {
+        "", "", "Argument '{0}' could not be parsed as 'Vector2' because value '{1}' could not be parsed as float.",
+        "Argument '{0}' could not be parsed as 'Vector3' because value '{1}' could not be parsed as float.",
+        "Argument '{0}' could not be parsed as 'Vector4' because value '{1}' could not be parsed as float."};
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
@@ -101,19 +105,14 @@ glm::vec<N, float> ArgumentParser::ConvertToVector(const std::string& text) {
         start = comma + 1;
     }
     if (parts.size() != N) {
-        _parseError += fmt::format(
-            "\nArgument '{0}' could not be parsed as '{1}' because it has an invalid amount of "
-            "parameters",
-            text, names[N]);
+        _parseError += "\n" + fmt::format(fmt::runtime(countErrors[N]), text);
         return {};
     }
     glm::vec<N, float> result(0);
     for (int i = 0; i < N; ++i) {
         const std::optional<float> value = ConvertToFloat(parts[i]);
         if (!value) {
-            _parseError += fmt::format(
-                "\nArgument '{0}' could not be parsed as '{1}' because value '{2}' could not be parsed as float.", text,
-                names[N], parts[i]);
+            _parseError += "\n" + fmt::format(fmt::runtime(valueErrors[N]), text, parts[i]);
             return glm::vec<N, float>(0);
         }
         result[i] = *value;

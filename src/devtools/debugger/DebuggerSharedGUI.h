@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct GUISkin {
     float fontScale = 1;
     Color windowColor{0.08f, 0.09f, 0.16f, 0.92f};
     bool wordWrap = true;
+    /// Styles beyond the usual ones, by name, each with the width it takes with no content.
+    std::map<std::string, float> customStyles;
 };
 
 /// The root's scene object, for the windows that commands add to it and remove; set by the running root.
@@ -73,7 +76,7 @@ public:
             Show<T>();
         else
             Hide<T>();
-        return typeName + (show ? " enabled" : " disabled");
+        return fmt::format(fmt::runtime(show ? "{0} enabled" : "{0} disabled"), typeName);
     }
 
 private:

@@ -112,6 +112,7 @@ void GUIConsole::OnWake() {
     RegisterWithSharedGUI();
     if (!_skin) _skin = GetSharedSkin();
     _commandLine = std::make_unique<LocalCommandLine>();
+    _windowFunction = [this](int) { DrawContents(); };
     _console = std::make_unique<Console>();
     VantleConsoleAppender::SetConsole(_console.get());
 }
@@ -142,7 +143,7 @@ void GUIConsole::OnGUI() {
     }
     UpdateRect();
     if (ImGui::IsMouseClicked(0)) _focused = _windowRect.Contains(DebuggerSharedGUI::MousePosition());
-    if (BeginWindow(Object().Name().c_str(), kConsoleWindowID)) DrawContents();
+    if (BeginWindow(Object().Name().c_str(), kConsoleWindowID)) _windowFunction(kConsoleWindowID);
     EndWindow();
 }
 
@@ -152,41 +153,67 @@ void GUIConsole::DrawContents() {
     if (ImGui::GetIO().MouseWheel != 0 && ImGui::IsWindowHovered()) _snapToLatest = false;
     ViewScroll();
     if (_scrolling) _snapToLatest = false;
-    DrawEvents();
+    _layoutScroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    ConsoleDrawer::Draw(*_console, _wrapContent, _layoutScroll, _windowRect, _scrollHeight);
     if (_snapToLatest) ImGui::SetScrollHereY(1);
     ImGui::EndChild();
     DrawCommandLine();
 }
 
-void GUIConsole::DrawEvents() {
-    if (ImGui::GetIO().KeyCtrl && ImGui::IsKeyPressed(static_cast<int>(Key::L))) _console->Clear();
-    ImGuiListClipper clipper;
-    std::vector<ConsoleEvent*> shown;
-    for (ConsoleEvent& event : _console->Events())
-        if (_console->Shows(event.Type())) shown.push_back(&event);
-    for (ConsoleEvent& event : _console->Events())
-        if (!_console->Shows(event.Type())) event.SetShowStackTrace(false);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        ConsoleEvent& event = *shown[i];
+void ConsoleDrawer::Draw(IConsole& console, bool wrapContent, Vec2 scrollPos, const Rect& windowRect, float& height) {
+    const float rowHeight = ImGui::GetTextLineHeightWithSpacing();
+    if (ImGui::GetIO().KeyCtrl && ImGui::IsKeyPressed(static_cast<int>(Key::L))) console.Clear();
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    float total = 0, pending = 0;
+    const auto space = [&] {
+        if (pending <= 0) return;
+        ImGui::Dummy({0, std::max(0.0f, pending - spacing)});
+        total += pending;
+        pending = 0;
+    };
+    const float bandTop = scrollPos.y - _kPadding, bandBottom = scrollPos.y + windowRect.height + _kPadding;
+    std::deque<ConsoleEvent>& events = console.Events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        ConsoleEvent& event = events[i];
+        if ((console.EventTypeFilter() & static_cast<int>(event.Type())) == 0) continue;
+        // Hidden events keep their places: a row stands where its index puts it.
+        const float top = static_cast<float>(i) * rowHeight;
+        if (top < bandTop || top + rowHeight > bandBottom) {
+            event.SetShowStackTrace(false);
+            pending += rowHeight;
+            continue;
+        }
+        space();
         ImGui::PushID(static_cast<int>(i));
         ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ConsoleEventTypeExtenstions::GetColor(event.Type())));
+        const float start = ImGui::GetCursorPosY();
+        const ImVec2 areaMin = ImGui::GetCursorScreenPos();
         const std::string prefix = ConsoleEventTypeExtenstions::GetPrefix(event.Type());
-        const bool full = ConsoleEventTypeExtenstions::CanShowStackTrace(event.Type()) && event.ShowStackTrace();
+        const ConsoleEventType type = event.Type();
+        const bool oneLine = type == ConsoleEventType::Debug || type == ConsoleEventType::Input ||
+                             type == ConsoleEventType::Output || type == ConsoleEventType::Local;
+        const bool full = !oneLine && event.ShowStackTrace();
         const std::string text = fmt::format("{0} {1}", prefix, full ? event.Message() : event.MessageShort());
-        if (_wrapContent)
+        if (wrapContent)
             ImGui::TextWrapped("%s", text.c_str());
         else
             ImGui::TextUnformatted(text.c_str());
-        if (!event.StackTrace().empty() && ImGui::IsItemClicked()) event.SetShowStackTrace(!event.ShowStackTrace());
         if (full) {
             ImGui::Indent(20);
             ImGui::TextWrapped("%s", event.StackTrace().c_str());
             ImGui::Unindent(20);
         }
+        // The row's area spans the whole width; a press on it opens or closes its stack trace.
+        const ImVec2 areaMax{areaMin.x + static_cast<float>(Screen::Width()), ImGui::GetCursorScreenPos().y};
+        if (!oneLine && !event.StackTrace().empty() && ImGui::IsWindowHovered() &&
+            ImGui::IsMouseHoveringRect(areaMin, areaMax) && ImGui::IsMouseClicked(0))
+            event.SetShowStackTrace(!event.ShowStackTrace());
+        total += ImGui::GetCursorPosY() - start;
         ImGui::PopStyleColor();
         ImGui::PopID();
     }
-    _scrollHeight = std::max(0.0f, ImGui::GetCursorPosY() - _windowRect.height);
+    space();
+    height = std::max(0.0f, total - windowRect.height);
 }
 
 void GUIConsole::DrawCommandLine() {
@@ -203,8 +230,10 @@ void GUIConsole::DrawCommandLine() {
     _focusLine = false;
     ImGui::SetNextItemWidth(-1);
     const std::string before = _line.input;
+    // The field is known by its name, which it does not show.
+    const std::string field = std::string("##") + CommandLineDrawer::kTextFieldName;
     const bool entered =
-        ImGui::InputText(CommandLineDrawer::kTextFieldName, buffer, sizeof buffer,
+        ImGui::InputText(field.c_str(), buffer, sizeof buffer,
                          ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCompletion |
                              ImGuiInputTextFlags_CallbackHistory,
                          &OnLineEvent, &line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/console/CLIAttributes.h"
@@ -8,6 +9,17 @@
 #include "devtools/debugger/DebuggerSharedGUI.h"
 
 namespace Quarvel::Vantle::Debugger {
+
+/// Lays out the console's rows inside a scroll view: only those near the visible part are drawn, the rest cost their
+/// height in empty space.
+class ConsoleDrawer {
+public:
+    /// How far beyond the visible part rows are still drawn.
+    static constexpr float _kPadding = 15.0f;
+
+    /// `height` is how far the rows reach beyond the window's height.
+    static void Draw(IConsole& console, bool wrapContent, Vec2 scrollPos, const Rect& windowRect, float& height);
+};
 
 /// The console window: the console's lines above the command line, beside the command panel.
 class GUIConsole : public GUIScrollWindowBase {
@@ -42,12 +54,14 @@ private:
     void OnFrame() override;
     void UpdateRect();
     void DrawContents();
-    void DrawEvents();
     void DrawCommandLine();
 
     bool _snapToLatest = true;
     CommandLineDrawer::State _line;
     bool _wrapContent = true;
+    std::function<void(int)> _windowFunction;
+    /// The list's scroll position when the rows were last laid out.
+    Vec2 _layoutScroll{0};
     float _scrollHeight = 0;
     bool _focusLine = false;
     std::unique_ptr<Console> _console;

@@ -13,6 +13,9 @@
 #include "config/GameConstants.h"
 #include "config/TutorialId.h"
 #include "data/ConfigManager.h"
+#include "economy/calendar/CalendarRewardsManager.h"
+#include "economy/challenge/EndOfContentEndedPopup.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/store/StoreManager.h"
@@ -69,6 +72,18 @@ constexpr std::string_view colouredTiles[] = {"NormalTile", "ColorEaterTile", "C
 
 constexpr ImGuiWindowFlags menuFlags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+
+/// The text with its markup tags left out.
+std::string PlainText(std::string_view text) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) plain += c;
+        if (c == '>') inTag = false;
+    }
+    return plain;
+}
 
 int RoomNumber(const std::string& scene) {
     const std::vector<std::string>& scenes = GameManager::Instance()->Rooms().Scenes();
@@ -138,7 +153,14 @@ void DebugMenu::OnFrame() {
 void DebugMenu::Show(bool show) {
     _isShown = show;
     Time::SetScale(show ? 0 : 1);
-    if (show && !Match3BoardRenderer::Instance()) PrepareCastle();
+    _canvasCastle = _canvasGame = false;
+    if (!show) return;
+    if (Match3BoardRenderer::Instance()) {
+        _canvasGame = true;
+        return;
+    }
+    _canvasCastle = true;
+    PrepareCastle();
 }
 
 void DebugMenu::PrepareCastle() {
@@ -148,72 +170,94 @@ void DebugMenu::PrepareCastle() {
     if (ScenesDebugBeautyPointOffset.empty()) StartOffsets();
     if (_debugScenes.empty()) _debugScenes = game.Rooms().Scenes();
     SetCastleDebugTabActive(0);
-    _coins = game.Coins();
-    _coinsText = fmt::format("Coins: {0}", _coins);
-    _levelMax = Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS")).value_or(0) + 1;
-    if (!Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS"))) _levelMax = 1;
-    _level = game.Level();
-    _levelText = fmt::format("Level: {0}", _level);
-    _crystals = game.HardCurrency();
-    _crystalsText = fmt::format("Crystals: {0}", _crystals);
-    _lives = LivesSystem::HandlerInstance()->GetLives();
-    _livesText = fmt::format("Lives: {0}", _lives);
+    _coinsSlider = game.Coins();
+    _coinsText = fmt::format("Coins: {0}", _coinsSlider);
+    _levelSliderMax = Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS")).value_or(0) + 1;
+    if (!Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS"))) _levelSliderMax = 1;
+    _levelSlider = game.Level();
+    _levelText = fmt::format("Level: {0}", _levelSlider);
+    _levelEndSliderMax = EndOfContentManager::maxEndOfContentLevel;
+    _levelEndSlider = EndOfContentManager::EndOfContentLevel();
+    _levelEndText = fmt::format("End of Level: {0}", _levelEndSlider);
+    _crystalsSlider = game.HardCurrency();
+    _crystalsText = fmt::format("Crystals: {0}", _crystalsSlider);
+    _livesSlider = LivesSystem::HandlerInstance()->GetLives();
+    _livesText = fmt::format("Lives: {0}", _livesSlider);
     const std::string& room = game.LastCastleScene();
-    _beauty = ScenesDebugBeautyPointOffset[room];
+    _beautySlider = ScenesDebugBeautyPointOffset[room];
     const int number = RoomNumber(room);
-    _beautyMax = number == 0 ? 0 : game.GetBeautyToUnlockStarForRoom(number, 3);
-    _beautyText = fmt::format("BeautyPoints: {0}", _beauty);
+    _beautySliderMax = number == 0 ? 0 : game.GetBeautyToUnlockStarForRoom(number, 3);
+    _beautyText = fmt::format("BeautyPoints: {0}", _beautySlider);
     updatingScenes = true;
-    _sceneOption = -1;
+    _scenesDropdown = -1;
     for (std::size_t i = 0; i < _debugScenes.size(); ++i)
         if (Scenes::IsLoaded(_debugScenes[i])) {
-            _sceneOption = static_cast<int>(i);
+            _scenesDropdown = static_cast<int>(i);
             break;
         }
     updatingScenes = false;
-    _localizationPrefix = QuillaryLocalizationManager::Exists() &&
-                          QuillaryLocalizationManager::Instance()->FilesManager().PrefixLocalizedString();
+    _localizationPrefixCheckmark = QuillaryLocalizationManager::Exists() &&
+                                   QuillaryLocalizationManager::Instance()->FilesManager().PrefixLocalizedString();
     const Ref<RoomManager> rooms = FindComponent<RoomManager>();
     _hudUI = rooms ? Ref<SceneObject>(rooms->Object()) : nullptr;
-    _hudHidden = !rooms;
+    _hideHUDCheckmark = !rooms;
     UpdateWarpValues();
+    UpdateCalendarValues();
+    _localNotificationDelay = "5";
     UpdateBucketToggleButtons();
-    _lightButtonText = "Get Light List";
+    _getLightListButton = "Get Light List";
 }
 
-void DebugMenu::SetCastleDebugTabActive(int tab) { _activeTab = std::clamp(tab, 0, 2); }
+void DebugMenu::SetCastleDebugTabActive(int tab) {
+    const std::size_t chosen = static_cast<std::size_t>(std::clamp(tab, 0, 2));
+    for (std::size_t i = 0; i < _castleDebugContents.size(); ++i) {
+        _castleDebugTabs[i] = i == chosen;
+        _castleDebugContents[i] = i == chosen;
+    }
+}
+
+int DebugMenu::ActiveTab() const {
+    return static_cast<int>(std::ranges::find(_castleDebugContents, true) - _castleDebugContents.begin());
+}
 
 void DebugMenu::SetCoinsValue(float value) {
     GameManager::Instance()->SetDebugCoins(static_cast<int>(value));
-    _coins = GameManager::Instance()->Coins();
-    _coinsText = fmt::format("Coins: {0}", _coins);
+    _coinsSlider = GameManager::Instance()->Coins();
+    _coinsText = fmt::format("Coins: {0}", _coinsSlider);
 }
 
 void DebugMenu::SetCrystalsValue(float value) {
     GameManager::Instance()->SetDebugHardCurrency(static_cast<int>(value));
-    _crystals = GameManager::Instance()->HardCurrency();
-    _crystalsText = fmt::format("Crystals: {0}", _crystals);
+    _crystalsSlider = GameManager::Instance()->HardCurrency();
+    _crystalsText = fmt::format("Crystals: {0}", _crystalsSlider);
 }
 
 void DebugMenu::SetPlayerLevel(float value) {
     GameManager& game = *GameManager::Instance();
     game.SetLevel(static_cast<int>(value));
-    _level = game.Level();
-    _levelText = fmt::format("Level: {0}", _level);
+    _levelSlider = game.Level();
+    _levelText = fmt::format("Level: {0}", _levelSlider);
     game.UpdateCurrentLevelData();
+}
+
+void DebugMenu::SetEndLevel(float value) {
+    EndOfContentManager::SetEndOfContentLevel(static_cast<int>(value));
+    _levelEndSlider = EndOfContentManager::EndOfContentLevel();
+    _levelEndText = fmt::format("End of Level: {0}", _levelEndSlider);
+    GameManager::Instance()->UpdateCurrentLevelData();
 }
 
 void DebugMenu::SetPlayerLives(float value) {
     LivesSystem::HandlerInstance()->SetLives(static_cast<int>(value));
-    _lives = LivesSystem::HandlerInstance()->GetLives();
-    _livesText = fmt::format("Lives: {0}", _lives);
+    _livesSlider = LivesSystem::HandlerInstance()->GetLives();
+    _livesText = fmt::format("Lives: {0}", _livesSlider);
 }
 
 void DebugMenu::SetBeautyPointOffset(float value) {
     GameManager& game = *GameManager::Instance();
-    _beauty = static_cast<int>(value);
-    ScenesDebugBeautyPointOffset[game.LastCastleScene()] = _beauty;
-    _beautyText = fmt::format("BeautyPoints: {0}", _beauty);
+    _beautySlider = static_cast<int>(value);
+    ScenesDebugBeautyPointOffset[game.LastCastleScene()] = _beautySlider;
+    _beautyText = fmt::format("BeautyPoints: {0}", _beautySlider);
     game.CalculateCurrentRoomBeauty();
 }
 
@@ -223,25 +267,62 @@ void DebugMenu::UpdateWarpValues() {
 }
 
 void DebugMenu::SetWarpSliders(int days, int hours) {
-    _warpDays = days;
-    _warpHours = hours;
+    _timeWarpDaysSlider = days;
+    _timeWarpHoursSlider = hours;
     WarpHoursSliderChanged();
     WarpDaysSliderChanged();
 }
 
-void DebugMenu::WarpHoursSliderChanged() { _timeWarpHoursText = fmt::format("Warp hours: {0}", _warpHours); }
+void DebugMenu::UpdateCalendarValues() {
+    _calendarOptions = {"<color=grey>Jump to calendar #</color>"};
+    if (CalendarRewardsManager::Exists())
+        for (int order = 1; order <= CalendarRewardsManager::Instance()->MaxCalendarOrder(); ++order)
+            _calendarOptions.push_back(std::to_string(order));
+    _calendarRewardsDropdown = 0;
+}
 
-void DebugMenu::WarpDaysSliderChanged() { _timeWarpDaysText = fmt::format("Warp days: {0}", _warpDays); }
+void DebugMenu::ForceCalendarReward() {
+    if (CalendarRewardsManager::Exists()) {
+        CalendarRewardsManager& calendars = *CalendarRewardsManager::Instance();
+        calendars.CloseAllCalendarPopups();
+        calendars.ShowCalendarReward();
+    }
+    Show(false);
+}
 
-void DebugMenu::Warp() { TimeManager::Instance()->SetTimeWarp(_warpDays * 86400 + _warpHours * 3600); }
+void DebugMenu::CalendarRewardProgress() {
+    if (CalendarRewardsManager::Exists()) CalendarRewardsManager::Instance()->CompleteAction();
+}
+
+void DebugMenu::SetCalendarBucket(const std::string& bucket) {
+    if (CalendarRewardsManager::Exists()) CalendarRewardsManager::Instance()->SetCalendarBucket(bucket);
+}
+
+void DebugMenu::SetCalendarOrder() {
+    if (_calendarRewardsDropdown != 0 && CalendarRewardsManager::Exists())
+        CalendarRewardsManager::Instance()->SetCalendarOrder(_calendarRewardsDropdown - 1);
+}
+
+void DebugMenu::ShowEndOfContentOverPopup() {
+    ShowEndOfContentEndedPopup(15, [] {});
+    Show(false);
+}
+
+void DebugMenu::WarpHoursSliderChanged() { _timeWarpHoursText = fmt::format("Warp hours: {0}", _timeWarpHoursSlider); }
+
+void DebugMenu::WarpDaysSliderChanged() { _timeWarpDaysText = fmt::format("Warp days: {0}", _timeWarpDaysSlider); }
+
+void DebugMenu::Warp() {
+    TimeManager::Instance()->SetTimeWarp(_timeWarpDaysSlider * 86400 + _timeWarpHoursSlider * 3600);
+}
 
 void DebugMenu::OnSceneSelected(int option) {
     if (updatingScenes) return;
-    _sceneOption = option;
+    _scenesDropdown = option;
     GameManager& game = *GameManager::Instance();
     if (option >= 0 && option < static_cast<int>(_debugScenes.size())) game.LoadCastleScene(_debugScenes[option]);
-    _beauty = ScenesDebugBeautyPointOffset[game.LastCastleScene()];
-    _beautyMax = option >= 0 ? game.GetBeautyToUnlockStarForRoom(option + 1, 3) : 0;
+    _beautySlider = ScenesDebugBeautyPointOffset[game.LastCastleScene()];
+    _beautySliderMax = option >= 0 ? game.GetBeautyToUnlockStarForRoom(option + 1, 3) : 0;
 }
 
 void DebugMenu::RebuildLevels() { GameManager::Instance()->UpdateCurrentLevelData(); }
@@ -274,14 +355,13 @@ void DebugMenu::ToggleBrimoraLevels() {
 
 void DebugMenu::UpdateBucketToggleButtons() {
     const Bucket bucket = GameManager::Instance()->CurrentLevelBucket();
-    _bucketTexts = {"Bucket one", "Bucket two", "Bucket three", "Bucket four", "Brimora Levels"};
-    _futureLevelsText = bucket == Bucket::Future ? "Future Levels" : "Current Levels";
-    if (bucket == Bucket::Current || bucket == Bucket::Future) _futureLevelsText = "(ACTIVE) " + _futureLevelsText;
-    if (bucket == Bucket::Brimora) _bucketTexts[4] = "(ACTIVE) Brimora Levels";
-    if (bucket >= Bucket::Bucket1 && bucket <= Bucket::Bucket4) {
-        const auto index = static_cast<std::size_t>(bucket) - static_cast<std::size_t>(Bucket::Bucket1);
-        _bucketTexts[index] = "(ACTIVE) " + _bucketTexts[index];
-    }
+    _futureLevelsButton = bucket == Bucket::Future ? "Future Levels" : "Current Levels";
+    if (bucket == Bucket::Current || bucket == Bucket::Future) _futureLevelsButton = "(ACTIVE) " + _futureLevelsButton;
+    _toggleBucketOneButton = bucket == Bucket::Bucket1 ? "(ACTIVE) Bucket one" : "Bucket one";
+    _toggleBucketTwoButton = bucket == Bucket::Bucket2 ? "(ACTIVE) Bucket two" : "Bucket two";
+    _toggleBucketThreeButton = bucket == Bucket::Bucket3 ? "(ACTIVE) Bucket three" : "Bucket three";
+    _toggleBucketFourButton = bucket == Bucket::Bucket4 ? "(ACTIVE) Bucket four" : "Bucket four";
+    _brimoraLevelsButton = bucket == Bucket::Brimora ? "(ACTIVE) Brimora Levels" : "Brimora Levels";
 }
 
 void DebugMenu::WinLevel() {
@@ -320,14 +400,15 @@ void DebugMenu::Reshuffle() {
 
 void DebugMenu::SetTileType(int option) {
     _quickCrowActive = false;
-    _tileOption = std::clamp(option, 0, static_cast<int>(std::size(tileOptions)) - 1);
-    const char* className = tileOptions[_tileOption].className;
+    _tilesDropdown = std::clamp(option, 0, static_cast<int>(std::size(tileOptions)) - 1);
+    const char* className = tileOptions[_tilesDropdown].className;
     const TypeInfo* type = className ? TypeInfo::Find(className) : nullptr;
     selectedTile = type ? TileType(*type) : TileType();
-    if (_tileOption == destroyOption) _quickCrowActive = true;
+    if (_tilesDropdown == destroyOption) _quickCrowActive = true;
 }
 
 void DebugMenu::SetTileColor(int option) {
+    _colorsDropdown = std::clamp(option, 0, static_cast<int>(TileColorType::Count) - 1);
     colorType = static_cast<TileColorType>(std::clamp(option, 0, static_cast<int>(TileColorType::Count) - 1));
 }
 
@@ -349,7 +430,7 @@ void DebugMenu::OnTileTap(NormalTile& tile) {
 }
 
 void DebugMenu::ResetPlayerData() {
-    _resetShown = false;
+    _resetButton = false;
     SaveManager::DeleteAll();
     Preferences::DeleteAll();
     Preferences::Save();
@@ -372,7 +453,7 @@ void DebugMenu::ResetStoryCooldown() {
 }
 
 void DebugMenu::OnResetSpecificFTUE(int option) {
-    _ftueOption = option;
+    _ftueDropdown = option;
     SaveManager::Instance()->DeleteKey(EnumName(static_cast<TutorialId>(option)));
 }
 
@@ -409,18 +490,19 @@ void DebugMenu::OnLocalizationPrefixToggle() {
     if (!QuillaryLocalizationManager::Exists()) return;
     auto& files = QuillaryLocalizationManager::Instance()->FilesManager();
     files.SetPrefixLocalizedString(!files.PrefixLocalizedString());
-    _localizationPrefix = files.PrefixLocalizedString();
+    _localizationPrefixCheckmark = files.PrefixLocalizedString();
+    _localizationPrefixButton = false;
     Preferences::Save();
     EndGame();
 }
 
 void DebugMenu::OnHideHUDToggle() {
     if (!_hudUI) {
-        _hudHidden = false;
+        _hideHUDCheckmark = false;
         return;
     }
     _hudUI->SetActive(!_hudUI->IsActiveSelf());
-    _hudHidden = !_hudUI->IsActiveSelf();
+    _hideHUDCheckmark = !_hudUI->IsActiveSelf();
 }
 
 std::string DebugMenu::GetLightsInScene() {
@@ -472,14 +554,16 @@ void DebugMenu::OnGUI() {
     if (!_isShown) return;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     ImGui::SetNextWindowPos({w * 0.2f, h * 0.08f});
-    ImGui::SetNextWindowSize({w * 0.6f, Match3BoardRenderer::Instance() ? h * 0.5f : h * 0.84f});
+    ImGui::SetNextWindowSize({w * 0.6f, _canvasGame ? h * 0.5f : h * 0.84f});
+    // In front of the debugger's windows, which the same four fingers may open when they are in the corners, unless
+    // one of those is in use.
+    if (!ImGui::IsAnyItemActive()) ImGui::SetNextWindowFocus();
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.12f, 0.14f, 0.28f, 0.96f));
-    if (ImGui::Begin(
-            Match3BoardRenderer::Instance() ? "Debug menu: level###debugmenu" : "Debug menu: castle###debugmenu",
-            nullptr, menuFlags)) {
-        if (Match3BoardRenderer::Instance())
+    if (ImGui::Begin(_canvasGame ? "Debug menu: level###debugmenu" : "Debug menu: castle###debugmenu", nullptr,
+                     menuFlags)) {
+        if (_canvasGame)
             DrawLevel();
-        else
+        else if (_canvasCastle)
             DrawCastle();
         ImGui::Separator();
         if (ImGui::Button("Close", {-1, 44})) Show(false);
@@ -494,7 +578,7 @@ void DebugMenu::DrawCastle() {
     if (ImGui::BeginTabBar("tabs")) {
         const char* names[] = {"Player", "Time and levels", "Rooms and more"};
         for (int tab = 0; tab < 3; ++tab) {
-            const ImGuiTabItemFlags flags = _activeTab == tab ? ImGuiTabItemFlags_SetSelected : 0;
+            const ImGuiTabItemFlags flags = _castleDebugTabs[tab] ? ImGuiTabItemFlags_SetSelected : 0;
             const bool open = ImGui::BeginTabItem(names[tab], nullptr, flags);
             // The tab is asked whether it was pressed whether or not it is the one showing.
             if (ImGui::IsItemClicked()) {
@@ -508,31 +592,40 @@ void DebugMenu::DrawCastle() {
     }
     // Room for the longest label beside its slider.
     ImGui::PushItemWidth(-230);
-    if (_activeTab == 0) {
-        if (ImGui::SliderInt(_coinsText.c_str(), &_coins, 0, 100000)) SetCoinsValue(static_cast<float>(_coins));
-        if (ImGui::SliderInt(_crystalsText.c_str(), &_crystals, 0, 10000))
-            SetCrystalsValue(static_cast<float>(_crystals));
-        if (ImGui::SliderInt(_levelText.c_str(), &_level, 1, std::max(_levelMax, 1)))
-            SetPlayerLevel(static_cast<float>(_level));
-        if (ImGui::SliderInt(_livesText.c_str(), &_lives, 0, 10)) SetPlayerLives(static_cast<float>(_lives));
-        if (ImGui::SliderInt(_beautyText.c_str(), &_beauty, 0, std::max(_beautyMax, 1)))
-            SetBeautyPointOffset(static_cast<float>(_beauty));
-        if (_resetShown && ImGui::Button("Reset player data", {-1, 40})) ResetPlayerData();
-    } else if (_activeTab == 1) {
-        if (ImGui::SliderInt(_timeWarpDaysText.c_str(), &_warpDays, 0, 30)) WarpDaysSliderChanged();
-        if (ImGui::SliderInt(_timeWarpHoursText.c_str(), &_warpHours, 0, 23)) WarpHoursSliderChanged();
+    if (_castleDebugContents[0]) {
+        if (ImGui::SliderInt(_coinsText.c_str(), &_coinsSlider, 0, 100000))
+            SetCoinsValue(static_cast<float>(_coinsSlider));
+        if (ImGui::SliderInt(_crystalsText.c_str(), &_crystalsSlider, 0, 10000))
+            SetCrystalsValue(static_cast<float>(_crystalsSlider));
+        if (ImGui::SliderInt(_levelText.c_str(), &_levelSlider, 1, std::max(_levelSliderMax, 1)))
+            SetPlayerLevel(static_cast<float>(_levelSlider));
+        if (ImGui::SliderInt(_levelEndText.c_str(), &_levelEndSlider, 0, std::max(_levelEndSliderMax, 1)))
+            SetEndLevel(static_cast<float>(_levelEndSlider));
+        if (ImGui::SliderInt(_livesText.c_str(), &_livesSlider, 0, 10))
+            SetPlayerLives(static_cast<float>(_livesSlider));
+        if (ImGui::SliderInt(_beautyText.c_str(), &_beautySlider, 0, std::max(_beautySliderMax, 1)))
+            SetBeautyPointOffset(static_cast<float>(_beautySlider));
+        if (_resetButton && ImGui::Button("Reset player data", {-1, 40})) ResetPlayerData();
+    } else if (_castleDebugContents[1]) {
+        if (ImGui::SliderInt(_timeWarpDaysText.c_str(), &_timeWarpDaysSlider, 0, 30)) WarpDaysSliderChanged();
+        if (ImGui::SliderInt(_timeWarpHoursText.c_str(), &_timeWarpHoursSlider, 0, 23)) WarpHoursSliderChanged();
         if (ImGui::Button("Warp", {-1, 36})) Warp();
-        if (ImGui::Button(_futureLevelsText.c_str(), {-1, 36})) ToggleFutureLevels();
-        for (int i = 0; i < 4; ++i)
-            if (ImGui::Button(_bucketTexts[i].c_str(), {ImGui::GetContentRegionAvail().x / (4 - i), 36}))
+        if (ImGui::Button(_futureLevelsButton.c_str(), {-1, 36})) ToggleFutureLevels();
+        const std::string* buckets[] = {&_toggleBucketOneButton, &_toggleBucketTwoButton, &_toggleBucketThreeButton,
+                                        &_toggleBucketFourButton};
+        for (int i = 0; i < 4; ++i) {
+            if (ImGui::Button(buckets[i]->c_str(), {ImGui::GetContentRegionAvail().x / static_cast<float>(4 - i), 36}))
                 ToggleBucketLevel(i + 1);
-            else if (i < 3)
-                ImGui::SameLine();
-        if (ImGui::Button(_bucketTexts[4].c_str(), {-1, 36})) ToggleBrimoraLevels();
+            if (i < 3) ImGui::SameLine();
+        }
+        if (ImGui::Button(_brimoraLevelsButton.c_str(), {-1, 36})) ToggleBrimoraLevels();
+        ImGui::Separator();
+        DrawCalendars();
+        if (ImGui::Button("End of content over", {-1, 32})) ShowEndOfContentOverPopup();
     } else {
         std::vector<const char*> scenes;
         for (const std::string& scene : _debugScenes) scenes.push_back(scene.c_str());
-        int option = _sceneOption;
+        int option = _scenesDropdown;
         if (!scenes.empty() && ImGui::Combo("Room", &option, scenes.data(), static_cast<int>(scenes.size())))
             OnSceneSelected(option);
         std::vector<std::string> tutorials;
@@ -540,9 +633,9 @@ void DebugMenu::DrawCastle() {
         std::vector<const char*> names;
         for (const std::string& name : tutorials) names.push_back(name.c_str());
         ImGui::SetNextItemWidth(-260);
-        ImGui::Combo("##ftue", &_ftueOption, names.data(), static_cast<int>(names.size()));
+        ImGui::Combo("##ftue", &_ftueDropdown, names.data(), static_cast<int>(names.size()));
         ImGui::SameLine();
-        if (ImGui::Button("Reset tutorial", {-1, 0})) OnResetSpecificFTUE(_ftueOption);
+        if (ImGui::Button("Reset tutorial", {-1, 0})) OnResetSpecificFTUE(_ftueDropdown);
         if (ImGui::Button("Reset all tutorials", {-1, 32})) OnResetAllFTUE();
         ImGui::TextUnformatted(DebugTutoButton::Text().c_str());
         if (ImGui::Button("Finish the tutorial", {ImGui::GetContentRegionAvail().x / 2, 32})) FinishTutorials();
@@ -550,16 +643,17 @@ void DebugMenu::DrawCastle() {
         if (ImGui::Button("Skip its step", {-1, 32})) SkipStep();
         if (ImGui::Button("Reset story cooldowns", {-1, 32})) ResetStoryCooldown();
         if (ImGui::Button("Sleep characters", {-1, 32})) SleepCharacters();
-        if (ImGui::Checkbox("Hide the room's buttons", &_hudHidden)) OnHideHUDToggle();
-        if (ImGui::Checkbox("Show text keys before texts (restarts)", &_localizationPrefix))
+        if (ImGui::Checkbox("Hide the room's buttons", &_hideHUDCheckmark)) OnHideHUDToggle();
+        if (_localizationPrefixButton &&
+            ImGui::Checkbox("Show text keys before texts (restarts)", &_localizationPrefixCheckmark))
             OnLocalizationPrefixToggle();
         ImGui::SetNextItemWidth(120);
         char delay[24];
         std::snprintf(delay, sizeof delay, "%s", _localNotificationDelay.c_str());
         if (ImGui::InputText("##delay", delay, sizeof delay)) _localNotificationDelay = delay;
         ImGui::SameLine();
-        if (ImGui::Button("Test local notification", {-1, 0})) TestLocalNotification();
-        if (ImGui::Button(_lightButtonText.c_str(), {-1, 32})) GetLightsInScene();
+        if (ImGui::Button(_testLocalNotificationButton.c_str(), {-1, 0})) TestLocalNotification();
+        if (ImGui::Button(_getLightListButton.c_str(), {-1, 32})) GetLightsInScene();
         if (!_lightListOutput.empty()) ImGui::TextWrapped("%s", _lightListOutput.c_str());
         if (ImGui::Button("Currency check", {-1, 32})) ShowCurrencies();
         if (ImGui::Button("Store products", {-1, 32})) ShowProductsPopup();
@@ -580,13 +674,41 @@ void DebugMenu::DrawLevel() {
     if (ImGui::Button("Reshuffle", {-1, 48})) Reshuffle();
     std::vector<const char*> tiles;
     for (const TileOption& option : tileOptions) tiles.push_back(option.text);
-    int option = _tileOption;
+    int option = _tilesDropdown;
     if (ImGui::Combo("Tapped tile", &option, tiles.data(), static_cast<int>(tiles.size()))) SetTileType(option);
     const std::vector<std::string> colourNames = {"None", "Red", "Green", "Blue", "Yellow", "Orange", "Purple"};
     std::vector<const char*> colours;
     for (const std::string& name : colourNames) colours.push_back(name.c_str());
-    int colour = static_cast<int>(colorType);
+    int colour = _colorsDropdown;
     if (ImGui::Combo("Colour", &colour, colours.data(), static_cast<int>(colours.size()))) SetTileColor(colour);
+}
+
+void DebugMenu::DrawCalendars() {
+    // The options are written as rich text; the window shows them plain.
+    std::vector<std::string> shown;
+    for (const std::string& option : _calendarOptions) shown.push_back(PlainText(option));
+    std::vector<const char*> options;
+    for (const std::string& option : shown) options.push_back(option.c_str());
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x / 2);
+    int option = _calendarRewardsDropdown;
+    if (!options.empty() && ImGui::Combo("##calendar", &option, options.data(), static_cast<int>(options.size()))) {
+        SetCalendarOption(option);
+        SetCalendarOrder();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Calendar step", {-1, 0})) CalendarRewardProgress();
+    constexpr std::pair<const char*, const char*> calendarBuckets[] = {
+        {"Calendar one", "Calendar_Bucket_One"},
+        {"Calendar two", "Calendar_Bucket_Two"},
+        {"Calendar three", "Calendar_Bucket_Three"},
+        {"Calendar four", "Calendar_Bucket_Four"},
+    };
+    for (std::size_t i = 0; i < std::size(calendarBuckets); ++i) {
+        const float width = ImGui::GetContentRegionAvail().x / static_cast<float>(std::size(calendarBuckets) - i);
+        if (ImGui::Button(calendarBuckets[i].first, {width, 32})) SetCalendarBucket(calendarBuckets[i].second);
+        if (i + 1 < std::size(calendarBuckets)) ImGui::SameLine();
+    }
+    if (ImGui::Button("Show the calendar", {-1, 32})) ForceCalendarReward();
 }
 
 void DebugUI::Describe(TypeBuilder<DebugUI>& type) { type.Field("debugObject", &DebugUI::debugObject); }

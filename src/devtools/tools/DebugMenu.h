@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -27,6 +28,7 @@ public:
     void SetCoinsValue(float value);
     void SetCrystalsValue(float value);
     void SetPlayerLevel(float value);
+    void SetEndLevel(float value);
     void SetPlayerLives(float value);
     void SetBeautyPointOffset(float value);
     void WarpHoursSliderChanged();
@@ -58,6 +60,14 @@ public:
     void CrashGame();
     void ShowCurrencies();
     void ShowProductsPopup();
+    void ShowEndOfContentOverPopup();
+    void ForceCalendarReward();
+    void CalendarRewardProgress();
+    void SetCalendarBucket(const std::string& bucket);
+    /// Jumps to the calendar chosen in the dropdown; its first option chooses none.
+    void SetCalendarOrder();
+    void SetCalendarOption(int option) { _calendarRewardsDropdown = option; }
+    const std::vector<std::string>& CalendarOptions() const { return _calendarOptions; }
     /// Where the store's currency symbol stands in the reference text of currency signs, in characters; -1 if not
     /// there.
     static int CurrencyIndex(const std::string& symbol);
@@ -74,11 +84,18 @@ public:
 
     /// The labels as the player reads them.
     const std::string& CoinsText() const { return _coinsText; }
+    const std::string& EndLevelText() const { return _levelEndText; }
     const std::string& WarpHoursText() const { return _timeWarpHoursText; }
     const std::string& WarpDaysText() const { return _timeWarpDaysText; }
-    const std::string& FutureLevelsText() const { return _futureLevelsText; }
-    const std::vector<std::string>& BucketTexts() const { return _bucketTexts; }
-    int ActiveTab() const { return _activeTab; }
+    const std::string& FutureLevelsText() const { return _futureLevelsButton; }
+    /// The four bucket buttons and then the Brimora button.
+    std::vector<std::string> BucketTexts() const {
+        return {_toggleBucketOneButton, _toggleBucketTwoButton, _toggleBucketThreeButton, _toggleBucketFourButton,
+                _brimoraLevelsButton};
+    }
+    int ActiveTab() const;
+    bool CastleCanvasActive() const { return _canvasCastle; }
+    bool LevelCanvasActive() const { return _canvasGame; }
 
     float _holdTime = 2;
     std::vector<std::string> _debugScenes;
@@ -95,13 +112,17 @@ private:
     void StartOffsets();
     void PrepareCastle();
     void UpdateWarpValues();
+    void UpdateCalendarValues();
     void UpdateBucketToggleButtons();
     void RebuildLevels();
     void OnTileTap(NormalTile& tile);
     void EndGame();
     void DrawCastle();
     void DrawLevel();
+    void DrawCalendars();
 
+    // The two pages; each is drawn only while it is active.
+    bool _canvasCastle = false, _canvasGame = false;
     bool _isShown = false;
     float _touchTime = 0;
     TileType selectedTile;
@@ -109,20 +130,26 @@ private:
     TileColorType colorType = TileColorType::None;
     bool updatingScenes = false;
     Ref<SceneObject> _hudUI;
-    bool _hudHidden = false;
-    bool _localizationPrefix = false;
-    int _activeTab = 0;
-    int _tileOption = 0;
-    int _sceneOption = -1;
-    int _ftueOption = 0;
-    int _coins = 0, _crystals = 0, _level = 0, _levelMax = 1, _lives = 0, _beauty = 0, _beautyMax = 0;
-    int _warpHours = 0, _warpDays = 0;
-    bool _resetShown = true;
-    std::string _coinsText, _crystalsText, _levelText, _livesText, _beautyText;
-    std::string _timeWarpHoursText, _timeWarpDaysText, _futureLevelsText;
-    std::vector<std::string> _bucketTexts;
+
+    // What the controls hold: a slider's value, a dropdown's option, a button's text, a checkmark, whether a control
+    // shows.
+    int _coinsSlider = 0, _crystalsSlider = 0, _levelSlider = 0, _levelSliderMax = 1, _levelEndSlider = 0,
+        _levelEndSliderMax = 0, _livesSlider = 0, _beautySlider = 0, _beautySliderMax = 0;
+    int _timeWarpHoursSlider = 0, _timeWarpDaysSlider = 0;
+    std::string _coinsText, _crystalsText, _levelText, _levelEndText, _livesText, _beautyText;
+    std::string _timeWarpHoursText, _timeWarpDaysText;
+    int _scenesDropdown = -1, _tilesDropdown = 0, _colorsDropdown = 0, _ftueDropdown = 0, _calendarRewardsDropdown = 0;
+    std::vector<std::string> _calendarOptions;
+    bool _resetButton = true, _localizationPrefixButton = true;
+    bool _localizationPrefixCheckmark = false, _hideHUDCheckmark = false;
+    std::string _futureLevelsButton, _toggleBucketOneButton, _toggleBucketTwoButton, _toggleBucketThreeButton,
+        _toggleBucketFourButton, _brimoraLevelsButton;
+    std::string _testLocalNotificationButton = "Test local notification";
+    std::string _getLightListButton = "Get Light List";
+    /// The three pages of the castle and their tabs, side by side: tab i shows page i.
+    std::array<bool, 3> _castleDebugContents{true, false, false};
+    std::array<bool, 3> _castleDebugTabs{true, false, false};
     std::string _lightListOutput;
-    std::string _lightButtonText = "Get Light List";
 };
 
 /// A label that tells which tutorial runs and at which step.

@@ -1,6 +1,7 @@
 #include "board/goals/WinConditionList.h"
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/creatures/trolls/WinDestroyTilesTroll.h"
+#include "features/objects/rose/RoseTile.h"
 #include "support/board/BoardTest.h"
 
 namespace {
@@ -87,4 +88,13 @@ TEST_F(TrollTest, OneThatLeavesByAnExitIsNotCountedAndIsReplaced) {
     EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "0 / 1");
     EXPECT_TRUE(TileAt({0, 0}).Is<TrollTile>());
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
+TEST_F(TrollTest, ItDoesNotWalkOntoARoseThatAHitWouldOnlyOpen) {
+    StartWithTroll({"1801 X R R B", "Y X G O R"}, {.specials = "Tile(1,0,RoseTile,None)"});
+    const Ref<RoseTile> rose = TileAt({1, 0}).As<RoseTile>();
+    Swap({0, 4}, {1, 4});
+    FinishTurn();
+    EXPECT_EQ(Place(), (BoardCoord{0, 0}));
+    EXPECT_EQ(rose->HP(), 0) << "nor does it hit the rose";
 }

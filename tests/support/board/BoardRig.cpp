@@ -91,10 +91,11 @@ bool IsWorthSwapping(const NormalTile& a, const NormalTile& b) {
     return fires || WouldMatch(a, *b.BoardPiece()) || WouldMatch(b, *a.BoardPiece());
 }
 
-/// Such a tile blocks each of its cells once, and points at only one of them.
+/// Such a tile, wide or tall, blocks each of its cells once, and points at only one of them.
 bool IsUnderWideTile(const Match3BoardPiece& cell) {
     const Ref<NormalTile> tile = cell.Tile();
-    const bool isWide = tile && (cell.TileAt(LinkType::Left) == tile || cell.TileAt(LinkType::Right) == tile);
+    const bool isWide =
+        tile && std::ranges::any_of(sideLinkTypes, [&](LinkType side) { return cell.TileAt(side) == tile; });
     return isWide && tile->IsFixedInPlace() && tile->IsOnItsCell() && cell.BlockCount() == 1;
 }
 

@@ -47,6 +47,10 @@ void GUIHierarchy::OnGUI() {
     if (Time::Unscaled() - _lastRefresh > _refreshInterval) RefreshObjects();
     std::erase_if(_rootObjects, [](const Ref<SceneObject>& object) { return !object; });
     std::erase_if(_expanded, [](const Ref<SceneObject>& object) { return !object; });
+    DrawRuntimeGUI();
+}
+
+void GUIHierarchy::DrawRuntimeGUI() {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     _windowRect = {0, 0, w / 2, h};
     if (BeginWindow("Hierarchy", hierarchyWindowId)) {
@@ -59,20 +63,26 @@ void GUIHierarchy::OnGUI() {
 void GUIHierarchy::DrawObjectRecursively(const Ref<SceneObject>& object, int indent) {
     if (!object) return;
     ImGui::PushID(object.Peek());
-    const float step = 24;
+    // A skin with a foldout style indents by its width and folds with it; without one, by 24 pixels with buttons.
+    const auto foldout = _skin ? _skin->customStyles.find("Foldout") : std::map<std::string, float>::iterator();
+    const bool hasFoldout = _skin && foldout != _skin->customStyles.end();
+    const float step = hasFoldout ? foldout->second : 24;
     const auto expanded = std::ranges::find(_expanded, object);
     const bool isExpanded = expanded != _expanded.end();
     if (object->ChildCount() > 0) {
         ImGui::Dummy({step * static_cast<float>(indent), 0});
         ImGui::SameLine();
-        if (ImGui::Button(isExpanded ? "-" : "+", {step, 0})) {
+        const bool pressed = hasFoldout ? ImGui::ArrowButton("##fold", isExpanded ? ImGuiDir_Down : ImGuiDir_Right)
+                                        : ImGui::Button(isExpanded ? "-" : "+", {step, 0});
+        if (pressed) {
             if (isExpanded)
                 _expanded.erase(expanded);
             else
                 _expanded.push_back(object);
         }
     } else {
-        ImGui::Dummy({step * static_cast<float>(indent + 1), 0});
+        // As wide as the fold control and its gap, so that the names line up.
+        ImGui::Dummy({step * static_cast<float>(indent + 1) + ImGui::GetStyle().ItemSpacing.x, 0});
     }
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Text, object->IsActive() ? ImVec4(1, 1, 1, 1) : ImVec4(0.5f, 0.5f, 0.5f, 1));
@@ -106,6 +116,10 @@ void GUIInspector::OnGUI() {
         _lastRefresh = Time::Unscaled();
         inspectedObject->GetObjectInspectors();
     }
+    DrawRuntimeGUI();
+}
+
+void GUIInspector::DrawRuntimeGUI() {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     _windowRect = {w / 2, 0, w / 2, h};
     const std::string title = inspectedObject ? "Inspector - " + inspectedObject->name() : "Inspector";

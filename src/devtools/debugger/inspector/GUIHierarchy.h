@@ -14,6 +14,7 @@ public:
     const std::vector<Ref<SceneObject>>& RootObjects() const { return _rootObjects; }
     void Expand(const Ref<SceneObject>& object) { _expanded.push_back(object); }
     void OnGUI() override;
+    void DrawRuntimeGUI();
 
     float _refreshInterval = 1;
 
@@ -35,6 +36,7 @@ public:
 
     static inline std::unique_ptr<InspectableElement> inspectedObject;
     void OnGUI() override;
+    void DrawRuntimeGUI();
 
     float _refreshInterval = 1;
 

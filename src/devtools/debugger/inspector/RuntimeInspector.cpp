@@ -30,23 +30,31 @@ std::vector<std::string> Lineage(const std::string& type) {
 }
 
 constexpr float labelWidth = 100;
+using RuntimeGUILayout::GUILayoutOption;
 
-/// A label of at least that width, then the field.
-bool BeginRow(const std::string& label, float width = labelWidth) {
-    ImGui::PushID(label.c_str());
+/// The row's start: 5 pixels, then the label at least that wide (or an empty space of that width), then the field
+/// in the room left but 5 pixels, or in the width the caller asked.
+void BeginRow(std::string_view label, float minLabelWidth, GUILayoutOption options) {
+    ImGui::PushID(label.data(), label.data() + label.size());
     ImGui::Dummy({5, 0});
-    ImGui::SameLine();
-    ImGui::TextUnformatted(label.c_str());
-    ImGui::SameLine(std::max(width, ImGui::CalcTextSize(label.c_str()).x + 15) + 5);
-    ImGui::SetNextItemWidth(-5);
-    return true;
+    ImGui::SameLine(0, 0);
+    const float start = ImGui::GetCursorPosX();
+    if (!label.empty()) {
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(label.data(), label.data() + label.size());
+        ImGui::SameLine(0, 0);
+    }
+    const float labelEnd = std::max(start + minLabelWidth, ImGui::GetCursorPosX() + 8);
+    const float fieldWidth = options.width > 0 ? options.width : std::max(40.0f, ImGui::GetContentRegionAvail().x - 5);
+    ImGui::SameLine(labelEnd);
+    ImGui::SetNextItemWidth(fieldWidth);
 }
 
 void EndRow() { ImGui::PopID(); }
 
 template <class T>
-T NumberField(const std::string& label, T value) {
-    BeginRow(label);
+T NumberRow(std::string_view label, T value, float minLabelWidth, GUILayoutOption options) {
+    BeginRow(label, minLabelWidth, options);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%s", fmt::format("{}", value).c_str());
     if (ImGui::InputText("##value", buffer, sizeof buffer)) value = RuntimeGUILayout::ParseOr<T>(buffer, value);
@@ -55,28 +63,28 @@ T NumberField(const std::string& label, T value) {
 }
 
 template <int N>
-glm::vec<N, float> VectorField(const std::string& name, glm::vec<N, float> value) {
-    static constexpr const char* xyz[] = {"x:", "y:", "z:"};
-    static constexpr const char* wxyz[] = {"w:", "x:", "y:", "z:"};
-    ImGui::PushID(name.c_str());
+glm::vec<N, float> VectorField(std::string_view name, glm::vec<N, float> value, GUILayoutOption options) {
+    static constexpr std::string_view xyz[] = {"x:", "y:", "z:"};
+    static constexpr std::string_view wxyz[] = {"w:", "x:", "y:", "z:"};
+    ImGui::PushID(name.data(), name.data() + name.size());
     if (!name.empty()) {
         ImGui::Dummy({5, 0});
-        ImGui::SameLine();
-        ImGui::TextUnformatted(name.c_str());
+        ImGui::SameLine(0, 0);
+        const float start = ImGui::GetCursorPosX();
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(name.data(), name.data() + name.size());
+        ImGui::SameLine(std::max(start + labelWidth, ImGui::GetCursorPosX() + 8));
     }
-    const float each = std::max(100.0f, (ImGui::GetContentRegionAvail().x - 30) / N);
+    // Each sub-field: its letter in 15 pixels, its text at least 100 wide, or what the caller asked.
+    const float each =
+        options.width > 0 ? options.width : std::max(100.0f, (ImGui::GetContentRegionAvail().x - 10) / N - 30);
     for (int i = 0; i < N; ++i) {
         // The four-component row puts w first, as it is written.
         const int component = N == 4 ? (i + 3) % 4 : i;
         ImGui::PushID(i);
-        ImGui::TextUnformatted(N == 4 ? wxyz[i] : xyz[i]);
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(each - 25);
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%s", fmt::format("{}", value[component]).c_str());
-        if (ImGui::InputText("##c", buffer, sizeof buffer))
-            value[component] = RuntimeGUILayout::ParseOr<float>(buffer, value[component]);
-        if (i + 1 < N) ImGui::SameLine();
+        if (i > 0) ImGui::SameLine(0, 0);
+        value[component] =
+            RuntimeGUILayout::FloatField_Internal(N == 4 ? wxyz[i] : xyz[i], value[component], 15, {each});
         ImGui::PopID();
     }
     ImGui::PopID();
@@ -89,9 +97,9 @@ bool Is(const FieldAddress& field) {
 }
 
 template <class T>
-void Edit(const FieldAddress& field, T (*editor)(const std::string&, T)) {
+void Edit(const FieldAddress& field, T (*editor)(const std::string&, T, GUILayoutOption)) {
     T& value = *static_cast<T*>(field.address);
-    const T edited = editor(std::string(field.name), value);
+    const T edited = editor(std::string(field.name), value, {});
     if (edited != value) value = edited;
 }
 
@@ -109,13 +117,25 @@ template double RuntimeGUILayout::ParseOr(const std::string&, double);
 template int RuntimeGUILayout::ParseOr(const std::string&, int);
 template long long RuntimeGUILayout::ParseOr(const std::string&, long long);
 
-float RuntimeGUILayout::FloatField(const std::string& label, float value) { return NumberField(label, value); }
-double RuntimeGUILayout::DoubleField(const std::string& label, double value) { return NumberField(label, value); }
-int RuntimeGUILayout::IntField(const std::string& label, int value) { return NumberField(label, value); }
-long long RuntimeGUILayout::LongField(const std::string& label, long long value) { return NumberField(label, value); }
-
-std::string RuntimeGUILayout::StringField(const std::string& label, const std::string& value) {
-    BeginRow(label);
+float RuntimeGUILayout::FloatField_Internal(std::string_view label, float value, float minLabelWidth,
+                                            GUILayoutOption options) {
+    return NumberRow(label, value, minLabelWidth, options);
+}
+double RuntimeGUILayout::DoubleField_Internal(std::string_view label, double value, float minLabelWidth,
+                                              GUILayoutOption options) {
+    return NumberRow(label, value, minLabelWidth, options);
+}
+int RuntimeGUILayout::IntField_Internal(std::string_view label, int value, float minLabelWidth,
+                                        GUILayoutOption options) {
+    return NumberRow(label, value, minLabelWidth, options);
+}
+long long RuntimeGUILayout::LongField_Internal(std::string_view label, long long value, float minLabelWidth,
+                                               GUILayoutOption options) {
+    return NumberRow(label, value, minLabelWidth, options);
+}
+std::string RuntimeGUILayout::StringField_Internal(std::string_view label, const std::string& value,
+                                                   float minLabelWidth, GUILayoutOption options) {
+    BeginRow(label, minLabelWidth, options);
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%s", value.c_str());
     std::string result = value;
@@ -124,22 +144,68 @@ std::string RuntimeGUILayout::StringField(const std::string& label, const std::s
     return result;
 }
 
-bool RuntimeGUILayout::BoolField(const std::string& label, bool value) {
-    BeginRow(label);
+float RuntimeGUILayout::FloatField(const std::string& label, float value, GUILayoutOption options) {
+    return FloatField_Internal(label, value, labelWidth, options);
+}
+float RuntimeGUILayout::FloatField(float value, GUILayoutOption options) {
+    return FloatField_Internal({}, value, labelWidth, options);
+}
+double RuntimeGUILayout::DoubleField(const std::string& label, double value, GUILayoutOption options) {
+    return DoubleField_Internal(label, value, labelWidth, options);
+}
+double RuntimeGUILayout::DoubleField(double value, GUILayoutOption options) {
+    return DoubleField_Internal({}, value, labelWidth, options);
+}
+int RuntimeGUILayout::IntField(const std::string& label, int value, GUILayoutOption options) {
+    return IntField_Internal(label, value, labelWidth, options);
+}
+int RuntimeGUILayout::IntField(int value, GUILayoutOption options) {
+    return IntField_Internal({}, value, labelWidth, options);
+}
+long long RuntimeGUILayout::LongField(const std::string& label, long long value, GUILayoutOption options) {
+    return LongField_Internal(label, value, labelWidth, options);
+}
+long long RuntimeGUILayout::LongField(long long value, GUILayoutOption options) {
+    return LongField_Internal({}, value, labelWidth, options);
+}
+std::string RuntimeGUILayout::StringField(const std::string& label, const std::string& value, GUILayoutOption options) {
+    return StringField_Internal(label, value, labelWidth, options);
+}
+std::string RuntimeGUILayout::StringField(const std::string& value, GUILayoutOption options) {
+    return StringField_Internal({}, value, labelWidth, options);
+}
+
+bool RuntimeGUILayout::BoolField(const std::string& label, bool value, GUILayoutOption options) {
+    BeginRow(label, labelWidth, options);
     ImGui::Checkbox("##value", &value);
     EndRow();
     return value;
 }
-
-void RuntimeGUILayout::EnumField(const std::string& label, const std::string& memberName) {
-    BeginRow(label);
-    ImGui::Text("Enum:%s", memberName.c_str());
-    EndRow();
+bool RuntimeGUILayout::BoolField(bool value, GUILayoutOption options) {
+    return BoolField(std::string(), value, options);
 }
 
-Vec2 RuntimeGUILayout::Vector2Field(const std::string& name, Vec2 value) { return VectorField<2>(name, value); }
-Vec3 RuntimeGUILayout::Vector3Field(const std::string& name, Vec3 value) { return VectorField<3>(name, value); }
-Vec4 RuntimeGUILayout::Vector4Field(const std::string& name, Vec4 value) { return VectorField<4>(name, value); }
+void RuntimeGUILayout::EnumField(const std::string& label, const std::string& memberName, GUILayoutOption options) {
+    BeginRow(label, labelWidth, options);
+    ImGui::TextUnformatted(fmt::format("Enum:{0}", memberName).c_str());
+    EndRow();
+}
+void RuntimeGUILayout::EnumField(const std::string& memberName, GUILayoutOption options) {
+    EnumField(std::string(), memberName, options);
+}
+
+Vec2 RuntimeGUILayout::Vector2Field(const std::string& name, Vec2 value, GUILayoutOption options) {
+    return VectorField<2>(name, value, options);
+}
+Vec2 RuntimeGUILayout::Vector2Field(Vec2 value, GUILayoutOption options) { return VectorField<2>({}, value, options); }
+Vec3 RuntimeGUILayout::Vector3Field(const std::string& name, Vec3 value, GUILayoutOption options) {
+    return VectorField<3>(name, value, options);
+}
+Vec3 RuntimeGUILayout::Vector3Field(Vec3 value, GUILayoutOption options) { return VectorField<3>({}, value, options); }
+Vec4 RuntimeGUILayout::Vector4Field(const std::string& name, Vec4 value, GUILayoutOption options) {
+    return VectorField<4>(name, value, options);
+}
+Vec4 RuntimeGUILayout::Vector4Field(Vec4 value, GUILayoutOption options) { return VectorField<4>({}, value, options); }
 
 CustomRuntimeInspectorAttribute::CustomRuntimeInspectorAttribute(
     std::string inspectedType, bool inherited, std::function<std::unique_ptr<CustomRuntimeInspectorBase>()> create)
@@ -153,7 +219,7 @@ void RuntimeInspector::OnLoad() {
         if (std::ranges::find(_customInspectors, declared->inspectedType, &CustomInspectorInfo::inspectedType) !=
             _customInspectors.end())
             continue;
-        _customInspectors.push_back({declared->inspectedType, declared->inherited, declared});
+        _customInspectors.push_back({declared->inspectedType, declared->inherited, declared->create});
     }
 }
 
@@ -162,7 +228,7 @@ std::unique_ptr<CustomRuntimeInspectorBase> RuntimeInspector::GetInspectorForTyp
     const std::vector<std::string> lineage = Lineage(type);
     for (const CustomInspectorInfo& info : _customInspectors) {
         const auto found = std::ranges::find(lineage, info.inspectedType);
-        if (found == lineage.begin() || (found != lineage.end() && info.inherited)) return info.declaration->create();
+        if (found == lineage.begin() || (found != lineage.end() && info.inherited)) return info.inspectorType();
     }
     return entryPoint ? std::make_unique<DefaultRuntimeInspector>() : nullptr;
 }
@@ -209,14 +275,12 @@ void DefaultRuntimeInspector::OnInspectorGUI() {
                 RuntimeGUILayout::EnumField(name, written.AsString());
                 continue;
             }
-            ImGui::Dummy({5, 0});
-            ImGui::SameLine();
-            ImGui::TextUnformatted(name.c_str());
-            ImGui::SameLine(labelWidth + 20);
+            BeginRow(name, labelWidth, {});
             const std::string text = written.IsNull()     ? "(null)"
                                      : written.IsString() ? written.AsString()
                                                           : written.Dump();
             ImGui::TextWrapped("%s", text.c_str());
+            EndRow();
         }
     }
 }
@@ -224,11 +288,9 @@ void DefaultRuntimeInspector::OnInspectorGUI() {
 void RuntimeTransformInspector::OnInspectorGUI() {
     if (!target.transformOf) return;
     SceneObject& object = *target.transformOf;
-    ImGui::PushItemWidth(60);
-    const Vec3 position = RuntimeGUILayout::Vector3Field("Position", object.LocalPosition());
-    const Vec3 rotation = RuntimeGUILayout::Vector3Field("Rotation", object.LocalEulerAngles());
-    const Vec3 scale = RuntimeGUILayout::Vector3Field("Scale", object.LocalScale());
-    ImGui::PopItemWidth();
+    const Vec3 position = RuntimeGUILayout::Vector3Field("Position", object.LocalPosition(), {60});
+    const Vec3 rotation = RuntimeGUILayout::Vector3Field("Rotation", object.LocalEulerAngles(), {60});
+    const Vec3 scale = RuntimeGUILayout::Vector3Field("Scale", object.LocalScale(), {60});
     if (position != object.LocalPosition()) object.SetLocalPosition(position);
     if (rotation != object.LocalEulerAngles()) object.SetLocalEulerAngles(rotation);
     if (scale != object.LocalScale()) object.SetLocalScale(scale);

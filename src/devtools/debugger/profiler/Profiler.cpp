@@ -77,32 +77,33 @@ Profiler::MemorySample Profiler::MemorySample::GrabSample() {
 }
 
 std::vector<std::string> Profiler::MemoryLines(const MemorySample& sample) {
-    const auto row = [&](const std::string& name, std::int64_t bytes) {
+    const auto row = [&](std::string_view pattern, std::int64_t bytes) {
         // No share of nothing: a total that could not be read leaves the column empty.
         const std::string share =
             sample.Total > 0
                 ? fmt::format("{:.2f}%", 100.0 * static_cast<double>(bytes) / static_cast<double>(sample.Total))
                 : "";
-        return fmt::format("{0:<16}{1:<15} {2:>7}", name + ":", ToFileSize(bytes), share);
+        return fmt::format(fmt::runtime(pattern), fmt::format("{:<15}", ToFileSize(bytes)),
+                           fmt::format("{:>7}", share));
     };
-    const std::string rule(40, '-');
+    const std::string rule = "----------------------------------------";
     return {"Memory",
             rule,
-            row("Texture", sample.Texture),
-            row("Shader", sample.Shader),
-            row("Material", sample.Material),
-            row("SceneObjects", sample.SceneObjects),
-            row("Mesh", sample.Mesh),
-            row("Behaviours", sample.Behaviours),
-            row("Audio", sample.Audio),
-            row("Animation", sample.Animation),
-            row("Font", sample.Font),
-            row("AssetBundle", sample.AssetBundle),
-            row("HeapUsed", sample.ManagedUsed),
-            row("HeapFree", sample.ManagedFree()),
-            row("Other", sample.Other()),
+            row("Texture:        {0} {1}", sample.Texture),
+            row("Shader:         {0} {1}", sample.Shader),
+            row("Material:       {0} {1}", sample.Material),
+            row("SceneObjects:   {0} {1}", sample.SceneObjects),
+            row("Mesh:           {0} {1}", sample.Mesh),
+            row("Behaviours:     {0} {1}", sample.Behaviours),
+            row("Audio:          {0} {1}", sample.Audio),
+            row("Animation:      {0} {1}", sample.Animation),
+            row("Font:           {0} {1}", sample.Font),
+            row("AssetBundle:    {0} {1}", sample.AssetBundle),
+            row("HeapUsed:       {0} {1}", sample.ManagedUsed),
+            row("HeapFree:       {0} {1}", sample.ManagedFree()),
+            row("Other:          {0} {1}", sample.Other()),
             rule,
-            fmt::format("{0:<16}{1}", "Total:", ToFileSize(sample.Total))};
+            fmt::format("Total:          {0}", ToFileSize(sample.Total))};
 }
 
 std::string Profiler::CommandMemory(const std::vector<std::string>&) {

@@ -9,7 +9,8 @@
 
 namespace Quarvel::Vantle::Debugger::Modules::Profiler {
 
-/// Samples memory by kind of resource while loaded; its command prints one sample.
+/// Samples memory by kind of resource; its command prints one sample. The engine keeps no profiler of its own to
+/// switch on while the module is loaded: a sample reads what is loaded when it is asked.
 class Profiler : public Module {
 public:
     /// Byte counts; 64-bit, since a game's pictures alone can pass two gigabytes.
@@ -24,17 +25,11 @@ public:
         static MemorySample GrabSample();
     };
 
-    static bool Sampling() { return _sampling; }
-    void OnLoad() override { _sampling = true; }
-    void OnUnload() override { _sampling = false; }
     /// "profiler.memory": an instance command, which nothing registers in the game.
     std::string CommandMemory(const std::vector<std::string>& argv);
     /// The lines the command writes, for a sample.
     static std::vector<std::string> MemoryLines(const MemorySample& sample);
     static const CLIInstanceCommand<Profiler> cliCommands[1];
-
-private:
-    static inline bool _sampling = false;
 };
 
 }  // namespace Quarvel::Vantle::Debugger::Modules::Profiler

@@ -18,6 +18,7 @@ public:
 
     /// Its heat.
     int HP() const { return currentHP; }
+    int MaxHP() const { return maxHP; }
     /// A rise feeds it. A fall cools it, unless it has ever been full.
     void SetHP(int value);
     /// It bursts no more.

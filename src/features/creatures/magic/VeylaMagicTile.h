@@ -31,6 +31,8 @@ public:
     CellList GetBoardPiecesInSense(Sense sense) const;
     Sense GetBetterSense(std::initializer_list<Sense> excludeSenses) const;
     int MatchDirection() const { return matchDirection; }
+    /// As a jet that hits it sets it: 1 for one from its own column, else 0.
+    void SetMatchDirection(int value) { matchDirection = value; }
     bool CanDoMagic() const { return canDoMagic; }
     float SoundPitch() const { return soundPitch; }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "features/creatures/trollpairs/TrollPairsTile.h"
 #include "features/creatures/trollpairs/TrollsDestroyEffect.h"
+#include "features/objects/pusher/PusherTile.h"
 
 REGISTER_TYPE(TrollPairsController, GenericTileSpawnController);
 
@@ -50,6 +51,7 @@ void TrollPairsController::OnStart() {
     GenericTileSpawnController::OnStart();
     Match3BoardGameLogic::OnUserTilesSwitchBad.Subscribe(this, &TrollPairsController::OnUserTilesSwitchBad);
     Match3BoardGameLogic::OnStableBoard.Subscribe(this, &TrollPairsController::OnStableBoard);
+    PusherTile::OnPusherTileHit.Subscribe(this, &TrollPairsController::OnPusherTileHit);
 }
 
 void TrollPairsController::OnDestroy() {
@@ -58,6 +60,7 @@ void TrollPairsController::OnDestroy() {
     TrollPairsTile::OnDestroyHeartTile.Unsubscribe(this, &TrollPairsController::OnDestroyHeartTile);
     Match3BoardGameLogic::OnUserTilesSwitchBad.Unsubscribe(this, &TrollPairsController::OnUserTilesSwitchBad);
     Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &TrollPairsController::OnStableBoard);
+    PusherTile::OnPusherTileHit.Unsubscribe(this, &TrollPairsController::OnPusherTileHit);
     GenericTileSpawnController::OnDestroy();
 }
 
@@ -93,6 +96,12 @@ void TrollPairsController::OnUserTilesSwitchBad(NormalTile& src, NormalTile& dst
 void TrollPairsController::OnStableBoard() {
     for (const Ref<TrollPairsTile>& tile : allTrolls) {
         if (tile && !tile->IsUserMoveable()) tile->isUserMoveable = true;
+    }
+}
+
+void TrollPairsController::OnPusherTileHit(PusherTile& /*pusher*/) {
+    for (const Ref<TrollPairsTile>& tile : allTrolls) {
+        if (tile && tile->IsUserMoveable()) tile->isUserMoveable = false;
     }
 }
 

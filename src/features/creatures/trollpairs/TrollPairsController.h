@@ -4,6 +4,8 @@
 
 #include "features/covers/spawn/GenericTileSpawnController.h"
 
+class PusherTile;
+
 class TrollPairsTile;
 
 /// Brings in pair tiles of the gender that is short, and unites a boy and a girl that the player swaps.
@@ -34,4 +36,6 @@ private:
     void OnDestroyHeartTile(TrollPairsTile& tile);
     void OnUserTilesSwitchBad(NormalTile& src, NormalTile& dst);
     void OnStableBoard();
+    /// A jet may carry them; until the board is stable again, none can be swapped.
+    void OnPusherTileHit(PusherTile& pusher);
 };

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "features/creatures/drops/DropTile.h"
 #include "features/creatures/drops/DropperBehaviour.h"
+#include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(TrollTile, NormalTile);
 REGISTER_TYPE(TrollColliderBehavior, Component);
@@ -201,6 +202,8 @@ bool TrollTile::MoveTileTo(LinkType direction) {
 void TrollTile::CrushTileOn(Match3BoardPiece& target) {
     const Ref<NormalTile> tile = target.Tile();
     if (!tile || !tile->defaultIsUserMoveable || !tile->isDestructible) return;
+    // A rose that a hit would only open further is no tile to crush.
+    if (const Ref<RoseTile> rose = tile.As<RoseTile>(); rose && rose->HP() < rose->MaxHP() - 1) return;
     if (const Ref<BombTile> bomb = tile.As<BombTile>()) bomb->spawnTimeBomb = false;
     // Or a spawner would fill the cell before the troll is on it.
     const CellBlock block(target);

@@ -1,0 +1,62 @@
+#include "features/objects/fruit_tree/WinDestroyTilesFruitTree.h"
+
+#include "board/level_text/LevelData.h"
+#include "board/level_text/LevelGrammar.h"
+#include "board/level_text/LevelText.h"
+#include "board/view/Match3BoardRenderer.h"
+#include "engine/Engine.h"
+#include "features/objects/fruit_tree/FruitTreeFlyToObjective.h"
+#include "features/objects/fruit_tree/FruitTreeTile.h"
+
+REGISTER_TYPE(WinDestroyTilesFruitTree, FeatureGoal);
+
+namespace {
+
+constexpr TileSpawnType kind = TileSpawnType::FruitTreeTile;
+
+Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesFruitTree>(object, kind, token.Int(0));
+}
+
+void CheckGoal(const LevelData& level, const Token& token) {
+    if (token.Int(0) < 1) throw LevelFormatError("an apple goal needs at least one apple");
+    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no fruit tree");
+}
+
+const GrammarEntry appleGoal{GoalRow{
+    .rank = 63, .words = {"Apples("}, .arguments = {Argument::Integer}, .create = CreateGoal, .validate = CheckGoal}};
+
+}  // namespace
+
+void WinDestroyTilesFruitTree::OnStart() {
+    FeatureGoal::OnStart();
+    FruitTreeFlyToObjective::OnAppleReachedObjective.Subscribe(
+        this, &WinDestroyTilesFruitTree::HandleOnFruitReachedObjective);
+}
+
+void WinDestroyTilesFruitTree::OnDestroy() {
+    FruitTreeFlyToObjective::OnAppleReachedObjective.Unsubscribe(
+        this, &WinDestroyTilesFruitTree::HandleOnFruitReachedObjective);
+    FeatureGoal::OnDestroy();
+}
+
+void WinDestroyTilesFruitTree::HandleOnFruitReachedObjective(FruitTreeTile* /*tree*/) {
+    if (Scenes::IsUnloading()) return;
+    DestroyTilesPair& pair = destroyTiles.front();
+    if (pair.current < pair.number) {
+        ++pair.current;
+        // The arrival names no tree; what arrived is at the objectives.
+        const Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
+        RaiseOnStatusChanged(
+            (board ? board->Object().Position() : Vec3{0}) + FruitTreeFlyToObjective::defaultObjectiveOffset, nullptr,
+            0);
+    }
+    CheckWin();
+}
+
+FeatureGoal::Labels WinDestroyTilesFruitTree::GetLabels() const {
+    return {.thumbnail = "fruit_tree_goal",
+            .objectiveKey = "WIN_OBJECTIVE_APPLES",
+            .loseReasonKey = "LOSE_OBJECTIVE_APPLES",
+            .levelType = "FruitTree"};
+}

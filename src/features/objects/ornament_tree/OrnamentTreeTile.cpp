@@ -1,0 +1,92 @@
+#include "features/objects/ornament_tree/OrnamentTreeTile.h"
+
+#include "board/grid/BoardData.h"
+#include "board/level_text/LevelData.h"
+#include "board/turn/Match3BoardGameLogic.h"
+#include "engine/Engine.h"
+
+REGISTER_TYPE(OrnamentTreeTile, BrimoraNormalTile);
+
+void OrnamentTreeTile::Describe(TypeBuilder<OrnamentTreeTile>& /*type*/) {}
+
+void OrnamentTreeTile::OnStart() {
+    BrimoraNormalTile::OnStart();
+    if (tileRenderer) ornamentTreeTileRenderer = tileRenderer->GetComponentInChildren<OrnamentTreeTileRenderer>();
+}
+
+void OrnamentTreeTile::OnDestroy() {
+    RegisterNeighbourBoardPieces(false);
+    footprint.Release();
+    BrimoraNormalTile::OnDestroy();
+}
+
+void OrnamentTreeTile::InitAfterAttachedToBoard() {
+    BrimoraNormalTile::InitAfterAttachedToBoard();
+    CreateAdditionalTiles();
+    ReadPreferredCells();
+    RegisterNeighbourBoardPieces(true);
+}
+
+void OrnamentTreeTile::CreateAdditionalTiles() {
+    const Ref<Match3BoardPiece> top = BoardPiece() ? BoardPiece()->Top() : nullptr;
+    if (!top || top->IsEmpty()) {
+        Log::Error("[OrnamentTreeTile] Need to exist a board piece at top");
+        footprint = TileFootprint();
+    }
+    footprint.StandOn(*this, *BoardPiece());
+}
+
+/// The level's "OrnamentTree" item at its cell lists where its gifts should land.
+void OrnamentTreeTile::ReadPreferredCells() {
+    const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
+    if (!logic || !BoardPiece()) return;
+    const BoardCoord own = BoardPiece()->BoardPosition();
+    for (const Token& item : logic->Level().SpecialObjects()) {
+        if (item.Name() != "OrnamentTree" || BoardCoord{item.Int(0), item.Int(1)} != own) continue;
+        for (int index = 2; index + 1 < item.Count(); index += 2) {
+            if (const Ref<Match3BoardPiece> cell = logic->Board().Find({item.Int(index), item.Int(index + 1)})) {
+                boardPiecesToSpawn.push_back(cell);
+            }
+        }
+    }
+}
+
+void OrnamentTreeTile::RegisterNeighbourBoardPieces(bool subscribe) {
+    for (const Ref<Match3BoardPiece>& cell : neighbourCells) {
+        if (cell) cell->OnTileDestroyed.Unsubscribe(this, &OrnamentTreeTile::HandleOnNeighborTileDestroy);
+    }
+    neighbourCells.clear();
+    const Ref<Match3BoardPiece>& bottom = BoardPiece();
+    if (!subscribe || !bottom) return;
+    const Ref<Match3BoardPiece> top = bottom->Top();
+    const CellList around{top ? top->Top() : nullptr,
+                          bottom->TopRight(),
+                          bottom->TopLeft(),
+                          bottom->Right(),
+                          bottom->Left(),
+                          bottom->Bottom()};
+    for (const Ref<Match3BoardPiece>& cell : around) {
+        if (!cell) continue;
+        cell->OnTileDestroyed.Subscribe(this, &OrnamentTreeTile::HandleOnNeighborTileDestroy);
+        neighbourCells.push_back(cell);
+    }
+}
+
+void OrnamentTreeTile::HandleOnNeighborTileDestroy(Match3BoardPiece& sender, NormalTile& neighbor) {
+    if (!neighbor.IsMatched() || !BoardPiece()) return;
+    const int column = BoardPiece()->BoardPosition().col;
+    const int neighborColumn = sender.BoardPosition().col;
+    if (neighborColumn > column) currentHit = HitTree::right;
+    if (neighborColumn < column) currentHit = HitTree::left;
+    TileMatched();
+}
+
+bool OrnamentTreeTile::PreDestroy() {
+    TileMatched();
+    return false;
+}
+
+void OrnamentTreeTile::TileMatched() {
+    if (ornamentTreeTileRenderer) ornamentTreeTileRenderer->SackMatched(currentHit);
+    OnOrnamentTreeTileMatched.Raise(*this);
+}
