@@ -118,8 +118,8 @@ void AnimatorGraph::ReadJson(const Json& json, Reader& reader) {
     for (const Transition& transition : transitions) {
         for (const Condition& condition : transition.conditions) parameters.push_back(condition.parameter);
     }
-    std::ranges::sort(parameters);
-    parameters.erase(std::ranges::unique(parameters).begin(), parameters.end());
+    std::sort(parameters.begin(), parameters.end());
+    parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
     for (Transition& transition : transitions) {
         for (Condition& condition : transition.conditions) condition.index = *FindParameter(condition.parameter);
     }
@@ -132,7 +132,7 @@ std::optional<int> AnimatorGraph::FindState(std::string_view name) const {
 }
 
 std::optional<int> AnimatorGraph::FindParameter(std::string_view name) const {
-    const auto parameter = std::ranges::lower_bound(parameters, name, std::less<>{});
+    const auto parameter = std::lower_bound(parameters.begin(), parameters.end(), name, std::less<>{});
     if (parameter == parameters.end() || *parameter != name) return std::nullopt;
     return static_cast<int>(parameter - parameters.begin());
 }
