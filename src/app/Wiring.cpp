@@ -9,6 +9,7 @@
 #include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
 #include "economy/daily/DailyRewardsManager.h"
+#include "economy/events/EventsManager.h"
 #include "economy/offers/CustomOfferManager.h"
 #include "economy/offers/SpecialOfferManager.h"
 #include "economy/store/StoreManager.h"
@@ -40,6 +41,7 @@ void DescribePlayer(GameSituation& situation) {
     situation.playerLevel = game->Level();
     situation.levelContext = static_cast<GameSituation::LevelContext>(game->CurrentLevelContext());
     situation.currentLevelNum = game->GetCurrentLevelNum();
+    if (EventsManager::Exists()) situation.eventInstanceId = EventsManager::Instance()->CurrentEventInstanceId;
     situation.isPurchaseInProgress = StoreManager::Exists() && StoreManager::Instance()->IsPurchasing();
 }
 
@@ -62,6 +64,7 @@ void Wiring::ConnectTableReaders() {
     parsed.Subscribe(this, [] { StoreManager::Instance()->LoadStore(); });
     parsed.Subscribe(this, [] { SpecialOfferManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { CustomOfferManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { EventsManager::Instance()->UpdateValues(); });
     parsed.Subscribe(this, [] { CalendarRewardsManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { ChangelogManager::UpdateValues(); });

@@ -4,7 +4,9 @@
 #include "data/ConfigManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
+#include "economy/challenge/EndOfContentManager.h"
 #include "economy/changelog/ChangelogManager.h"
+#include "economy/events/EventsManager.h"
 #include "economy/inbox/InboxManager.h"
 #include "economy/lives/LivesController.h"
 #include "economy/lives/LivesSystem.h"
@@ -143,6 +145,7 @@ void GameManager::ResetSaveGame() {
     isDirty = false;
     CloseRoom();
     InboxManager::Instance()->Load();
+    if (EventsManager::Exists()) EventsManager::Instance()->LoadState();
     roomSelection.emplace(roomScenes);
     roomSelection->CalculateCollectionsItems();
 
@@ -164,6 +167,7 @@ void GameManager::PrepareRoom() {
     RoomHost::Current().HandleGemShopActiveState();
     AnnounceMigratedSave();
     ChangelogManager::CheckShowChangelog();
+    EndOfContentManager::CheckShowEndOfContentPopup();
     OfferLivesReminder();
 }
 

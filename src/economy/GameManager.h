@@ -28,6 +28,7 @@ public:
     using Location = AnalyticModuleBase::Location;
     using Powerups = GameConstants::Powerups;
     using LevelEntry = LevelEntryList::LevelEntry;
+    using LevelRewardList = ::LevelRewardList;
     using Rewards = ::Rewards;
     using StarUnlockRewards = ::StarUnlockRewards;
     using StarsByRoom = std::map<int, int>;

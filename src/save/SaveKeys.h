@@ -89,6 +89,9 @@ inline const SavedKey<int> EndOfContentVersion{"endOfContentVersion", 1};
 inline const SavedKey<int> LastEndOfContentRegularLevel{"lastEndOfContentRegularLevel"};
 inline const SavedKey<std::string> EndOfContentReplayShuffledLevelMap{"endOfContentReplayShuffledLevelMap", "{}", json};
 
+// The timed events: the state of each instance that the player has seen, by its id.
+inline const SavedKey<std::string> ActiveEventsState{"activeEventsState", "{}", json};
+
 // The login calendars.
 inline const SavedKey<std::string> CurrentCalendarJson{"currentRewardsCalendarKey", "", json};
 inline const SavedKey<int> RewardsCalendarLatestOrderIndex{"RewardsCalendarLatestOrderIndexKey"};

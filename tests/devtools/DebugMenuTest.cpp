@@ -21,6 +21,7 @@
 #include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/popups/QuillaryPopupManager.h"
 
 namespace {
 
@@ -147,6 +148,11 @@ TEST_F(DebugMenuTest, TheCalendarAndEndOfContentCheatsReachTheirManagers) {
     EXPECT_FALSE(Menu().IsShown());
     Do("wait 1");
     EXPECT_TRUE(FindComponent<CalendarRewardsPopup>());
+    ASSERT_TRUE(QuillaryPopupManager::Instance()->HasQueuedPopups());
+    calendars.CloseAllCalendarPopups();
+    Do("wait 1");
+    EXPECT_FALSE(FindComponent<CalendarRewardsPopup>());
+    EXPECT_FALSE(QuillaryPopupManager::Instance()->HasQueuedPopups()) << "the queue goes on to what comes next";
 }
 
 TEST_F(DebugMenuTest, TheLevelTutorialHudAndStoreCheatsOfTheCastle) {

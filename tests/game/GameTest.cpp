@@ -8,7 +8,9 @@ GameTest::~GameTest() { Stop(); }
 void GameTest::Start(const Playtest::Options& options) {
     Stop();
     Log::SetPrintLevel(Log::Level::Warning);
-    game.emplace(options);
+    Playtest::Options fixed = options;
+    if (!fixed.clock) fixed.clock = quietMorning;
+    game.emplace(fixed);
 }
 
 Json GameTest::Do(std::string_view command) {

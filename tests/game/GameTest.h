@@ -7,6 +7,11 @@
 
 /// A test that plays the whole game through the playtest's commands. An error in the log fails it.
 class GameTest : public testing::Test, public Tracked {
+public:
+    /// A morning on which no timed event is on, coming or ending, so that none of their popups stands in the way:
+    /// the clock of a test that sets none.
+    static inline const UtcTime quietMorning{std::chrono::seconds(1'905'235'200)};  // 2030-05-17 08:00 UTC
+
 protected:
     ~GameTest() override;
 

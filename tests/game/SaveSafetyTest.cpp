@@ -38,7 +38,8 @@ struct Journal {
 /// Lets a monkey play, and saves every few frames on top of the game's own saves.
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, int seed, Journal& journal) noexcept {
     constexpr int framesBetweenSaves = 10;
-    Playtest game({.data = folder, .seed = static_cast<std::uint64_t>(seed)});
+    // On the same day as the launches that follow, so that no new day's popups meet them.
+    Playtest game({.data = folder, .seed = static_cast<std::uint64_t>(seed), .clock = GameTest::quietMorning});
     QuillaryPopupManager::OnResetConfirmed.Subscribe(&game, [&] { journal.wasReset = true; });
     game.AwaitPlayer();
     game.OnStepped.Subscribe([&] {

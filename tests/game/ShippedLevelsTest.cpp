@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 64;
+constexpr int levelCount = 68;
 
 using ShippedLevelsTest = GameTest;
 

@@ -66,9 +66,13 @@ void AddTableSource(const SourceFile& file, DataFiles& dataFiles) {
     }
 }
 
+// A level in a folder below its table's belongs to the group that the folder names, as an event's levels do; its
+// row is keyed by the group and its number.
 void AddLevelSource(const SourceFile& file, DataFiles& dataFiles) {
     const std::string id = file.Folder(1).empty() ? mainLevelTable : file.Folder(1);
-    const Json source = Json::Parse(file.text);
+    const std::string group = file.Folder(2);
+    Json source = Json::Parse(file.text);
+    if (!group.empty() && source.IsObject()) source.Set("eventName", group);
     const int number = std::atoi(file.path.stem().c_str());
     if (number <= 0) {
         throw std::runtime_error("a level's file is named after its number, as in 001.json");

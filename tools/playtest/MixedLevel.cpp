@@ -214,6 +214,35 @@ void LayBasket(Draft& draft) {
 }
 
 void LayGiftBoxes(Draft& draft) { PlaceTiles(draft, "GiftBoxTile", "None", 2); }
+/// A recipe card on two free plain cells, one above the other, if there are two.
+void LayRecipe(Draft& draft) {
+    const auto isFree = [&](int row, int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (row + 1 >= draft.rows || !isFree(row + 1, col)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},RecipeTile,None)", row, col));
+        draft.At(row, col).isTaken = draft.At(row + 1, col).isTaken = true;
+        return;
+    }
+}
+
+/// An ice-cream cone on two free plain cells, one above the other, and a few scoops.
+void LayCone(Draft& draft) {
+    const auto isFree = [&](int row, int col) {
+        const Cell& cell = draft.At(row, col);
+        return !cell.hole && cell.ground == 0 && cell.tile == plainTile && cell.mark.empty() && !cell.isTaken;
+    };
+    for (const auto& [row, col] : FreePlaces(draft)) {
+        if (row < 1 || !isFree(row - 1, col)) continue;
+        draft.placements.push_back(fmt::format("Tile({},{},IceCreamConeTile,None)", row, col));
+        draft.At(row, col).isTaken = draft.At(row - 1, col).isTaken = true;
+        PlaceTiles(draft, "IceCreamScoopTile", "Red", 2);
+        return;
+    }
+}
+
 void LayTrollCrystals(Draft& draft) { PlaceTiles(draft, "TrollCrystalTile", "Random", 3); }
 void LayGeysers(Draft& draft) { PlaceTiles(draft, "GeyserTile", "None", 3); }
 void LayIceBlasts(Draft& draft) { PlaceTiles(draft, "IceBlastTile", "None", 2); }
@@ -436,6 +465,13 @@ const std::vector<Family> families{
     // Objects that carry others.
     {.lay = LayPushers},
     {.lay = LayHorns},
+    // Objects II.
+    {.goal = "Stars(4)", .specials = "StarTileController(6,2,1,70,0,1,-1,2);Spawnable(StarTile,None)"},
+    {.tiles = {2901}, .most = 3, .goal = "Fireworks(1)"},
+    {.goal = "Recipes(1)", .lay = LayRecipe},
+    {.goal = "Cones(1)",
+     .specials = "IceCreamScoopController(4,2,1,100,0,1,-1,2);Spawnable(IceCreamScoopTile,Random)",
+     .lay = LayCone},
 };
 
 const Family specialTiles{.tiles = {1001, 1101, 1201, 1308}, .most = 7};

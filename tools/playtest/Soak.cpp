@@ -62,9 +62,22 @@ bool SoakShippedLevels(const SoakOptions& options) {
     return pool.Finish();
 }
 
+bool SoakLevelFiles(const SoakOptions& options) {
+    std::map<std::string, RunPool::Totals> totals;
+    RunPool pool(options.jobs, static_cast<int>(options.files.size()) * options.seeds);
+    for (const std::string& file : options.files) {
+        const auto record = [&, file](const RunPool::Totals& run) {
+            if ((totals[file] += run).runs == options.seeds) PrintLevel(file, totals[file]);
+        };
+        for (int seed = 1; seed <= options.seeds; ++seed) pool.Start(AuditOf(file, seed, options), record);
+    }
+    return pool.Finish();
+}
+
 }  // namespace
 
 bool Soak(const SoakOptions& options) {
     Log::SetPrintLevel(Log::Level::Error);
-    return options.isMixed ? SoakMixedLevels(options) : SoakShippedLevels(options);
+    if (options.isMixed) return SoakMixedLevels(options);
+    return options.files.empty() ? SoakShippedLevels(options) : SoakLevelFiles(options);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct SoakOptions {
     int firstLevel = 1;
@@ -8,6 +9,8 @@ struct SoakOptions {
     int lastLevel = 0;
     /// In place of the levels, a `MixedLevel` for each seed.
     bool isMixed = false;
+    /// In place of the levels, these level sources, as the `level` command reads them.
+    std::vector<std::string> files;
     int seeds = 20;
     std::string bot = "greedy";
     /// 0 is one for each core.

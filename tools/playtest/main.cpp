@@ -39,7 +39,13 @@ CLI::App& AddSoak(CLI::App& app, SoakOptions& options) {
         ->expected(1, 2)
         ->check(CLI::PositiveNumber.description(""))
         ->type_name("A-B");
-    soak.add_flag("--mixed", options.isMixed, "Plays a random mix of features for each seed")->excludes("--levels");
+    CLI::Option* mixed =
+        soak.add_flag("--mixed", options.isMixed, "Plays a random mix of features for each seed")->excludes("--levels");
+    soak.add_option("--files", options.files, "Level sources to play in place of the shipped levels")
+        ->check(CLI::ExistingFile)
+        ->excludes("--levels")
+        ->excludes(mixed)
+        ->type_name("FILE.json ...");
     soak.add_option("--seeds", options.seeds, "Runs of each level")->check(CLI::PositiveNumber)->capture_default_str();
     soak.add_option("--bot", options.bot, "Who plays")->check(CLI::IsMember({"greedy", "random", "monkey"}));
     soak.add_option("--jobs", options.jobs, "Runs at a time; one for each core by default")->check(CLI::PositiveNumber);

@@ -92,8 +92,11 @@ Routine BoardShuffleController::Reshuffle() {
             ReshuffleTiles();
             co_await Seconds{scaleSeconds};
         }
-        OnBoardShuffleWithMatch.Raise(possibleMatchExists);
         EnableTiles();
+        // The repair pass could not prove a move that it made while the tiles were switched off: a move it only
+        // believes in would count as a success, and a board without one would be reshuffled for ever.
+        if (possibleMatchExists) possibleMatchExists = possibleMatchesFinder.FindFirstPossibleMatch();
+        OnBoardShuffleWithMatch.Raise(possibleMatchExists);
     }
     OnBoardShuffleFinished.Raise();
     Match3BoardGameLogic::Instance()->UnsettleBoard();

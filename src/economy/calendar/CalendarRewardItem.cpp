@@ -23,13 +23,18 @@ void CalendarRewardItem::Describe(TypeBuilder<CalendarRewardItem>& type) {
 }
 
 void CalendarRewardItem::OnWake() {
-    CalendarRewardsManager::Instance()->ActionCompleted.Subscribe(this, &CalendarRewardItem::UpdateValues);
+    CalendarRewardsManager::Instance()->ActionCompleted.Subscribe(this, &CalendarRewardItem::ActionCompleted);
 }
 
 void CalendarRewardItem::OnDestroy() {
     if (CalendarRewardsManager::Exists()) {
-        CalendarRewardsManager::Instance()->ActionCompleted.Unsubscribe(this, &CalendarRewardItem::UpdateValues);
+        CalendarRewardsManager::Instance()->ActionCompleted.Unsubscribe(this, &CalendarRewardItem::ActionCompleted);
     }
+}
+
+void CalendarRewardItem::ActionCompleted(CalendarRewardsManager& /*sender*/,
+                                         const CalendarRewardsManager::EventArgs& /*eventArgs*/) {
+    UpdateValues();
 }
 
 void CalendarRewardItem::SetReward(const CalendarRewardModel& value) {

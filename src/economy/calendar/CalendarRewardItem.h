@@ -13,6 +13,7 @@ public:
     const CalendarRewardModel& Reward() const { return reward; }
     void SetReward(const CalendarRewardModel& value);
     void UpdateValues();
+    void ActionCompleted(CalendarRewardsManager& sender, const CalendarRewardsManager::EventArgs& eventArgs);
 
 private:
     void OnWake() override;

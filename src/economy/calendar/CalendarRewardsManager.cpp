@@ -176,8 +176,10 @@ void CalendarRewardsManager::CompleteAction() {
     SaveKeys::LastCalendarRewardActionTime.SetValue(TimeManager::Instance()->GetTime());
     ++currentCalendar->rewardProgressionIndex;
     SaveCalendarToLocal();
-    ActionCompleted.Raise();
+    OnActionCompleted({});
 }
+
+void CalendarRewardsManager::OnActionCompleted(const EventArgs& eventArgs) { ActionCompleted.Raise(*this, eventArgs); }
 
 // With no calendar left the save holds empty text, so that nothing is read back as a calendar.
 void CalendarRewardsManager::SaveCalendarToLocal() {
@@ -198,7 +200,7 @@ void CalendarRewardsManager::ClaimAllRewards() {
         if (reward.index > currentCalendar->rewardProgressionIndex || reward.claimed) continue;
         const std::optional<RewardType> type = ParseEnum<RewardType>(reward.type);
         if (!type) {
-            Log::Error("{} is not a member of the RewardType enumeration.", reward.type);
+            Log::Error("{0} is not a member of the RewardType enumeration.", reward.type);
             continue;
         }
         GameManager::Instance()->GiveReward(*type, reward.quantity, GameManager::Location::CalendarRewards,
@@ -245,10 +247,8 @@ void CalendarRewardsManager::ResetCalendarData() {
 }
 
 void CalendarRewardsManager::CloseAllCalendarPopups() {
-    for (const Ref<CalendarRewardsPopup>& popup : FindComponents<CalendarRewardsPopup>()) {
-        if (AndroidBackButtonManager::Exists()) AndroidBackButtonManager::Instance()->Remove(popup);
-        popup->Object().Destroy();
-    }
+    // Closed as any popup is, so that the popups queued behind it still come, but without claiming its rewards.
+    for (const Ref<CalendarRewardsPopup>& popup : FindComponents<CalendarRewardsPopup>()) popup->MessagePopup::Close();
 }
 
 int CalendarRewardsManager::MaxCalendarOrder() const {

@@ -48,8 +48,13 @@ public:
 
     static void Describe(TypeBuilder<CalendarRewardsManager>& type);
 
+    /// What `ActionCompleted` carries besides its sender: nothing.
+    struct EventArgs {};
+    using ActionCompletedEventHandler = Event<CalendarRewardsManager&, const EventArgs&>;
+
     /// Raised after each step, for the open popup and its items.
-    Event<> ActionCompleted;
+    ActionCompletedEventHandler ActionCompleted;
+    void OnActionCompleted(const EventArgs& eventArgs);
 
     void Initialize();
     /// At most once in 24 hours.

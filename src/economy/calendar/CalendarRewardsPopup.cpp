@@ -4,6 +4,7 @@
 #include "economy/calendar/CalendarRewardItem.h"
 #include "engine/Engine.h"
 #include "localisation/Localization.h"
+#include "services/analytics/AnalyticManager.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(CalendarRewardsPopup, MessagePopup);
@@ -17,7 +18,7 @@ void CalendarRewardsPopup::Describe(TypeBuilder<CalendarRewardsPopup>& type) {
 
 void CalendarRewardsPopup::OnWake() {
     const Ref<CalendarRewardsManager> manager = CalendarRewardsManager::Instance();
-    manager->ActionCompleted.Subscribe(this, &CalendarRewardsPopup::UpdateRewardCompletion);
+    manager->ActionCompleted.Subscribe(this, &CalendarRewardsPopup::ActionCompleted);
     UpdateRewardCompletion();
     const std::optional<CalendarModel>& calendar = manager->CurrentCalendar();
     if (!calendar) {
@@ -37,9 +38,13 @@ void CalendarRewardsPopup::OnWake() {
 
 void CalendarRewardsPopup::OnDestroy() {
     if (CalendarRewardsManager::Exists()) {
-        CalendarRewardsManager::Instance()->ActionCompleted.Unsubscribe(this,
-                                                                        &CalendarRewardsPopup::UpdateRewardCompletion);
+        CalendarRewardsManager::Instance()->ActionCompleted.Unsubscribe(this, &CalendarRewardsPopup::ActionCompleted);
     }
+}
+
+void CalendarRewardsPopup::ActionCompleted(CalendarRewardsManager& /*sender*/,
+                                           const CalendarRewardsManager::EventArgs& /*eventArgs*/) {
+    UpdateRewardCompletion();
 }
 
 void CalendarRewardsPopup::UpdateRewardCompletion() {
@@ -56,7 +61,14 @@ void CalendarRewardsPopup::UpdateRewardCompletion() {
 
 void CalendarRewardsPopup::Close() {
     const Ref<CalendarRewardsManager> manager = CalendarRewardsManager::Instance();
-    if (manager->CurrentCalendar() && manager->HasClaimableRewards()) manager->ClaimAllRewards();
+    if (manager->CurrentCalendar()) {
+        if (manager->HasClaimableRewards()) {
+            manager->ClaimAllRewards();
+        } else {
+            // A blank reward is how the analytics hear of a close that claimed nothing.
+            AnalyticManager::Instance()->LogRewardsAnalytics(CalendarRewardModel{});
+        }
+    }
     MessagePopup::Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/calendar/CalendarRewardsManager.h"
 #include "ui/popups/MessagePopup.h"
 
 /// The current login calendar, one item a reward; closing it claims what the steps have reached.
@@ -8,6 +9,7 @@ public:
     static void Describe(TypeBuilder<CalendarRewardsPopup>& type);
 
     void UpdateRewardCompletion();
+    void ActionCompleted(CalendarRewardsManager& sender, const CalendarRewardsManager::EventArgs& eventArgs);
     void Close() override;
     /// A developer's button: one more step.
     void CheatButton();

@@ -19,6 +19,6 @@ void ShowEndOfContentEndedPopup(int coins, Callback onClose) {
         {"EndOfContentEndedPopup", AnalyticModuleBase::Location::EndOfContentEnded, false},
         [=](EndOfContentEndedPopup& popup) {
             popup.SetRewardText(coins);
-            popup.onClose.Subscribe(&popup, [onClose] { onClose(); });
+            if (onClose) popup.onClose.Subscribe(&popup, [onClose] { onClose(); });
         });
 }

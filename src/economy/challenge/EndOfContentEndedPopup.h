@@ -14,5 +14,5 @@ private:
     Ref<Label> _rewardText;
 };
 
-/// Queued; `onClose` pays the coins, however the popup is closed.
+/// Queued; `onClose`, where there is one, pays the coins, however the popup is closed.
 void ShowEndOfContentEndedPopup(int coins, Callback onClose);

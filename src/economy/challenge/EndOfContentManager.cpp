@@ -3,6 +3,7 @@
 #include "core/extensions/ListExtensions.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/challenge/EndOfContentButton.h"
 #include "economy/challenge/EndOfContentEndedPopup.h"
 #include "economy/challenge/GrowlenModePopup.h"
 #include "economy/time/TimeManager.h"
@@ -196,10 +197,10 @@ void EndOfContentManager::CheckShowEndOfContentPopup() {
     }
     if (CheckShowEndOfContentFinished()) return;
     if (DisplayedEndOfContentTimeWarning() || EndOfContentLevel() < 1 || !IsLowOnTime()) return;
-    QuillaryPopupManager::Instance()->Enqueue<MessagePopup>(
+    QuillaryPopupManager::Instance()->Enqueue<EndOfContentTimerPopup>(
         QuillaryPopupManager::PopupAction::Type::EOCTimeWarning,
         {"EndOfContentTimerPopup", AnalyticModuleBase::Location::EndOfContentTimeWarning, false},
-        [](MessagePopup& popup) {
+        [](EndOfContentTimerPopup& popup) {
             SetDisplayedEndOfContentTimeWarning(true);
             popup.onOk.Subscribe(&popup, [] { ShowGrowlenModePopup(); });
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "data/ConfigData.h"
 
@@ -12,6 +13,11 @@ struct EventKeyCollectionReward {
     int hardCurrencyReward = 0;
     /// Hammer, colour bomb, directional and bomb, in that order.
     std::array<int, 4> powerups{};
+
+    /// In the order in which the chest popups list them: coins, crystals, colour bombs, lines, bombs and hammers.
+    std::vector<int> Contents() const {
+        return {softCurrencyReward, hardCurrencyReward, powerups[1], powerups[2], powerups[3], powerups[0]};
+    }
 
     /// Reads a row of a chest table; a count that is not a number reads as 0.
     static EventKeyCollectionReward FromRow(const ConfigData::Row& row);

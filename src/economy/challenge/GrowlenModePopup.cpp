@@ -13,16 +13,6 @@
 
 REGISTER_TYPE(GrowlenModePopup, MessagePopup);
 
-namespace {
-
-// The order in which the chest popups list a chest's rewards.
-std::vector<int> ChestContents(const EventKeyCollectionReward& chest) {
-    return {chest.softCurrencyReward, chest.hardCurrencyReward, chest.powerups[1],
-            chest.powerups[2],        chest.powerups[3],        chest.powerups[0]};
-}
-
-}  // namespace
-
 void GrowlenModePopup::Describe(TypeBuilder<GrowlenModePopup>& type) {
     type.Field("_keyTexts", &GrowlenModePopup::_keyTexts);
     type.Field("_chests", &GrowlenModePopup::_chests);
@@ -62,7 +52,7 @@ void GrowlenModePopup::OnStart() {
         if (_keyTexts[i]) _keyTexts[i]->Object().SetActive(!isOpen);
     }
     if (displayed) {
-        ShowTotal(keys);
+        UpdateTotalKeys(keys);
     } else {
         StartRoutine(OpenChest(toOpen, keys));
     }
@@ -78,7 +68,7 @@ void GrowlenModePopup::OnStart() {
     });
 }
 
-void GrowlenModePopup::ShowTotal(int keys) {
+void GrowlenModePopup::UpdateTotalKeys(int keys) {
     if (_keyTotalsText) {
         _keyTotalsText->SetTextKey("MENU_EOC_PLAYPOPUP_TOTAL_KEYS", keys, EndOfContentManager::maxEndOfContentLevel);
     }
@@ -98,11 +88,11 @@ void GrowlenModePopup::SetButtonsEnabled(bool enabled) {
 
 Routine GrowlenModePopup::OpenChest(std::optional<EventKeyCollectionReward> chest, int keys) {
     SetButtonsEnabled(false);
-    ShowTotal(keys - 1);
+    UpdateTotalKeys(keys - 1);
     co_await Seconds{0.5f};
     if (_rewardsAnimator) _rewardsAnimator->SetTrigger("IncreaseKeys");
     co_await Seconds{0.1f};
-    ShowTotal(keys);
+    UpdateTotalKeys(keys);
     if (!chest) {
         EndOfContentManager::SetDisplayedEndOfContentLevel(true);
         SetButtonsEnabled(true);
@@ -117,7 +107,7 @@ Routine GrowlenModePopup::OpenChest(std::optional<EventKeyCollectionReward> ches
     co_await Seconds{0.05f};
     if (shown) shown->SetChestOpen(true);
     co_await Seconds{0.35f};
-    ShowChestUnlockedPopup(ChestContents(*chest), [reward = *chest] {
+    ShowChestUnlockedPopup(chest->Contents(), [reward = *chest] {
         const Ref<GameManager> game = GameManager::Instance();
         const std::string reason = "Chest" + std::to_string(reward.chestNumber);
         game->GiveRewards({.softCurrency = reward.softCurrencyReward, .hardCurrency = reward.hardCurrencyReward},
@@ -142,7 +132,7 @@ void GrowlenModePopup::ChestPressed(int chestIndex) {
     if (chestIndex < std::ssize(_chests) && _chests[chestIndex] && _chests[chestIndex]->ChestImage()) {
         position = Vec2(_chests[chestIndex]->ChestImage()->Object().Position());
     }
-    ShowRewardsTooltipPopup(ChestContents(chest), position);
+    ShowRewardsTooltipPopup(chest.Contents(), position);
 }
 
 void GrowlenModePopup::StartGrowlenLevel() {

@@ -21,7 +21,7 @@ protected:
 
 private:
     void SetNotificationsUI();
-    void ShowTotal(int keys);
+    void UpdateTotalKeys(int keys);
     Routine OpenChest(std::optional<EventKeyCollectionReward> chest, int keys);
     void SetButtonsEnabled(bool enabled);
 

@@ -4,6 +4,7 @@
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
 #include "economy/challenge/EndOfContentManager.h"
+#include "economy/events/EventsManager.h"
 #include "engine/widgets/Button.h"
 #include "localisation/Localization.h"
 #include "scenes/BrimoraBlackboard.h"
@@ -66,7 +67,10 @@ const GameManager::LevelEntry& GameManager::GetCurrentLevel() {
         if (position >= 0 && position < std::ssize(challenge)) return challenge[position];
         Log::Error("[GameManager] The challenge has no level {}: the normal level is played", position + 1);
     } else if (currentLevelContext == LevelContext::Event) {
-        Log::Error("[GameManager] No event level is to be played: the normal level is played");
+        // The context outlives the event's level: after its last level, or once its state is gone, there is none.
+        if (const LevelEntry* entry = EventsManager::Instance()->GetCurrentEventLevelEntry()) return *entry;
+        Log::Warning("[GameManager] The event {} has no level {}: the normal level stands in",
+                     EventsManager::Instance()->CurrentEventInstanceId, EventsManager::Instance()->EventLevel());
     }
     // The challenge's bucket belongs to its context alone.
     if (GameConstants::IsProduction() || currentLevelBucket == LevelBucket::EOC) {
@@ -85,11 +89,19 @@ const GameManager::LevelEntry& GameManager::GetCurrentLevel() {
 }
 
 int GameManager::GetCurrentLevelNum() const {
+    if (currentLevelContext == LevelContext::Event) return EventsManager::Instance()->EventLevel();
     if (currentLevelContext == LevelContext::EndOfContent) return EndOfContentManager::EndOfContentLevel();
     return playerLevel;
 }
 
 std::string GameManager::GetLevelName() const {
+    if (currentLevelContext == LevelContext::Event) {
+        const Ref<EventsManager> events = EventsManager::Instance();
+        const EventNameData* name = events->FindEventName(events->GetCurrentEventName());
+        if (name) return Localization::Format(name->eventLocKey + "_OBJECTIVE_EVENT_LEVEL", events->EventLevel());
+        Log::Warning("[GameManager] The event \"{}\" is unknown: the level has the normal title",
+                     events->GetCurrentEventName());
+    }
     if (currentLevelContext == LevelContext::EndOfContent) {
         return Localization::Format("OBJECTIVE_GROWLEN_LEVEL", EndOfContentManager::EndOfContentLevel());
     }
@@ -97,6 +109,7 @@ std::string GameManager::GetLevelName() const {
 }
 
 std::string GameManager::GetLevelType() const {
+    if (currentLevelContext == LevelContext::Event) return "Event_" + EventsManager::Instance()->CurrentEventInstanceId;
     return currentLevelContext == LevelContext::EndOfContent ? "EndOfContent" : "Destroy";
 }
 

@@ -3,6 +3,7 @@
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
+#include "economy/calendar/CalendarRewardsManager.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
@@ -59,12 +60,14 @@ void RescheduleReminders() {
     }
 }
 
-// The first login of a game day hands over to the daily rewards; a pick still due on the same day is offered again.
+// The first login of a game day hands over to the daily rewards and takes the login calendar's step; a pick still
+// due on the same day is offered again.
 void OfferDailyReward(int lastLoginEvent) {
     const Ref<TimeManager> clock = TimeManager::Instance();
     if (!clock->IsToday(lastLoginEvent)) {
         if (!clock->IsYesterday(lastLoginEvent)) DailyRewardsManager::SetConsecutiveDaysReceivedDailyReward(0);
         DailyRewardsManager::CheckShowDailyReward();
+        if (CalendarRewardsManager::Exists()) CalendarRewardsManager::Instance()->CheckCalendarReward();
     } else if (DailyRewardsManager::DailyRewardToClaim() && DailyRewardsManager::NumberRewardClaimedToday() >= 1) {
         DailyRewardsManager::ShowDailyReward(false);
     }

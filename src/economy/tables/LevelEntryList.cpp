@@ -4,18 +4,9 @@
 
 using namespace TableReading;
 
-namespace {
-
-struct LevelReward {
-    static void Describe(TypeBuilder<LevelReward>& type) {
-        type.Field("level", &LevelReward::level).Field("reward", &LevelReward::reward);
-    }
-
-    int level = 0;
-    int reward = 0;
-};
-
-}  // namespace
+void LevelRewardList::LevelReward::Describe(TypeBuilder<LevelReward>& type) {
+    type.Field("level", &LevelReward::level).Field("reward", &LevelReward::reward);
+}
 
 std::string LevelEntryList::LevelEntry::ToString() const {
     return fmt::format("[LevelEntry] level: {}, old level: {}", level, oldLevel);
@@ -41,8 +32,9 @@ LevelEntryList::LevelEntry LevelEntryList::ParseLevelEntry(const std::string& ke
 }
 
 void LevelEntryList::SetLevelRewards(std::string_view rewardFile, int offset) {
-    const auto rewards = ReadRecords<LevelReward>(rewardFile, "levelRewards", BadRow::KeepBlank);
-    for (std::size_t row = 0; row < rewards.size() && row + offset < levels.size(); ++row) {
-        levels[row + offset].reward = fmt::format("Coins({})", rewards[row].reward);
+    const LevelRewardList rewards{
+        ReadRecords<LevelRewardList::LevelReward>(rewardFile, "levelRewards", BadRow::KeepBlank)};
+    for (std::size_t row = 0; row < rewards.levelRewards.size() && row + offset < levels.size(); ++row) {
+        levels[row + offset].reward = fmt::format("Coins({})", rewards.levelRewards[row].reward);
     }
 }

@@ -1,6 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "data/ConfigData.h"
+
+template <class T>
+class TypeBuilder;
+
+/// The coins of the levels of one table, as a reward file has them; its rows pair with the levels by position.
+struct LevelRewardList {
+    struct LevelReward {
+        static void Describe(TypeBuilder<LevelReward>& type);
+        int level = 0;
+        int reward = 0;
+    };
+    std::vector<LevelReward> levelRewards;
+};
 
 /// The levels of one table, found by their position in it.
 struct LevelEntryList {

@@ -5,6 +5,7 @@
 #include "economy/Saturated.h"
 #include "economy/adverts/VideoAdsManager.h"
 #include "economy/challenge/EndOfContentManager.h"
+#include "economy/events/EventsManager.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/audio/Sound.h"
@@ -74,6 +75,13 @@ void WinGamePanel::OnWake() {
     title->SetText(game->GetLevelName());
 
     if (game->CurrentLevelContext() == GameManager::LevelContext::Default) game->SetLevel(game->Level() + 1);
+    if (game->CurrentLevelContext() == GameManager::LevelContext::Event) {
+        const Ref<EventsManager> events = EventsManager::Instance();
+        if (ActiveEventState* state = events->StateOf(events->CurrentEventInstanceId)) {
+            state->PostLevelToDisplay = true;
+            events->SetEventLevel(events->EventLevel() + 1);
+        }
+    }
     if (game->CurrentLevelContext() == GameManager::LevelContext::EndOfContent) {
         EndOfContentManager::SetEndOfContentLevel(EndOfContentManager::EndOfContentLevel() + 1);
         EndOfContentManager::SetDisplayedEndOfContentLevel(false);

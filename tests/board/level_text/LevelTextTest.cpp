@@ -154,9 +154,9 @@ TEST_F(LevelTextTest, AnItemOfSpecialsThatCannotBeBuiltIsRefusedWithItsPlace) {
         {"Spawnable(BombTile,Random)", "specials, Spawnable: the level has no spawner"},
     };
     // A code whose tile is made with its cell, as snow is.
-    const GrammarEntry madeAtOnce{TileCodeRow{.code = 29, .kind = TileSpawnType::BombTile, .setUp = [](auto&&...) {}}};
+    const GrammarEntry madeAtOnce{TileCodeRow{.code = 96, .kind = TileSpawnType::BombTile, .setUp = [](auto&&...) {}}};
     for (const auto& [special, complaint] : cases) {
-        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? 2901", "110001 _"}, {.specials = special}))),
+        EXPECT_THAT(LevelValidator::FindFault(LevelData(MakeLevel({"? 9601", "110001 _"}, {.specials = special}))),
                     Optional(AllOf(HasSubstr("Level under test"), HasSubstr(complaint))))
             << special;
     }

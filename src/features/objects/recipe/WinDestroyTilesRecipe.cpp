@@ -1,0 +1,24 @@
+#include "features/objects/recipe/WinDestroyTilesRecipe.h"
+
+#include "board/level_text/LevelGrammar.h"
+#include "engine/Engine.h"
+
+REGISTER_TYPE(WinDestroyTilesRecipe, FeatureGoal);
+
+namespace {
+
+Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesRecipe>(object, TileSpawnType::RecipeTile, token.Int(0));
+}
+
+const GrammarEntry recipeGoal{
+    GoalRow{.rank = 61, .words = {"Recipes("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+
+}  // namespace
+
+FeatureGoal::Labels WinDestroyTilesRecipe::GetLabels() const {
+    return {.thumbnail = "tile_recipe_icon",
+            .objectiveKey = "WIN_OBJECTIVE_RECIPES",
+            .loseReasonKey = "LOSE_OBJECTIVE_RECIPES",
+            .levelType = "Recipe"};
+}

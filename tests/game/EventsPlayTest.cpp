@@ -1,0 +1,153 @@
+#include "economy/events/EventsManager.h"
+#include "economy/time/TimeManager.h"
+#include "game/RoomTest.h"
+#include "playtest/IsoTime.h"
+
+namespace {
+
+constexpr char keyPopup[] = "EventKeyCollectionPopup(Clone)";
+constexpr char chestPopup[] = "ChestUnlockedPopup(Clone)";
+/// The regatta that runs from the 29th of December 2026 to the 12th of January, with chests at 2, 4 and 6 keys.
+constexpr char regatta[] = "2026_12_29_RiverRegatta";
+
+/// A player far enough on for the events, who plays them by touches alone.
+class EventsPlayTest : public RoomTest {
+protected:
+    void SetUp() override {}
+
+    /// A restart at that moment with the same save, up to the room.
+    void EnterCastleAt(const std::string& moment) {
+        Start({.data = saveFolder.Path(), .clock = ParseIsoTime(moment)});
+        Do("until visible Play");
+        Player().DustRoom();
+        SkipTutorials();
+        if (Player().Level() < 20) Player().SetLevel(20);
+        Do("tap Play");
+        WaitForRoom();
+        // The gift of the version, and a new day's plates and calendar, come before the events' popups.
+        for (const char* other : {"ChangelogPopup(Clone)/Panel/Answers/Ok", "DailyRewardsPopup(Clone)/Panel/Close",
+                                  "CalendarRewardsPopup(Clone)/Panel/Answers/Ok"}) {
+            if (Shows(other)) Tap(other);
+        }
+    }
+
+    /// From the key popup's Play to the room again, trying as often as it takes.
+    void WinEventLevel() {
+        if (!Shows(keyPopup)) Tap("PlayFlow/EventButton(Clone)");
+        Tap(fmt::format("{}/Panel/Answers/Ok", keyPopup));
+        for (int tries = 1;; ++tries) {
+            if (tries == 20) throw std::runtime_error("the event's level was never won");
+            Press("ObjectivePanel/Panel/Play");
+            Do("until state GameStateRunning");
+            if (Do("bot greedy")["won"].AsBool()) break;
+            if (WaitForEither("OfferPanel/Panel/GiveUp", "LosePanel/Panel/Retry")) Press("OfferPanel/Panel/GiveUp");
+            Press("LosePanel/Panel/Retry");
+        }
+        Press("WinPanel/Panel/Ok");
+        WaitForRoom();
+    }
+
+    bool WaitForEither(std::string_view first, std::string_view second) {
+        game->WaitUntil([&] { return Shows(first) || Shows(second); }, first);
+        return Shows(first);
+    }
+
+    void Press(std::string_view button) {
+        Do(fmt::format("until visible {}", button));
+        Do("wait 1");
+        Tap(button);
+    }
+
+    static ActiveEventState* State() { return EventsManager::Instance()->StateOf(regatta); }
+    static int Hammers() { return Player().GetNumPowerups(GameManager::Powerups::Hammer); }
+};
+
+}  // namespace
+
+TEST_F(EventsPlayTest, AnEventIsPlayedThroughItsKeysAndChestsUntilItEnds) {
+    EnterCastleAt("2027-01-01T10:00:00Z");
+    ASSERT_TRUE(Shows(keyPopup)) << "the first visit of its run opens it";
+    EXPECT_EQ(TextOf("Totals/Text"), "0 / 6");
+    EXPECT_TRUE(Shows("PlayFlow/EventButton(Clone)"));
+    const int hammers = Hammers();
+
+    WinEventLevel();
+    ASSERT_TRUE(Shows(keyPopup));
+    Do("wait 2");
+    EXPECT_EQ(TextOf("Totals/Text"), "1 / 6");
+    EXPECT_FALSE(Shows(chestPopup)) << "one key opens no chest";
+    EXPECT_EQ(State()->Level, 2);
+
+    WinEventLevel();
+    Do("wait 3");
+    ASSERT_TRUE(Shows(chestPopup)) << "two keys open the first chest";
+    EXPECT_EQ(Hammers(), hammers) << "paid only as its popup closes";
+    Do("quit");
+
+    EnterCastleAt("2027-01-01T14:00:00Z");
+    Do("wait 3");
+    ASSERT_TRUE(Shows(chestPopup)) << "a chest left unclosed opens again";
+    Tap(fmt::format("{}/Panel/Answers/Ok", chestPopup));
+    EXPECT_EQ(Hammers(), hammers + 1);
+    EXPECT_FALSE(State()->PostLevelToDisplay);
+    EXPECT_TRUE(Shows("Chests/Chest1/Check"));
+    Tap(fmt::format("{}/Panel/Close", keyPopup));
+    Do("quit");
+
+    EnterCastleAt("2027-01-02T10:00:00Z");
+    EXPECT_FALSE(Shows(keyPopup)) << "nothing new to show";
+    EXPECT_EQ(Hammers(), hammers + 1) << "the chest paid once";
+    Tap("PlayFlow/EventButton(Clone)");
+    EXPECT_EQ(TextOf("Totals/Text"), "2 / 6");
+    Tap(fmt::format("{}/Panel/Close", keyPopup));
+    Do("quit");
+
+    EnterCastleAt("2027-01-12T09:00:00Z");
+    EXPECT_FALSE(Shows("PlayFlow/EventButton(Clone)"));
+    ASSERT_TRUE(Shows("Event01EndedPopup(Clone)"));
+    EXPECT_EQ(TextOf("Event01EndedPopup(Clone)/Panel/Message"),
+              "This event has ended. Thank you for playing: the next one is never far away.");
+    Tap("Event01EndedPopup(Clone)/Panel/Answers/Ok");
+    EXPECT_FALSE(State());
+    Do("quit");
+
+    EnterCastleAt("2027-01-12T10:00:00Z");
+    EXPECT_FALSE(Shows("Event01EndedPopup(Clone)"));
+    EXPECT_FALSE(State());
+}
+
+// From any day up to the end of 2037 some event is on or begins within the week, and each has its levels and chests.
+TEST_F(EventsPlayTest, TheShippedCalendarBringsAnEventWithinAWeekOfAnyDay) {
+    Start({});
+    Do("until visible Play");
+    const EventsManager& events = *EventsManager::Instance();
+    constexpr int day = 86'400;
+    const int first = TimeManager::ParseTime("2026-12-29"), last = TimeManager::ParseTime("2037-12-31");
+    for (int moment = first; moment <= last; moment += day) {
+        const bool soon = std::ranges::any_of(events.eventInstanceCalendar, [&](const auto& entry) {
+            const EventInstance& instance = entry.second;
+            return instance.startTime <= moment + 7 * day && moment < instance.endTime;
+        });
+        ASSERT_TRUE(soon) << "no event within a week of the day " << (moment - first) / day << " after the first";
+    }
+    for (const auto& [id, instance] : events.eventInstanceCalendar) {
+        EXPECT_LT(instance.endTime, TimeManager::ParseTime("2038-01-01")) << id;
+        EXPECT_TRUE(instance.teaserTime <= instance.startTime && instance.startTime <= instance.warningTime &&
+                    instance.warningTime <= instance.endTime)
+            << id;
+        ASSERT_TRUE(events.FindEventName(instance.eventName)) << id;
+    }
+    for (const auto& [name, data] : events.eventNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(data.eventType, EventsManager::EventType::KeyCollection);
+        for (int chest = 1; chest <= 3; ++chest) {
+            const EventKeyCollectionReward* reward = events.GetKeyCollectionReward(name, chest);
+            ASSERT_TRUE(reward) << "the key popup has three chests";
+            EXPECT_LE(reward->keysToUnlock, events.MaxLevel(name)) << "a chest that no run of levels reaches";
+        }
+        for (int level = 1; level <= events.MaxLevel(name); ++level) {
+            ASSERT_TRUE(events.GetLevel(name, level, false)) << level;
+            EXPECT_NE(events.GetLevel(name, level, false)->reward, "") << level;
+        }
+    }
+}
