@@ -139,6 +139,14 @@ std::vector<ConfiguredItemStorageId> ContentManager::FindConfiguredItemStorageId
     return configuredItemStorageIdListDict.at(item);
 }
 
+std::optional<Storage::AssetStamp> ContentManager::FindAssetStamp(ConfiguredItem item, const std::string& assetId) {
+    for (const ConfiguredItemStorageId storageId : FindConfiguredItemStorageIdList(item)) {
+        const std::optional<Storage::AssetStamp> stamp = storageController.FindAssetStamp(storageId, item, assetId);
+        if (!stamp || stamp->exists) return stamp;
+    }
+    return std::nullopt;
+}
+
 bool ContentManager::DoesAssetExist(ConfiguredItem item, const std::string& assetId) {
     return storageController.DoesAssetExists(ConfiguredItemStorageId::persistent, item, assetId) ||
            storageController.DoesAssetExists(ConfiguredItemStorageId::streaming, item, assetId);

@@ -50,6 +50,8 @@ public:
                                            [](const std::exception& failure) { return TaskError(failure.what()); });
     }
     bool DoesAssetExist(ConfiguredItem item, const std::string& assetId);
+    /// The stamp of the file that `LoadAsset` would read now; empty when a storage cannot tell or none has it.
+    std::optional<Storage::AssetStamp> FindAssetStamp(ConfiguredItem item, const std::string& assetId);
     // All content ships with this build.
     bool IsAssetBakedIn(ConfiguredItem, const std::string&) const { return true; }
     bool IsAssetUpToDate(ConfiguredItem, const std::string&) const { return true; }

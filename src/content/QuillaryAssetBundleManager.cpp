@@ -15,14 +15,28 @@ TaskEnumerator QuillaryAssetBundleManager::LoadAssetBundles(BundleIds ids, std::
     while (load.Advance()) co_yield Running(load.Progress());
 
     for (const std::shared_ptr<AssetBundle>& bundle : load.Data()) {
-        for (const std::string& name : bundle ? bundle->AssetNames() : BundleIds()) {
-            const std::string key =
-                BuildingNameToPrefabId(Strings::ToLower(std::filesystem::path(name).stem().string()));
-            assetsList.try_emplace(key, AssetInfo{bundle, context, name});
+        if (!bundle || !bundle->Contents()) continue;
+        for (const auto& [key, name] : NamesOf(bundle).idsAndNames) {
+            if (!assetsList.contains(key)) assetsList.emplace(key, AssetInfo{bundle, context, name});
         }
     }
     OnAssetLoadCompleted.Raise(context);
     co_return TaskEnumeratorStatus::Success;
+}
+
+const QuillaryAssetBundleManager::ListedNames& QuillaryAssetBundleManager::NamesOf(
+    const std::shared_ptr<AssetBundle>& bundle) {
+    const std::shared_ptr<const Pack>& pack = bundle->Contents();
+    ListedNames& listed = namesByPack[pack.get()];
+    // The address may be that of a file since closed.
+    if (listed.pack.lock() == pack) return listed;
+    listed = {pack, {}};
+    for (const std::string& name : bundle->AssetNames()) {
+        listed.idsAndNames.emplace_back(
+            BuildingNameToPrefabId(Strings::ToLower(std::filesystem::path(name).stem().string())), name);
+    }
+    std::erase_if(namesByPack, [](const auto& entry) { return entry.second.pack.expired(); });
+    return namesByPack.at(pack.get());
 }
 
 TaskEnumerator QuillaryAssetBundleManager::UpdateAssetBundles(BundleIds ids, int tasksToReportProgress,

@@ -70,7 +70,14 @@ private:
         std::any asset;
     };
 
+    /// A bundle's asset names with the id that each is found by, worked out once for each file that is opened.
+    struct ListedNames {
+        std::weak_ptr<const Pack> pack;
+        std::vector<std::pair<std::string, std::string>> idsAndNames;
+    };
+
     static std::string BuildingNameToPrefabId(std::string_view name);
+    const ListedNames& NamesOf(const std::shared_ptr<AssetBundle>& bundle);
     static bool CheckLogAssetDownloadStarted(const UpdateAssetTask& task);
     static void CheckLogAssetDownloadCompleted(const UpdateAssetTask& task);
     BundleIds WithDependencies(const BundleIds& ids, bool allDependencies) const;
@@ -78,6 +85,7 @@ private:
     Routine DownloadInBackground();
 
     std::map<std::string, AssetInfo> assetsList;
+    std::map<const Pack*, ListedNames> namesByPack;
     std::deque<std::shared_ptr<UpdateAssetTask>> updateAssetTaskQueue;
     RoutineHandle backgroundDownloader;
 };

@@ -1,20 +1,42 @@
 #include "data/StaticDataManager.h"
 
+#include <chrono>
+
 #include "content/ContentManager.h"
 #include "content/ContentManagerController.h"
 
 namespace {
 
-/// Loads the files one after another into `files`, and sets `hasChanged` if any is new or different.
+using Stamps = std::map<std::string, Quarvel::ContentManager::Storage::AssetStamp, std::less<>>;
+
+/// A file changed this recently may change again within the clock's grain and keep its stamp, so it is read anew.
+constexpr std::chrono::seconds settledAge{2};
+
+/// Loads the files one after another into `files`, and sets `hasChanged` if any is new or different. A file whose
+/// stamp is the one it had when it was last read, long after its last change, is the same file and is not read.
 template <class T>
-Routine LoadInto(std::map<std::string, T, std::less<>>& files, std::vector<std::string> assetIds, bool& hasChanged) {
+Routine LoadInto(std::map<std::string, T, std::less<>>& files, Stamps& stamps, std::vector<std::string> assetIds,
+                 bool& hasChanged) {
     for (const std::string& assetId : assetIds) {
+        const std::string fileId = std::filesystem::path(assetId).stem().string();
+        const auto stamp = ContentManager::Instance()->FindAssetStamp(ConfiguredItem::data, assetId);
+        const auto known = stamps.find(assetId);
+        if (stamp && known != stamps.end() && known->second == *stamp && files.contains(fileId)) continue;
+
         TaskOf<T> load = ContentManager::Instance()->LoadAsset<T>(ConfiguredItem::data, assetId);
         co_await RunTask(load);
         T content = load.Data();
-        const auto [file, isNew] = files.try_emplace(std::filesystem::path(assetId).stem().string());
+        const auto [file, isNew] = files.try_emplace(fileId);
         hasChanged = hasChanged || isNew || file->second != content;
         file->second = std::move(content);
+
+        const bool isSettled = stamp && load.HasSucceeded() &&
+                               std::filesystem::file_time_type::clock::now() - stamp->changedAt >= settledAge;
+        if (isSettled) {
+            stamps.insert_or_assign(assetId, *stamp);
+        } else {
+            stamps.erase(assetId);
+        }
     }
 }
 
@@ -64,8 +86,8 @@ void StaticDataManager::OnSingletonAwake() {
 
 Routine StaticDataManager::LoadStringAssets() {
     bool hasChanged = false;
-    co_await LoadInto(loadedItemsMap, stringAssetsToPreload, hasChanged);
-    co_await LoadInto(loadedItemsMapBytes, byteAssetsToPreload, hasChanged);
+    co_await LoadInto(loadedItemsMap, stampsOfStrings, stringAssetsToPreload, hasChanged);
+    co_await LoadInto(loadedItemsMapBytes, stampsOfBytes, byteAssetsToPreload, hasChanged);
     isDataReady = true;
     if (hasChanged) DataLoaded.Raise();
 }

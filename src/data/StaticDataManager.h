@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "content/storage/StorageContracts.h"
 #include "core/singletons/SingletonBehaviour.h"
 
 /// Keeps the data files in memory by file id, and announces when a reload has changed any.
@@ -36,4 +37,7 @@ private:
     std::vector<std::string> byteAssetsToPreload;
     Files<std::string> loadedItemsMap;
     Files<Bytes> loadedItemsMapBytes;
+    /// Of each file as it was when last read, by asset id.
+    std::map<std::string, Quarvel::ContentManager::Storage::AssetStamp, std::less<>> stampsOfStrings;
+    std::map<std::string, Quarvel::ContentManager::Storage::AssetStamp, std::less<>> stampsOfBytes;
 };

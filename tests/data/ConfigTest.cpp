@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "data/AssetBundleTriggersManager.h"
 #include "data/ConfigManager.h"
 #include "data/StaticDataManager.h"
@@ -38,6 +41,40 @@ TEST_F(ConfigTest, AReloadIsAnnouncedOnlyWhenAFileChanged) {
     data->StartRoutine(data->UpdateAndLoadAssets());
     EXPECT_EQ(announcements, 2);
     EXPECT_EQ(data->GetData("generalConfig"), "newer");
+}
+
+// Every scene load brings the files up to date: one that has kept its stamp since long after its last change is not
+// read again, and any change of size, time or place is.
+TEST_F(ConfigTest, AReloadReadsOnlyTheFilesWhoseStampHasChanged) {
+    using namespace std::chrono_literals;
+    const auto past = std::filesystem::file_time_type::clock::now() - 1h;
+    const std::filesystem::path file = persistentFolder.Write("data/generalConfig.json", "first");
+    std::filesystem::last_write_time(file, past);
+    AddTemplate("Data", R"({"StaticDataManager": {"stringAssetsToPreload": ["generalConfig.json"]}})");
+    const Ref<StaticDataManager> data = Instantiate("Data")->GetComponent<StaticDataManager>();
+    StartContent();
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    EXPECT_EQ(data->GetData("generalConfig"), "first");
+
+    persistentFolder.Write("data/generalConfig.json", "fresh");
+    std::filesystem::last_write_time(file, past);
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    EXPECT_EQ(data->GetData("generalConfig"), "first");
+
+    std::filesystem::last_write_time(file, past + 1s);
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    EXPECT_EQ(data->GetData("generalConfig"), "fresh");
+
+    // Written just now: read at every load until it has had time to settle.
+    persistentFolder.Write("data/generalConfig.json", "again");
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    persistentFolder.Write("data/generalConfig.json", "third");
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    EXPECT_EQ(data->GetData("generalConfig"), "third");
+
+    std::filesystem::remove(file);
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    EXPECT_NE(data->GetData("generalConfig"), "third");
 }
 
 TEST_F(ConfigTest, BundleTriggersKeepOnlyCompleteRows) {

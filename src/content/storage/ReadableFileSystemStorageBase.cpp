@@ -38,6 +38,23 @@ std::int64_t ReadableFileSystemStorageBase::FindAssetSize(ConfiguredItem item, c
     return SizeOf(GetPath(item, assetId), assetId);
 }
 
+std::optional<AssetStamp> ReadableFileSystemStorageBase::FindAssetStamp(ConfiguredItem item,
+                                                                        const std::string& assetId) const {
+    AssetStamp stamp{.path = GetPath(item, assetId)};
+    if (stamp.path.empty()) return std::nullopt;
+    std::error_code unreadable;
+    const std::filesystem::file_status status = std::filesystem::status(stamp.path, unreadable);
+    if (std::filesystem::is_regular_file(status)) {
+        stamp.size = std::filesystem::file_size(stamp.path, unreadable);
+        if (!unreadable) stamp.changedAt = std::filesystem::last_write_time(stamp.path, unreadable);
+        if (unreadable) return std::nullopt;
+        stamp.exists = true;
+    } else if (std::filesystem::exists(status)) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
 std::string ReadableFileSystemStorageBase::GetPath(ConfiguredItem item, const std::string& assetId,
                                                    bool needsProtocol) const {
     if (!File::IsSafeRelativePath(assetId)) return {};

@@ -14,6 +14,7 @@ public:
                              DataReadOptions options) override;
     bool DoesAssetExist(ConfiguredItem item, const std::string& assetId) const override;
     std::int64_t FindAssetSize(ConfiguredItem item, const std::string& assetId) const override;
+    std::optional<AssetStamp> FindAssetStamp(ConfiguredItem item, const std::string& assetId) const override;
 
     /// Asset ids come from manifests: one that would lead out of the item's folder has no path, and gives "".
     std::string GetPath(ConfiguredItem item, const std::string& assetId, bool needsProtocol = false) const;

@@ -3,8 +3,10 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -37,6 +39,16 @@ struct DataReadOptions {
     AssetHash assetHash;
     ConfiguredItemPackageCompressionType packageCompressionType{};
     AssetBundleCompressionType assetBundleCompressionType{};
+};
+
+/// What tells one version of a stored file from another without reading it: its place, size and last change.
+struct AssetStamp {
+    bool operator==(const AssetStamp&) const = default;
+
+    bool exists = false;
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changedAt;
 };
 
 /// Turns a path into an object of one type, which its task delivers.
@@ -73,6 +85,8 @@ public:
                                      DataReadOptions options) = 0;
     virtual bool DoesAssetExist(ConfiguredItem item, const std::string& assetId) const = 0;
     virtual std::int64_t FindAssetSize(ConfiguredItem item, const std::string& assetId) const = 0;
+    /// Empty when the storage cannot tell, so that the caller reads the file to be sure.
+    virtual std::optional<AssetStamp> FindAssetStamp(ConfiguredItem, const std::string&) const { return std::nullopt; }
 };
 
 /// A place that content can be downloaded to. A download is saved as a temporary asset and then committed.

@@ -83,6 +83,12 @@ std::int64_t StorageController::FindAssetSize(StorageId storageId, ConfiguredIte
     return storage ? storage->FindAssetSize(item, assetId) : 0;
 }
 
+std::optional<AssetStamp> StorageController::FindAssetStamp(StorageId storageId, ConfiguredItem item,
+                                                            const std::string& assetId) {
+    const IReadableStorage* storage = TryGetReadableStorage(storageId);
+    return storage ? storage->FindAssetStamp(item, assetId) : std::nullopt;
+}
+
 std::int64_t StorageController::FindTemporaryAssetSize(StorageId storageId, ConfiguredItem item,
                                                        const std::string& assetId) {
     const IWritableStorage* storage = TryGetWritableStorage(storageId);

@@ -53,6 +53,7 @@ public:
     bool DoesAssetExists(StorageId storageId, ConfiguredItem item, const std::string& assetId);
     bool DoesTemporaryAssetExist(StorageId storageId, ConfiguredItem item, const std::string& assetId);
     std::int64_t FindAssetSize(StorageId storageId, ConfiguredItem item, const std::string& assetId);
+    std::optional<AssetStamp> FindAssetStamp(StorageId storageId, ConfiguredItem item, const std::string& assetId);
     std::int64_t FindTemporaryAssetSize(StorageId storageId, ConfiguredItem item, const std::string& assetId);
     std::string DigestOfTemporaryAsset(StorageId storageId, ConfiguredItem item, const std::string& assetId);
 

@@ -14,11 +14,20 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("graph", &Animator::graph).Field("speed", &Animator::speed).Method("SetTrigger", &Animator::FireTrigger);
 }
 
-void Animator::SetInteger(std::string_view name, int value) { parameters.insert_or_assign(std::string(name), value); }
+void Animator::SetInteger(std::string_view name, int value) {
+    const std::optional<int> index = graph ? graph->FindParameter(name) : std::nullopt;
+    if (!index) {
+        otherParameters.insert_or_assign(std::string(name), value);
+        return;
+    }
+    if (*index >= static_cast<int>(values.size())) values.resize(graph->parameters.size());
+    values[*index] = value;
+}
 
 int Animator::GetInteger(std::string_view name) const {
-    const auto parameter = parameters.find(name);
-    return parameter == parameters.end() ? 0 : parameter->second;
+    if (const std::optional<int> index = graph ? graph->FindParameter(name) : std::nullopt) return ValueAt(*index);
+    const auto parameter = otherParameters.find(name);
+    return parameter == otherParameters.end() ? 0 : parameter->second;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -56,7 +65,8 @@ float Animator::SpeedOf(int state) const {
 void Animator::OnDisable() {
     runner.Interrupt();
     if (Object().IsActive()) return;
-    parameters.clear();
+    values.clear();
+    otherParameters.clear();
     active = leaving = {};
     hasEntered = false;
 }
@@ -108,16 +118,15 @@ bool Animator::CanTake(const AnimatorGraph::Transition& transition) const {
         return false;
     }
     if (transition.after > 0 && (isAtStart || NormalizedTime(active) < transition.after)) return false;
-    return std::ranges::all_of(transition.conditions, [this](const Condition& test) {
-        return GetInteger(test.parameter) == test.value.value_or(1);
-    });
+    return std::ranges::all_of(transition.conditions,
+                               [this](const Condition& test) { return ValueAt(test.index) == test.value.value_or(1); });
 }
 
 void Animator::TakeTransition() {
     for (const AnimatorGraph::Transition& transition : graph->transitions) {
         if (!CanTake(transition)) continue;
         for (const AnimatorGraph::Condition& condition : transition.conditions) {
-            if (!condition.value) ResetTrigger(condition.parameter);
+            if (!condition.value && condition.index < static_cast<int>(values.size())) values[condition.index] = 0;
         }
         return Enter(transition.to, transition.fade);
     }

@@ -61,10 +61,14 @@ private:
     float NormalizedTime(const Cursor& cursor) const;
     bool CanTake(const AnimatorGraph::Transition& transition) const;
     void TakeTransition();
+    int ValueAt(int index) const { return index < static_cast<int>(values.size()) ? values[index] : 0; }
     void Enter(int state, float fadeSeconds);
 
     AssetRef<AnimatorGraph> graph;
-    std::map<std::string, int, std::less<>> parameters;
+    /// Those that the graph asks about by their index in it, so that a frame's transitions look up no names.
+    std::vector<int> values;
+    /// The others, which only `GetInteger` reads.
+    std::map<std::string, int, std::less<>> otherParameters;
     /// By state index; those not set here play at the graph's speed.
     std::map<int, float> stateSpeeds;
     Cursor active;

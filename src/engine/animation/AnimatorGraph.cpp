@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorGraph.h"
 
+#include <algorithm>
+
 #include "engine/types/TypeBuilder.h"
 
 namespace {
@@ -112,10 +114,25 @@ void AnimatorGraph::ReadJson(const Json& json, Reader& reader) {
         for (const TransitionSource& transition : source.transitions)
             transitions.push_back(Resolve(transition, *this, source.fade));
     });
+    parameters.clear();
+    for (const Transition& transition : transitions) {
+        for (const Condition& condition : transition.conditions) parameters.push_back(condition.parameter);
+    }
+    std::sort(parameters.begin(), parameters.end());
+    parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
+    for (Transition& transition : transitions) {
+        for (Condition& condition : transition.conditions) condition.index = *FindParameter(condition.parameter);
+    }
 }
 
 std::optional<int> AnimatorGraph::FindState(std::string_view name) const {
     const auto state = std::ranges::find(states, name, &State::name);
     if (state == states.end()) return std::nullopt;
     return static_cast<int>(state - states.begin());
+}
+
+std::optional<int> AnimatorGraph::FindParameter(std::string_view name) const {
+    const auto parameter = std::lower_bound(parameters.begin(), parameters.end(), name, std::less<>{});
+    if (parameter == parameters.end() || *parameter != name) return std::nullopt;
+    return static_cast<int>(parameter - parameters.begin());
 }

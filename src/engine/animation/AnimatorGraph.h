@@ -22,6 +22,7 @@ public:
     struct Condition {
         std::string parameter;
         std::optional<int> value;
+        int index = 0;  ///< Of the parameter in `parameters`.
     };
 
     struct Transition {
@@ -36,6 +37,7 @@ public:
     Json ToJson() const { return Name(); }
 
     std::optional<int> FindState(std::string_view name) const;
+    std::optional<int> FindParameter(std::string_view name) const;
 
     /// Never empty; the first is the one that it starts in.
     std::vector<State> states{1};
@@ -43,4 +45,6 @@ public:
     std::vector<Transition> transitions;
     /// Whatever the new state's clip does not drive goes back to how it was before any did.
     bool returnToRest = false;
+    /// Every parameter that a condition asks about, in order of name, so that an animator keeps their values by index.
+    std::vector<std::string> parameters;
 };

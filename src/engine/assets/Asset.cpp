@@ -18,7 +18,12 @@ struct AssetStore {
     std::set<std::string> beingDecoded;
 };
 
-std::string KeyOf(std::string_view kind, std::string_view name) { return fmt::format("{}.{}", name, kind); }
+// Asked for every asset that is used, so it is built by hand.
+std::string KeyOf(std::string_view kind, std::string_view name) {
+    std::string key;
+    key.reserve(name.size() + 1 + kind.size());
+    return key.append(name).append(1, '.').append(kind);
+}
 
 std::map<std::string_view, AssetFallback>& Fallbacks() {
     static std::map<std::string_view, AssetFallback> fallbacks;
@@ -76,7 +81,8 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
 }
 
 bool Assets::Exists(std::string_view kind, std::string_view name) {
-    return WorldState<AssetStore>().added.contains(KeyOf(kind, name)) ||
+    const AssetStore& store = WorldState<AssetStore>();
+    return (!store.added.empty() && store.added.contains(KeyOf(kind, name))) ||
            Catalogue::Current().Contains({std::string(kind), std::string(name)});
 }
 

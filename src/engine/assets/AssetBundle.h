@@ -19,6 +19,9 @@ public:
     const std::string& Name() const { return name; }
     /// Its templates, sprites and materials, as "Name.kind". The other kinds are reached through those.
     std::vector<std::string> AssetNames() const;
+    /// The open file, shared by every bundle opened on it; null once unloaded. Bundles with one pack list the same
+    /// names.
+    const std::shared_ptr<const Pack>& Contents() const { return pack; }
 
     /// By a listed name or a bare one; `Load<SceneObject>` gives a template. Null when the bundle holds no such `T`.
     template <class T>

@@ -24,9 +24,13 @@ fs::path DefaultPersistent() {
 
 fs::path Paths::Data() {
     if (!chosenData.empty()) return chosenData;
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path beside = programFolder / "data";
-    return fs::is_directory(beside) ? beside : programFolder.parent_path() / "share/quillary";
+    // The program does not move while it runs, and every file that is read asks for this folder.
+    static const fs::path found = [] {
+        const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+        const fs::path beside = programFolder / "data";
+        return fs::is_directory(beside) ? beside : programFolder.parent_path() / "share/quillary";
+    }();
+    return found;
 }
 
 void Paths::SetData(fs::path folder) { chosenData = std::move(folder); }

@@ -110,8 +110,11 @@ TEST_F(AnimationTest, MistakesNameTheClipAndThePlace) {
 TEST_F(AnimationTest, ATriggerIsUsedUpAndTheStateReturnsWithThePoseAtRest) {
     const Ref<Animator> animator = MakeAnimator();
     animator->SetTrigger("Hop");
+    animator->SetInteger("unasked", 7);
     Wait(0.2f);
     EXPECT_EQ(animator->CurrentState().name, "Hop");
+    EXPECT_FALSE(animator->GetBool("Hop"));
+    EXPECT_EQ(animator->GetInteger("unasked"), 7);
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.5f, 1e-3);
     Wait(0.3f);
     EXPECT_EQ(animator->CurrentState().name, "Idle");
@@ -136,6 +139,8 @@ TEST_F(AnimationTest, ValuesLeadThroughAFadeToAStateWhoseTimePassesOne) {
 
     animator->Object().SetActive(false);
     animator->Object().SetActive(true);
+    EXPECT_EQ(animator->GetInteger("hp"), 0);
+    EXPECT_FALSE(animator->GetBool("Hurt"));
     Step();
     EXPECT_EQ(animator->CurrentState().name, "Idle");
 }
