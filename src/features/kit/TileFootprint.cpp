@@ -27,17 +27,19 @@ CellList TileFootprint::NeighboursFrom(const Match3BoardPiece& origin) const {
     return around;
 }
 
-void TileFootprint::StandOn(NormalTile& tile, Match3BoardPiece& origin) {
-    for (const Ref<Match3BoardPiece>& cell : CellsFrom(origin)) {
-        const Ref<NormalTile> covered = cell->Tile();
-        if (covered == &tile) continue;
-        if (covered) {
-            covered->SetIsDestroying(true);
-            covered->DisableTileLogic();
-            covered->Object().DestroyNow();
-        }
-        cell->SetTile(tile);
+void TileFootprint::TakeCell(NormalTile& tile, Match3BoardPiece& cell) {
+    const Ref<NormalTile> covered = cell.Tile();
+    if (covered == &tile) return;
+    if (covered && !covered->IsDestroying()) {
+        covered->SetIsDestroying(true);
+        covered->DisableTileLogic();
+        covered->Object().DestroyNow();
     }
+    cell.SetTile(tile);
+}
+
+void TileFootprint::StandOn(NormalTile& tile, Match3BoardPiece& origin) {
+    for (const Ref<Match3BoardPiece>& cell : CellsFrom(origin)) TakeCell(tile, *cell);
     tile.SetBoardPiece(origin);
     Occupy(origin);
 }

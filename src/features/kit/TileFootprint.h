@@ -24,6 +24,9 @@ public:
     /// Puts the tile on every cell that it covers from there, in place of the tiles that stood on them, and blocks
     /// them; its own cell stays `origin`.
     void StandOn(NormalTile& tile, Match3BoardPiece& origin);
+    /// Puts the tile on the cell in place of the tile that stood there, which goes without a word: no effect, no
+    /// points, no report. One already on its way out is left to finish.
+    static void TakeCell(NormalTile& tile, Match3BoardPiece& cell);
     /// Blocks the cells that it covers from there, letting go of those it held before.
     void Occupy(const Match3BoardPiece& origin);
     /// One more block, say for the cell that the tile is about to move into.

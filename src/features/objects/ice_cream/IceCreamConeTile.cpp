@@ -77,13 +77,8 @@ void IceCreamConeTile::CreatePiece(const Ref<Match3BoardPiece>& piece) {
         footprint.Occupy(*bottomBoardPiece);
         return;
     }
-    // What stood there goes without a word; a cone that is on its way out keeps its flight.
-    if (const Ref<NormalTile> covered = piece->Tile(); covered && covered != this && !covered->IsDestroying()) {
-        covered->SetIsDestroying(true);
-        covered->DisableTileLogic();
-        covered->Object().DestroyNow();
-    }
-    piece->SetTile(Ref<NormalTile>(*this));
+    // A cone that is on its way out keeps its flight.
+    TileFootprint::TakeCell(*this, *piece);
     footprint.Occupy(*bottomBoardPiece);
 }
 

@@ -86,14 +86,8 @@ void RecipeTile::CreatePiece(const Ref<Match3BoardPiece>& piece) {
         footprint.Occupy(*topBoardPiece);
         return;
     }
-    // What stood there goes without a word: no effect, no points, no report. A card that is on its way out keeps
-    // its flight.
-    if (const Ref<NormalTile> covered = piece->Tile(); covered && covered != this && !covered->IsDestroying()) {
-        covered->SetIsDestroying(true);
-        covered->DisableTileLogic();
-        covered->Object().DestroyNow();
-    }
-    piece->SetTile(Ref<NormalTile>(*this));
+    // A card that is on its way out keeps its flight.
+    TileFootprint::TakeCell(*this, *piece);
     footprint.Occupy(*topBoardPiece);
 }
 
