@@ -12,6 +12,14 @@ public:
 
     /// The tile's own, made if its template has none, for a feature that decides for itself when to listen.
     static Ref<NeighbourMatchesListener> AddTo(NormalTile& tile);
+    /// For a tile that listens only at rest, as its moving mark changes: it stops while the tile moves, and listens
+    /// again where the tile comes to rest, unless listening set it moving.
+    template <class Listen, class Stop>
+    static void FollowRest(const NormalTile& tile, Listen listen, Stop stop) {
+        if (tile.IsMoving()) return stop();
+        listen();
+        if (tile.IsMoving()) stop();
+    }
 
     Event<NeighbourMatchesListener&, Match3BoardPiece&, NormalTile&> OnNeighborTileDestroy;
 

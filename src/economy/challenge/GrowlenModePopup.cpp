@@ -74,17 +74,7 @@ void GrowlenModePopup::UpdateTotalKeys(int keys) {
     }
 }
 
-void GrowlenModePopup::SetButtonsEnabled(bool enabled) {
-    for (const Ref<Button>& button : _buttonsToDisable) {
-        if (button) button->interactable = enabled;
-    }
-    const Ref<AndroidBackButtonManager> back = AndroidBackButtonManager::Instance();
-    if (enabled) {
-        back->Add(Ref<IBackStackItem>(this));
-    } else {
-        back->Remove(Ref<IBackStackItem>(this));
-    }
-}
+void GrowlenModePopup::SetButtonsEnabled(bool enabled) { SetAnswersEnabled(_buttonsToDisable, enabled); }
 
 Routine GrowlenModePopup::OpenChest(std::optional<EventKeyCollectionReward> chest, int keys) {
     SetButtonsEnabled(false);

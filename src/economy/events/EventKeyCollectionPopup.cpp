@@ -69,17 +69,7 @@ void EventKeyCollectionPopup::ShowTotal(int keys) {
     }
 }
 
-void EventKeyCollectionPopup::SetButtonsEnabled(bool enabled) {
-    for (const Ref<Button>& button : _buttonsToDisable) {
-        if (button) button->interactable = enabled;
-    }
-    const Ref<AndroidBackButtonManager> back = AndroidBackButtonManager::Instance();
-    if (enabled) {
-        back->Add(Ref<IBackStackItem>(this));
-    } else {
-        back->Remove(Ref<IBackStackItem>(this));
-    }
-}
+void EventKeyCollectionPopup::SetButtonsEnabled(bool enabled) { SetAnswersEnabled(_buttonsToDisable, enabled); }
 
 // The chest is paid as its popup closes, so a player who quits before then sees it open again next time.
 Routine EventKeyCollectionPopup::OpenChest(std::optional<EventKeyCollectionReward> chest, int keys) {

@@ -33,6 +33,18 @@ void MessagePopup::Close() {
     Object().Destroy();
 }
 
+void MessagePopup::SetAnswersEnabled(const std::vector<Ref<Button>>& buttons, bool enabled) {
+    for (const Ref<Button>& button : buttons) {
+        if (button) button->interactable = enabled;
+    }
+    const Ref<AndroidBackButtonManager> back = AndroidBackButtonManager::Instance();
+    if (enabled) {
+        back->Add(Ref<IBackStackItem>(this));
+    } else {
+        back->Remove(Ref<IBackStackItem>(this));
+    }
+}
+
 void MessagePopup::OnStart() {
     AndroidBackButtonManager::Instance()->Add(this);
     Sound::Post(GameConstants::SonvardEvents::PanelInSfx);

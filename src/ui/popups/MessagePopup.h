@@ -32,6 +32,8 @@ public:
 protected:
     /// Takes the back button and plays the opening sound; an override calls it too.
     void OnStart() override;
+    /// Lets the player press those buttons and the back button, or none of them while something plays out.
+    void SetAnswersEnabled(const std::vector<Ref<Button>>& buttons, bool enabled);
 
 private:
     void Answer(std::string_view sound, Event<>& answer);

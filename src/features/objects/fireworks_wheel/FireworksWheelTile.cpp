@@ -172,12 +172,8 @@ void FireworksWheelTile::RegisterNeighborBoardPieces(bool subscribe) {
 }
 
 void FireworksWheelTile::RaiseEventTileMovingChanged() {
-    if (IsMoving()) {
-        ClearNeighborSubscription();
-    } else {
-        RenewNeighborSubscription();
-        if (IsMoving()) ClearNeighborSubscription();
-    }
+    NeighbourMatchesListener::FollowRest(
+        *this, [this] { RenewNeighborSubscription(); }, [this] { ClearNeighborSubscription(); });
     NormalTile::RaiseEventTileMovingChanged();
 }
 

@@ -83,12 +83,8 @@ void RoseLeafTile::ClearNeighborSubscription() {
 }
 
 void RoseLeafTile::RaiseEventTileMovingChanged() {
-    if (IsMoving()) {
-        ClearNeighborSubscription();
-    } else {
-        RenewNeighborSubscription();
-        if (IsMoving()) ClearNeighborSubscription();
-    }
+    NeighbourMatchesListener::FollowRest(
+        *this, [this] { RenewNeighborSubscription(); }, [this] { ClearNeighborSubscription(); });
     NormalTile::RaiseEventTileMovingChanged();
 }
 

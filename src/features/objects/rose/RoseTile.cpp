@@ -89,12 +89,8 @@ void RoseTile::ClearNeighborSubscription() {
 }
 
 void RoseTile::RaiseEventTileMovingChanged() {
-    if (IsMoving()) {
-        ClearNeighborSubscription();
-    } else {
-        RenewNeighborSubscription();
-        if (IsMoving()) ClearNeighborSubscription();
-    }
+    NeighbourMatchesListener::FollowRest(
+        *this, [this] { RenewNeighborSubscription(); }, [this] { ClearNeighborSubscription(); });
     NormalTile::RaiseEventTileMovingChanged();
 }
 
