@@ -29,6 +29,8 @@ Playtest::Playtest(const Options& options)
     for (const auto& [event, name] : stableBoardEvents) {
         event->Subscribe(this, [this, name] { boardEvents.push_back(Now(std::string(name))); });
     }
+    // As the level's scene has woken, so as to hear the board before the level's own listeners, which start later.
+    Scenes::OnSceneLoaded.Subscribe(this, &Playtest::WatchBoard);
     Match3BoardGameLogic::OnStartGame.Subscribe(this, &Playtest::WatchBoard);
     Log::OnLine.Subscribe(this, [this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error && firstError.empty()) firstError = line;
@@ -179,7 +181,8 @@ void Playtest::Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock) {
     if (Scenes::Exists(scene)) Scenes::Load(scene);
 }
 
-// The end of a level is told by events of the board itself, which is new for each level.
+// The end of a level is told by events of the board itself, which is new for each level. Events raised by a listener
+// that comes before this one are listed before the event that it heard.
 void Playtest::WatchBoard() {
     const Ref<Match3BoardGameLogic> board = Match3BoardGameLogic::Instance();
     if (!board || watchedBoard.Watches(board.Get())) return;
