@@ -216,44 +216,52 @@ std::vector<std::string> NamesInOrder(const Json& trace, std::int64_t frame) {
     return names;
 }
 
-using BoardEventsTest = GameTest;
+class BoardEventsTest : public GameTest {
+protected:
+    /// Has the greedy bot play a level of five by five gems, and gives the board's events but the stable-board ones.
+    std::vector<std::string> EndOf(std::string_view win, std::string_view lose) {
+        File::Write(folder.Path() / "level.json", fmt::format(R"level({{
+            "maxColors": 4, "avatar": "Odrey", "win": "{}", "lose": "{}", "specials": "",
+            "layout": ["1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1"],
+            "spawners": ["#,#,#,#,#", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0"],
+            "eligibleSpawners": ["0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0"]}})level",
+                                                              win, lose));
+        Do(fmt::format("level {}", (folder.Path() / "level.json").string()));
+        Do("events");
+        Do("bot greedy");
+        const Json answer = Do("events");
+        std::vector<std::string> names = NamesInOrder(answer["events"], answer["frame"].AsInt64());
+        std::erase_if(names, [](const std::string& name) {
+            return name.starts_with("OnStableBoard") || name.starts_with("OnPostStableBoard");
+        });
+        return names;
+    }
+
+    const TempFolder folder;
+};
 
 TEST_F(BoardEventsTest, EventsTraceTheStableBoardsAndTheEndOfALevel) {
-    using testing::Contains;
-    using testing::IsSubsetOf;
-    using testing::Not;
     Start();
     Do("level 1");
     const Json opened = Do("events");
     EXPECT_THAT(NamesInOrder(opened["events"], opened["frame"].AsInt64()),
                 ElementsAre("OnStableBoard", "OnPostStableBoard", "OnPostStableBoardComplete"));
     EXPECT_TRUE(Do("player")["starGauge"].IsNull()) << "no meter in a level";
-
-    ASSERT_EQ(Do("bot greedy")["won"], Json(true));
-    const Json won = Do("events");
-    std::vector<std::string> names = NamesInOrder(won["events"], won["frame"].AsInt64());
-    std::erase_if(names, [](const std::string& name) {
-        return name.starts_with("OnStableBoard") || name.starts_with("OnPostStableBoard");
-    });
-    EXPECT_THAT(names, testing::AnyOf(ElementsAre("OnBoardWinPending", "OnBoardWinFinished"),
-                                      ElementsAre("OnBoardWinPending", "OnBoardFreeFall", "OnBoardFreeFallFinished",
-                                                  "OnBoardWinFinished")));
     EXPECT_EQ(Do("events")["events"].Size(), 0u);
 
-    const TempFolder folder;
-    File::Write(folder.Path() / "hopeless.json", R"level({
-        "maxColors": 4, "avatar": "Odrey", "win": "Red(200)", "lose": "Moves(2)", "specials": "",
-        "layout": ["1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1"],
-        "spawners": ["#,#,#,#,#", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0"],
-        "eligibleSpawners": ["0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0"]})level");
-    Do(fmt::format("level {}", (folder.Path() / "hopeless.json").string()));
-    Do("events");
-    ASSERT_EQ(Do("bot greedy")["won"], Json(false));
-    const Json lost = Do("events");
-    names = NamesInOrder(lost["events"], lost["frame"].AsInt64());
-    EXPECT_THAT(names, Contains("OnBoardLosePending"));
-    EXPECT_THAT(names, Contains("OnBoardLoseFinished"));
-    EXPECT_THAT(names, Not(Contains("OnBoardWinPending")));
+    // The free fall is raised only when special tiles are left to fire.
+    const auto withoutFreeFall = [](std::vector<std::string> names) {
+        std::erase(names, "OnBoardFreeFall");
+        return names;
+    };
+    // Won with moves to spare, whose coins are counted before the win is finished.
+    EXPECT_THAT(withoutFreeFall(EndOf("Score(10)", "Moves(5)")),
+                ElementsAre("OnBoardWinPending", "OnBoardFreeFallFinished", "OnBoardWinFinished"));
+    // Won on the last move, which also reports the loss: nothing is left to count, and the win finishes at once.
+    EXPECT_THAT(
+        withoutFreeFall(EndOf("Score(10)", "Moves(1)")),
+        ElementsAre("OnBoardLosePending", "OnBoardWinPending", "OnBoardFreeFallFinished", "OnBoardWinFinished"));
+    EXPECT_THAT(EndOf("Red(200)", "Moves(2)"), ElementsAre("OnBoardLosePending", "OnBoardLoseFinished"));
 }
 
 class PlayerSightTest : public RoomTest {
