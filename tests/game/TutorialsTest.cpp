@@ -372,4 +372,29 @@ TEST_F(TutorialsTest, AFamilysLessonEndsAtATapOnItsBubbleOrAfterItsTimeAndIsNotS
     EXPECT_FALSE(Shows(bubble)) << "a lesson that is done is shown again";
 }
 
+TEST_F(TutorialsTest, TwoLessonsOfOneLevelAreBothGivenOneAfterTheOther) {
+    Do("until visible Play");
+    // The hammer's lesson comes first, and the prism's once it is done.
+    Do("level 4");
+    game->WaitUntil([] { return IsRunning(TutorialId::PurchaseHammer); }, "the hammer's lesson");
+    Do("until visible Tools/Hammer");
+    Do("tap Tools/Hammer");
+    Do("wait 1");
+    game->Tap(LevelSight::PointOf({3, 3}));
+    game->WaitUntil([] { return IsRunning(TutorialId::DoColorBombCombo); }, "the prism's lesson");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_COLOR_BOMB_COMBO"));
+
+    // The freezers' lesson on the first try, and the word of comfort on the next.
+    Do("level 20");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_BLOCKER_FREEZER"));
+    Do(fmt::format("tap {}", bubble));
+    Do("wait 0.5");
+    EXPECT_TRUE(Completed(TutorialId::GetRidBlocker11));
+    Do("level 20");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_LOSE_LEVEL20"));
+}
+
 }  // namespace
