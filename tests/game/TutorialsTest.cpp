@@ -115,9 +115,19 @@ std::set<TutorialId> LessonsOfLevel(int level) {
     return lessons;
 }
 
+/// Each level that a family's lesson starts on.
+std::vector<int> MeetingLevels() {
+    std::vector<int> levels{std::begin(laterMeetings), std::end(laterMeetings)};
+    for (const FirstMeeting& meeting : firstMeetings) levels.push_back(meeting.level);
+    return levels;
+}
+
+Json StepsOf(TutorialId lesson) {
+    return Json::Parse(ConfigManager::TutorialDefinitions().GetString("Tuto_" + std::string(EnumName(lesson))));
+}
+
 std::vector<std::string> BubbleTextsOf(TutorialId lesson) {
-    const std::string steps = ConfigManager::TutorialDefinitions().GetString("Tuto_" + std::string(EnumName(lesson)));
-    const Json parsed = Json::Parse(steps);
+    const Json parsed = StepsOf(lesson);
     std::vector<std::string> keys;
     for (const Json& step : parsed.Items()) {
         if (const Json* key = step.Find("popupMessage")) keys.push_back(key->AsString());
@@ -306,10 +316,8 @@ TEST_F(TutorialsTest, EveryFamilyOfFeaturesHasALessonOnTheFirstLevelThatHasIt) {
     }
     EXPECT_THAT(unmet, testing::IsEmpty()) << "a family that is met with no lesson: give it one on its first level";
 
-    std::vector<int> levels{std::begin(laterMeetings), std::end(laterMeetings)};
-    for (const FirstMeeting& meeting : firstMeetings) levels.push_back(meeting.level);
     std::set<TutorialId> taught;
-    for (const int level : levels) {
+    for (const int level : MeetingLevels()) {
         SCOPED_TRACE(fmt::format("level {}", level));
         EXPECT_LT(level, ConfigManager::Levels().DataCount());
         const std::set<TutorialId> lessons = LessonsOfLevel(level);
@@ -319,6 +327,38 @@ TEST_F(TutorialsTest, EveryFamilyOfFeaturesHasALessonOnTheFirstLevelThatHasIt) {
             const std::vector<std::string> keys = BubbleTextsOf(lesson);
             EXPECT_FALSE(keys.empty()) << EnumName(lesson) << " says nothing";
             for (const std::string& key : keys) EXPECT_NE(Text(key), key) << "no text";
+        }
+    }
+}
+
+TEST_F(TutorialsTest, EachFamilysBubblePointsAtTheThingThatItTellsOf) {
+    // Where the board tells nothing of it: the portals and the string lie over plain cells, and the roses' bubble
+    // points at their exits, the walkers' at the row that they climb in from.
+    constexpr int unseenByTheBoard[] = {17, 18, 37, 53};
+    game->AwaitPlayer();
+    for (const int level : MeetingLevels()) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        std::vector<BoardCoord> tips;
+        for (const TutorialId lesson : LessonsOfLevel(level)) {
+            const Json steps = StepsOf(lesson);
+            for (const Json& step : steps.Items()) {
+                // The bubble stands on its cell, and its tail points at the one below.
+                const std::optional<Vec2> cell = Tutorial::GetVector2(step, "popupTile");
+                if (cell) tips.push_back({static_cast<int>(cell->y) + 1, static_cast<int>(cell->x)});
+            }
+        }
+        if (tips.empty()) continue;
+        Do(fmt::format("level {}", level));
+        const Json cells = Do("board")["cells"];
+        for (const BoardCoord tip : tips) {
+            ASSERT_LT(tip.row, std::ssize(cells.Items()));
+            ASSERT_LT(tip.col, std::ssize(cells[tip.row].Items()));
+            const Json& target = cells[tip.row][tip.col];
+            ASSERT_FALSE(target.IsNull()) << "the tail points at a hole at " << tip.ToString();
+            if (std::ranges::count(unseenByTheBoard, level) > 0) continue;
+            EXPECT_TRUE(target["piece"].AsString() != "Match3BoardPiece" || target["layers"].AsInt() > 0 ||
+                        target["tile"].AsString() != "NormalTile")
+                << "the tail points at a plain gem at " << tip.ToString();
         }
     }
 }
