@@ -9,6 +9,7 @@
 #include "level/CurrentLevel.h"
 #include "localisation/Localization.h"
 #include "playtest/LevelSight.h"
+#include "playtest/Sight.h"
 #include "save/SaveManager.h"
 #include "support/Folders.h"
 #include "tutorials/TutorialManager.h"
@@ -339,12 +340,15 @@ TEST_F(TutorialsTest, EachFamilysBubblePointsAtTheThingThatItTellsOf) {
     for (const int level : MeetingLevels()) {
         SCOPED_TRACE(fmt::format("level {}", level));
         std::vector<BoardCoord> tips;
+        std::vector<std::string> texts;
         for (const TutorialId lesson : LessonsOfLevel(level)) {
             const Json steps = StepsOf(lesson);
             for (const Json& step : steps.Items()) {
                 // The bubble stands on its cell, and its tail points at the one below.
                 const std::optional<Vec2> cell = Tutorial::GetVector2(step, "popupTile");
-                if (cell) tips.push_back({static_cast<int>(cell->y) + 1, static_cast<int>(cell->x)});
+                if (!cell) continue;
+                tips.push_back({static_cast<int>(cell->y) + 1, static_cast<int>(cell->x)});
+                texts.push_back(Text(step["popupMessage"].AsString()));
             }
         }
         if (tips.empty()) continue;
@@ -359,6 +363,13 @@ TEST_F(TutorialsTest, EachFamilysBubblePointsAtTheThingThatItTellsOf) {
             EXPECT_TRUE(target["piece"].AsString() != "Match3BoardPiece" || target["layers"].AsInt() > 0 ||
                         target["tile"].AsString() != "NormalTile")
                 << "the tail points at a plain gem at " << tip.ToString();
+        }
+        // Whatever comes before it on the level, the bubble comes whole onto the screen.
+        for (const std::string& text : texts) {
+            game->WaitUntil([&] { return Shows(bubble) && TextOf(bubble) == text; }, "the family's bubble");
+            Do("wait 1");
+            const Widget& body = *SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>();
+            EXPECT_EQ(Sight::VisiblePart(body), body.ScreenRect()) << "the bubble runs off the screen";
         }
     }
 }
