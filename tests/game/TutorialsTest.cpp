@@ -4,6 +4,7 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "data/ConfigManager.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/RoomTest.h"
 #include "level/CurrentLevel.h"
@@ -370,6 +371,7 @@ TEST_F(TutorialsTest, EachFamilysBubblePointsAtTheThingThatItTellsOf) {
             Do("wait 1");
             const Widget& body = *SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>();
             EXPECT_EQ(Sight::VisiblePart(body), body.ScreenRect()) << "the bubble runs off the screen";
+            EXPECT_TRUE(SceneObject::Find(bubble)->GetComponent<Label>()->Fits()) << "the text overflows: " << text;
         }
     }
 }
