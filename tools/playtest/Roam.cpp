@@ -10,28 +10,14 @@
 
 namespace {
 
+std::vector<std::string> ScriptFor(int seed, int minutes) {
+    const std::string stage = StageFor(seed);
+    const std::string roam = fmt::format("roam {}", minutes * 60);
+    return stage.empty() ? std::vector{roam} : std::vector{stage, roam};
+}
+
 /// Many times what a minute takes under the sanitizers.
 constexpr int longestCpuSecondsPerMinute = 60;
-
-/// Players at every stage: new, rich on the way to the first star, far on, with every room open and an event on, and
-/// past the last level, in the challenge. The last is also far on, on another day of the calendar.
-std::vector<std::string> ScriptFor(int seed, int minutes) {
-    const std::string roam = fmt::format("roam {}", minutes * 60);
-    switch (seed % 6) {
-        case 1: return {roam};
-        case 2: return {"prepare 20000 5 1", roam};
-        case 3: return {fmt::format("prepare 50000 {} 2", 10 + seed / 6 % 21), roam};
-        case 4: return {fmt::format("prepare 80000 {} 5", 15 + seed / 6 % 50), roam};
-        case 5: return {"prepare 80000 end 5", roam};
-        default: return {fmt::format("prepare 80000 {} {}", 3 + seed / 6 % 69, 3 + seed / 6 % 3), roam};
-    }
-}
-
-/// Between two events, in one, and in the last days of one.
-std::string ClockFor(int seed) {
-    static constexpr const char* days[] = {"2030-05-17T09:30:00Z", "2030-05-25T18:00:00Z", "2030-06-02T07:00:00Z"};
-    return days[seed / 2 % std::size(days)];
-}
 
 /// For use at the title; the player goes on in the last of the rooms. A level of "end" is past the last one.
 void Prepare(Playtest& game, const Arguments& arguments, Json&) {
@@ -66,6 +52,22 @@ const Command commands[] = {
 };
 
 }  // namespace
+
+std::string StageFor(int seed) {
+    switch (seed % 6) {
+        case 1: return "";
+        case 2: return "prepare 20000 5 1";
+        case 3: return fmt::format("prepare 50000 {} 2", 10 + seed / 6 % 21);
+        case 4: return fmt::format("prepare 80000 {} 5", 15 + seed / 6 % 50);
+        case 5: return "prepare 80000 end 5";
+        default: return fmt::format("prepare 80000 {} {}", 3 + seed / 6 % 69, 3 + seed / 6 % 3);
+    }
+}
+
+std::string ClockFor(int seed) {
+    static constexpr const char* days[] = {"2030-05-17T09:30:00Z", "2030-05-25T18:00:00Z", "2030-06-02T07:00:00Z"};
+    return days[seed / 2 % std::size(days)];
+}
 
 bool Roam(const RoamOptions& options) {
     RunPool::Totals totals;

@@ -28,6 +28,7 @@ std::string Layout(GameManager& player) {
 void RoamPlaces::Look() {
     if (!GameManager::Exists() || !GameManager::Instance()->IsLoaded()) return;
     GameManager& player = *GameManager::Instance();
+    ++frame;
     const bool inLevel = GameManager::IsInGame();
     const GameManager::LevelContext context = player.CurrentLevelContext();
     Mark("a level", inLevel && context == GameManager::LevelContext::Default);
@@ -40,6 +41,7 @@ void RoamPlaces::Look() {
     Mark("a tutorial", TutorialManager::Exists() && TutorialManager::Instance()->IsInTutorial());
     Mark("the doors", GameManager::IsInDoors());
     Mark("the shop", Shows("Shop/Window"));
+    Mark("placing furniture", Shows("EditorCanvas/Gizmo"));
     Mark("the crystal store", Shows("HardCurrencyPopup"));
     for (const std::string& room : player.RoomScenes()) {
         Mark("room " + room, GameManager::IsInCastle() && GameManager::IsInScene(room));
@@ -48,18 +50,33 @@ void RoamPlaces::Look() {
     // Spending and placing are moments, not places: each counts once.
     // Starting over empties the purse too.
     const std::int64_t spending = Purse(player);
-    Mark("a purchase", lastSpending >= 0 && spending < lastSpending && player.Level() >= lastLevel);
-    Mark("a purchase", false);
+    Moment("a purchase", lastSpending >= 0 && spending < lastSpending && player.Level() >= lastLevel);
     lastSpending = spending;
     lastLevel = player.Level();
     if (GameManager::IsInCastle()) {
         const std::string layout = Layout(player);
         const bool sameRoom =
             lastLayout.starts_with(player.LastCastleScene() + ";") || lastLayout == player.LastCastleScene();
-        Mark("a placement", sameRoom && layout != lastLayout);
-        Mark("a placement", false);
+        Moment("a placement", sameRoom && layout != lastLayout);
         lastLayout = layout;
     }
+}
+
+std::vector<std::string> RoamPlaces::Here() const {
+    constexpr std::int64_t momentFrames = 30;
+    std::vector<std::string> places;
+    for (const auto& [place, isThere] : wasThere) {
+        if (isThere) places.push_back(place);
+    }
+    for (const auto& [moment, when] : this->momentFrames) {
+        if (frame - when < momentFrames) places.push_back(moment);
+    }
+    return places;
+}
+
+void RoamPlaces::Moment(const std::string& moment, bool isNow) {
+    visits[moment] += isNow ? 1 : 0;
+    if (isNow) momentFrames[moment] = frame;
 }
 
 void RoamPlaces::Mark(const std::string& place, bool isThere) {

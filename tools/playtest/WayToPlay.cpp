@@ -86,7 +86,10 @@ void TakeStep(Playtest& game) {
 std::string DescribeScreen() {
     std::vector<std::string> paths;
     for (const Sight::Target& button : Sight::UsableButtons()) paths.push_back(button.object->Path());
-    return fmt::format("state \"{}\", usable buttons [{}]", LevelSight::State(), fmt::join(paths, ", "));
+    const Ref<Tutorial> lesson =
+        TutorialManager::Exists() ? TutorialManager::Instance()->GetCurrentTutorial() : Ref<Tutorial>();
+    const std::string during = lesson ? fmt::format(", during the lesson {}", EnumName(lesson->Id())) : "";
+    return fmt::format("state \"{}\", usable buttons [{}]{}", LevelSight::State(), fmt::join(paths, ", "), during);
 }
 
 void Play(Playtest& game, const Arguments&, Json& answer) { answer.Set("started", FindWayToPlay(game)); }
