@@ -65,7 +65,8 @@ protected:
     }
 };
 
-TEST_F(EnduranceTest, AMonkeyFindsNoErrorAndNoDeadEnd) { EXPECT_TRUE(Roam({.seeds = 3, .minutes = 2, .jobs = 1})); }
+// A minute for each stage of the game: new, on the way to the first star, far on, with every room, in the challenge.
+TEST_F(EnduranceTest, AMonkeyFindsNoErrorAndNoDeadEnd) { EXPECT_TRUE(Roam({.seeds = 6, .minutes = 1, .jobs = 2})); }
 
 TEST_F(EnduranceTest, ARoomWithoutItsPlayButtonCountsAsADeadEnd) {
     Start();

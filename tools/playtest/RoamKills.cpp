@@ -28,6 +28,18 @@ namespace {
 constexpr char stampKey[] = "roamStamp";
 constexpr auto longestStart = std::chrono::seconds(120);
 
+/// The moments that half the blows wait for, since chance alone seldom strikes in them.
+constexpr std::string_view aimedPlaces[] = {"a tutorial",  "an event level",    "a purchase",      "placing furniture",
+                                            "a placement", "a challenge level", "the daily reward"};
+
+std::uint32_t BitsOf(const std::vector<std::string>& places) {
+    std::uint32_t bits = 0;
+    for (std::size_t index = 0; index < std::size(aimedPlaces); ++index) {
+        if (std::ranges::find(places, aimedPlaces[index]) != places.end()) bits |= 1u << index;
+    }
+    return bits;
+}
+
 /// What the games on one save tell the one who kills them, through memory that they share. The texts are read only
 /// once the game is dead.
 struct Journal {
@@ -39,6 +51,8 @@ struct Journal {
     std::atomic<bool> wasReset = false;
     /// The game has started, proved its start, and plays.
     std::atomic<bool> isPlaying = false;
+    /// Of `aimedPlaces`, where the game is now.
+    std::atomic<std::uint32_t> aimedPlacesNow = 0;
     char places[400] = {};
     char failure[600] = {};
 };
@@ -126,9 +140,11 @@ std::string ProveStart(Playtest& game, const fs::path& folder, const std::option
             }
             if (SaveManager::Exists()) SaveManager::Instance()->SetInt(stampKey, ++journal.stamp);
             places.Look();
+            const std::vector<std::string> now = places.Here();
             std::string here;
-            for (const std::string& place : places.Here()) here += place + ";";
+            for (const std::string& place : now) here += place + ";";
             Copy(here, journal.places);
+            journal.aimedPlacesNow = BitsOf(now);
         });
         journal.isPlaying = true;
         Roamer(game).Roam(24 * 3600);
@@ -166,6 +182,18 @@ bool AwaitPlaying(pid_t game, Journal& journal) {
     return true;
 }
 
+/// Any moment, or, half the time, the first moment in one of the aimed places, if the game comes there soon enough.
+void AwaitTheBlow(RandomSource& dice, const KillOptions& options, const Journal& journal) {
+    const auto longest = static_cast<int>(options.longestLifeSeconds * 1e6f);
+    if (dice.Value() < 0.5f) return std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, longest)));
+    const std::uint32_t aim = 1u << dice.Range(0, static_cast<int>(std::size(aimedPlaces)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(longest) * 3;
+    while ((journal.aimedPlacesNow & aim) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, 20'000)));
+}
+
 /// The last start proves the last blow.
 void RunChain(int seed, int lives, const KillOptions& options, Chain& chain) {
     const TempFolder folder;
@@ -191,8 +219,7 @@ void RunChain(int seed, int lives, const KillOptions& options, Chain& chain) {
             continue;
         }
         ++chain.starts;
-        const auto longest = static_cast<int>(options.longestLifeSeconds * 1e6f);
-        std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, longest)));
+        AwaitTheBlow(dice, options, journal);
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);

@@ -2,6 +2,7 @@
 
 #include "economy/GameManager.h"
 #include "playtest/Sight.h"
+#include "rooms/editor/BuildingPlacementV2.h"
 #include "tutorials/TutorialManager.h"
 
 namespace {
@@ -41,7 +42,10 @@ void RoamPlaces::Look() {
     Mark("a tutorial", TutorialManager::Exists() && TutorialManager::Instance()->IsInTutorial());
     Mark("the doors", GameManager::IsInDoors());
     Mark("the shop", Shows("Shop/Window"));
-    Mark("placing furniture", Shows("EditorCanvas/Gizmo"));
+    const bool isPlacing =
+        GameManager::IsInCastle() && BuildingPlacementV2::Exists() &&
+        (BuildingPlacementV2::Instance()->IsEditingObject() || BuildingPlacementV2::Instance()->IsPreviewingItem());
+    Mark("placing furniture", isPlacing);
     Mark("the crystal store", Shows("HardCurrencyPopup"));
     for (const std::string& room : player.RoomScenes()) {
         Mark("room " + room, GameManager::IsInCastle() && GameManager::IsInScene(room));
