@@ -15,9 +15,10 @@ namespace {
 
 constexpr float secondsBetweenTouches = 0.5f;
 
-/// The ends of the paths of the buttons that lead towards the room, the most useful first.
+/// The ends of the paths of the buttons that lead towards the room, the most useful first. A lesson may leave a lost
+/// level nothing but its Retry, and the level its Pause.
 constexpr std::string_view waysOn[] = {
-    "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause", "AgeSlider",
+    "PlayButton", "Play", "Exit", "GiveUp", "No", "Cancel", "Close", "Ok", "Back", "Pause", "AgeSlider", "Retry",
 };
 
 /// The button that a lesson asks for is pressed, as a new player would, also once its bubble has been tapped away.
