@@ -46,12 +46,12 @@ void RoamPlaces::Look() {
         GameManager::IsInCastle() && BuildingPlacementV2::Exists() &&
         (BuildingPlacementV2::Instance()->IsEditingObject() || BuildingPlacementV2::Instance()->IsPreviewingItem());
     Mark("placing furniture", isPlacing);
-    Mark("the crystal store", Shows("HardCurrencyPopup"));
     for (const std::string& room : player.RoomScenes()) {
         Mark("room " + room, GameManager::IsInCastle() && GameManager::IsInScene(room));
     }
 
     // Spending and placing are moments, not places: each counts once.
+    // Nothing in this build opens the crystal shop or an offer, so coins and crystals are all that can be spent.
     // Starting over empties the purse too.
     const std::int64_t spending = Purse(player);
     Moment("a purchase", lastSpending >= 0 && spending < lastSpending && player.Level() >= lastLevel);
