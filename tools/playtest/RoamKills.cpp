@@ -1,7 +1,6 @@
 #include "playtest/RoamKills.h"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,10 +42,23 @@ std::uint32_t BitsOf(const std::vector<std::string>& places) {
 /// What the games on one save tell the one who kills them, through memory that they share. The texts are read only
 /// once the game is dead.
 struct Journal {
-    /// The stamp last set in the save, and the one of the last file seen whole on the disk, with a digest of its bytes.
+    /// The stamp of a file seen whole on the disk, and a digest of its bytes.
+    struct Written {
+        int stamp = 0;
+        std::uint64_t digest = 0;
+    };
+
+    /// The last file seen. The slot not in use is filled first, so that a blow never leaves half a record.
+    const Written& LastWritten() const { return written[writtenSlot % 2]; }
+    void SetLastWritten(Written file) {
+        written[(writtenSlot + 1) % 2] = file;
+        ++writtenSlot;
+    }
+
+    /// The stamp last set in the save.
     std::atomic<int> stamp = 0;
-    std::atomic<int> writtenStamp = 0;
-    std::atomic<std::uint64_t> writtenDigest = 0;
+    Written written[2];
+    std::atomic<int> writtenSlot = 0;
     /// The monkey has started over since the last file was seen; there may rightly be none.
     std::atomic<bool> wasReset = false;
     /// The game has started, proved its start, and plays.
@@ -64,13 +76,6 @@ void Copy(std::string_view text, std::span<char> into) {
 
 std::uint64_t DigestOf(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
 
-/// Each write replaces the file; an inode may come back, but not with the same time of change.
-std::tuple<ino_t, std::int64_t, std::int64_t> IdentityOf(const fs::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return {};
-    return {status.st_ino, status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec, status.st_size};
-}
-
 int CountUnfinishedWrites(const fs::path& folder) {
     const auto isUnfinished = [](const fs::directory_entry& entry) { return entry.path().extension() == ".tmp"; };
     return static_cast<int>(std::ranges::count_if(fs::directory_iterator(folder), isUnfinished));
@@ -85,10 +90,10 @@ std::string ProveStart(Playtest& game, const fs::path& folder, const std::option
     if (CountUnfinishedWrites(folder) > 0) return "a half-written file was left in the folder";
 
     const int stamp = SaveManager::Instance()->GetInt(stampKey);
-    const int written = journal.writtenStamp;
+    const int written = journal.LastWritten().stamp;
     if (journal.wasReset.exchange(false)) return "";
     if (!fileBefore) return written == 0 ? "" : fmt::format("the save written at stamp {} is gone", written);
-    if (DigestOf(*fileBefore) == journal.writtenDigest) {
+    if (DigestOf(*fileBefore) == journal.LastWritten().digest) {
         if (stamp == written) return "";
         return fmt::format("the file last written, at stamp {}, was read as stamp {}", written, stamp);
     }
@@ -128,14 +133,13 @@ std::string ProveStart(Playtest& game, const fs::path& folder, const std::option
             Command::Run(game, stage, unused);
         }
         QuillaryPopupManager::OnResetConfirmed.Subscribe(&game, [&] { journal.wasReset = true; });
-        auto identity = IdentityOf(save);
         RoamPlaces places;
+        // The file is read after every frame, since the times of change that the disk keeps are too coarse to tell
+        // writes apart at this pace.
         game.OnStepped.Subscribe(&game, [&] {
-            if (const auto now = IdentityOf(save); now != identity) {
-                identity = now;
-                if (const std::optional<std::string> bytes = File::TryRead(save)) {
-                    journal.writtenDigest = DigestOf(*bytes);
-                    journal.writtenStamp = journal.stamp.load();
+            if (const std::optional<std::string> bytes = File::TryRead(save)) {
+                if (const std::uint64_t digest = DigestOf(*bytes); digest != journal.LastWritten().digest) {
+                    journal.SetLastWritten({.stamp = journal.stamp, .digest = digest});
                 }
             }
             if (SaveManager::Exists()) SaveManager::Instance()->SetInt(stampKey, ++journal.stamp);
