@@ -26,7 +26,7 @@ void Play(const GameWindow::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    GameWindow::Options options{.title = "Quillary", .icon = "app_icon"};
+    GameWindow::Options options{.title = "Quillary", .icon = "app_icon", .firstPicture = DataCheck::firstPicture};
     std::string saveFolder;
     std::pair<int, int> size(Screen::designWidth, Screen::designHeight);
 
