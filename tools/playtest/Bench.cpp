@@ -31,19 +31,9 @@ constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;
 constexpr int mostPopups = 10;
 
-/// Special tiles lie in pairs, for the greedy bot to combine; the goal is out of reach, so every move is played.
-constexpr char combinationsLevel[] = R"json({
-  "maxColors": 5, "avatar": "Odrey", "win": "Red(999)", "lose": "Moves(10)", "specials": "",
-  "layout": ["1,1,1,1,1,1,1,1,1", "1,1301,1202,1,1,1,1003,1104,1", "1,1,1,1,1,1,1,1,1",
-             "1,1,1,1,1,1,1,1,1", "1,1,1,1205,1206,1,1,1,1", "1,1,1,1,1,1,1,1,1",
-             "1,1,1,1,1,1,1,1,1", "1,1204,1106,1,1,1,1301,1003,1", "1,1,1,1,1,1,1,1,1"],
-  "spawners": ["#,#,#,#,#,#,#,#,#", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-               "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-               "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0"],
-  "eligibleSpawners": ["0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-                       "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-                       "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0"]
-})json";
+/// The level that costs the most to draw of all those shipped: lions under their vines, which walk and grow.
+/// Chosen by drawing every level's first 400 frames of greedy play and comparing their processor time.
+constexpr int busiestLevel = 27;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -127,7 +117,6 @@ public:
     explicit BenchRun(LimitTimes limitTimes) : limitTimes(std::move(limitTimes)) {}
 
     Json Measure() {
-        File::Replace(levelFile, combinationsLevel);
         game.OnStepped.Subscribe(this, &BenchRun::DrawAndTime);
         game.Step();
         const double firstFrameMs = MillisecondsSince(launch);
@@ -149,7 +138,7 @@ public:
         DrawLimit();
         Record("pinch 1.5", movingRoom);
         Record("drag 900 150 400 150 2", movingRoom);
-        Record("wait 1", room);  // resting again, and smoothed
+        Record("wait 1", movingRoom);  // and smoothed again, once it rests
         DrawLimit();
         limit.reset();
         game.OnStepped.UnsubscribeAll(this);
@@ -232,7 +221,7 @@ private:
         processorAtFrameStart = ProcessorMilliseconds();
     }
 
-    void OpenLevel() { Do("level " + levelFile.string()); }
+    void OpenLevel() { Do(fmt::format("level {}", busiestLevel)); }
 
     void OpenRoom(const std::string& scene) {
         GameManager& player = *GameManager::Instance();
@@ -299,8 +288,6 @@ private:
     Clock::time_point launch = Clock::now();
     Clock::time_point frameStart = launch;
     double processorAtFrameStart = 0;
-    TempFolder folder;
-    std::filesystem::path levelFile = folder.Path() / "combinations.json";
     Playtest game{Playtest::Options{.beforeFirstScene = [this] { ShowFirstPicture(); }}};
 
     FrameTimes level;
