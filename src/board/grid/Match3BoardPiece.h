@@ -57,9 +57,13 @@ public:
         links.at(static_cast<size_t>(type)) = cell;
     }
     const Ref<Match3BoardPiece>& TopLink() const { return GetLink(LinkType::Top); }
+    const Ref<Match3BoardPiece>& TopRightLink() const { return GetLink(LinkType::TopRight); }
+    const Ref<Match3BoardPiece>& RightLink() const { return GetLink(LinkType::Right); }
+    const Ref<Match3BoardPiece>& BottomRightLink() const { return GetLink(LinkType::BottomRight); }
     const Ref<Match3BoardPiece>& BottomLink() const { return GetLink(LinkType::Bottom); }
     const Ref<Match3BoardPiece>& BottomLeftLink() const { return GetLink(LinkType::BottomLeft); }
-    const Ref<Match3BoardPiece>& BottomRightLink() const { return GetLink(LinkType::BottomRight); }
+    const Ref<Match3BoardPiece>& LeftLink() const { return GetLink(LinkType::Left); }
+    const Ref<Match3BoardPiece>& TopLeftLink() const { return GetLink(LinkType::TopLeft); }
     void CopyLinksTo(Match3BoardPiece& target) const {
         FallWatch::Disturb();
         target.links = links;
