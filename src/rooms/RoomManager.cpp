@@ -41,12 +41,12 @@ void LogPlayFunnel(int level) {
 }
 
 // Past the last level, Play leads to Growlen's challenge.
-void ShowEndOfContentRedirectPopup() {
+void ShowEndOfContentRedirectPopup(Callback onOk) {
     const Ref<MessagePopup> popup =
         QuillaryPopupManager::Instance()->Create({.templateName = "EndOfContentRedirectPopup",
                                                   .pageView = GameManager::Location::EndOfContentRedirect,
                                                   .onPopupCamera = false});
-    if (popup) popup->onOk.Subscribe(popup.Get(), [] { ShowGrowlenModePopup(); });
+    if (popup && onOk) popup->onOk.Subscribe(popup.Get(), [onOk] { onOk(); });
 }
 
 }  // namespace
@@ -61,15 +61,19 @@ void RoomManager::Describe(TypeBuilder<RoomManager>& type) {
     type.Field("gemButton", &RoomManager::gemButton);
     type.Field("frostImage", &RoomManager::frostImage);
     type.Method("GoToGame", &RoomManager::GoToGame);
+    type.Method("GrowlenModeButtonClicked", &RoomManager::GrowlenModeButtonClicked);
     type.Method("EnableFrost", &RoomManager::EnableFrost);
     type.Method("DisableFrost", &RoomManager::DisableFrost);
 }
+
+void RoomManager::GrowlenModeButtonClicked() { ShowGrowlenModePopup(); }
 
 void RoomManager::GoToGame() {
     Sound::Post(GameConstants::SonvardEvents::ButtonSfx);
     OnLeavingItemFocus.Raise();
     const Ref<GameManager> game = GameManager::Instance();
-    if (game->HasCompletedAllNormalLevels()) return ShowEndOfContentRedirectPopup();
+    if (game->HasCompletedAllNormalLevels())
+        return ShowEndOfContentRedirectPopup([] { RoomManager::Instance()->GrowlenModeButtonClicked(); });
     if (LivesSystem::Instance()->Lives() <= 0) return ShowBuyLivesPopup();
 
     TutorialHooks::Current().SaveCurrentTutorialAsCompleted();

@@ -15,6 +15,8 @@ public:
 
     /// Starts the player's level, unless none is left or there is no life to play it with.
     void GoToGame();
+    /// Past the last level: Growlen's challenge.
+    void GrowlenModeButtonClicked();
     void OnBackPressed() override;
 
     /// The second switches on again exactly what the first has switched off.

@@ -118,3 +118,10 @@ TEST_F(BundleTest, AQueueOfEmptyDownloadsKeepsItsProgressInRange) {
     } while (queue->Advance());
     EXPECT_TRUE(queue->HasSucceeded());
 }
+
+TEST_F(BundleTest, WithoutARemoteManifestDownloadSizesCannotBeToldAndSaySo) {
+    // One asset, a list, and the required ones: the two forms answer 0, the required query -1.
+    EXPECT_EQ(content->GetUpdateDownloadSize(ConfiguredItem::bundle, "sofas"), 0);
+    EXPECT_EQ(content->GetUpdateDownloadSize(ConfiguredItem::bundle, Remote::AssetIds{"sofas", "lamps"}), 0);
+    EXPECT_EQ(content->GetRequiredAssetsUpdateDownloadSize(ConfiguredItem::bundle), -1);
+}

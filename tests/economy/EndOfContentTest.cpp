@@ -1,4 +1,6 @@
 #include "economy/EconomyTest.h"
+#include "economy/challenge/EndOfContentButton.h"
+#include "economy/challenge/EndOfContentEndedPopup.h"
 #include "economy/challenge/EndOfContentManager.h"
 #include "economy/challenge/GrowlenModePopup.h"
 #include "save/SaveKeys.h"
@@ -152,4 +154,25 @@ TEST_F(EndOfContentTest, WinningAChallengeLevelGivesAKeyThatThePopupShows) {
     EXPECT_EQ(Manager::LastEndOfContentRegularLevel(), 4);
     EXPECT_EQ(player->CurrentLevelContext(), GameManager::LevelContext::EndOfContent);
     EXPECT_EQ(player->GetLevelName(), "Growlen's Trial 1");
+}
+
+TEST_F(EndOfContentTest, TheTimeWarningWaitsItsTurnAndOnlyThenCountsAsShown) {
+    LaunchPastTheLastLevel();
+    ShowEndOfContentEndedPopup(0, {});
+    Step();
+    int displayed = 0;
+    int answered = 0;
+    ShowEndOfContentTimeWarningPopup([&] { ++answered; }, [&] { ++displayed; });
+    Step();
+    EXPECT_EQ(displayed, 0) << "another popup is on screen";
+
+    FindComponent<EndOfContentEndedPopup>()->OkButton();
+    Step();
+    const Ref<EndOfContentTimerPopup> warning = FindComponent<EndOfContentTimerPopup>();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(displayed, 1);
+    warning->OkButton();
+    Step();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(displayed, 1);
 }

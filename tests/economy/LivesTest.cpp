@@ -127,6 +127,7 @@ TEST_F(LivesTest, TheHandlersFieldsCanBeSetFromOutsideAndTheCountIsSavedUnderIts
     LivesSystem::SetWaitTime(startTime - 120);
     Step();
     EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(LivesSystem::StoredLives(), 5);
     EXPECT_EQ(LivesSystem::MaxLives(), 9);
     EXPECT_EQ(LivesSystem::LivesKey(), "OtherLives");
 }

@@ -62,6 +62,30 @@ std::set<std::string> KnownKeys() {
     return keys;
 }
 
+void AddRegisteredSounds(const Json& json, std::set<std::string>& ids) {
+    if (json.IsObject()) {
+        for (const auto& [key, value] : json.Members()) {
+            if (key == "registeredSoundsList") {
+                for (const Json& sound : value.Items()) ids.insert(sound["id"].AsString());
+            } else {
+                AddRegisteredSounds(value, ids);
+            }
+        }
+    } else if (json.IsArray()) {
+        for (const Json& item : json.Items()) AddRegisteredSounds(item, ids);
+    }
+}
+
+/// What the sound managers of all scenes and templates register.
+std::set<std::string> RegisteredSounds() {
+    std::set<std::string> ids;
+    for (const AssetId& id : Catalogue::Current().Ids()) {
+        if (id.kind == "template" || id.kind == "scene")
+            AddRegisteredSounds(Json::Parse(Catalogue::Current().Read(id)->bytes), ids);
+    }
+    return ids;
+}
+
 // Whatever fails to load logs an error, which fails the test.
 TEST_F(ContentTest, EveryAssetLoads) {
     const std::vector<AssetId> ids = Catalogue::Current().Ids();
@@ -79,6 +103,17 @@ TEST_F(ContentTest, EverySoundThatIsNamedExists) {
     for (const Mention& sound : Mentions::Sounds()) {
         EXPECT_TRUE(Assets::Read(SoundEvent::kind, sound.name) || sound.isPrefix)
             << sound.place << " names the sound \"" << sound.name << "\", which is not in assets/sounds/";
+    }
+}
+
+// A pooled sound that no manager registers is silent, and says nothing of it.
+TEST_F(ContentTest, EveryPooledSoundIsRegistered) {
+    const std::set<std::string> registered = RegisteredSounds();
+    const std::vector<std::vector<Mention>> rows = Mentions::PooledSounds();
+    ASSERT_FALSE(rows.empty());
+    for (const std::vector<Mention>& ids : rows) {
+        EXPECT_TRUE(std::ranges::any_of(ids, [&](const Mention& id) { return registered.contains(id.name); }))
+            << ids.front().place << " plays \"" << ids.front().name << "\", which no sound manager registers";
     }
 }
 

@@ -127,6 +127,22 @@ std::vector<Mention> Mentions::Sounds() {
     return found;
 }
 
+std::vector<std::vector<Mention>> Mentions::PooledSounds() {
+    std::vector<std::vector<Mention>> rows;
+    for (const CodeFile& file : Code()) {
+        for (const std::size_t start : file.After("PooledSound{")) {
+            const std::size_t lineStart = file.text.rfind('\n', start) + 1;
+            if (file.text.compare(file.text.find_first_not_of(' ', lineStart), 2, "//") == 0) continue;
+            const CodeFile row{file.path, file.text.substr(start, file.text.find('}', start) + 1 - start)};
+            std::vector<Mention> ids;
+            AddLiteralsAfter({".id =", ".secondId ="}, row, ids);
+            for (Mention& id : ids) id.place = file.Place(start);
+            if (!ids.empty()) rows.push_back(std::move(ids));
+        }
+    }
+    return rows;
+}
+
 std::vector<Mention> Mentions::TextKeys() {
     std::vector<Mention> found = TemplateFields([](const std::string& field, const std::string& value) {
         return field.ends_with("localizationkey") || field.ends_with("textkey") ||

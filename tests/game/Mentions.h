@@ -17,6 +17,9 @@ namespace Mentions {
 /// "…SoundEvent", with their defaults.
 std::vector<Mention> Sounds();
 
+/// The ids that each `PooledSound` of the code tries, in order.
+std::vector<std::vector<Mention>> PooledSounds();
+
 /// Literals handed to the localisation, fields named "…localizationKey" or "…TextKey", and whatever starts with
 /// "MENU_", "WIN_OBJECTIVE_" or "LOSE_OBJECTIVE_".
 std::vector<Mention> TextKeys();

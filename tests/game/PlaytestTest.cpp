@@ -1,12 +1,15 @@
 #include <cstdio>
 
+#include "economy/lives/LivesSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Recognizers.h"
 #include "engine/io/File.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "playtest/IsoTime.h"
+#include "playtest/LocaleTag.h"
 #include "support/Folders.h"
 #include "support/Showcase.h"
 
@@ -65,6 +68,37 @@ TEST_F(ShowcaseTest, UiListsWhatShowsInPixelsFromTheTopLeft) {
     Do("wait 2");
     EXPECT_TRUE(UiItem("Cell0").IsNull());
     Do("tap Cell17");
+}
+
+TEST_F(ShowcaseTest, UiNamesThePictureOfEachImage) {
+    Open();
+    EXPECT_EQ(UiItem("Timer")["kind"], Json("image"));
+    EXPECT_EQ(UiItem("Timer")["picture"], Json("icon_coin"));
+    EXPECT_EQ(UiItem("Home")["picture"], Json("ui_round_gold"));
+    EXPECT_TRUE(UiItem("Dimmer").IsNull());
+
+    Do("tap Settings");
+    Do("wait 1");
+    EXPECT_EQ(UiItem("Dimmer")["kind"], Json("image"));
+    EXPECT_TRUE(UiItem("Dimmer")["picture"].IsNull()) << "plain colour";
+    EXPECT_EQ(UiItem("Dimmer")["rect"], Json::Array({0, 0, 1280, 720}));
+}
+
+TEST_F(ShowcaseTest, SoundsTellTheFrameAndTheTimeOfEachPost) {
+    Open();
+    Do("sounds");
+    const std::int64_t before = Do("wait 1")["frame"].AsInt64();
+    const std::int64_t after = Do("tap Play")["frame"].AsInt64();
+    const Json sounds = Do("sounds");
+    ASSERT_GT(sounds["posted"].Size(), 0u);
+    ASSERT_EQ(sounds["posted"].Size(), sounds["events"].Size());
+    for (std::size_t i = 0; i < sounds["posted"].Size(); ++i) {
+        const Json& sound = sounds["posted"][i];
+        EXPECT_EQ(sound["name"], sounds["events"][i]);
+        EXPECT_GT(sound["frame"].AsInt64(), before);
+        EXPECT_LE(sound["frame"].AsInt64(), after);
+        EXPECT_NEAR(sound["time"].AsFloat(), sound["frame"].AsFloat() * Playtest::frameSeconds, 0.002f);
+    }
 }
 
 TEST_F(ShowcaseTest, PinchBackAndSuspendReachTheGame) {
@@ -137,6 +171,136 @@ TEST_F(ShowcaseTest, APopupOnACameraIsDrawnOverTheRoomAndTakesTaps) {
     EXPECT_FALSE(SceneObject::Find("Popup"));
 }
 
+class LocaleTest : public GameTest {
+protected:
+    /// Of the visible label of that name.
+    std::string TextOf(std::string_view name) {
+        const Json answer = Do("ui");
+        for (const Json& item : answer["items"].Items()) {
+            if (item["name"] == Json(name)) return item["text"].AsString();
+        }
+        return "(none)";
+    }
+};
+
+TEST_F(LocaleTest, TheCulturesScreenShowsWhatThePhoneSaysWhileThePlayersTextsStayTheGames) {
+    struct Case {
+        const char* locale;
+        const char* deviceCulture;
+        const char* resolvedCulture;
+    };
+    for (const Case& expected : {Case{"fr-FR", "fr-FR", "en-GB"}, Case{"es-MX", "es-MX", "en-US"}}) {
+        Start({.locale = *ParseLocaleTag(expected.locale), .firstScene = "LocalizationDemo"});
+        Do("until visible DeviceCultureName");
+        EXPECT_EQ(TextOf("NativeCountryString"), std::string_view(expected.locale).substr(3));
+        EXPECT_EQ(TextOf("DeviceCultureName"), expected.deviceCulture);
+        EXPECT_EQ(TextOf("ResolvedCultureName"), expected.resolvedCulture);
+
+        // Every culture reads the one text resource: a player in France or Mexico reads the English texts.
+        Start({.locale = *ParseLocaleTag(expected.locale)});
+        Do("until visible Play");
+        EXPECT_EQ(TextOf("Tagline"), "Match the gems, make a home") << expected.locale;
+    }
+}
+
+/// The names of a trace's entries, each checked to come in order and no later than `frame`.
+std::vector<std::string> NamesInOrder(const Json& trace, std::int64_t frame) {
+    std::vector<std::string> names;
+    std::int64_t last = 0;
+    for (const Json& entry : trace.Items()) {
+        EXPECT_GE(entry["frame"].AsInt64(), last) << entry.Dump();
+        EXPECT_LE(entry["frame"].AsInt64(), frame) << entry.Dump();
+        last = entry["frame"].AsInt64();
+        names.push_back(entry["name"].AsString());
+    }
+    return names;
+}
+
+class BoardEventsTest : public GameTest {
+protected:
+    /// Has the greedy bot play a level of five by five gems, and gives the board's events but the stable-board ones.
+    std::vector<std::string> EndOf(std::string_view win, std::string_view lose) {
+        File::Write(folder.Path() / "level.json", fmt::format(R"level({{
+            "maxColors": 4, "avatar": "Odrey", "win": "{}", "lose": "{}", "specials": "",
+            "layout": ["1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1", "1,1,1,1,1"],
+            "spawners": ["#,#,#,#,#", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0"],
+            "eligibleSpawners": ["0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0", "0,0,0,0,0"]}})level",
+                                                              win, lose));
+        Do(fmt::format("level {}", (folder.Path() / "level.json").string()));
+        Do("events");
+        Do("bot greedy");
+        const Json answer = Do("events");
+        std::vector<std::string> names = NamesInOrder(answer["events"], answer["frame"].AsInt64());
+        std::erase_if(names, [](const std::string& name) {
+            return name.starts_with("OnStableBoard") || name.starts_with("OnPostStableBoard");
+        });
+        return names;
+    }
+
+    const TempFolder folder;
+};
+
+TEST_F(BoardEventsTest, EventsTraceTheStableBoardsAndTheEndOfALevel) {
+    Start();
+    Do("level 1");
+    const Json opened = Do("events");
+    EXPECT_THAT(NamesInOrder(opened["events"], opened["frame"].AsInt64()),
+                ElementsAre("OnStableBoard", "OnPostStableBoard", "OnPostStableBoardComplete"));
+    EXPECT_TRUE(Do("player")["starGauge"].IsNull()) << "no meter in a level";
+    EXPECT_EQ(Do("events")["events"].Size(), 0u);
+
+    // The free fall is raised only when special tiles are left to fire.
+    const auto withoutFreeFall = [](std::vector<std::string> names) {
+        std::erase(names, "OnBoardFreeFall");
+        return names;
+    };
+    // Won with moves to spare, whose coins are counted before the win is finished.
+    EXPECT_THAT(withoutFreeFall(EndOf("Score(10)", "Moves(5)")),
+                ElementsAre("OnBoardWinPending", "OnBoardFreeFallFinished", "OnBoardWinFinished"));
+    // Won on the last move, which also reports the loss: nothing is left to count, and the win finishes at once.
+    EXPECT_THAT(
+        withoutFreeFall(EndOf("Score(10)", "Moves(1)")),
+        ElementsAre("OnBoardLosePending", "OnBoardWinPending", "OnBoardFreeFallFinished", "OnBoardWinFinished"));
+    EXPECT_THAT(EndOf("Red(200)", "Moves(2)"), ElementsAre("OnBoardLosePending", "OnBoardLoseFinished"));
+}
+
+class PlayerSightTest : public RoomTest {
+protected:
+    /// Of the visible image of that name.
+    Json PictureOf(std::string_view name) {
+        const Json answer = Do("ui");
+        for (const Json& item : answer["items"].Items()) {
+            if (item["name"] == Json(name)) return item["picture"];
+        }
+        return "(none)";
+    }
+};
+
+TEST_F(PlayerSightTest, PlayerTellsTheLivesAndTheStarGaugeAsTheRoomShowsThem) {
+    Player().SetLevel(30);
+    Player().SetCoins(5000);
+    const Json full = Do("player");
+    EXPECT_EQ(full["lives"], Json::Object({{"count", 5}, {"max", 5}, {"unlimited", true}, {"nextSeconds", nullptr}}));
+    EXPECT_EQ(full["starGauge"], Json::Object({{"stars", 0}, {"progress", 0}, {"span", 100}}));
+
+    LivesSystem::Instance()->SetLives(3);
+    const int next = Do("player")["lives"]["nextSeconds"].AsInt();
+    EXPECT_GT(next, 0);
+    EXPECT_LE(next, LivesSystem::LifeRefillTime());
+    Do("wait 60");
+    EXPECT_NEAR(Do("player")["lives"]["nextSeconds"].AsInt(), next - 60, 1);
+
+    // 62 and 60 beauty, and the hall's first star takes 100, its second 320.
+    Buy("ITEM_GS_CollRoyal_Sofa");
+    EXPECT_EQ(Do("player")["starGauge"], Json::Object({{"stars", 0}, {"progress", 60}, {"span", 100}}));
+    EXPECT_EQ(PictureOf("Star1"), Json("icon_star_empty"));
+    Buy("ITEM_GS_CollScholar_Clock");
+    Tap("StarMilestonePopup(Clone)/Panel/Answers/Ok");
+    EXPECT_EQ(Do("player")["starGauge"], Json::Object({{"stars", 1}, {"progress", 22}, {"span", 220}}));
+    EXPECT_EQ(PictureOf("Star1"), Json("icon_star"));
+    EXPECT_EQ(PictureOf("Star2"), Json("icon_star_empty"));
+}
+
 TEST(IsoTimeTest, ReadsDatesTimesAndZones) {
     using namespace std::chrono;
     const UtcTime midnight = sys_days(2030y / 5 / 17);
@@ -149,18 +313,63 @@ TEST(IsoTimeTest, ReadsDatesTimesAndZones) {
     }
 }
 
-TEST(PlaytestProgramTest, AnswersEachLineAndGoesOnAfterABadOne) {
-    const std::string command = fmt::format("printf 'dance\\nwait 1\\nquit\\nwait 1\\n' | '{}' --size 800x600 --seed 7",
-                                            (BuildFolder() / "playtest").string());
-    std::FILE* program = popen(command.c_str(), "r");
-    ASSERT_NE(program, nullptr);
-    std::vector<std::string> lines;
-    for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), program);) lines.emplace_back(line.data());
-    EXPECT_EQ(pclose(program), 0);
+struct ProgramRun {
+    std::vector<Json> answers;
+    int status = 0;
+};
 
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(Json::Parse(lines[0])["ok"], Json(false));
-    EXPECT_EQ(Json::Parse(lines[1]), Json::Object({{"ok", true}, {"frame", 30}, {"errors", 0}}));
+/// Runs the program itself with those options, with each command on a line of its input.
+ProgramRun RunProgram(std::string_view options, const std::vector<std::string_view>& commands) {
+    const TempFolder folder;
+    std::string input;
+    for (const std::string_view command : commands) input += fmt::format("{}\n", command);
+    File::Write(folder.Path() / "input", input);
+    const std::string command = fmt::format("'{}' {} < '{}' 2>/dev/null", (BuildFolder() / "playtest").string(),
+                                            options, (folder.Path() / "input").string());
+    std::FILE* program = popen(command.c_str(), "r");
+    if (!program) throw std::runtime_error("the playtest did not start");
+    ProgramRun run;
+    for (std::array<char, 65536> line{}; std::fgets(line.data(), line.size(), program);) {
+        run.answers.push_back(Json::Parse(line.data()));
+    }
+    run.status = pclose(program);
+    return run;
+}
+
+TEST(PlaytestProgramTest, AnswersEachLineAndGoesOnAfterABadOne) {
+    const ProgramRun run = RunProgram("--size 800x600 --seed 7", {"dance", "wait 1", "quit", "wait 1"});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.answers[0]["ok"], Json(false));
+    EXPECT_EQ(run.answers[1], Json::Object({{"ok", true}, {"frame", 30}, {"errors", 0}}));
+}
+
+TEST(PlaytestProgramTest, PlaysOnADeviceSetToTheGivenLocale) {
+    struct Case {
+        const char* locale;
+        const char* device;
+        const char* culture;
+    };
+    // The game keeps one country for each language it knows, and plays any other language in English.
+    for (const Case& expected :
+         {Case{"fr-FR", "fr-FR", "fr-FR"}, Case{"es_MX", "es-MX", "es-ES"}, Case{"pt-PT", "pt-PT", "pt-BR"},
+          Case{"sv-SE", "sv-SE", "en-GB"}, Case{"es-419", "es-419", "es-ES"}}) {
+        const ProgramRun run =
+            RunProgram(fmt::format("--locale {}", expected.locale), {"wait 1", "log [Localization]"});
+        ASSERT_EQ(run.answers.size(), 2u) << expected.locale;
+        std::vector<std::string> lines;
+        for (const Json& line : run.answers[1]["lines"].Items()) lines.push_back(line.AsString());
+        EXPECT_THAT(lines,
+                    testing::Contains(fmt::format("[Localization] Detected Device Culture: {}", expected.device)))
+            << expected.locale;
+        EXPECT_THAT(lines, testing::Contains(fmt::format("[Localization] Language: {}", expected.culture)))
+            << expected.locale;
+    }
+    for (const char* wrong : {"french", "fr-", "f-FR", "fr-FRA", "fr-FR-x"}) {
+        const ProgramRun run = RunProgram(fmt::format("--locale {}", wrong), {"wait 1"});
+        EXPECT_NE(run.status, 0) << wrong;
+        EXPECT_TRUE(run.answers.empty()) << wrong;
+    }
 }
 
 }  // namespace

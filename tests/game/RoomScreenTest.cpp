@@ -1,3 +1,4 @@
+#include "economy/challenge/GrowlenModePopup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/widgets/Button.h"
@@ -32,6 +33,7 @@ TEST_F(RoomScreenTest, PlayAfterTheLastLevelLoadsNone) {
     Tap("EndOfContentRedirectPopup(Clone)/Panel/Answers/Ok");
     Do("wait 2");
     EXPECT_TRUE(GameManager::IsInCastle());
+    EXPECT_TRUE(FindComponent<GrowlenModePopup>()) << "the redirect's answer opens the challenge";
 }
 
 TEST_F(RoomScreenTest, ATapOnTheBeautyBarOpensTheRoomsStars) {

@@ -36,7 +36,26 @@ void Pinch(Playtest& game, const Arguments& arguments, Json&) {
 
 void Back(Playtest& game, const Arguments&, Json&) { game.PressBack(); }
 
-void Sounds(Playtest& game, const Arguments&, Json& answer) { answer.Set("events", ToJson(game.TakeSounds())); }
+Json DescribeMoments(const std::vector<Playtest::Moment>& moments) {
+    Json list = Json::Array();
+    for (const Playtest::Moment& moment : moments) {
+        list.Push(Json::Object(
+            {{"name", moment.name}, {"frame", moment.frame}, {"time", std::round(moment.seconds * 1000) / 1000}}));
+    }
+    return list;
+}
+
+void Sounds(Playtest& game, const Arguments&, Json& answer) {
+    const std::vector<Playtest::Moment> sounds = game.TakeTimedSounds();
+    Json names = Json::Array();
+    for (const Playtest::Moment& sound : sounds) names.Push(sound.name);
+    answer.Set("events", std::move(names));
+    answer.Set("posted", DescribeMoments(sounds));
+}
+
+void BoardEvents(Playtest& game, const Arguments&, Json& answer) {
+    answer.Set("events", DescribeMoments(game.TakeBoardEvents()));
+}
 
 void Suspend(Playtest& game, const Arguments&, Json&) { game.Suspend(); }
 
@@ -56,6 +75,7 @@ const Command commands[] = {
     {"pinch", "FACTOR", Pinch},
     {"back", "", Back},
     {"sounds", "", Sounds},
+    {"events", "", BoardEvents},
     {"suspend", "", Suspend},
     {"quit", "", Quit},
     {"restart", "[SECONDS_AWAY]", Restart},

@@ -1,10 +1,12 @@
 #include "playtest/Playtest.h"
 
 #include "app/DataCheck.h"
+#include "board/turn/Match3BoardGameLogic.h"
 #include "economy/GameManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/RawInput.h"
+#include "engine/platform/RecordingDevice.h"
 #include "playtest/Command.h"
 
 namespace {
@@ -16,9 +18,20 @@ UtcTime MachineTime() { return std::chrono::floor<UtcTime::duration>(std::chrono
 }  // namespace
 
 Playtest::Playtest(const Options& options)
-    : firstScene(options.firstScene), beforeFirstScene(options.beforeFirstScene) {
+    : firstScene(options.firstScene), locale(options.locale), beforeFirstScene(options.beforeFirstScene) {
     Paths::SetPersistent(options.data.empty() ? tempFolder.emplace().Path() : options.data);
-    Sound::OnPosted.Subscribe(this, [this](const std::string& event) { sounds.push_back(event); });
+    Sound::OnPosted.Subscribe(this, [this](const std::string& event) { sounds.push_back(Now(event)); });
+    const std::pair<Event<>*, std::string_view> stableBoardEvents[] = {
+        {&Match3BoardGameLogic::OnStableBoard, "OnStableBoard"},
+        {&Match3BoardGameLogic::OnPostStableBoard, "OnPostStableBoard"},
+        {&Match3BoardGameLogic::OnPostStableBoardComplete, "OnPostStableBoardComplete"},
+    };
+    for (const auto& [event, name] : stableBoardEvents) {
+        event->Subscribe(this, [this, name] { boardEvents.push_back(Now(std::string(name))); });
+    }
+    // As the level's scene has woken, so as to hear the board before the level's own listeners, which start later.
+    Scenes::OnSceneLoaded.Subscribe(this, &Playtest::WatchBoard);
+    Match3BoardGameLogic::OnStartGame.Subscribe(this, &Playtest::WatchBoard);
     Log::OnLine.Subscribe(this, [this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error && firstError.empty()) firstError = line;
         // The newest lines are those asked for; a long run forgets the oldest.
@@ -47,6 +60,12 @@ Json Playtest::Run(std::string_view line) {
     Json answer = Json::Object({{"ok", succeeded}, {"frame", Frame()}, {"errors", ErrorCount()}});
     for (const Json::Member& result : results.Members()) answer.Set(result.key, result.value);
     return answer;
+}
+
+std::vector<std::string> Playtest::TakeSounds() {
+    std::vector<std::string> names;
+    for (Moment& sound : TakeTimedSounds()) names.push_back(std::move(sound.name));
+    return names;
 }
 
 void Playtest::Step(int frames) {
@@ -155,10 +174,23 @@ void Playtest::Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock) {
     hasQuit = false;
     Screen::SetSize(size.x, size.y);
     Time::SetUtcNow(clock);
+    RecordingDevice::Current().locale = locale;
     if (beforeFirstScene) beforeFirstScene();
     // The game's own first scene comes only after its data has been found whole.
     const std::string scene = firstScene == DataCheck::gameFirstScene ? DataCheck::FirstScene() : firstScene;
     if (Scenes::Exists(scene)) Scenes::Load(scene);
+}
+
+// The end of a level is told by events of the board itself, which is new for each level. Events raised by a listener
+// that comes before this one are listed before the event that it heard.
+void Playtest::WatchBoard() {
+    const Ref<Match3BoardGameLogic> board = Match3BoardGameLogic::Instance();
+    if (!board || watchedBoard.Watches(board.Get())) return;
+    watchedBoard = Watch(board.Get());
+    for (GameObjectEvent* event : {&board->OnWinPending, &board->OnFreeFall, &board->OnFreeFallFinished,
+                                   &board->OnWinFinished, &board->OnLosePending, &board->OnLoseFinished}) {
+        event->OnEventRaised.Subscribe(this, [this](const std::string& name) { boardEvents.push_back(Now(name)); });
+    }
 }
 
 void Playtest::Glide(float seconds, const std::function<void(float share)>& place) {

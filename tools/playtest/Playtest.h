@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Key.h"
 #include "engine/io/TempFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/world/World.h"
 
 /// The whole game with no window, stepped at 30 frames a second as fast as the machine goes, and played through the
@@ -26,9 +27,18 @@ public:
         std::uint64_t seed = 1;
         glm::ivec2 size{Screen::designWidth, Screen::designHeight};
         std::optional<UtcTime> clock;  ///< Empty starts at the machine's time. It runs with the frames either way.
+        /// What the device answers when the game asks its language and country.
+        DeviceLocale locale;
         std::string firstScene = "Boot";
         /// Runs in each new world before its first scene, as the program's main would put tools in.
         std::function<void()> beforeFirstScene;
+    };
+
+    /// Something the game did, and when: the frame counts across restarts, the game time starts again with each.
+    struct Moment {
+        std::string name;
+        std::int64_t frame = 0;
+        double seconds = 0;
     };
 
     /// The first scene loads with the first frame.
@@ -74,13 +84,18 @@ public:
     /// Empty while there has been none.
     const std::string& FirstError() const { return firstError; }
     /// The sound events posted since the last call.
-    std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
+    std::vector<std::string> TakeSounds();
+    std::vector<Moment> TakeTimedSounds() { return std::exchange(sounds, {}); }
+    /// The board's stable-board, win, lose and free-fall events raised since the last call.
+    std::vector<Moment> TakeBoardEvents() { return std::exchange(boardEvents, {}); }
 
     /// After every frame.
     Event<> OnStepped;
 
 private:
     void Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock);
+    Moment Now(std::string name) const { return {std::move(name), Frame(), Time::Now()}; }
+    void WatchBoard();
     /// Calls `place` with the share of the way, once a frame.
     void Glide(float seconds, const std::function<void(float share)>& place);
 
@@ -90,7 +105,11 @@ private:
     std::int64_t earlierFrames = 0;
     int errorsBefore = Log::ErrorCount();
     std::string firstError;
-    std::vector<std::string> sounds;
+    DeviceLocale locale;
+    std::vector<Moment> sounds;
+    std::vector<Moment> boardEvents;
+    /// The level's board whose end events are traced.
+    Watch watchedBoard;
     std::vector<std::string> logLines;
     std::function<void()> beforeFirstScene;
     bool hasQuit = false;

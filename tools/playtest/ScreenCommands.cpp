@@ -16,6 +16,26 @@ bool ShowsText(const Ref<Label>& label) {
     return label && label->IsEnabled() && !label->Text().empty() && label->Alpha() > 0 && Sight::VisiblePart(*label);
 }
 
+/// The name of the picture that an image shows; null for one that shows plain colour.
+Json PictureOf(const Image& image) {
+    if (!image.GetSprite()) return nullptr;
+    return image.GetSprite()->Name();
+}
+
+bool ShowsImage(const Ref<Image>& image) {
+    return image && image->IsEnabled() && image->color.a > 0 && image->fillAmount > 0;
+}
+
+Json DescribeImage(const Image& image, const Rect& rect) {
+    return Json::Object({{"name", image.Object().Name()},
+                         {"text", ""},
+                         {"rect", RectToJson(rect)},
+                         {"enabled", true},
+                         {"kind", "image"},
+                         {"path", image.Object().Path()},
+                         {"picture", PictureOf(image)}});
+}
+
 Json DescribeItem(const SceneObject& object, const Rect& rect, bool isButton) {
     const std::vector<Ref<Label>> labels = object.GetComponentsInChildren<Label>();
     const auto caption = std::ranges::find_if(labels, ShowsText);
@@ -27,6 +47,8 @@ Json DescribeItem(const SceneObject& object, const Rect& rect, bool isButton) {
                               {"kind", isButton ? "button" : "label"},
                               {"path", object.Path()}});
     if (caption != labels.end() && !(*caption)->Fits()) item.Set("overflows", true);
+    if (const Ref<Image> image = object.GetComponent<Image>(); isButton && image)
+        item.Set("picture", PictureOf(*image));
     return item;
 }
 
@@ -42,8 +64,11 @@ void Ui(Playtest&, const Arguments&, Json& answer) {
     Json items = Json::Array();
     for (const Ref<Widget>& widget : FindComponents<Widget>()) {
         const bool isButton = EnabledComponent<Control>(widget->Object()) != nullptr;
-        if (!isButton && !ShowsText(widget.As<Label>())) continue;
-        if (const auto part = Sight::VisiblePart(*widget)) items.Push(DescribeItem(widget->Object(), *part, isButton));
+        const Ref<Image> image = isButton ? nullptr : widget.As<Image>();
+        if (!isButton && !ShowsText(widget.As<Label>()) && !ShowsImage(image)) continue;
+        const std::optional<Rect> part = Sight::VisiblePart(*widget);
+        if (!part) continue;
+        items.Push(image ? DescribeImage(*image, *part) : DescribeItem(widget->Object(), *part, isButton));
     }
     answer.Set("scene", ShownScene());
     answer.Set("items", std::move(items));

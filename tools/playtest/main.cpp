@@ -5,6 +5,7 @@
 #include "playtest/Bench.h"
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
+#include "playtest/LocaleTag.h"
 #include "playtest/Roam.h"
 #include "playtest/Soak.h"
 
@@ -25,6 +26,13 @@ void AddOptions(CLI::App& app, Playtest::Options& options) {
         ->check(CLI::Range(1, longestSide).description(""))
         ->type_name("WxH");
     app.add_option_function<std::string>("--clock", setClock, "The time at the start")->type_name("ISO-8601");
+    const auto setLocale = [&](const std::string& text) {
+        const std::optional<DeviceLocale> locale = ParseLocaleTag(text);
+        if (!locale) throw CLI::ValidationError("--locale", "expected a language and country such as fr-FR or es-MX");
+        options.locale = *locale;
+    };
+    app.add_option_function<std::string>("--locale", setLocale, "The device's language and country; en-US by default")
+        ->type_name("LANG-COUNTRY");
 }
 
 CLI::App& AddSoak(CLI::App& app, SoakOptions& options) {

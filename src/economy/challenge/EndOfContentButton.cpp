@@ -7,6 +7,7 @@
 #include "economy/notifications/NotificationsManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
+#include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(EndOfContentButton, FlowButton);
 REGISTER_TYPE(EndOfContentTimerPopup, MessagePopup);
@@ -74,6 +75,16 @@ void EndOfContentTimerPopup::RefreshTimer() {
     if (_timerText) {
         _timerText->SetTextKey("MENU_EOC_TIMERUNNINGOUTPOPUP_COUNTDOWN", EndOfContentManager::GetTimeRemaining());
     }
+}
+
+void ShowEndOfContentTimeWarningPopup(Callback onOk, Callback onDisplayed) {
+    QuillaryPopupManager::Instance()->Enqueue<EndOfContentTimerPopup>(
+        QuillaryPopupManager::PopupAction::Type::EOCTimeWarning,
+        {"EndOfContentTimerPopup", AnalyticModuleBase::Location::EndOfContentTimeWarning, false},
+        [=](EndOfContentTimerPopup& popup) {
+            if (onDisplayed) onDisplayed();
+            if (onOk) popup.onOk.Subscribe(&popup, [onOk] { onOk(); });
+        });
 }
 
 void EndOfContentPopup::Describe(TypeBuilder<EndOfContentPopup>& type) {

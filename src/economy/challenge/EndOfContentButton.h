@@ -38,6 +38,9 @@ private:
     float _timeDelta = 0;
 };
 
+/// Queued; `onDisplayed` runs only once the warning is really on screen.
+void ShowEndOfContentTimeWarningPopup(Callback onOk, Callback onDisplayed);
+
 /// A stay-tuned message once everything is played, which may ask leave to send word of new puzzles.
 class EndOfContentPopup : public MessagePopup {
 public:

@@ -197,13 +197,7 @@ void EndOfContentManager::CheckShowEndOfContentPopup() {
     }
     if (CheckShowEndOfContentFinished()) return;
     if (DisplayedEndOfContentTimeWarning() || EndOfContentLevel() < 1 || !IsLowOnTime()) return;
-    QuillaryPopupManager::Instance()->Enqueue<EndOfContentTimerPopup>(
-        QuillaryPopupManager::PopupAction::Type::EOCTimeWarning,
-        {"EndOfContentTimerPopup", AnalyticModuleBase::Location::EndOfContentTimeWarning, false},
-        [](EndOfContentTimerPopup& popup) {
-            SetDisplayedEndOfContentTimeWarning(true);
-            popup.onOk.Subscribe(&popup, [] { ShowGrowlenModePopup(); });
-        });
+    ShowEndOfContentTimeWarningPopup([] { ShowGrowlenModePopup(); }, [] { SetDisplayedEndOfContentTimeWarning(true); });
 }
 
 void EndOfContentManager::Reset() { replayMap.reset(); }

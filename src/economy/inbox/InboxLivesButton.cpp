@@ -35,7 +35,7 @@ void InboxLivesButton::OnClickUse() {
 }
 
 void InboxLivesButton::UseLife() {
-    if (LivesSystem::Instance()->Lives() >= LivesSystem::MaxLives()) {
+    if (LivesSystem::StoredLives() >= LivesSystem::MaxLives()) {
         QuillaryPopupManager::Instance()->ShowLivesFullPopup("MENU_INBOX_POPUP_ALREADYFULL");
         return;
     }

@@ -10,6 +10,8 @@ public:
 
     static Ref<LivesSystemBase> HandlerInstance();
 
+    /// The handler's stored count; `Lives` asks the handler. It cannot be set this way.
+    static int StoredLives() { return HandlerInstance()->StoredLives(); }
     static int MaxLives() { return HandlerInstance()->MaxLives(); }
     static int LifeRefillTime() { return HandlerInstance()->LifeRefillTime(); }
     static std::int64_t WaitTime() { return HandlerInstance()->WaitTime(); }

@@ -44,6 +44,8 @@ public:
     /// Counts down the unlimited period, not the refill.
     virtual std::string GetTimerString() const;
 
+    /// The count as stored, past the virtual `GetLives`.
+    int StoredLives() const { return lives; }
     int MaxLives() const { return maxLives; }
     void SetMaxLives(int value) { maxLives = value; }
     /// Seconds for each life.

@@ -18,8 +18,13 @@ TEST_F(ChristmasBalls, ABallMatchesAsAGemOfItsColourAndShattersForTheGoal) {
     EXPECT_EQ(TileAt({0, 1})->TileColor(), TileColorType::Red);
     EXPECT_EQ(Logic().winConditions->GetThumbnail(0)->Name(), "tile_ornament_blue");
 
+    const Ref<SceneObject> glass = Logic().winConditions->Get<WinDestroyChristmasBalls>()->effectBreakInstance;
+    ASSERT_TRUE(glass);
+    EXPECT_FALSE(glass->IsActive());
+
     Swap({0, 2}, {1, 2});
     EXPECT_EQ(shatters, 1);
+    EXPECT_TRUE(glass->IsActive()) << "the shared glass bursts where the ball was";
     EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "1 / 2");
     EXPECT_EQ(Picture(), (BoardRows{". . .", "B Y G"}));
 }

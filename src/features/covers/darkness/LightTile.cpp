@@ -4,6 +4,7 @@
 #include "board/grid/BoardData.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/PooledSound.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -14,8 +15,8 @@ REGISTER_TYPE(LightTile, NormalTile);
 
 namespace {
 
-const SoundRow lightUpSound{LightTile::OnGlobalLightTileLightUp, "lantern_light_up_sfx"};
-const SoundRow lightDownSound{LightTile::OnGlobalLightTileLightDown, "lantern_light_down_sfx"};
+const SoundRow lightUpSound{LightTile::OnGlobalLightTileLightUp, PooledSound{.id = "light_tile_light_up_sfx"}};
+const SoundRow lightDownSound{LightTile::OnGlobalLightTileLightDown, PooledSound{.id = "light_tile_light_down_sfx"}};
 
 void Show(const Ref<Renderer>& renderer, bool show) {
     if (renderer) renderer->SetEnabled(show);

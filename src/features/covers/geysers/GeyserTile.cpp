@@ -4,6 +4,7 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
+#include "board/turn/PooledSound.h"
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +14,7 @@ REGISTER_TYPE(GeyserTile, NormalTile);
 
 namespace {
 
-const SoundRow burstSound{GeyserTile::OnGlobalGeyserBurst, "geyser_trigger_sfx"};
+const SoundRow burstSound{GeyserTile::OnGlobalGeyserBurst, PooledSound{.id = "geyser_trigger_sfx"}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
@@ -23,9 +24,9 @@ constexpr int templateModel = 3;
 constexpr int finalModel = 4;
 constexpr int repeatedModels = 4;
 
-const SoundRow breakSound{IceStatueTile::OnGlobalIceStatueBreak, "ice_statue_break_sfx"};
-const SoundRow levelSound{IceStatueTile::OnGlobalIceStatueLevelCompleted, "ice_statue_level_sfx"};
-const SoundRow shardSound{IceStatueTile::OnGlobalIceShardReturned, "ice_statue_shard_sfx"};
+const SoundRow breakSound{IceStatueTile::OnGlobalIceStatueBreak, PooledSound{.id = "statue_break"}};
+const SoundRow levelSound{IceStatueTile::OnGlobalIceStatueLevelCompleted, PooledSound{.id = "statue_complete"}};
+const SoundRow shardSound{IceStatueTile::OnGlobalIceShardReturned, PooledSound{.id = "statue_shard_returned"}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
@@ -12,8 +13,8 @@ REGISTER_TYPE(WolfTile, NormalTile);
 
 namespace {
 
-const SoundRow yelp{WolfTile::OnWolfTileBeginDestroy, "wolf_yelping"};
-const SoundRow growl{WolfTile::OnWolfTileBeginIdle, "wolf_growl"};
+const SoundRow yelp{WolfTile::OnWolfTileBeginDestroy, PooledSound{.id = "wolf_yelping", .atOnce = true}};
+const SoundRow growl{WolfTile::OnWolfTileBeginIdle, PooledSound{.id = "wolf_growl", .atOnce = true}};
 
 bool IsHole(const Match3BoardPiece& cell) { return dynamic_cast<const EmptyBoardPiece*>(&cell) != nullptr; }
 

@@ -6,6 +6,7 @@
 #include "board/special_tiles/BombTile.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "features/covers/locked/LockedTile.h"
@@ -21,7 +22,7 @@ REGISTER_TYPE(BlowHornTileExtended, BlowHornTile);
 
 namespace {
 
-const SoundRow windSound{BlowHornTile::OnBlowHornTileHit, "cloud_move_sfx"};
+const SoundRow windSound{BlowHornTile::OnBlowHornTileHit, PooledSound{.id = "cloud_move_sfx"}};
 
 /// How long the snowball's burst stays.
 constexpr float breakEffectSeconds = 3;

@@ -6,6 +6,7 @@
 #include "board/special_tiles/BombTile.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -26,7 +27,7 @@ REGISTER_TYPE(PusherTile, NormalTile);
 
 namespace {
 
-const SoundRow pushSound{PusherTile::OnPusherTileHit, "pusher_effect"};
+const SoundRow pushSound{PusherTile::OnPusherTileHit, PooledSound{.id = "pusher_effect"}};
 
 Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
 const BoardData& TheBoard() { return Logic().Board(); }

@@ -4,6 +4,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/PooledSound.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,8 +17,8 @@ REGISTER_TYPE(RecipeTile, NormalTile);
 
 namespace {
 
-const SoundRow createdSound{RecipeTile::OnRecipeTileCreated, "recipe_create_sfx"};
-const SoundRow completedSound{RecipeTile::OnRecipeTileCompleted, "recipe_complete_sfx"};
+const SoundRow createdSound{RecipeTile::OnRecipeTileCreated, PooledSound{.id = "recipe_create_sfx"}};
+const SoundRow completedSound{RecipeTile::OnRecipeTileCompleted, PooledSound{.id = "recipe_complete_sfx"}};
 
 constexpr float appearOvershoot = 1.2f;
 constexpr float settleSeconds = 0.2f;
