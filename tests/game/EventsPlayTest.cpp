@@ -37,6 +37,9 @@ protected:
         Tap(fmt::format("{}/Panel/Answers/Ok", keyPopup));
         for (int tries = 1;; ++tries) {
             if (tries == 20) throw std::runtime_error("the event's level was never won");
+            Do("until visible ObjectivePanel/Panel/Play");
+            EXPECT_EQ(TextOf("ObjectivePanel/Panel/EventRibbon/Title"), Player().GetLevelName());
+            EXPECT_FALSE(Shows("ObjectivePanel/Panel/Ribbon/Title"));
             Press("ObjectivePanel/Panel/Play");
             Do("until state GameStateRunning");
             if (Do("bot greedy")["won"].AsBool()) break;

@@ -13,9 +13,11 @@
 #include "level/avatar/AvatarAnimations.h"
 #include "level/flow/GameFSM.h"
 #include "level/panels/GameQuitPopup.h"
+#include "playtest/Sight.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "support/board/BoardRig.h"
+#include "ui/components/UnlockObject.h"
 #include "ui/popups/TooltipPopup.h"
 
 using testing::UnorderedElementsAre;
@@ -43,6 +45,7 @@ protected:
     static GameManager& Player() { return *GameManager::Instance(); }
     static const std::string& State() { return GameFSM::Instance()->fsm->StateStr(); }
     static std::string TextOf(std::string_view path) { return SceneObject::Find(path)->GetComponent<Label>()->Text(); }
+    static bool Shows(std::string_view path) { return !Sight::FindVisible(path).empty(); }
     static int CountTiles(TileSpawnType kind) { return Match3BoardRenderer::Instance()->NumSpawnedTiles(kind); }
     static Ref<NormalTile> CornerTile() { return CurrentLevel::Logic().Board().At({0, 0}).Tile(); }
 
@@ -281,6 +284,49 @@ TEST_F(LevelPanelsTest, AWinOnADeadBoardStandsAndPaysWhatTheTallyShowed) {
 
     Do("tap WinPanel/Panel/Ok");
     Do("until scene RoomMenu");
+}
+
+// The trials and the events have their own title layout and pay a key where new items would be listed.
+TEST_F(LevelPanelsTest, TheTrialsAndTheEventsShowTheirOwnTitleAndAKeyInPlaceOfNewItems) {
+    using Context = GameManager::LevelContext;
+    struct Case {
+        Context context;
+        bool eventLayout;
+        const char* keyPicture;
+    };
+    for (const Case& c :
+         {Case{Context::EndOfContent, false, "eoc_key"}, Case{Context::Event, true, "Tex_ui_PageLargeIcon"}}) {
+        SCOPED_TRACE(EnumName(c.context));
+        Player().SetCurrentLevelContext(c.context);
+        Open(Level(deadBoard, "Red(1)", "Moves(7)"));
+        const std::string name = Player().GetLevelName();
+        EXPECT_EQ(Shows("ObjectivePanel/Panel/EventRibbon"), c.eventLayout);
+        EXPECT_EQ(Shows("ObjectivePanel/Panel/Ribbon"), !c.eventLayout);
+        EXPECT_EQ(
+            TextOf(c.eventLayout ? "ObjectivePanel/Panel/EventRibbon/Title" : "ObjectivePanel/Panel/Ribbon/Title"),
+            name);
+
+        PressPlay();
+        WaitForLastReshuffle();
+        for (const Ref<NormalTile>& tile : CurrentLevel::Logic().Board().Tiles()) {
+            if (tile->TileColor() == TileColorType::Red) tile->Destroy();
+        }
+        WaitFor("GameStateWin");
+        Do("until visible WinPanel/Panel/Ok");
+        EXPECT_EQ(Shows("WinPanel/Panel/EventName"), c.eventLayout);
+        EXPECT_EQ(Shows("WinPanel/Panel/LevelName"), !c.eventLayout);
+        EXPECT_EQ(TextOf(c.eventLayout ? "WinPanel/Panel/EventName/Text" : "WinPanel/Panel/LevelName"), name);
+        ASSERT_TRUE(Shows("WinPanel/Panel/Unlocks"));
+        const Ref<SceneObject> unlocks = SceneObject::Find("WinPanel/Panel/Unlocks");
+        ASSERT_EQ(unlocks->ChildCount(), 1);
+        const Ref<UnlockObject> entry = unlocks->Children().front()->GetComponent<UnlockObject>();
+        EXPECT_EQ(entry->title->Text(), "");
+        EXPECT_EQ(entry->icon->GetSprite()->Name(), c.keyPicture);
+        EXPECT_EQ(Player().Level(), seasonedLevel) << "only a normal level moves the player on";
+
+        Do("tap WinPanel/Panel/Ok");
+        Do("until scene RoomMenu");
+    }
 }
 
 TEST_F(LevelPanelsTest, BonusesBeyondAnyPurseAreTalliedAtTheLargestNumberAndNotBelowZero) {

@@ -50,9 +50,13 @@ public:
     const Ref<Match3BoardPiece>& GetLink(LinkType type) const { return links.at(static_cast<size_t>(type)); }
     void SetLink(LinkType type, Ref<Match3BoardPiece> cell) { links.at(static_cast<size_t>(type)) = cell; }
     const Ref<Match3BoardPiece>& TopLink() const { return GetLink(LinkType::Top); }
+    const Ref<Match3BoardPiece>& TopRightLink() const { return GetLink(LinkType::TopRight); }
+    const Ref<Match3BoardPiece>& RightLink() const { return GetLink(LinkType::Right); }
+    const Ref<Match3BoardPiece>& BottomRightLink() const { return GetLink(LinkType::BottomRight); }
     const Ref<Match3BoardPiece>& BottomLink() const { return GetLink(LinkType::Bottom); }
     const Ref<Match3BoardPiece>& BottomLeftLink() const { return GetLink(LinkType::BottomLeft); }
-    const Ref<Match3BoardPiece>& BottomRightLink() const { return GetLink(LinkType::BottomRight); }
+    const Ref<Match3BoardPiece>& LeftLink() const { return GetLink(LinkType::Left); }
+    const Ref<Match3BoardPiece>& TopLeftLink() const { return GetLink(LinkType::TopLeft); }
     void CopyLinksTo(Match3BoardPiece& target) const { target.links = links; }
     /// Asks the grid; with the filter, a cell that cannot be a link counts as none.
     Ref<Match3BoardPiece> GetLinkPiece(LinkType type, bool applyFilter) const;

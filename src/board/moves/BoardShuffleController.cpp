@@ -36,6 +36,11 @@ void BoardShuffleController::OnStart() {
     Match3BoardGameLogic::OnStableBoard.Subscribe(this, &BoardShuffleController::OnStableBoardEvent);
 }
 
+void BoardShuffleController::OnDestroy() {
+    Log::Info("[BoardShuffleController] Unregistering to the board's OnStableBoard event...");
+    Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &BoardShuffleController::OnStableBoardEvent);
+}
+
 void BoardShuffleController::BindToBoard() {
     if (board) return;
     board = Match3BoardGameLogic::Instance()->Board();

@@ -32,6 +32,7 @@ public:
 private:
     void OnWake() override { instance = this; }
     void OnStart() override;
+    void OnDestroy() override;
     void BindToBoard();
     void OnStableBoardEvent();
     Routine DoPossibleMatchesCheck();

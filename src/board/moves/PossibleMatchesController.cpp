@@ -20,7 +20,16 @@ void PossibleMatchesController::OnStart() {
     possibleMatchesFinder.SetBoard(Match3BoardGameLogic::Instance()->matchesFinder.Board());
 }
 
+void PossibleMatchesController::OnDestroy() {
+    hintEffects.clear();
+    Log::Info("[PossibleMatchesController] Unregistered from OnStableBoardCheckingStatusChanged...");
+    Match3BoardGameLogic::OnStableBoardCheckingStatusChanged.Unsubscribe(
+        this, &PossibleMatchesController::OnStableBoardCheckingStatusChangedEvent);
+    Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &PossibleMatchesController::OnStableBoardEvent);
+}
+
 void PossibleMatchesController::OnEnable() {
+    Log::Warning("[PossibleMatchesController] Controller enabled...");
     if (possibleMatchesFinder.Board() && !nextHintDisplay && !BoardShuffleController::IsReshuffling() &&
         !Match3BoardGameLogic::Instance()->IsCheckingStableBoard()) {
         ShowLastFoundHint();

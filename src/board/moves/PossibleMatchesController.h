@@ -23,6 +23,7 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override { HideLastFoundHint(); }
+    void OnDestroy() override;
     void OnStableBoardCheckingStatusChangedEvent(bool isBoardStableChecking);
     Routine ShowNextHintAfterDelay(float delay);
     bool IsHeldBack() const;

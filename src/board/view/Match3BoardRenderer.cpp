@@ -42,6 +42,8 @@ void Match3BoardRenderer::OnWake() {
     ReadGravitySetting("TILE_ACCELERATION", tileAcceleration);
     ReadGravitySetting("TILE_MAX_ACCELERATION", tileMaxVelocity);
     levelPropsInstance = LevelProperties::AddWinLoseCondition(level, Object());
+    // The properties are made with their goals and their limit at once, so neither can be missing here.
+    Log::Info("[Match3BoardRenderer] SetupLevelProperties called...");
 }
 
 void Match3BoardRenderer::PublishGeometry() const {

@@ -11,6 +11,7 @@
 #include "level/CurrentLevel.h"
 #include "level/Funnel.h"
 #include "level/flow/GameFSM.h"
+#include "level/panels/LevelTitle.h"
 #include "rooms/characters/CharacterManager.h"
 #include "save/SaveKeys.h"
 #include "save/SaveManager.h"
@@ -55,6 +56,9 @@ TileColorType GetPowerupColor(const ColorList& colorsToDestroy, ColorList& unuse
 
 void ObjectivePanel::Describe(TypeBuilder<ObjectivePanel>& type) {
     type.Field("titleText", &ObjectivePanel::titleText);
+    type.Field("_eventTitleText", &ObjectivePanel::_eventTitleText);
+    type.Field("_defaultUI", &ObjectivePanel::_defaultUI);
+    type.Field("_eventUI", &ObjectivePanel::_eventUI);
     type.Field("goalSlots", &ObjectivePanel::goalSlots);
     type.Field("boosterSlots", &ObjectivePanel::boosterSlots);
     type.Field("previews", &ObjectivePanel::previews);
@@ -84,7 +88,6 @@ void ObjectivePanel::OnWake() {
     GameFSM::Instance()->runningState.ResetPowerupState();
     SetPowerupColors(goals, CurrentLevel::Logic().Level().PowerupsMatchGoal());
     UpdateButton();
-    titleText->SetText(GameManager::Instance()->GetLevelName());
 
     const int level = GameManager::Instance()->Level();
     for (const auto& [number, kind] : {std::pair{2, "ColorBomb"}, {3, "Directional"}, {4, "Bomb"}}) {
@@ -93,6 +96,7 @@ void ObjectivePanel::OnWake() {
             break;
         }
     }
+    ShowLevelTitle(_defaultUI, titleText, _eventUI, _eventTitleText);
 }
 
 void ObjectivePanel::TriggerTutorial(TutorialId id) {

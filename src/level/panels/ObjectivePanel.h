@@ -29,6 +29,9 @@ private:
     void StartTutorial();
 
     Ref<Label> titleText;
+    Ref<Label> _eventTitleText;
+    Ref<SceneObject> _defaultUI;
+    Ref<SceneObject> _eventUI;
     std::vector<Ref<GoalSlot>> goalSlots;
     std::vector<Ref<BoosterSlot>> boosterSlots;
     BoosterColorPreviews previews;

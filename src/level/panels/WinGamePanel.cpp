@@ -1,6 +1,7 @@
 #include "level/panels/WinGamePanel.h"
 
 #include "config/SonvardEvents.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
 #include "economy/adverts/VideoAdsManager.h"
@@ -13,6 +14,7 @@
 #include "level/Funnel.h"
 #include "level/LevelIncome.h"
 #include "level/flow/GameFSM.h"
+#include "level/panels/LevelTitle.h"
 #include "localisation/Localization.h"
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/pickups/CoinSpawner.h"
@@ -59,6 +61,10 @@ void WinGamePanel::Describe(TypeBuilder<WinGamePanel>& type) {
     type.Field("totalCoins", &WinGamePanel::totalCoins);
     type.Field("unlockContainer", &WinGamePanel::unlockContainer);
     type.Field("unlockPrefab", &WinGamePanel::unlockPrefab);
+    type.Field("_keyRewardSprite", &WinGamePanel::_keyRewardSprite);
+    type.Field("_defaultUI", &WinGamePanel::_defaultUI);
+    type.Field("_eventUI", &WinGamePanel::_eventUI);
+    type.Field("_eventTitleText", &WinGamePanel::_eventTitleText);
     type.Method("OkButton", &WinGamePanel::OkButton);
 }
 
@@ -72,7 +78,7 @@ void WinGamePanel::OnWake() {
     ListUnlocks();
     GrantPickups(UpdateFieldsAndCalculateTotalCoins());
     ItemInventory::SetNewUnlocked(game->Level());
-    title->SetText(game->GetLevelName());
+    ShowLevelTitle(_defaultUI, title, _eventUI, _eventTitleText);
 
     if (game->CurrentLevelContext() == GameManager::LevelContext::Default) game->SetLevel(game->Level() + 1);
     if (game->CurrentLevelContext() == GameManager::LevelContext::Event) {
@@ -93,17 +99,35 @@ void WinGamePanel::OnWake() {
 }
 
 void WinGamePanel::ListUnlocks() const {
+    // The trials and the events pay a key in place of new items.
+    switch (GameManager::Instance()->CurrentLevelContext()) {
+        case GameManager::LevelContext::EndOfContent:
+            unlockContainer->SetActive(true);
+            AddUnlockEntry("", _keyRewardSprite);
+            return;
+        case GameManager::LevelContext::Event:
+            unlockContainer->SetActive(true);
+            AddUnlockEntry("", QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>("Tex_ui_PageLargeIcon"));
+            return;
+        case GameManager::LevelContext::Default: break;
+    }
     const std::vector<ShopObject> unlocks = ItemInventory::GetUnlockListAtLevel(GameManager::Instance()->Level());
     unlockContainer->SetActive(!unlocks.empty());
     for (const ShopObject& item : unlocks) {
-        const Ref<UnlockObject> entry = Instantiate(unlockPrefab, unlockContainer)->GetComponent<UnlockObject>();
-        entry->title->SetText(Localization::GetString("MENU_WIN_NEW_ITEM"));
+        const Ref<UnlockObject> entry = AddUnlockEntry(Localization::GetString("MENU_WIN_NEW_ITEM"), nullptr);
         if (!ItemSpriteManager::Contains(item.prefabID)) continue;
         ItemSpriteManager::Instance()->GetSpriteAsync(item.prefabID,
                                                       [icon = entry->icon](const AssetRef<Sprite>& sprite) {
                                                           if (icon) icon->SetSprite(sprite);
                                                       });
     }
+}
+
+Ref<UnlockObject> WinGamePanel::AddUnlockEntry(std::string_view entryTitle, const AssetRef<Sprite>& icon) const {
+    const Ref<UnlockObject> entry = Instantiate(unlockPrefab, unlockContainer)->GetComponent<UnlockObject>();
+    entry->title->SetText(entryTitle);
+    if (icon) entry->icon->SetSprite(icon);
+    return entry;
 }
 
 int WinGamePanel::UpdateFieldsAndCalculateTotalCoins() const {

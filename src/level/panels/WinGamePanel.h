@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/components/UnlockObject.h"
 
 /// One line of the win panel's sum.
 class WinGameBonus : public Component {
@@ -28,6 +29,7 @@ private:
     void OnWake() override;
     int UpdateFieldsAndCalculateTotalCoins() const;
     void ListUnlocks() const;
+    Ref<UnlockObject> AddUnlockEntry(std::string_view title, const AssetRef<Sprite>& icon) const;
 
     Ref<Label> title;
     Ref<WinGameBonus> bonus01;
@@ -36,4 +38,8 @@ private:
     Ref<Label> totalCoins;
     Ref<SceneObject> unlockContainer;
     Ref<SceneObject> unlockPrefab;
+    AssetRef<Sprite> _keyRewardSprite;
+    Ref<SceneObject> _defaultUI;
+    Ref<SceneObject> _eventUI;
+    Ref<Label> _eventTitleText;
 };
