@@ -41,13 +41,8 @@ void WinDestroyTilesFruitTree::OnDestroy() {
 
 void WinDestroyTilesFruitTree::HandleOnFruitReachedObjective(FruitTreeTile* /*tree*/) {
     if (Scenes::IsUnloading()) return;
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        // The arrival names no tree; what arrived is at the objectives.
-        RaiseOnStatusChanged(ObjectiveFlyer::DefaultObjectiveLocation(), nullptr, 0);
-    }
-    CheckWin();
+    // The arrival names no tree; what arrived is at the objectives.
+    CountOne(ObjectiveFlyer::DefaultObjectiveLocation());
 }
 
 FeatureGoal::Labels WinDestroyTilesFruitTree::GetLabels() const {

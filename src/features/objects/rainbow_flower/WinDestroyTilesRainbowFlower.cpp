@@ -44,13 +44,8 @@ void WinDestroyTilesRainbowFlower::OnDestroy() {
 
 void WinDestroyTilesRainbowFlower::HandleOnRainbowFlowerTileReachedObjective(RainbowFlowerTile* /*flower*/) {
     if (Scenes::IsUnloading()) return;
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        // The arrival names no flower; what arrived is at the objectives.
-        RaiseOnStatusChanged(ObjectiveFlyer::DefaultObjectiveLocation(), nullptr, 0);
-    }
-    CheckWin();
+    // The arrival names no flower; what arrived is at the objectives.
+    CountOne(ObjectiveFlyer::DefaultObjectiveLocation());
 }
 
 FeatureGoal::Labels WinDestroyTilesRainbowFlower::GetLabels() const {
