@@ -14,9 +14,11 @@
 #include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/gestures/ClickEventTrigger.h"
+#include "ui/popups/MessagePopup.h"
 #include "ui/popups/QuillaryPopupManager.h"
 #include "ui/popups/TutorialMessagePopup.h"
 
@@ -84,6 +86,12 @@ void TutoStep::ShowNow(Callback done) {
         for (const Ref<Button>& button : SceneObject::CastAll<Button>(Scenes::AllComponents(Search::ActiveOnly))) {
             const Ref<SceneObject> object = &button->Object();
             if (onlyButtonsEnabled.contains(object) || !object->GetComponent<Widget>()) continue;
+            // A popup or a preview of furniture that was open as the step showed would otherwise keep the player from
+            // ever closing it, and so from reaching the step's own buttons.
+            if (object->GetComponentInParent<MessagePopup>() ||
+                object->GetComponentInParent<FurnitureEditorGizmoV2>()) {
+                continue;
+            }
             DisableUI(object);
             dimmedButtons.push_back(object);
         }

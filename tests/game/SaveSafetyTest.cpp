@@ -13,6 +13,7 @@
 #include "engine/io/File.h"
 #include "game/GameTest.h"
 #include "game/RunLength.h"
+#include "playtest/RoamKills.h"
 #include "playtest/Roamer.h"
 #include "save/EncryptionHelper.h"
 #include "save/SaveManager.h"
@@ -201,6 +202,11 @@ TEST_F(SaveSafetyTest, AGameKilledAtAnyMomentStartsAgainFromItsLastWholeSave) {
 
     fmt::print("{} kills, {} of them in mid-write, over {} saves\n", kills, killsInMidWrite, journal.begun.load());
     munmap(shared, sizeof(Journal));
+}
+
+// Through every stage of the game, on saves kept from one game to the next, with the game's own pace of saving.
+TEST_F(SaveSafetyTest, AMonkeyKilledAtRandomMomentsAlwaysStartsAgainFromTheLastSaveItWrote) {
+    EXPECT_TRUE(RoamAndKill({.kills = RunLength(30, 1000), .lives = 5, .longestLifeSeconds = 0.5f, .jobs = 2}));
 }
 
 TEST_F(SaveSafetyTest, AReadOnlyFolderIsReportedOnceAndTheGameGoesOn) {

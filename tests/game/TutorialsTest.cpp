@@ -4,17 +4,138 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "data/ConfigManager.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/RoomTest.h"
 #include "level/CurrentLevel.h"
 #include "localisation/Localization.h"
 #include "playtest/LevelSight.h"
+#include "playtest/Sight.h"
 #include "save/SaveManager.h"
+#include "support/Folders.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialTriggerPointsManager.h"
 
 namespace {
 
 constexpr char bubble[] = "TutorialMessagePopup(Clone)/Bubble/Body/Message";
 constexpr char arrow[] = "Movetile_Indicator(Clone)";
+
+/// A family of level features, by its folder under `src/features/`, and the level on which the player meets it first,
+/// alone and with a lesson of its own.
+struct FirstMeeting {
+    std::string_view family;
+    int level;
+};
+
+constexpr FirstMeeting firstMeetings[] = {
+    {"covers/frost", 6},
+    {"creatures/drops", 8},
+    {"covers/snow", 9},
+    {"covers/vines", 11},
+    {"covers/stone", 13},
+    {"covers/belts", 15},
+    {"covers/teleporters", 17},
+    {"creatures/trolls", 18},
+    {"covers/freezer", 20},
+    {"covers/locked", 21},
+    {"covers/fire", 23},
+    {"covers/clouds", 24},
+    {"covers/waves", 26},
+    {"creatures/lions", 27},
+    {"covers/hearts", 31},
+    {"covers/windows", 32},
+    {"covers/blizzard", 33},
+    {"covers/mist", 34},
+    {"covers/counters", 35},
+    {"creatures/snowballs", 36},
+    {"creatures/walkers", 37},
+    {"creatures/wolves", 38},
+    {"creatures/trollpairs", 39},
+    {"creatures/bees", 40},
+    {"creatures/magic", 41},
+    {"creatures/baskets", 42},
+    {"objects/balloon", 43},
+    {"objects/christmas", 44},
+    {"objects/sun", 45},
+    {"objects/leaves", 47},
+    {"objects/bucket", 48},
+    {"objects/colour_eater", 49},
+    {"covers/crystals", 50},
+    {"covers/geysers", 51},
+    {"covers/iceblasts", 52},
+    {"covers/strings", 53},
+    {"objects/ornament_tree", 54},
+    {"objects/gift_box", 55},
+    {"objects/rose", 56},
+    {"objects/rainbow_flower", 57},
+    {"objects/sunflower", 58},
+    {"objects/fruit_tree", 59},
+    {"objects/pusher", 60},
+    {"objects/blow_horn", 61},
+    {"covers/slotboxes", 62},
+    {"covers/statues", 63},
+    {"covers/darkness", 64},
+    {"objects/star", 65},
+    {"objects/fireworks_wheel", 66},
+    {"objects/recipe", 67},
+    {"objects/ice_cream", 68},
+    {"creatures/frimbles", 69},
+    {"creatures/carrots", 70},
+    {"creatures/grumbolt", 71},
+};
+/// Kinds of a family's folder that a later level of their own brings: the coal among the drops, the lights beside
+/// the glass balls.
+constexpr int laterMeetings[] = {14, 46};
+/// What the families share, which the player never meets as such.
+constexpr std::string_view sharedFolders[] = {"covers/spawn", "objects/carry"};
+
+std::set<std::string> FeatureFolders() {
+    std::set<std::string> folders;
+    for (const auto& group : std::filesystem::directory_iterator(SourceFolder() / "src" / "features")) {
+        if (!group.is_directory()) continue;
+        for (const auto& family : std::filesystem::directory_iterator(group.path())) {
+            if (family.is_directory()) {
+                folders.insert(group.path().filename().string() + "/" + family.path().filename().string());
+            }
+        }
+    }
+    return folders;
+}
+
+/// The lessons that would start as a new player begins the level.
+std::set<TutorialId> LessonsOfLevel(int level) {
+    const TutorialTriggerPointsManager& triggerPoints = *TutorialTriggerPointsManager::Instance();
+    std::set<TutorialId> lessons;
+    for (const auto& [point, definition] : triggerPoints.Triggers()) {
+        const auto mapping = triggerPoints.Mappings().find(point);
+        if (mapping != triggerPoints.Mappings().end() &&
+            definition.IsTriggered(TriggerHookType::StartMatch3, {std::to_string(level)})) {
+            lessons.insert(mapping->second);
+        }
+    }
+    return lessons;
+}
+
+/// Each level that a family's lesson starts on.
+std::vector<int> MeetingLevels() {
+    std::vector<int> levels{std::begin(laterMeetings), std::end(laterMeetings)};
+    for (const FirstMeeting& meeting : firstMeetings) levels.push_back(meeting.level);
+    return levels;
+}
+
+Json StepsOf(TutorialId lesson) {
+    return Json::Parse(ConfigManager::TutorialDefinitions().GetString("Tuto_" + std::string(EnumName(lesson))));
+}
+
+std::vector<std::string> BubbleTextsOf(TutorialId lesson) {
+    const Json parsed = StepsOf(lesson);
+    std::vector<std::string> keys;
+    for (const Json& step : parsed.Items()) {
+        if (const Json* key = step.Find("popupMessage")) keys.push_back(key->AsString());
+    }
+    return keys;
+}
 
 /// A new player, taught by the tutorials as the game ships them, who answers them only by touches.
 class TutorialsTest : public RoomTest {
@@ -186,6 +307,147 @@ TEST_F(TutorialsTest, ABoosterIsIntroducedOnTheLevelThatUnlocksIt) {
     Tap("ObjectivePanel/Panel/Boosters/Booster1/Socket");
     EXPECT_TRUE(Completed(TutorialId::BuyColorBombPart2));
     EXPECT_FALSE(Shows(bubble));
+}
+
+TEST_F(TutorialsTest, EveryFamilyOfFeaturesHasALessonOnTheFirstLevelThatHasIt) {
+    game->AwaitPlayer();
+    std::set<std::string> unmet = FeatureFolders();
+    for (const std::string_view shared : sharedFolders) EXPECT_EQ(unmet.erase(std::string(shared)), 1u) << shared;
+    for (const FirstMeeting& meeting : firstMeetings) {
+        EXPECT_EQ(unmet.erase(std::string(meeting.family)), 1u) << "no folder " << meeting.family;
+    }
+    EXPECT_THAT(unmet, testing::IsEmpty()) << "a family that is met with no lesson: give it one on its first level";
+
+    std::set<TutorialId> taught;
+    for (const int level : MeetingLevels()) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        EXPECT_LT(level, ConfigManager::Levels().DataCount());
+        const std::set<TutorialId> lessons = LessonsOfLevel(level);
+        EXPECT_FALSE(lessons.empty()) << "no lesson starts on it";
+        for (const TutorialId lesson : lessons) {
+            EXPECT_TRUE(taught.insert(lesson).second) << EnumName(lesson) << " starts on another level too";
+            const std::vector<std::string> keys = BubbleTextsOf(lesson);
+            EXPECT_FALSE(keys.empty()) << EnumName(lesson) << " says nothing";
+            for (const std::string& key : keys) EXPECT_NE(Text(key), key) << "no text";
+        }
+    }
+}
+
+TEST_F(TutorialsTest, EachFamilysBubblePointsAtTheThingThatItTellsOf) {
+    // Where the board tells nothing of it: the portals and the string lie over plain cells, and the roses' bubble
+    // points at their exits, the walkers' at the row that they climb in from.
+    constexpr int unseenByTheBoard[] = {17, 18, 37, 53};
+    game->AwaitPlayer();
+    for (const int level : MeetingLevels()) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        std::vector<BoardCoord> tips;
+        std::vector<std::string> texts;
+        for (const TutorialId lesson : LessonsOfLevel(level)) {
+            const Json steps = StepsOf(lesson);
+            for (const Json& step : steps.Items()) {
+                // The bubble stands on its cell, and its tail points at the one below.
+                const std::optional<Vec2> cell = Tutorial::GetVector2(step, "popupTile");
+                if (!cell) continue;
+                tips.push_back({static_cast<int>(cell->y) + 1, static_cast<int>(cell->x)});
+                texts.push_back(Text(step["popupMessage"].AsString()));
+            }
+        }
+        if (tips.empty()) continue;
+        Do(fmt::format("level {}", level));
+        const Json cells = Do("board")["cells"];
+        for (const BoardCoord tip : tips) {
+            ASSERT_LT(tip.row, std::ssize(cells.Items()));
+            ASSERT_LT(tip.col, std::ssize(cells[tip.row].Items()));
+            const Json& target = cells[tip.row][tip.col];
+            ASSERT_FALSE(target.IsNull()) << "the tail points at a hole at " << tip.ToString();
+            if (std::ranges::count(unseenByTheBoard, level) > 0) continue;
+            EXPECT_TRUE(target["piece"].AsString() != "Match3BoardPiece" || target["layers"].AsInt() > 0 ||
+                        target["tile"].AsString() != "NormalTile")
+                << "the tail points at a plain gem at " << tip.ToString();
+        }
+        // Whatever comes before it on the level, the bubble comes whole onto the screen.
+        for (const std::string& text : texts) {
+            game->WaitUntil([&] { return Shows(bubble) && TextOf(bubble) == text; }, "the family's bubble");
+            Do("wait 1");
+            const Widget& body = *SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>();
+            EXPECT_EQ(Sight::VisiblePart(body), body.ScreenRect()) << "the bubble runs off the screen";
+            EXPECT_TRUE(SceneObject::Find(bubble)->GetComponent<Label>()->Fits()) << "the text overflows: " << text;
+        }
+    }
+}
+
+TEST_F(TutorialsTest, AFamilyIsIntroducedByABubbleOverItThatTheBoardPlaysOnUnderAndThatGoesByItself) {
+    Do("until visible Play");
+    Do("level 63");
+    game->WaitUntil([] { return IsRunning(TutorialId::GetRidBlocker49); }, "the ice statue's lesson");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_BLOCKER_STATUE"));
+    EXPECT_EQ(Do("ui").Dump().find("overflows"), std::string::npos) << "the text does not fit its bubble";
+
+    // The tail's tip rests on the statue, and the cells around it are still in sight.
+    const Rect tail =
+        SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Tail")->GetComponent<Widget>()->ScreenRect();
+    const Vec2 statue = LevelSight::PointOf({3, 3});
+    const float cell = std::abs(LevelSight::PointOf({4, 3}).y - statue.y);
+    EXPECT_NEAR(tail.Center().x, statue.x, cell / 2);
+    EXPECT_NEAR(tail.Min().y, statue.y, cell / 2) << "tail " << tail.Min().y << ", statue " << statue.y;
+
+    // The lesson holds nothing of the board: a move is made and counted under the bubble.
+    EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
+    EXPECT_FALSE(TileSwitchInput::Instance()->InputFilter);
+    const int moves = MovesLeft();
+    Do("bot greedy");
+    EXPECT_LT(MovesLeft(), moves);
+}
+
+TEST_F(TutorialsTest, AFamilysLessonEndsAtATapOnItsBubbleOrAfterItsTimeAndIsNotShownAgain) {
+    Do("until visible Play");
+    Do("level 26");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_BLOCKER_BOAT"));
+    Do("wait 3");
+    EXPECT_TRUE(IsRunning(TutorialId::GetRidBlocker15));
+    Do("wait 4.5");
+    EXPECT_FALSE(Shows(bubble)) << "the lesson outstays its time";
+    EXPECT_TRUE(Completed(TutorialId::GetRidBlocker15));
+
+    Do("level 27");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_BLOCKER_LION"));
+    Do(fmt::format("tap {}", bubble));
+    Do("wait 0.5");
+    EXPECT_FALSE(Shows(bubble));
+    EXPECT_TRUE(Completed(TutorialId::GetRidBlocker16));
+    EXPECT_FALSE(TutorialManager::Instance()->IsInTutorial());
+
+    Do("level 26");
+    Do("wait 2");
+    EXPECT_FALSE(Shows(bubble)) << "a lesson that is done is shown again";
+}
+
+TEST_F(TutorialsTest, TwoLessonsOfOneLevelAreBothGivenOneAfterTheOther) {
+    Do("until visible Play");
+    // The hammer's lesson comes first, and the prism's once it is done.
+    Do("level 4");
+    game->WaitUntil([] { return IsRunning(TutorialId::PurchaseHammer); }, "the hammer's lesson");
+    Do("until visible Tools/Hammer");
+    Do("tap Tools/Hammer");
+    Do("wait 1");
+    game->Tap(LevelSight::PointOf({3, 3}));
+    game->WaitUntil([] { return IsRunning(TutorialId::DoColorBombCombo); }, "the prism's lesson");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_COLOR_BOMB_COMBO"));
+
+    // The freezers' lesson on the first try, and the word of comfort on the next.
+    Do("level 20");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_BLOCKER_FREEZER"));
+    Do(fmt::format("tap {}", bubble));
+    Do("wait 0.5");
+    EXPECT_TRUE(Completed(TutorialId::GetRidBlocker11));
+    Do("level 20");
+    Do(fmt::format("until visible {}", bubble));
+    EXPECT_EQ(TextOf(bubble), Text("TUTO_LOSE_LEVEL20"));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "engine/input/RawInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
 #include "playtest/Bot.h"
+#include "playtest/LevelSight.h"
 #include "playtest/WayToPlay.h"
 #include "rooms/items/PlaceableBuildingV2.h"
+#include "tutorials/TutoStep.h"
 
 namespace {
 
@@ -64,7 +67,9 @@ void Roamer::Roam(float seconds) {
         const float outing = fingers.Dice().Range(shortestOutingSeconds, longestOutingSeconds);
         for (const auto turnBack = std::min(end, game.Frame() + FramesIn(outing)); game.Frame() < turnBack;) {
             Act();
+            places.Look();
             Rest();
+            places.Look();
             if (game.ErrorCount() > 0) return;
             if (game.HasQuit()) Restart();
         }
@@ -91,10 +96,18 @@ void Roamer::Act() {
         {"suspend", 1, &Roamer::Suspend},
         {"restart", 0.2f, &Roamer::Restart},
         {"the level in earnest", 10, &Roamer::PlayLevel},
+        {"answering the lesson", 40, &Roamer::AnswerLesson},
+        {"another room", 4, &Roamer::GoToAnotherRoom},
     };
-    const Whim& whim = PickByWeight(fingers.Dice(), whims, [](const Whim& one) { return one.weight; });
+    const Whim& whim = PickByWeight(fingers.Dice(), whims, [this](const Whim& one) { return WeightOf(one); });
     Log::Info("[Roamer] frame {}: {}", game.Frame(), whim.name);
     (this->*whim.act)();
+}
+
+float Roamer::WeightOf(const Whim& whim) const {
+    // Only while a lesson speaks; else the monkey would lose most of its time doing nothing.
+    if (whim.act == &Roamer::AnswerLesson) return LessonUnderWay() ? whim.weight : 0;
+    return whim.weight;
 }
 
 void Roamer::Rest() {
@@ -193,6 +206,36 @@ void Roamer::Restart() {
 void Roamer::PlayLevel() {
     if (!LevelSight::TakesMoves() || !CanPress("Pause")) return;
     Bot(game, fingers.Chance(0.5f) ? Bot::Kind::Greedy : Bot::Kind::Random).Play();
+}
+
+/// As a player does who reads the bubble: the button that it asks for, the swap that it shows, or the bubble itself.
+void Roamer::AnswerLesson() {
+    const std::shared_ptr<TutoStep> step = LessonUnderWay();
+    if (!step) return;
+    const std::vector<Sight::Target> buttons = Sight::UsableButtons();
+    if (step->buttonToClick) {
+        for (const Sight::Target& button : buttons) {
+            if (button.object == &step->buttonToClick->Object()) return fingers.Tap(button.point);
+        }
+    }
+    if (step->stepPieceToMove && step->stepPieceToMoveDestination && LevelSight::HasBoard()) {
+        const Swap taught{step->stepPieceToMove->BoardPosition(), step->stepPieceToMoveDestination->BoardPosition()};
+        return LevelSight::Drag(game, taught);
+    }
+    for (const Sight::Target& button : buttons) {
+        if (button.object->Path().starts_with("TutorialMessagePopup")) return game.Tap(button.point);
+    }
+    fingers.TapAnywhere();
+}
+
+/// Through the doors, as a player who has opened more than one room goes about the castle.
+void Roamer::GoToAnotherRoom() {
+    if (!CanPress("DoorsButton")) return;
+    fingers.Tap(Sight::PointToTap("DoorsButton"));
+    game.Wait(2);
+    for (int swipes = fingers.Dice().Range(0, 4); swipes > 0 && GameManager::IsInDoors(); --swipes) SwipeAndTap();
+    game.Wait(1);
+    if (GameManager::IsInDoors()) fingers.Tap(Screen::Size() / 2.0f);
 }
 
 std::optional<Vec2> Roamer::ChooseButton() {

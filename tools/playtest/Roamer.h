@@ -3,6 +3,7 @@
 #include <set>
 
 #include "playtest/RandomFingers.h"
+#include "playtest/RoamPlaces.h"
 #include "playtest/Sight.h"
 
 /// A monkey let loose on the whole game, which every few minutes proves that it can still get back to Play.
@@ -18,6 +19,7 @@ public:
     int Restarts() const { return restarts; }
     /// The paths of the buttons that it aimed at, which show how far it got around.
     const std::set<std::string>& Pressed() const { return pressed; }
+    const RoamPlaces& Places() const { return places; }
 
 private:
     struct Whim {
@@ -27,6 +29,8 @@ private:
     };
 
     void Act();
+    /// The weight of a whim now; most weigh the same anywhere.
+    float WeightOf(const Whim& whim) const;
     void Rest();
 
     void PressButton();
@@ -44,6 +48,8 @@ private:
     void Suspend() { game.Suspend(); }
     void Restart();
     void PlayLevel();
+    void AnswerLesson();
+    void GoToAnotherRoom();
 
     std::optional<Vec2> ChooseButton();
     std::optional<Vec2> ChooseThing();
@@ -53,4 +59,5 @@ private:
     int returns = 0;
     int restarts = 0;
     std::set<std::string> pressed;
+    RoamPlaces places;
 };

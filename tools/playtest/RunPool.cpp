@@ -20,9 +20,11 @@ double SecondsOf(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
+std::string ClockOf(const RunPool::Run& run) { return run.clock.empty() ? startTime : run.clock; }
+
 void ReportFailure(const RunPool::Run& run, std::string_view why) {
     fmt::print(stderr, "{}, seed {}: {}\n  printf '{}\\n' | {} --seed {} --clock {}\n", run.name, run.seed, why,
-               fmt::join(run.commands, "\\n"), program_invocation_name, run.seed, startTime);
+               fmt::join(run.commands, "\\n"), program_invocation_name, run.seed, ClockOf(run));
 }
 
 }  // namespace
@@ -34,8 +36,10 @@ struct RunPool::Outcome {
         if (why[0] == '\0') reason.copy(why, sizeof why - 1);
     }
 
+    /// Only its numbers are filled in by the run; its places come as text.
     Totals totals{.runs = 1};
     char why[400] = {};
+    char reached[2000] = {};
 };
 
 RunPool::Totals& RunPool::Totals::operator+=(const Totals& other) {
@@ -45,6 +49,10 @@ RunPool::Totals& RunPool::Totals::operator+=(const Totals& other) {
     errors += other.errors;
     frames += other.frames;
     cpuSeconds += other.cpuSeconds;
+    for (const auto& [place, reach] : other.places) {
+        places[place].runs += reach.runs;
+        places[place].visits += reach.visits;
+    }
     return *this;
 }
 
@@ -76,12 +84,13 @@ bool RunPool::Finish() {
 
 void RunPool::Play(const Run& run, Outcome& outcome) {
     Log::SetPrintLevel(Log::Level::Error);
-    Playtest game({.seed = static_cast<std::uint64_t>(run.seed), .clock = ParseIsoTime(startTime)});
+    Playtest game({.seed = static_cast<std::uint64_t>(run.seed), .clock = ParseIsoTime(ClockOf(run))});
     try {
         for (const std::string& command : run.commands) {
             Json answer = Json::Object();
             Command::Run(game, command, answer);
             outcome.totals.wins = answer.Contains("won") && answer["won"].AsBool();
+            if (answer.Contains("reached")) answer["reached"].Dump().copy(outcome.reached, sizeof outcome.reached - 1);
         }
     } catch (const Playtest::Hang& hang) {
         outcome.totals.hangs = 1;
@@ -106,6 +115,13 @@ void RunPool::AwaitOne() {
     munmap(process.outcome, sizeof(Outcome));
 
     Totals& totals = outcome.totals;
+    if (outcome.reached[0] != '\0') {
+        const Json reached = Json::Parse(outcome.reached);
+        for (const Json::Member& member : reached.Members()) {
+            const int visits = member.value.AsInt();
+            totals.places[member.key] = {.runs = visits > 0 ? 1 : 0, .visits = visits};
+        }
+    }
     totals.cpuSeconds = SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
         totals.hangs = 1;

@@ -18,6 +18,8 @@ public:
         std::vector<std::string> commands;
         /// For a game that is stuck inside one frame.
         int longestCpuSeconds = 120;
+        /// The moment at which the game starts, ISO 8601; empty is the pool's usual one.
+        std::string clock;
     };
 
     /// Of one run, or of several added up.
@@ -31,6 +33,12 @@ public:
         int errors = 0;
         std::int64_t frames = 0;
         double cpuSeconds = 0;
+        /// By place, the runs that came there and their visits, from the `reached` of a run's answers.
+        struct Reach {
+            int runs = 0;
+            std::int64_t visits = 0;
+        };
+        std::map<std::string, Reach> places;
     };
 
     using OnEnd = std::function<void(const Totals&)>;

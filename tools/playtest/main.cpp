@@ -7,6 +7,7 @@
 #include "playtest/IsoTime.h"
 #include "playtest/LocaleTag.h"
 #include "playtest/Roam.h"
+#include "playtest/RoamKills.h"
 #include "playtest/Soak.h"
 
 namespace {
@@ -60,13 +61,19 @@ CLI::App& AddSoak(CLI::App& app, SoakOptions& options) {
     return soak;
 }
 
-CLI::App& AddRoam(CLI::App& app, RoamOptions& options) {
+CLI::App& AddRoam(CLI::App& app, RoamOptions& options, KillOptions& kills) {
     CLI::App& roam = *app.add_subcommand("roam", "Has a monkey roam the whole game, and reports hangs and errors");
     roam.option_defaults()->always_capture_default();
     roam.add_option("--seeds", options.seeds, "The number of runs")->check(CLI::PositiveNumber);
     roam.add_option("--first-seed", options.firstSeed, "The seed of the first")->check(CLI::PositiveNumber);
     roam.add_option("--minutes", options.minutes, "Game time of each")->check(CLI::PositiveNumber);
     roam.add_option("--jobs", options.jobs, "Runs at a time; one for each core by default")->check(CLI::PositiveNumber);
+    roam.add_option("--kills", kills.kills,
+                    "Kills the games this many times in all, and proves each start after a kill")
+        ->check(CLI::PositiveNumber);
+    roam.add_option("--lives", kills.lives, "With --kills: the games played on each save")->check(CLI::PositiveNumber);
+    roam.add_option("--longest-life", kills.longestLifeSeconds, "With --kills: the longest a game runs, in seconds")
+        ->check(CLI::PositiveNumber);
     return roam;
 }
 
@@ -90,11 +97,17 @@ int main(int argc, char** argv) try {
     SoakOptions soakOptions;
     const CLI::App& soak = AddSoak(app, soakOptions);
     RoamOptions roamOptions;
-    const CLI::App& roam = AddRoam(app, roamOptions);
+    KillOptions killOptions;
+    const CLI::App& roam = AddRoam(app, roamOptions, killOptions);
     const CLI::App& bench = *app.add_subcommand("bench", "Draws a busy level and the furnished rooms, and times them");
     CLI11_PARSE(app, argc, argv);
 
     if (soak.parsed()) return Soak(soakOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (roam.parsed() && roam.count("--kills") > 0) {
+        killOptions.firstSeed = roamOptions.firstSeed;
+        killOptions.jobs = roamOptions.jobs;
+        return RoamAndKill(killOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (roam.parsed()) return Roam(roamOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (bench.parsed()) {
         std::cout << Bench().Dump() << std::endl;
