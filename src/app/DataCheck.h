@@ -7,6 +7,8 @@
 namespace DataCheck {
 
 inline constexpr char gameFirstScene[] = "Boot";
+/// The splash's sky, which the window shows while the first scene loads.
+inline constexpr char firstPicture[] = "night_sky";
 
 /// What is missing or damaged, one line each; empty when the data is whole.
 std::vector<std::string> Problems();

@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "devtools/Devtools.h"
 #include "engine/Engine.h"
@@ -26,23 +26,16 @@ void Play(const GameWindow::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    GameWindow::Options options{.title = "Quillary", .icon = "app_icon"};
-    std::string saveFolder;
-    std::pair<int, int> size(Screen::designWidth, Screen::designHeight);
-
-    CLI::App commandLine("Quillary: match gems, furnish a castle.");
-    commandLine.failure_message(CLI::FailureMessage::help);
-    commandLine.add_option("--data", saveFolder, "The folder that the save is kept in")->type_name("DIR");
-    commandLine.add_option("--size", size, "The size of the window")
-        ->delimiter('x')
-        ->check(CLI::Range(240, 8192).description(""))
-        ->type_name("WxH");
-    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    CLI11_PARSE(commandLine, argc, argv);
-    options.size = {size.first, size.second};
+    LaunchOptions launch{.size = {Screen::designWidth, Screen::designHeight}};
+    if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, launch)) return *exitCode;
+    const GameWindow::Options options{.title = "Quillary",
+                                      .size = {launch.size.first, launch.size.second},
+                                      .fullscreen = launch.fullscreen,
+                                      .icon = "app_icon",
+                                      .firstPicture = DataCheck::firstPicture};
 
     try {
-        Paths::SetPersistent(saveFolder);
+        Paths::SetPersistent(launch.saveFolder);
         CrashReports::InstallHandler();
         Play(options);
         if (DataCheck::HasFailed()) return EXIT_FAILURE;

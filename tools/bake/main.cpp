@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <thread>
 
 #include "bake/Baker.h"
+#include "bake/CommandLine.h"
 #include "engine/io/File.h"
 
 namespace {
@@ -23,19 +23,14 @@ std::vector<SourceFile> ReadAll(const std::vector<std::filesystem::path>& paths)
 }  // namespace
 
 int main(int argc, char** argv) try {
+    BakeCommand command{.jobs = std::thread::hardware_concurrency()};
+    if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, command)) return *exitCode;
     Baker::Options options;
-    options.jobs = std::thread::hardware_concurrency();
-    std::vector<std::filesystem::path> ownSources;
-
-    CLI::App app("Turns Quillary's content sources into its data folder.");
-    app.add_option("sources", options.sources, "The assets folder")->required();
-    app.add_option("data", options.data, "The data folder to bring up to date")->required();
-    app.add_option("--cache", options.cache, "Where baked sources are remembered")->required();
-    app.add_option("--code", ownSources, "This tool's files and folders: a change there outdates the cache")
-        ->required();
-    app.add_option("-j,--jobs", options.jobs, "How many sources to bake at once");
-    CLI11_PARSE(app, argc, argv);
-    options.version = Fingerprint(ReadAll(ownSources));
+    options.sources = command.sources;
+    options.data = command.data;
+    options.cache = command.cache;
+    options.jobs = command.jobs;
+    options.version = Fingerprint(ReadAll(command.ownSources));
 
     const Baker::Report report = Baker::Bake(options);
     for (const std::string& error : report.errors) {

@@ -7,14 +7,18 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/DataCheck.h"
 #include "economy/GameManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/io/File.h"
 #include "engine/platform/Offscreen.h"
+#include "engine/render/Sprite.h"
 #include "playtest/Limit.h"
 #include "playtest/Playtest.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
 #include "scenes/GameContext.h"
+#include "ui/popups/MessagePopup.h"
 
 namespace {
 
@@ -25,20 +29,11 @@ constexpr int undrawnLevels = 10;
 constexpr int limitFramesPerPhase = 100;
 constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;
+constexpr int mostPopups = 10;
 
-/// Special tiles lie in pairs, for the greedy bot to combine; the goal is out of reach, so every move is played.
-constexpr char combinationsLevel[] = R"json({
-  "maxColors": 5, "avatar": "Odrey", "win": "Red(999)", "lose": "Moves(10)", "specials": "",
-  "layout": ["1,1,1,1,1,1,1,1,1", "1,1301,1202,1,1,1,1003,1104,1", "1,1,1,1,1,1,1,1,1",
-             "1,1,1,1,1,1,1,1,1", "1,1,1,1205,1206,1,1,1,1", "1,1,1,1,1,1,1,1,1",
-             "1,1,1,1,1,1,1,1,1", "1,1204,1106,1,1,1,1301,1003,1", "1,1,1,1,1,1,1,1,1"],
-  "spawners": ["#,#,#,#,#,#,#,#,#", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-               "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-               "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0"],
-  "eligibleSpawners": ["0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-                       "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0",
-                       "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0"]
-})json";
+/// The level that costs the most to draw of all those shipped: lions under their vines, which walk and grow.
+/// Chosen by drawing every level's first 400 frames of greedy play and comparing their processor time.
+constexpr int busiestLevel = 27;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -122,7 +117,6 @@ public:
     explicit BenchRun(LimitTimes limitTimes) : limitTimes(std::move(limitTimes)) {}
 
     Json Measure() {
-        File::Replace(levelFile, combinationsLevel);
         game.OnStepped.Subscribe(this, &BenchRun::DrawAndTime);
         game.Step();
         const double firstFrameMs = MillisecondsSince(launch);
@@ -137,14 +131,14 @@ public:
         OpenLevel();
         Record("bot greedy", level);
         DrawLimit();
-        for (const std::string& scene : GameManager::Instance()->RoomScenes()) {
-            OpenFurnishedRoom(scene);
-            DrawLimit();
-            Record(fmt::format("wait {}", secondsInRoom), room);
-            DrawLimit();
-            Record("pinch 1.5", movingRoom);
-            Record("drag 900 150 400 150 2", movingRoom);
-        }
+        OpenFurnishedRoom(LargestRoom());
+        CloseThePopups();
+        DrawLimit();
+        Record(fmt::format("wait {}", secondsInRoom), room);
+        DrawLimit();
+        Record("pinch 1.5", movingRoom);
+        Record("drag 900 150 400 150 2", movingRoom);
+        Record("wait 1", movingRoom);  // and smoothed again, once it rests
         DrawLimit();
         limit.reset();
         game.OnStepped.UnsubscribeAll(this);
@@ -195,6 +189,15 @@ private:
         processorAtFrameStart = ProcessorMilliseconds();
     }
 
+    /// As the game's window does, once it is open.
+    void ShowFirstPicture() {
+        if (firstPictureMs >= 0) return;
+        if (const AssetRef<Sprite> picture = Resources::Load<Sprite>(DataCheck::firstPicture)) {
+            Offscreen::DrawPicture(*picture);
+            NoteFirstPicture();
+        }
+    }
+
     /// Looking at the frame is not part of its time.
     void NoteFirstPicture() {
         const double shownMs = MillisecondsSince(launch);
@@ -218,7 +221,7 @@ private:
         processorAtFrameStart = ProcessorMilliseconds();
     }
 
-    void OpenLevel() { Do("level " + levelFile.string()); }
+    void OpenLevel() { Do(fmt::format("level {}", busiestLevel)); }
 
     void OpenRoom(const std::string& scene) {
         GameManager& player = *GameManager::Instance();
@@ -241,6 +244,30 @@ private:
         Do("wait 1");
     }
 
+    /// The room with the most places for furniture, every room being loaded once on the way.
+    std::string LargestRoom() {
+        std::string largest;
+        size_t mostPlaces = 0;
+        for (const std::string& scene : GameManager::Instance()->RoomScenes()) {
+            OpenRoom(scene);
+            const size_t places = std::ranges::count_if(
+                FindComponents<ItemSpawner>(),
+                [](const Ref<ItemSpawner>& spot) { return spot->Object().Name().starts_with("ITEM_"); });
+            if (places > mostPlaces) largest = scene;
+            mostPlaces = std::max(mostPlaces, places);
+        }
+        return largest;
+    }
+
+    /// A room first seen greets the player with popups, which are not the room; the player closes them as here.
+    void CloseThePopups() {
+        for (int tries = 0; !FindComponents<MessagePopup>().empty(); ++tries) {
+            if (tries == mostPopups) throw std::runtime_error("the room's popups do not close");
+            Do("back");
+            Do("wait 1");
+        }
+    }
+
     /// Over the first levels, each followed by a stay in a furnished room, with the loads between them.
     double UndrawnFramesPerSecond() {
         const std::int64_t firstFrame = game.Frame();
@@ -261,9 +288,7 @@ private:
     Clock::time_point launch = Clock::now();
     Clock::time_point frameStart = launch;
     double processorAtFrameStart = 0;
-    TempFolder folder;
-    std::filesystem::path levelFile = folder.Path() / "combinations.json";
-    Playtest game{Playtest::Options{}};
+    Playtest game{Playtest::Options{.beforeFirstScene = [this] { ShowFirstPicture(); }}};
 
     FrameTimes level;
     FrameTimes room;

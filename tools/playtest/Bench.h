@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 
-/// Plays a level full of combinations and visits each room fully furnished, drawing every frame, and gives the figures.
+/// Plays the level that is costliest to draw and stays in the largest room, fully furnished, drawing every frame, and
+/// gives the figures.
 /// A frame's time is its step and its drawing together. Throws if the game logs an error on the way.
 Json Bench();

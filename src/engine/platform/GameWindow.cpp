@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/World.h"
@@ -23,8 +24,17 @@ bool BringsBack(const SDL_WindowEvent& change) {
 GameWindow::GameWindow(const Options& options)
     : window(options.title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed) {
     FitScreen();
-    if (options.icon.empty()) return;
-    if (const AssetRef<Sprite> icon = Assets::Load<Sprite>(options.icon)) window.SetIcon(icon->GetTexture()->Pixels());
+    if (!options.icon.empty()) {
+        if (const AssetRef<Sprite> icon = Assets::Load<Sprite>(options.icon)) {
+            window.SetIcon(icon->GetTexture()->Pixels());
+        }
+    }
+    // Without it the window would stand blank while the first scene loads. Missing data is told of later.
+    if (const AssetRef<Sprite> picture = Resources::Load<Sprite>(options.firstPicture)) {
+        renderer.DrawPicture(*picture);
+        renderer.Present();
+        window.Swap();
+    }
 }
 
 void GameWindow::Run(World& world) {

@@ -15,7 +15,8 @@ public:
         std::string title;
         glm::ivec2 size{1280, 720};
         bool fullscreen = false;
-        std::string icon;  ///< The name of a sprite, if any.
+        std::string icon;          ///< The name of a sprite, if any.
+        std::string firstPicture;  ///< Of a sprite shown as soon as the window is, if any.
     };
 
     /// Sets the screen's size. Throws, with a message for the player, when there is no display or no OpenGL ES 3.

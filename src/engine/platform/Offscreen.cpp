@@ -23,6 +23,11 @@ FrameCost Offscreen::Draw() {
     return cost;
 }
 
+void Offscreen::DrawPicture(const Sprite& picture) {
+    SharedRenderer().DrawPicture(picture);
+    SharedRenderer().Finish();
+}
+
 Bitmap Offscreen::Screenshot() {
     Draw();
     return SharedRenderer().Capture();

@@ -9,6 +9,8 @@ namespace Offscreen {
 /// Returns once the frame is really drawn.
 FrameCost Draw();
 Bitmap Screenshot();
+/// Draws one picture over the screen, as a window's first frame; returns once it is really drawn.
+void DrawPicture(const Sprite& picture);
 /// The frame that was drawn last, without drawing another.
 Bitmap LastFrame();
 

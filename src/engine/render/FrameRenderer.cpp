@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/world/Scenes.h"
@@ -107,6 +108,18 @@ FrameCost FrameRenderer::Draw() {
         Heap::Trim();
     }
     return {device->TakeDrawCalls(), device->GetResources().TextureBytes()};
+}
+
+void FrameRenderer::DrawPicture(const Sprite& picture) {
+    PrepareFrame();
+    const View view = WholeScreen();
+    device->Begin(device->GetResources().SurfaceOf(*frame), view);
+    DrawList list(*device, view);
+    const Vec2 scale = Screen::Size() / picture.Size();
+    const Vec2 shown = scale / std::max(scale.x, scale.y);
+    list.AddSprite(&picture, {0, 0, Screen::Size().x, Screen::Size().y}, Colors::white,
+                   Rect::FromCorners(0.5f - shown * 0.5f, 0.5f + shown * 0.5f));
+    device->Flush();
 }
 
 void FrameRenderer::PrepareFrame() {

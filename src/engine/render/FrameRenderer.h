@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
+class Sprite;
+
 namespace Gl {
 class Device;
 class Surface;
@@ -25,6 +27,8 @@ public:
     ~FrameRenderer();
 
     FrameCost Draw();
+    /// One picture over the whole frame, cut to cover it: what a window shows before the world has anything to.
+    void DrawPicture(const Sprite& picture);
     /// Copies the picture to the window's back buffer.
     void Present();
     /// Waits until the driver has really drawn it.

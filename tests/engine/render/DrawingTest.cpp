@@ -222,6 +222,19 @@ TEST_F(DrawingTest, InMotionASeamBetweenSolidsTakesTheirColourWhileOpenSpaceShow
     EXPECT_THAT(At(shot, 0, 3), Shows(Colors::blue)) << "what no solid covers";
 }
 
+TEST_F(DrawingTest, AFirstPictureCoversTheScreenCutAtItsLongerSides) {
+    // Three bands across, of which the square screen can show only the middle one whole.
+    Bitmap bands(30, 10, Pixel::From(Colors::green));
+    bands.SetBlock(0, 0, Bitmap(10, 10, Pixel::From(Colors::red)));
+    bands.SetBlock(20, 0, Bitmap(10, 10, Pixel::From(Colors::blue)));
+    Offscreen::DrawPicture(*Sprite::Create(Texture::Create(std::move(bands))));
+
+    const Bitmap shot = Offscreen::LastFrame();
+    for (const auto& [x, y] : {std::pair{-3.0f, -4.5f}, std::pair{0.0f, 0.0f}, std::pair{3.0f, 4.5f}}) {
+        EXPECT_THAT(At(shot, x, y), Shows(Colors::green)) << x << ", " << y;
+    }
+}
+
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndThenFades) {
     AddTemplate("Comet", R"({"position": [-4, 0], "TrailRenderer": {"seconds": 1, "width": 4, "color": "#FF0000"}})");
     const Ref<SceneObject> comet = Instantiate("Comet");

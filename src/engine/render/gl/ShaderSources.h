@@ -60,11 +60,14 @@ void main() {
 /// pixels, so that three samples in all see the four neighbours.
 constexpr std::string_view seamFillingFragment = R"(
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    result = texture(_MainTex, gl_FragCoord.xy * texel);
-    vec4 around = texture(_MainTex, (gl_FragCoord.xy - 0.5) * texel) + texture(_MainTex, (gl_FragCoord.xy + 0.5) * texel);
-    vec4 fill = around.a > 0.0 ? around / around.a : color;
-    result += (1.0 - result.a) * fill;
+    result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    // Seams are few, so most pixels are done with one fetch.
+    if (result.a < 1.0) {
+        vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+        vec4 around = texture(_MainTex, (gl_FragCoord.xy - 0.5) * texel) + texture(_MainTex, (gl_FragCoord.xy + 0.5) * texel);
+        vec4 fill = around.a > 0.0 ? around / around.a : color;
+        result += (1.0 - result.a) * fill;
+    }
 }
 )";
 
