@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -25,7 +26,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
-constexpr int undrawnLevels = 10;
+/// The first levels, and those whose families cost the most instructions a frame.
+constexpr std::array undrawnLevels{1, 2, 7, 16, 22, 30, 32, 39, 43, 55};
 constexpr int limitFramesPerPhase = 100;
 constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;
@@ -268,11 +270,11 @@ private:
         }
     }
 
-    /// Over the first levels, each followed by a stay in a furnished room, with the loads between them.
+    /// Over the chosen levels, each followed by a stay in a furnished room, with the loads between them.
     double UndrawnFramesPerSecond() {
         const std::int64_t firstFrame = game.Frame();
         const double start = ProcessorMilliseconds();
-        for (int number = 1; number <= undrawnLevels; ++number) {
+        for (const int number : undrawnLevels) {
             Do(fmt::format("level {}", number));
             Do("bot greedy");
             OpenRoom(GameManager::Instance()->RoomScenes().front());

@@ -31,12 +31,14 @@ void AbstractBoardPiece::ShowStartAnim() {
 }
 
 void AbstractBoardPiece::SetTile(Ref<NormalTile> newTile) {
+    FallWatch::Disturb();
     tile = std::move(newTile);
     if (tile) tile->SetBoardPiece(Self());
     RaiseTileChangedEvent(tile);
 }
 
 void AbstractBoardPiece::SetTileRef(Ref<NormalTile> newTile) {
+    FallWatch::Disturb();
     tile = std::move(newTile);
     if (tile) tile->SetBoardPieceRef(Self());
 }
@@ -61,6 +63,7 @@ void AbstractBoardPiece::RaiseEventTileDestroyed(NormalTile& destroyedTile) {
 }
 
 void AbstractBoardPiece::SetIsBorderPiece(bool value) {
+    FallWatch::Disturb();
     isBorderPiece = value;
     if (value) SetIsEmpty(false);
 }

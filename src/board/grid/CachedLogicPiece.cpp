@@ -4,7 +4,8 @@
 
 void CachedLogicPiece::DisableLogic() {
     if (lockCount++ > 0) return;
-    bpAllowTileFalling = std::exchange(cachedBoardPiece->allowTileFalling, false);
+    bpAllowTileFalling = cachedBoardPiece->AllowsTileFalling();
+    cachedBoardPiece->SetAllowTileFalling(false);
     cachedTile = cachedBoardPiece->Tile();
     if (cachedTile) {
         cachedTile->Lock();
@@ -16,7 +17,7 @@ void CachedLogicPiece::DisableLogic() {
 
 void CachedLogicPiece::EnableLogic() {
     if (lockCount == 0 || --lockCount > 0) return;
-    cachedBoardPiece->allowTileFalling = bpAllowTileFalling;
+    cachedBoardPiece->SetAllowTileFalling(bpAllowTileFalling);
     if (cachedTile) {
         cachedTile->isUserMoveable = isUserMoveable;
         cachedTile->gravityEnabled = gravityEnabled;

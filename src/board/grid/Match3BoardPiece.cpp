@@ -53,13 +53,16 @@ void Match3BoardPiece::SetIsBorderPiece(bool value) {
 }
 
 void Match3BoardPiece::SetIsBlocked(bool value) {
-    if (std::exchange(isBlocked, value) == value || IsEmpty()) return;
+    if (std::exchange(isBlocked, value) == value) return;
+    FallWatch::Disturb();
+    if (IsEmpty()) return;
     for (Ref<Match3BoardPiece> below = Bottom(); below && below->IsEmpty(); below = below->Bottom()) {
         below->isBlocked = value;
     }
 }
 
 void Match3BoardPiece::SetIsTileSpawner(bool value) {
+    FallWatch::Disturb();
     isTileSpawner = value;
     const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
     if (!logic) return;
@@ -125,17 +128,20 @@ void Match3BoardPiece::UpdateHoleLinks() {
 }
 
 void Match3BoardPiece::UpdateOrphanState() {
+    const bool wasOrphan = isOrphan;
     if (HasTile() || isTileSpawner) {
         isOrphan = false;
         isTemporaryOrphan = false;
-        return;
+    } else {
+        const auto canFeed = [&](LinkType type) {
+            const Ref<Match3BoardPiece>& link = GetLink(type);
+            return link && !link->IsBlocked() && !link->isOrphan;
+        };
+        isTemporaryOrphan = !canFeed(LinkType::Top) || TopLink()->isTemporaryOrphan;
+        isOrphan = !canFeed(LinkType::TopLeft) && !canFeed(LinkType::Top) && !canFeed(LinkType::TopRight);
     }
-    const auto canFeed = [&](LinkType type) {
-        const Ref<Match3BoardPiece>& link = GetLink(type);
-        return link && !link->IsBlocked() && !link->isOrphan;
-    };
-    isTemporaryOrphan = !canFeed(LinkType::Top) || TopLink()->isTemporaryOrphan;
-    isOrphan = !canFeed(LinkType::TopLeft) && !canFeed(LinkType::Top) && !canFeed(LinkType::TopRight);
+    // A resting tile beside the cell reads only whether it is an orphan.
+    if (isOrphan != wasOrphan) FallWatch::Disturb();
 }
 
 bool Match3BoardPiece::ContainsSpecialSpawnType() const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/grid/AbstractBoardPiece.h"
+#include "board/grid/FallWatch.h"
 #include "board/spawning/TileSpawnRule.h"
 
 /// A cell of the board, with its neighbours, the links that tiles fall along, and what may stop them.
@@ -32,7 +33,10 @@ public:
 
     /// The cell next door, hole or not; none off the board.
     const Ref<Match3BoardPiece>& GetNeighbor(LinkType type) const { return neighbors.at(static_cast<size_t>(type)); }
-    void SetNeighbor(LinkType type, Ref<Match3BoardPiece> cell) { neighbors.at(static_cast<size_t>(type)) = cell; }
+    void SetNeighbor(LinkType type, Ref<Match3BoardPiece> cell) {
+        FallWatch::Disturb();
+        neighbors.at(static_cast<size_t>(type)) = cell;
+    }
     Ref<Match3BoardPiece> Top() const { return GetNeighbor(LinkType::Top); }
     Ref<Match3BoardPiece> TopRight() const { return GetNeighbor(LinkType::TopRight); }
     Ref<Match3BoardPiece> Right() const { return GetNeighbor(LinkType::Right); }
@@ -48,7 +52,10 @@ public:
 
     /// Where a tile falls from or to: the neighbour unless it is a hole; top and bottom reach across open holes.
     const Ref<Match3BoardPiece>& GetLink(LinkType type) const { return links.at(static_cast<size_t>(type)); }
-    void SetLink(LinkType type, Ref<Match3BoardPiece> cell) { links.at(static_cast<size_t>(type)) = cell; }
+    void SetLink(LinkType type, Ref<Match3BoardPiece> cell) {
+        FallWatch::Disturb();
+        links.at(static_cast<size_t>(type)) = cell;
+    }
     const Ref<Match3BoardPiece>& TopLink() const { return GetLink(LinkType::Top); }
     const Ref<Match3BoardPiece>& TopRightLink() const { return GetLink(LinkType::TopRight); }
     const Ref<Match3BoardPiece>& RightLink() const { return GetLink(LinkType::Right); }
@@ -57,7 +64,10 @@ public:
     const Ref<Match3BoardPiece>& BottomLeftLink() const { return GetLink(LinkType::BottomLeft); }
     const Ref<Match3BoardPiece>& LeftLink() const { return GetLink(LinkType::Left); }
     const Ref<Match3BoardPiece>& TopLeftLink() const { return GetLink(LinkType::TopLeft); }
-    void CopyLinksTo(Match3BoardPiece& target) const { target.links = links; }
+    void CopyLinksTo(Match3BoardPiece& target) const {
+        FallWatch::Disturb();
+        target.links = links;
+    }
     /// Asks the grid; with the filter, a cell that cannot be a link counts as none.
     Ref<Match3BoardPiece> GetLinkPiece(LinkType type, bool applyFilter) const;
     void UpdateNeighbors();
@@ -65,14 +75,26 @@ public:
 
     /// No tile falls into a blocked cell.
     bool IsBlocked() const { return isBlocked || IsBorderPiece() || !allowTileFalling || blockCount > 0; }
+    /// A hole that tiles fall through; a cell that allows none is blocked.
+    bool AllowsTileFalling() const { return allowTileFalling; }
+    void SetAllowTileFalling(bool value) {
+        FallWatch::Disturb();
+        allowTileFalling = value;
+    }
     /// Also marks the holes straight below.
     void SetIsBlocked(bool value);
     // Counts that span time are best taken with `CellBlock` and `CellLock`.
     int BlockCount() const { return blockCount; }
-    void SetBlockCount(int value) { blockCount = std::max(0, value); }
+    void SetBlockCount(int value) {
+        FallWatch::Disturb();
+        blockCount = std::max(0, value);
+    }
     /// No tile falls out of a locked cell.
     int LockCount() const { return lockCount; }
-    void SetLockCount(int value) { lockCount = std::max(0, value); }
+    void SetLockCount(int value) {
+        FallWatch::Disturb();
+        lockCount = std::max(0, value);
+    }
 
     /// No tile can reach this empty cell from above, not even diagonally.
     bool IsOrphan() const { return isOrphan; }
@@ -90,7 +112,6 @@ public:
     TileSpawnRule initialTileSpawnRule;
     /// Which of the conductor's immediate rules a spawner on this cell may serve.
     RuleEntries eligibleSpawnList;
-    bool allowTileFalling = true;
     bool autoDetermineLinks = true;
     /// A colour island never spreads between cells that differ in this.
     int colorIslandIndex = 0;
@@ -113,6 +134,7 @@ private:
 
     std::array<Ref<Match3BoardPiece>, numLinkTypes> neighbors;
     std::array<Ref<Match3BoardPiece>, numLinkTypes> links;
+    bool allowTileFalling = true;
     int lockCount = 0;
     int blockCount = 0;
     bool isBlocked = false;

@@ -32,7 +32,7 @@ void BoardGenerator::GenerateBoard() {
 
 Match3BoardPiece& BoardGenerator::SpawnHole(BoardCoord position) {
     Match3BoardPiece& hole = *build.renderer.SpawnBoardPiece(position, "EmptyBoardPiece");
-    hole.allowTileFalling = build.level.AllowTileFalling(position);
+    hole.SetAllowTileFalling(build.level.AllowTileFalling(position));
     return hole;
 }
 

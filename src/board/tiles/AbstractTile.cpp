@@ -1,5 +1,6 @@
 #include "board/tiles/AbstractTile.h"
 
+#include "board/grid/FallWatch.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -50,7 +51,9 @@ bool AbstractTile::IsUserMoveable() const {
 }
 
 void AbstractTile::SetIsMoving(bool value) {
-    if (std::exchange(isMoving, value) != value) RaiseEventTileMovingChanged();
+    if (std::exchange(isMoving, value) == value) return;
+    FallWatch::Disturb();
+    RaiseEventTileMovingChanged();
 }
 
 void AbstractTile::SetBoardPiece(Ref<Match3BoardPiece> cell) {

@@ -7,6 +7,7 @@
 #include "board/tiles/TileFall.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
+#include "engine/base/Graveyard.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -149,13 +150,51 @@ Routine Match3Tile::UpdateGravity() {
     const ScopeExit endGravity([this] { isGravityRunning = false; });
     std::optional<TileFall> fall;
     while (true) {
+        bool isAtRest = true;
         if (gravityUpdateEnabled && gravityEnabled && IsEnabled() && BoardPiece()) {
             const bool wasHandedBack = std::exchange(mustLand, false) && IsMoving();
             if (!fall && (wasHandedBack || TileFall::ShouldStart(Self()))) fall.emplace(Self());
+            isAtRest = !fall;
             if (fall && gravityUpdateEnabled && fall->Step()) fall.reset();
         }
-        co_await NextFrame{};
+        if (isAtRest) {
+            // Asking again before anything has changed would give the same answer, in the same turn of the frame.
+            rest = SeenAtRest();
+            const FrameWhen disturbed{&HasRestEnded, this};
+            co_await disturbed;
+        } else {
+            co_await NextFrame{};
+        }
     }
+}
+
+Match3Tile::Rest Match3Tile::SeenAtRest() const {
+    const Match3BoardPiece* cell = BoardPiece().Get();
+    return {.fallVersion = FallWatch::Version(),
+            .ends = Graveyard::Ends(),
+            .cell = cell,
+            .position = LocalPosition(),
+            .cellPosition = cell ? cell->LocalPosition() : Vec3(0),
+            .reach = Match3BoardRenderer::sqrVertTileDistance,
+            .gravityUpdateEnabled = gravityUpdateEnabled,
+            .gravityEnabled = gravityEnabled,
+            .enabled = IsEnabled(),
+            .mustLand = mustLand};
+}
+
+bool Match3Tile::HasRestEnded(const void* tile) noexcept {
+    // Asked of every resting tile in every frame: the counts first, which are all that moves in most frames.
+    const auto& self = *static_cast<const Match3Tile*>(tile);
+    const Rest& seen = self.rest;
+    if (seen.fallVersion != FallWatch::Version() || seen.ends != Graveyard::Ends()) return true;
+    const Match3BoardPiece* cell = self.BoardPiece().Get();
+    if (cell != seen.cell || self.gravityUpdateEnabled != seen.gravityUpdateEnabled ||
+        self.gravityEnabled != seen.gravityEnabled || self.IsEnabled() != seen.enabled ||
+        self.mustLand != seen.mustLand) {
+        return true;
+    }
+    return self.LocalPosition() != seen.position || (cell && cell->LocalPosition() != seen.cellPosition) ||
+           Match3BoardRenderer::sqrVertTileDistance != seen.reach;
 }
 
 bool Match3Tile::UpdateTilePhysics() {

@@ -153,7 +153,23 @@ private:
     friend class NormalTile;
     Match3Tile() = default;
 
+    /// What a tile at rest last saw; while all of it holds, it still has nowhere to fall.
+    struct Rest {
+        std::uint64_t fallVersion = 0;
+        std::uint64_t ends = 0;
+        const Match3BoardPiece* cell = nullptr;
+        Vec3 position{0};
+        Vec3 cellPosition{0};
+        float reach = 0;
+        bool gravityUpdateEnabled = false;
+        bool gravityEnabled = false;
+        bool enabled = false;
+        bool mustLand = false;
+    };
+
     Routine UpdateGravity();
+    Rest SeenAtRest() const;
+    static bool HasRestEnded(const void* tile) noexcept;
     void UpdateFallingTilePosition();
     bool HasTileReachedFallDestination() const;
     void CheckDistanceSinceSpawnedTriggers();
@@ -166,4 +182,5 @@ private:
     /// Gravity was given back to a tile in motion or off its cell, so it is gravity's to bring to rest.
     bool mustLand = false;
     bool isGravityRunning = false;
+    Rest rest;
 };

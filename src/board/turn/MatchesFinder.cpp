@@ -22,10 +22,13 @@ bool MatchesFinder::FindMatches() {
 }
 
 void MatchesFinder::ScanLine(BoardCoord start, bool isVerticalPass) {
-    const BoardData& board = *boardData;
-    const BoardCoord step = OffsetOf(isVerticalPass ? LinkType::Bottom : LinkType::Right);
-    for (BoardCoord cell = start; board.Contains(cell); cell.OffsetBy(step)) {
-        CheckMatch(board.At(cell).Tile(), isVerticalPass);
+    // Row by row from the top left, so a step down is a row's length; this runs on every quiet frame.
+    const CellList& cells = boardData->Cells();
+    const int columns = boardData->NumColumns();
+    const int stride = isVerticalPass ? columns : 1;
+    const int count = isVerticalPass ? boardData->NumRows() - start.row : columns - start.col;
+    for (int step = 0, index = start.row * columns + start.col; step < count; ++step, index += stride) {
+        CheckMatch(cells.at(static_cast<size_t>(index))->Tile(), isVerticalPass);
     }
     EndRun(isVerticalPass);
 }

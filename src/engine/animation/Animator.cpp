@@ -123,7 +123,10 @@ bool Animator::CanTake(const AnimatorGraph::Transition& transition) const {
 }
 
 void Animator::TakeTransition() {
-    for (const AnimatorGraph::Transition& transition : graph->transitions) {
+    // A graph that was never read has no transitions.
+    if (active.state >= static_cast<int>(graph->transitionsFrom.size())) return;
+    for (const int index : graph->transitionsFrom[active.state]) {
+        const AnimatorGraph::Transition& transition = graph->transitions[index];
         if (!CanTake(transition)) continue;
         for (const AnimatorGraph::Condition& condition : transition.conditions) {
             if (!condition.value && condition.index < static_cast<int>(values.size())) values[condition.index] = 0;

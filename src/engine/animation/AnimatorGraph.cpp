@@ -123,6 +123,13 @@ void AnimatorGraph::ReadJson(const Json& json, Reader& reader) {
     for (Transition& transition : transitions) {
         for (Condition& condition : transition.conditions) condition.index = *FindParameter(condition.parameter);
     }
+    transitionsFrom.assign(states.size(), {});
+    for (int index = 0; index < static_cast<int>(transitions.size()); ++index) {
+        for (int state = 0; state < static_cast<int>(states.size()); ++state) {
+            const std::vector<int>& from = transitions[index].from;
+            if (from.empty() || std::ranges::find(from, state) != from.end()) transitionsFrom[state].push_back(index);
+        }
+    }
 }
 
 std::optional<int> AnimatorGraph::FindState(std::string_view name) const {

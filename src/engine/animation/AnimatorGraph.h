@@ -43,6 +43,8 @@ public:
     std::vector<State> states{1};
     /// The first that can be taken is.
     std::vector<Transition> transitions;
+    /// For each state, the indices of the transitions that may leave it, in order: those from any state and its own.
+    std::vector<std::vector<int>> transitionsFrom;
     /// Whatever the new state's clip does not drive goes back to how it was before any did.
     bool returnToRest = false;
     /// Every parameter that a condition asks about, in order of name, so that an animator keeps their values by index.

@@ -24,6 +24,7 @@ Graves& TheGraves() {
 }  // namespace
 
 void Graveyard::Bury(Tracked& entity, int sceneId) {
+    if (entity.line->alive) CountEnd();
     entity.line->alive = false;
     TheGraves().bySerial.emplace(entity.line->serial, Grave{&entity, sceneId});
     if (entity.line->refs == 0) MarkUnreferenced(entity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/Ref.h"
@@ -16,4 +17,10 @@ public:
     /// Frees those of one scene, or all, whoever still refers to them; this is what breaks cycles.
     static void Purge(std::optional<int> sceneId = std::nullopt);
     static std::size_t Size();
+    /// How many tracked objects have ended so far: while it stands still, every reference that tested true still does.
+    static std::uint64_t Ends() { return ends; }
+    static void CountEnd() { ++ends; }
+
+private:
+    static inline std::uint64_t ends = 0;
 };

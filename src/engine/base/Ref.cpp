@@ -36,6 +36,7 @@ void Detail::ThrowBadRef(const Lifeline* line, const std::type_info& pointerType
 Tracked::Tracked() : line(new Detail::Lifeline{this, nextSerial++}) {}
 
 Tracked::~Tracked() {
+    if (line->alive) Graveyard::CountEnd();
     line->alive = false;
     line->target = nullptr;
     DeleteIfUnused(line);

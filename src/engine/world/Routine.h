@@ -15,6 +15,12 @@ struct Seconds {
 struct UnscaledSeconds {
     float seconds;
 };
+/// The first later frame in which `holds(context)` answers true. It is asked once a frame, in the routine's turn among
+/// those that wait for a frame, so it behaves as a loop over `NextFrame` that tests it, without resuming each time.
+struct FrameWhen {
+    bool (*holds)(const void* context) noexcept;
+    const void* context;
+};
 
 struct RoutineState;
 
@@ -103,6 +109,7 @@ public:
     Wait await_transform(EndOfFrame);
     Wait await_transform(Seconds wait);
     Wait await_transform(UnscaledSeconds wait);
+    Wait await_transform(FrameWhen wait);
     Wait await_transform(const RoutineHandle& other);
     CallChild await_transform(Routine&& child) { return {child.frame}; }
 

@@ -8,7 +8,7 @@
 #include "engine/world/Component.h"
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    enum class Wait { Frame, EndOfFrame, Seconds, UnscaledSeconds, Routine };
+    enum class Wait { Frame, EndOfFrame, Seconds, UnscaledSeconds, Routine, Condition };
 
     void Await(Wait what, double until = 0) {
         wait = what;
@@ -21,6 +21,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool IsDue() const {
         if (!CanStep() || wait == Wait::EndOfFrame) return false;
         if (wait == Wait::Routine) return awaited->hasEnded;
+        if (wait == Wait::Condition) return since < Time::Frame() && condition.holds(condition.context);
         return since < Time::Frame() && (wait == Wait::Frame || Lateness() >= -Time::tolerance);
     }
 
@@ -28,6 +29,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool isPaused = false, isStepping = false, hasEnded = false;
     std::int64_t since = 0;
     double deadline = 0;
+    FrameWhen condition{};
     std::optional<Routine> outermost;
     Routine::Frame innermost;
     Ref<Component> owner;
@@ -144,6 +146,12 @@ Promise::Wait Promise::await_transform(Seconds wait) {
 
 Promise::Wait Promise::await_transform(UnscaledSeconds wait) {
     state->Await(RoutineState::Wait::UnscaledSeconds, Time::Unscaled() + (wait.seconds > 0 ? wait.seconds : 0));
+    return {};
+}
+
+Promise::Wait Promise::await_transform(FrameWhen wait) {
+    state->Await(RoutineState::Wait::Condition);
+    state->condition = wait;
     return {};
 }
 

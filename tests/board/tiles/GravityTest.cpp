@@ -47,6 +47,55 @@ TEST_F(GravityTest, ALockKeepsATileInItsCellAndABlockKeepsItOut) {
     EXPECT_THAT(Picture(), ElementsAre(".", ".", "R", "B"));
 }
 
+TEST_F(GravityTest, ATileAtRestStartsToFallInTheFrameAfterItsWayOpensWhateverOpensIt) {
+    const auto endTileBelow = [&] { TileAt({1, 0})->Object().DestroyNow(); };
+    const struct {
+        const char* what;
+        std::function<void()> close;
+        std::function<void()> open;
+        int restsInRow;
+    } cases[] = {
+        {"the tile below ends at once", [] {}, endTileBelow, 1},
+        {"the cell below is unblocked",
+         [&] {
+             Cell({1, 0}).SetBlockCount(1);
+             endTileBelow();
+         },
+         [&] {
+             Cell({1, 0}).SetBlockCount(0);
+         },
+         1},
+        {"its cell is unlocked",
+         [&] {
+             Cell({0, 0}).SetLockCount(1);
+             endTileBelow();
+         },
+         [&] {
+             Cell({0, 0}).SetLockCount(0);
+         },
+         1},
+        {"it is put off its cell", [] {},
+         [&] {
+             TileAt({0, 0})->SetLocalPosition(Cell({0, 0}).LocalPosition() + Axis::up);
+         },
+         0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Start({"R", "G", "B"});
+        const Ref<NormalTile> tile = TileAt({0, 0});
+        each.close();
+        Step(3);
+        ASSERT_FALSE(tile->IsMoving());
+        each.open();
+        Step();
+        EXPECT_TRUE(tile->IsMoving());
+        Settle();
+        EXPECT_EQ(tile->BoardPiece(), &Cell({each.restsInRow, 0}));
+        EXPECT_EQ(tile->LocalPosition(), Cell({each.restsInRow, 0}).LocalPosition());
+    }
+}
+
 TEST_F(GravityTest, AFallAnnouncesItsStartItsBounceAndItsEndOnceWithTheCellWhereItCameToRest) {
     Start({"R", "G", "B"});
     std::vector<std::string> events;

@@ -33,6 +33,17 @@ protected:
         co_await Sleep("child", 0);
         Note("never");
     }
+    Routine WaitFor(std::string name, const bool* flag) {
+        const FrameWhen raised{[](const void* raisedFlag) noexcept { return *static_cast<const bool*>(raisedFlag); },
+                               flag};
+        co_await raised;
+        Note(name);
+    }
+    Routine RaiseAfter(bool* flag, int frames) {
+        for (int frame = 0; frame < frames; ++frame) co_await NextFrame{};
+        *flag = true;
+        Note("raised");
+    }
     Routine Fail() {
         co_await NextFrame{};
         throw std::runtime_error("tripped");
@@ -61,6 +72,17 @@ TEST_F(RoutineTest, WaitsEndByDeadlineAndThenInStartOrder) {
     Step(5);
     EXPECT_THAT(journal, ElementsAre("follower@0", "c@3", "c released@3", "follower@3", "a@3", "a released@3", "b@3",
                                      "b released@3"));
+}
+
+TEST_F(RoutineTest, AConditionIsAskedInTheRoutinesTurnFromTheNextFrameOn) {
+    bool flag = false;
+    const bool alwaysTrue = true;
+    runner->StartRoutine(WaitFor("before", &flag));
+    runner->StartRoutine(RaiseAfter(&flag, 2));
+    runner->StartRoutine(WaitFor("after", &flag));
+    runner->StartRoutine(WaitFor("at once", &alwaysTrue));
+    Step(4);
+    EXPECT_THAT(journal, ElementsAre("at once@1", "raised@2", "after@2", "before@3"));
 }
 
 TEST_F(RoutineTest, APausedRoutineKeepsItsPlaceWhileItsChildGoesOn) {

@@ -128,7 +128,7 @@ TEST_F(Carrots, AHitThatFindsTooFewCellsOrNoCreatureLeavesNoHoldBehind) {
     FindComponent<FrimblesCarrotController>()->frimblyEffect = nullptr;
     HitBasket({0, 0}, hits);
     EXPECT_EQ(created, 1);
-    EXPECT_TRUE(Cell({1, 0}).allowTileFalling);
+    EXPECT_TRUE(Cell({1, 0}).AllowsTileFalling());
     EXPECT_EQ(Logic().UnstableLock(), 0);
 }
 

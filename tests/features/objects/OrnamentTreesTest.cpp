@@ -40,7 +40,7 @@ TEST_F(OrnamentTrees, AMatchBesideATreeThrowsAGiftThatOpensIntoASpecialTileForTh
     EXPECT_TRUE(tree->ornamentTreeTileRenderer->AllowMatches()) << "lit again";
     EXPECT_FALSE(tree->isSpawning);
     EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "0 / 1");
-    EXPECT_TRUE(Cell({3, 2}).allowTileFalling);
+    EXPECT_TRUE(Cell({3, 2}).AllowsTileFalling());
 
     Hit({3, 2});
     EXPECT_TRUE(TileAt({3, 2}).Is<ColumnDestroyTile>());

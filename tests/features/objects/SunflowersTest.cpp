@@ -45,7 +45,7 @@ TEST_F(Sunflowers, TheThirdHitSpinsItClearingAroundItAndTwoAwayBeforeTilesMayFal
     sunflower->Destroy();
     AwaitSpin();
     Step(3);
-    EXPECT_FALSE(Cell({1, 2}).allowTileFalling);
+    EXPECT_FALSE(Cell({1, 2}).AllowsTileFalling());
     EXPECT_FALSE(IsSettled());
     sunflower->Destroy();
     EXPECT_FALSE(sunflower->IsDestroying()) << "a hit during the spin is absorbed";
@@ -53,7 +53,7 @@ TEST_F(Sunflowers, TheThirdHitSpinsItClearingAroundItAndTwoAwayBeforeTilesMayFal
     EXPECT_FALSE(sunflower);
     EXPECT_EQ(destroyed, 12 + 1);
     for (const Ref<NormalTile>& corner : corners) EXPECT_TRUE(corner);
-    EXPECT_TRUE(Cell({1, 2}).allowTileFalling);
+    EXPECT_TRUE(Cell({1, 2}).AllowsTileFalling());
     EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "1 / 1");
     EXPECT_TRUE(Logic().IsWinReported());
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
@@ -74,10 +74,10 @@ TEST_F(Sunflowers, OneRemovedInMidSpinLetsTilesFallAgain) {
     for (int hit = 0; hit < 3; ++hit) sunflower->Destroy();
     AwaitSpin();
     Step();
-    ASSERT_FALSE(Cell({0, 1}).allowTileFalling);
+    ASSERT_FALSE(Cell({0, 1}).AllowsTileFalling());
     sunflower->LeaveCell();
     sunflower->Object().DestroyNow();
-    EXPECT_TRUE(Cell({0, 1}).allowTileFalling);
+    EXPECT_TRUE(Cell({0, 1}).AllowsTileFalling());
     Settle();
     EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
 }

@@ -38,7 +38,7 @@ std::string LayoutText(const std::string& cell) {
 
 std::string SignOf(const Match3BoardPiece& cell) {
     const Ref<NormalTile> tile = cell.Tile();
-    if (!tile) return !cell.IsEmpty() ? "." : cell.allowTileFalling ? "_" : "X";
+    if (!tile) return !cell.IsEmpty() ? "." : cell.AllowsTileFalling() ? "_" : "X";
     const TileSpawnType kind = tile->Class().Kind();
     if (kind == TileSpawnType::ColorBombTile) return "@";
     const std::string className(tile->Class().Name());

@@ -117,10 +117,10 @@ Routine FrimblesCarrotController::HitBasketToSpawn(Ref<FrimblesCarrotBagTile> ba
             co_return;
         }
         bpUsed.push_back(cell);
-        cell->allowTileFalling = false;
+        cell->SetAllowTileFalling(false);
         StartRoutine(DestroyTileFromPiece(cell));
         FrimblyStealCarrot(*basket, *cell, [this, basket, arrivals, toSpawn](Match3BoardPiece& bp) {
-            bp.allowTileFalling = true;
+            bp.SetAllowTileFalling(true);
             // The creature lays its carrot only on a cell that its tile has left.
             if (!bp.HasTile()) {
                 const Ref<FrimblesCarrotTile> carrot =

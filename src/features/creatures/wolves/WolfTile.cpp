@@ -92,11 +92,11 @@ void WolfTile::CreateWolves(int count) {
 }
 
 void WolfTile::DestroyLinks(Match3BoardPiece& cell) {
-    if (!IsHole(cell) || !cell.allowTileFalling) return;
+    if (!IsHole(cell) || !cell.AllowsTileFalling()) return;
     const Ref<Match3BoardPiece> above = FindValidNeighbor(-1, cell);
     if (!above || !FindValidNeighbor(+1, cell)) return;
-    pieceCachedAllowTileFalling = cell.allowTileFalling;
-    cell.allowTileFalling = false;
+    pieceCachedAllowTileFalling = cell.AllowsTileFalling();
+    cell.SetAllowTileFalling(false);
     above->SetLink(LinkType::Bottom, nullptr);
 }
 
@@ -106,7 +106,7 @@ void WolfTile::CreateLinks(Match3BoardPiece& cell) {
     const Ref<Match3BoardPiece> below = FindValidNeighbor(+1, cell);
     if (!above || !below) return;
     above->SetLink(LinkType::Bottom, below);
-    cell.allowTileFalling = std::exchange(pieceCachedAllowTileFalling, false);
+    cell.SetAllowTileFalling(std::exchange(pieceCachedAllowTileFalling, false));
 }
 
 void WolfTile::OnWake() {

@@ -185,11 +185,11 @@ Routine OrnamentTreeController::SpawnNewOrnamentTreeGiftTile(Ref<OrnamentTreeTil
 
     const Ref<NormalTile> oldTile = target->Tile();
     oldTile->DisableTileLogic();
-    const bool allowTileFalling = target->allowTileFalling;
-    target->allowTileFalling = false;
+    const bool allowTileFalling = target->AllowsTileFalling();
+    target->SetAllowTileFalling(false);
     const auto land = [target, oldTile, allowTileFalling] {
         if (target) {
-            target->allowTileFalling = allowTileFalling;
+            target->SetAllowTileFalling(allowTileFalling);
             // Whatever broke the old tile early, nothing else may have taken the cell since.
             const Ref<NormalTile> standing = target->Tile();
             if (!standing || standing == oldTile || !standing->IsAlive()) {

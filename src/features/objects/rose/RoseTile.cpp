@@ -176,7 +176,7 @@ bool RoseTile::IsBoardPieceValidLeafTarget(const Ref<Match3BoardPiece>& cell) {
     const Ref<NormalTile> occupant = cell->Tile();
     // A tile fixed in place blocks its cell; whether a leaf may take that cell is the tile's to answer.
     const bool blockedByOccupant = occupant && occupant->IsFixedInPlace();
-    if (cell->IsBorderPiece() || !cell->allowTileFalling || cell->BlockCount() > 0) return false;
+    if (cell->IsBorderPiece() || !cell->AllowsTileFalling() || cell->BlockCount() > 0) return false;
     if (cell->IsBlocked() && !blockedByOccupant) return false;
     if (occupant && !IsTileValidForSpawn(occupant)) return false;
     if (IsTileValidForDestroy(occupant)) occupant->Destroy();

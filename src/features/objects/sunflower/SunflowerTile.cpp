@@ -97,9 +97,9 @@ Routine SunflowerTile::DestroyNeighbors() {
         AddExtraTiles(targets, place.row, place.col - 2);
     }
     for (const Ref<Match3BoardPiece>& cell : targets) {
-        if (!cell || !cell->allowTileFalling) continue;
+        if (!cell || !cell->AllowsTileFalling()) continue;
         cachedPieces.push_back({.tileFallingState = true, .piece = cell});
-        cell->allowTileFalling = false;
+        cell->SetAllowTileFalling(false);
     }
 
     for (const Ref<Match3BoardPiece>& cell : targets) {
@@ -122,7 +122,7 @@ Routine SunflowerTile::DestroyNeighbors() {
 
 void SunflowerTile::RestoreTileFalling() {
     for (const CachedPiece& cached : cachedPieces) {
-        if (cached.piece) cached.piece->allowTileFalling = cached.tileFallingState;
+        if (cached.piece) cached.piece->SetAllowTileFalling(cached.tileFallingState);
     }
     cachedPieces.clear();
 }
