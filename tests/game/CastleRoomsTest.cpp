@@ -40,7 +40,7 @@ protected:
             }
             while (Player().NextBuildingID() < uid) {
             }
-            Player().SetLevel(30);
+            Player().SetLevel(70);
             Player().SetCoins(20000);
         });
     }
@@ -71,12 +71,6 @@ protected:
             beauty += item.beauty;
         }
         return layout;
-    }
-
-    void Press(std::string_view button) {
-        Do(fmt::format("until visible {}", button));
-        Do("wait 1");
-        Tap(button);
     }
 
     static bool LivesHere(Kind kind) {
@@ -143,8 +137,8 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest,
-                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 1}, "dining_music"},
-                                         LaterRoom{3, Kind::Featherin, {2, 1, 2}, "lib_music"},
-                                         LaterRoom{4, Kind::MrsBrewly, {2, 1, 2, 2}, ""}));
+                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 2}, "dining_music"},
+                                         LaterRoom{3, Kind::Featherin, {2, 2, 3}, "lib_music"},
+                                         LaterRoom{4, Kind::MrsBrewly, {2, 2, 3, 3}, ""}));
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int levelCount = 71;
+constexpr int levelCount = 100;
 
 using ShippedLevelsTest = GameTest;
 
