@@ -157,4 +157,24 @@ TEST_F(Carrots, TheRunClearsGemsButPassesCarrotsBasketsAndThawsTheFrostUnderThem
     EXPECT_TRUE(StepUntil([&] { return !creature; }, 3));
 }
 
+TEST_F(Carrots, ACreatureLaysNoCarrotOnACellKeptForSomethingOnItsWay) {
+    Start({"R", "B"},
+          {.lose = "Moves(9)", .specials = "FrimblesCarrotController(5,1);Tile(0,0,FrimblesCarrotBagTile,None)"});
+    const Ref<FrimblesCarrotBagTile> basket = Basket({0, 0});
+    const int& created = CountOf(FrimblesCarrotTile::OnFrimblyCarrotInitialized);
+    basket->Destroy();
+    Logic().UnsettleBoard();
+    // The only gem's cell is chosen for the carrot; then a Frimble pile on the move keeps it for itself.
+    ASSERT_TRUE(StepUntil([] { return !Cell({1, 0}).AllowsTileFalling(); }, 3));
+    Cell({1, 0}).willHaveSpecialTile = true;
+    ASSERT_TRUE(StepUntil([&] { return !basket->isSpawning; }, 10));
+    EXPECT_EQ(created, 0);
+    EXPECT_FALSE(TileAt({1, 0}));
+    EXPECT_EQ(basket->NumCarrotsOut(), 0);
+    EXPECT_TRUE(Cell({1, 0}).AllowsTileFalling());
+    Cell({1, 0}).willHaveSpecialTile = false;
+    Settle();
+    EXPECT_EQ(Logic().UnstableLock(), 0);
+}
+
 }  // namespace

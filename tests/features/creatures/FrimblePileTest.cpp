@@ -86,4 +86,32 @@ TEST_F(FrimblePileTest, WithoutMoveOnHitThePileMovesToTheNextFreeCellOnceItsRunn
     EXPECT_TRUE(FindLooseEnds().empty());
 }
 
+TEST_F(FrimblePileTest, ATileLaidOnTheCellAPileMovesToIsTakenAwayAndTheCellStaysClosedUntilThePileLands) {
+    Start(besidePile, {.win = "Score(100000)",
+                       .lose = "Moves(9)",
+                       .specials = "Tile(2,1,FrimblePileTile,None);FrimblePileMoves(2,1,3,3)"});
+    const Ref<FrimblePileTile> pile = TileAt({2, 1}).As<FrimblePileTile>();
+    ASSERT_TRUE(pile);
+    const Ref<NormalTile> above = TileAt({2, 3});
+    // A cell in the middle of a column is emptied, and the pile sent there before the tile above can fall.
+    const Ref<NormalTile> gem = TileAt({3, 3});
+    Cell({3, 3}).SetTile(nullptr);
+    gem->Object().Destroy();
+    pile->MoveFrimblePile();
+    ASSERT_TRUE(Cell({3, 3}).willHaveSpecialTile);
+    Wait(0.2f);
+    // While the pile is on its way, a tile is laid on the cell, as a carrot basket's creature does.
+    const Ref<NormalTile> laid = Factory().SpawnSpecificTileAt<NormalTile>({3, 3}, TileColorType::Red);
+    ASSERT_TRUE(laid);
+    ASSERT_TRUE(StepUntil([&] { return !pile->IsPileMoving(); }, 10));
+    Settle();
+    EXPECT_EQ(TileAt({3, 3}), pile);
+    EXPECT_EQ(pile->BoardPiece(), &Cell({3, 3}));
+    EXPECT_FALSE(laid);
+    // The tile above waited for the pile instead of falling into its cell.
+    EXPECT_EQ(TileAt({2, 3}), above);
+    EXPECT_EQ(above->BoardPiece(), &Cell({2, 3}));
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -121,8 +121,9 @@ Routine FrimblesCarrotController::HitBasketToSpawn(Ref<FrimblesCarrotBagTile> ba
         StartRoutine(DestroyTileFromPiece(cell));
         FrimblyStealCarrot(*basket, *cell, [this, basket, arrivals, toSpawn](Match3BoardPiece& bp) {
             bp.SetAllowTileFalling(true);
-            // The creature lays its carrot only on a cell that its tile has left.
-            if (!bp.HasTile()) {
+            // The creature lays its carrot only on a cell that its tile has left, and not on one kept for
+            // something on its way there, such as a Frimble pile that moves.
+            if (!bp.HasTile() && !bp.willHaveSpecialTile) {
                 const Ref<FrimblesCarrotTile> carrot =
                     bp.BoardRenderer()->SpawnSpecificTileAt<FrimblesCarrotTile>(bp.BoardPosition());
                 if (basket && carrot) basket->carrotsFromBasket.push_back(carrot);

@@ -240,6 +240,15 @@ void FrimblePileTile::MoveFrimblePile() {
     AskForSettle();
 }
 
+void FrimblePileTile::ClearLandingCell(Match3BoardPiece& targetPiece) {
+    if (const Ref<NormalTile> other = targetPiece.Tile(); other && other != this) {
+        targetPiece.SetTile(nullptr);
+        other->Object().Destroy();
+    }
+    // Taking a tile off a cell, or laying one on it, opens the cell; it stays closed until the pile has landed.
+    targetPiece.SetIsBlocked(true);
+}
+
 Routine FrimblePileTile::MoveEachFrimbleFromPileAt(Ref<Match3BoardPiece> targetPiece) {
     SetIsMoving(true);
     isPileMoving = true;
@@ -262,11 +271,10 @@ Routine FrimblePileTile::MoveEachFrimbleFromPileAt(Ref<Match3BoardPiece> targetP
         if (index % 2 == 1) co_await Seconds{0.25f};
     }
     co_await Seconds{0.45f};
-    if (const Ref<NormalTile> other = targetPiece->Tile(); other && other != this) {
-        targetPiece->SetTile(nullptr);
-        other->Object().Destroy();
-    }
+    ClearLandingCell(*targetPiece);
     co_await Seconds{0.3f};
+    // Whatever was laid on the cell since is taken away too, so that the pile never lands on a tile.
+    ClearLandingCell(*targetPiece);
     if (frimblePileIdleAnimator) {
         frimblePileIdleAnimator->SetEnabled(true);
         frimblePileIdleAnimator->SetBool(idleParam, true);

@@ -46,6 +46,7 @@ private:
                                      NormalTile& neighborTile);
     void HandleOnFrimbleFromPileDestroyed(FrimbleFromPile& obj);
     Routine MoveEachFrimbleFromPileAt(Ref<Match3BoardPiece> targetPiece);
+    void ClearLandingCell(Match3BoardPiece& targetPiece);
     void AskForSettle();
 
     Ref<NeighbourMatchesListener> neighbourListener;
