@@ -100,7 +100,7 @@ void RoomManager::ReEnableUIButtons() {
 
 void RoomManager::HandleGemShopActiveState() {
     if (!gemButton) return;
-    const int firstLevel = Strings::ParseInt(ConfigManager::General().GetString("GEM_STORE_LEVEL")).value_or(0);
+    const int firstLevel = ConfigManager::General().GetInt("GEM_STORE_LEVEL");
     gemButton->interactable = GameManager::Instance()->Level() >= firstLevel;
 }
 

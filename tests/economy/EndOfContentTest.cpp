@@ -1,7 +1,7 @@
 #include "economy/EconomyTest.h"
-#include "economy/challenge/EndOfContentButton.h"
 #include "economy/challenge/EndOfContentEndedPopup.h"
 #include "economy/challenge/EndOfContentManager.h"
+#include "economy/challenge/EndOfContentTimerPopup.h"
 #include "economy/challenge/GrowlenModePopup.h"
 #include "save/SaveKeys.h"
 

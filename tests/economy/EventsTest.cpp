@@ -4,7 +4,7 @@
 #include "economy/events/EventKeyCollectionPopup.h"
 #include "economy/events/EventTimeUpPopup.h"
 #include "economy/events/EventsManager.h"
-#include "economy/rewards/RewardPopups.h"
+#include "economy/rewards/RewardPopup.h"
 #include "save/SaveKeys.h"
 #include "scenes/GameContext.h"
 

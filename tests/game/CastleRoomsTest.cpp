@@ -73,12 +73,6 @@ protected:
         return layout;
     }
 
-    void Press(std::string_view button) {
-        Do(fmt::format("until visible {}", button));
-        Do("wait 1");
-        Tap(button);
-    }
-
     static bool LivesHere(Kind kind) {
         for (const Ref<Character>& character : FindComponents<Character>()) {
             if (character->CharacterType() == kind) return true;

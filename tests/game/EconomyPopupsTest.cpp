@@ -1,6 +1,7 @@
 #include "economy/calendar/CalendarRewardsPopup.h"
-#include "economy/challenge/EndOfContentButton.h"
 #include "economy/challenge/EndOfContentEndedPopup.h"
+#include "economy/challenge/EndOfContentPopup.h"
+#include "economy/challenge/EndOfContentTimerPopup.h"
 #include "economy/challenge/GrowlenModePopup.h"
 #include "economy/events/EventKeyCollectionPopup.h"
 #include "economy/events/EventTimeUpPopup.h"

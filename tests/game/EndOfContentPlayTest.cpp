@@ -18,14 +18,12 @@ protected:
 
     /// A restart at that moment with the same save; `atTitle` runs before Play is pressed.
     void EnterCastleAt(const std::string& moment, const Callback& atTitle = {}) {
-        Start({.data = saveFolder.Path(), .clock = ParseIsoTime(moment)});
-        Do("until visible Play");
-        Player().DustRoom();
-        SkipTutorials();
-        if (!Player().HasCompletedAllNormalLevels()) Player().SetLevel(Player().Level() + 1000);
-        if (atTitle) atTitle();
-        Do("tap Play");
-        WaitForRoom();
+        EnterCastle(
+            [&] {
+                if (!Player().HasCompletedAllNormalLevels()) Player().SetLevel(Player().Level() + 1000);
+                if (atTitle) atTitle();
+            },
+            ParseIsoTime(moment));
         // Whatever else the day brings is put aside: the version's gift, the plates, the calendar, an event.
         for (const char* other :
              {"ChangelogPopup(Clone)/Panel/Answers/Ok", "EventKeyCollectionPopup(Clone)/Panel/Close",
@@ -45,29 +43,10 @@ protected:
     std::string WinTrial() {
         Tap(fmt::format("{}/Panel/Answers/Ok", growlen));
         const std::string played = Player().GetCurrentLevel().level;
-        for (int tries = 1;; ++tries) {
-            if (tries == 20) throw std::runtime_error("the trial was never won");
-            Press("ObjectivePanel/Panel/Play");
-            Do("until state GameStateRunning");
-            if (Do("bot greedy")["won"].AsBool()) break;
-            if (WaitForEither("OfferPanel/Panel/GiveUp", "LosePanel/Panel/Retry")) Press("OfferPanel/Panel/GiveUp");
-            Press("LosePanel/Panel/Retry");
-        }
-        Press("WinPanel/Panel/Ok");
+        WinOnBoard("the trial", 20);
         WaitForRoom();
         Do("wait 3");
         return played;
-    }
-
-    bool WaitForEither(std::string_view first, std::string_view second) {
-        game->WaitUntil([&] { return Shows(first) || Shows(second); }, first);
-        return Shows(first);
-    }
-
-    void Press(std::string_view button) {
-        Do(fmt::format("until visible {}", button));
-        Do("wait 1");
-        Tap(button);
     }
 
     static int Hammers() { return Player().GetNumPowerups(GameManager::Powerups::Hammer); }

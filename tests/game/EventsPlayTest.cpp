@@ -17,13 +17,11 @@ protected:
 
     /// A restart at that moment with the same save, up to the room.
     void EnterCastleAt(const std::string& moment) {
-        Start({.data = saveFolder.Path(), .clock = ParseIsoTime(moment)});
-        Do("until visible Play");
-        Player().DustRoom();
-        SkipTutorials();
-        if (Player().Level() < 20) Player().SetLevel(20);
-        Do("tap Play");
-        WaitForRoom();
+        EnterCastle(
+            [] {
+                if (Player().Level() < 20) Player().SetLevel(20);
+            },
+            ParseIsoTime(moment));
         // The gift of the version, and a new day's plates and calendar, come before the events' popups.
         for (const char* other : {"ChangelogPopup(Clone)/Panel/Answers/Ok", "DailyRewardsPopup(Clone)/Panel/Close",
                                   "CalendarRewardsPopup(Clone)/Panel/Answers/Ok"}) {
@@ -35,30 +33,11 @@ protected:
     void WinEventLevel() {
         if (!Shows(keyPopup)) Tap("PlayFlow/EventButton(Clone)");
         Tap(fmt::format("{}/Panel/Answers/Ok", keyPopup));
-        for (int tries = 1;; ++tries) {
-            if (tries == 20) throw std::runtime_error("the event's level was never won");
-            Do("until visible ObjectivePanel/Panel/Play");
+        WinOnBoard("the event's level", 20, [] {
             EXPECT_EQ(TextOf("ObjectivePanel/Panel/EventRibbon/Title"), Player().GetLevelName());
             EXPECT_FALSE(Shows("ObjectivePanel/Panel/Ribbon/Title"));
-            Press("ObjectivePanel/Panel/Play");
-            Do("until state GameStateRunning");
-            if (Do("bot greedy")["won"].AsBool()) break;
-            if (WaitForEither("OfferPanel/Panel/GiveUp", "LosePanel/Panel/Retry")) Press("OfferPanel/Panel/GiveUp");
-            Press("LosePanel/Panel/Retry");
-        }
-        Press("WinPanel/Panel/Ok");
+        });
         WaitForRoom();
-    }
-
-    bool WaitForEither(std::string_view first, std::string_view second) {
-        game->WaitUntil([&] { return Shows(first) || Shows(second); }, first);
-        return Shows(first);
-    }
-
-    void Press(std::string_view button) {
-        Do(fmt::format("until visible {}", button));
-        Do("wait 1");
-        Tap(button);
     }
 
     static ActiveEventState* State() { return EventsManager::Instance()->StateOf(regatta); }

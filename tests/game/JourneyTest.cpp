@@ -41,36 +41,12 @@ protected:
         constexpr int mostTries = 40;
         const int level = Player().Level();
         Tap("PlayButton");
-        for (int tries = 1; !PlayBoard(); ++tries) {
-            if (tries == mostTries) throw std::runtime_error(fmt::format("level {} was never won", level));
-            if (WaitForEither("OfferPanel/Panel/GiveUp", "LosePanel/Panel/Retry")) Press("OfferPanel/Panel/GiveUp");
-            Press("LosePanel/Panel/Retry");
-        }
-        Press("WinPanel/Panel/Ok");
+        WinOnBoard(fmt::format("level {}", level), mostTries);
         if (WaitForEither("UnlockPanel/Panel/Ok", "PlayButton")) Press("UnlockPanel/Panel/Ok");
         WaitForRoom();
         EXPECT_EQ(Player().Level(), level + 1);
         // After the first win the game's loop is shown once.
         if (level == 1) Press("HelpLoopPanel(Clone)/Panel/Answers/Ok");
-    }
-
-    bool PlayBoard() {
-        Press("ObjectivePanel/Panel/Play");
-        Do("until state GameStateRunning");
-        return Do("bot greedy")["won"].AsBool();
-    }
-
-    /// True if it was the first that showed.
-    bool WaitForEither(std::string_view first, std::string_view second) {
-        game->WaitUntil([&] { return Shows(first) || Shows(second); }, first);
-        return Shows(first);
-    }
-
-    /// Lets its panel slide in first.
-    void Press(std::string_view button) {
-        Do(fmt::format("until visible {}", button));
-        Do("wait 1");
-        Tap(button);
     }
 
     /// Those behind a button or a speech bubble are left to fly by themselves.

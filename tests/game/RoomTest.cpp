@@ -6,8 +6,8 @@
 #include "rooms/beauty/BeautyMeterController.h"
 #include "scenes/GameContext.h"
 
-void RoomTest::EnterCastle(const Callback& atTitle) {
-    Start({.data = saveFolder.Path()});
+void RoomTest::EnterCastle(const Callback& atTitle, std::optional<UtcTime> clock) {
+    Start({.data = saveFolder.Path(), .clock = clock});
     Do("until visible Play");
     Player().DustRoom();
     SkipTutorials();
@@ -26,6 +26,33 @@ void RoomTest::Tap(std::string_view object) {
     Do(fmt::format("until visible {}", object));
     Do(fmt::format("tap {}", object));
     Do("wait 0.5");
+}
+
+void RoomTest::Press(std::string_view button) {
+    Do(fmt::format("until visible {}", button));
+    Do("wait 1");
+    Tap(button);
+}
+
+bool RoomTest::WaitForEither(std::string_view first, std::string_view second) {
+    game->WaitUntil([&] { return Shows(first) || Shows(second); }, first);
+    return Shows(first);
+}
+
+void RoomTest::WinOnBoard(std::string_view what, int mostTries, const Callback& onPanel) {
+    for (int tries = 1;; ++tries) {
+        if (onPanel) {
+            Do("until visible ObjectivePanel/Panel/Play");
+            onPanel();
+        }
+        Press("ObjectivePanel/Panel/Play");
+        Do("until state GameStateRunning");
+        if (Do("bot greedy")["won"].AsBool()) break;
+        if (tries == mostTries) throw std::runtime_error(fmt::format("{} was never won", what));
+        if (WaitForEither("OfferPanel/Panel/GiveUp", "LosePanel/Panel/Retry")) Press("OfferPanel/Panel/GiveUp");
+        Press("LosePanel/Panel/Retry");
+    }
+    Press("WinPanel/Panel/Ok");
 }
 
 void RoomTest::OpenRoomPage() {

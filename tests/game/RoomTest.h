@@ -10,11 +10,18 @@ protected:
     void TearDown() override { game.reset(); }
 
     /// A second call is a restart with the same save. `atTitle` runs before Play is pressed.
-    void EnterCastle(const Callback& atTitle = {});
+    void EnterCastle(const Callback& atTitle = {}, std::optional<UtcTime> clock = {});
     void WaitForRoom();
 
     /// Taps it as soon as it shows, and lets the screen answer.
     void Tap(std::string_view object);
+    /// Lets its panel slide in first.
+    void Press(std::string_view button);
+    /// True if it was the first that showed.
+    bool WaitForEither(std::string_view first, std::string_view second);
+    /// From the objective panel to past the win panel, trying again as often as it takes; `what` names the level in
+    /// the failure. `onPanel` looks at the objective panel before each try.
+    void WinOnBoard(std::string_view what, int mostTries, const Callback& onPanel = {});
     /// From the room, to the shop's page of that room.
     void OpenRoomPage();
     /// Scrolls the open page to the item's card, and taps it.

@@ -172,8 +172,7 @@ void DebugMenu::PrepareCastle() {
     SetCastleDebugTabActive(0);
     _coinsSlider = game.Coins();
     _coinsText = fmt::format("Coins: {0}", _coinsSlider);
-    _levelSliderMax = Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS")).value_or(0) + 1;
-    if (!Strings::ParseInt(ConfigManager::General().GetString("MAX_NUMBER_OF_LEVELS"))) _levelSliderMax = 1;
+    _levelSliderMax = ConfigManager::General().GetInt("MAX_NUMBER_OF_LEVELS") + 1;
     _levelSlider = game.Level();
     _levelText = fmt::format("Level: {0}", _levelSlider);
     _levelEndSliderMax = EndOfContentManager::maxEndOfContentLevel;

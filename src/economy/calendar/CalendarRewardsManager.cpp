@@ -4,7 +4,7 @@
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
 #include "economy/calendar/CalendarRewardsPopup.h"
-#include "economy/rewards/RewardPopups.h"
+#include "economy/rewards/RewardReceivedPopup.h"
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"

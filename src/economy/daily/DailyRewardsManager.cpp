@@ -25,13 +25,9 @@ std::optional<std::string_view> UnlockSetting(DailyRewardType type) {
     }
 }
 
-int SettingAsInt(std::string_view key) {
-    return Strings::ParseInt(ConfigManager::General().GetString(key)).value_or(0);
-}
-
 bool IsLocked(const DailyRewardsManager::DailyReward& reward) {
     const std::optional<std::string_view> setting = UnlockSetting(reward.rewardType);
-    return setting && GameManager::Instance()->Level() < SettingAsInt(*setting);
+    return setting && GameManager::Instance()->Level() < ConfigManager::General().GetInt(*setting);
 }
 
 std::optional<DailyRewardsManager::DailyReward> ReadRow(const ConfigData::Row& row, int& plate) {

@@ -78,8 +78,7 @@ void DailyRewardsPopup::DailyRewardPressed(int index) {
     Sound::Post(Sounds::DailyPlateSelect);
     Sound::Stop(Sounds::DailyPlateLoop, Object());
 
-    const int extraFromAds =
-        Strings::ParseInt(ConfigManager::General().GetString("DAILY_REWARD_EXTRA_FROM_ADS")).value_or(0);
+    const int extraFromAds = ConfigManager::General().GetInt("DAILY_REWARD_EXTRA_FROM_ADS");
     if (VideoAdsManager::Instance()->IsAdsAvailable(Location::DailyReward) &&
         extraFromAds >= DailyRewardsManager::NumberRewardClaimedToday() && adsButton) {
         adsButton->SetActive(true);

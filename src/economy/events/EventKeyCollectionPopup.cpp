@@ -1,7 +1,8 @@
 #include "economy/events/EventKeyCollectionPopup.h"
 
 #include "economy/GameManager.h"
-#include "economy/rewards/RewardPopups.h"
+#include "economy/rewards/RewardPopup.h"
+#include "economy/rewards/RewardTooltipPopup.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "ui/popups/QuillaryPopupManager.h"

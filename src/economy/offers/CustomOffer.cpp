@@ -14,9 +14,7 @@ constexpr std::int64_t secondsInHour = TimeManager::TimeConstants::SecondsInHour
 
 int Hours(std::int64_t hours) { return Saturated(hours * secondsInHour); }
 
-int DefaultHours(std::string_view key) {
-    return Hours(Strings::ParseInt(ConfigManager::General().GetString(key)).value_or(0));
-}
+int DefaultHours(std::string_view key) { return Hours(ConfigManager::General().GetInt(key)); }
 
 std::optional<int> Read(const ConfigData::Attributes& attributes, std::string_view name) {
     const auto found = attributes.find(name);
@@ -65,10 +63,8 @@ int CustomOffer::CooldownNotBought() const {
 int CustomOffer::Duration() const { return duration >= 0 ? duration : DefaultHours("CUSTOM_OFFERS_DEFAULT_DURATION"); }
 
 int CustomOffer::MaxHardCurrency() const {
-    return maxHardCurrency >= 0
-               ? maxHardCurrency
-               : Strings::ParseInt(ConfigManager::General().GetString("CUSTOM_OFFERS_DEFAULT_MAX_HARD_CURRENCY"))
-                     .value_or(0);
+    return maxHardCurrency >= 0 ? maxHardCurrency
+                                : ConfigManager::General().GetInt("CUSTOM_OFFERS_DEFAULT_MAX_HARD_CURRENCY");
 }
 
 int CustomOffer::StartTime() const { return SaveKeys::CurrentCustomOfferStartTime.Value(); }

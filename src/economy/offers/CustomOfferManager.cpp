@@ -19,10 +19,6 @@ std::int64_t Now() { return TimeManager::Instance()->GetTime(); }
 
 bool IsEndOfChain(std::string_view id) { return id == "null" || id == "Null" || id == "NULL"; }
 
-int SettingAsInt(std::string_view key) {
-    return Strings::ParseInt(ConfigManager::General().GetString(key)).value_or(0);
-}
-
 }  // namespace
 
 void CustomOfferManager::Describe(TypeBuilder<CustomOfferManager>& /*type*/) {}
@@ -59,8 +55,10 @@ void CustomOfferManager::Initialize() {
 bool CustomOfferManager::AreCustomOfferEnabled() const {
     const std::string enabled = ConfigManager::General().GetString("CUSTOM_OFFERS_ENABLED");
     return (enabled == "TRUE" || enabled == "true") &&
-           GameManager::Instance()->Level() >= SettingAsInt("CUSTOM_OFFERS_MIN_LEVEL") && !IsPaused() &&
-           SaveKeys::LifetimeSpending.Value() <= static_cast<float>(SettingAsInt("CUSTOM_OFFER_MAX_SPENDING"));
+           GameManager::Instance()->Level() >= ConfigManager::General().GetInt("CUSTOM_OFFERS_MIN_LEVEL") &&
+           !IsPaused() &&
+           SaveKeys::LifetimeSpending.Value() <=
+               static_cast<float>(ConfigManager::General().GetInt("CUSTOM_OFFER_MAX_SPENDING"));
 }
 
 std::optional<CustomOffer> CustomOfferManager::CreateCustomOffer(const std::string& id,

@@ -20,3 +20,12 @@ void FeatureGoal::Count(NormalTile& tile) {
     // What goes with the level is not collected, and must not win it.
     if (!Scenes::IsUnloading()) UpdateTileDestroyPairs(tile);
 }
+
+void FeatureGoal::CountOne(Vec3 at) {
+    DestroyTilesPair& pair = destroyTiles.front();
+    if (pair.current < pair.number) {
+        ++pair.current;
+        RaiseOnStatusChanged(at, nullptr, 0);
+    }
+    CheckWin();
+}

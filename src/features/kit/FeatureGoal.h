@@ -38,6 +38,9 @@ protected:
         event.Subscribe(this, [this](Tile& tile) { Count(tile); });
     }
 
+    /// One more of its one pair, up to the number needed, shown at `at`; then the win is checked.
+    void CountOne(Vec3 at);
+
 private:
     void Count(NormalTile& tile);
 };

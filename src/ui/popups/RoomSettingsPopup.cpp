@@ -5,7 +5,6 @@
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(RoomSettingsPopup, MessagePopup);
-REGISTER_TYPE(RoomSettingsButton, Component);
 
 void RoomSettingsPopup::Describe(TypeBuilder<RoomSettingsPopup>& type) {
     type.Field("hideButtons", &RoomSettingsPopup::hideButtons);
@@ -86,9 +85,3 @@ void RoomSettingsPopup::AskBeforeOpening(Callback openPage) {
     QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_CONFIRM_NAVIGATE_AWAY_TITLE", "MENU_CONFIRM_NAVIGATE_AWAY",
                                                        "MENU_OK", std::move(openPage), true);
 }
-
-void RoomSettingsButton::Describe(TypeBuilder<RoomSettingsButton>& type) {
-    type.Method("OnSettingsPressed", &RoomSettingsButton::OnSettingsPressed);
-}
-
-void RoomSettingsButton::OnSettingsPressed() { QuillaryPopupManager::Instance()->ShowRoomSettingsPopup(); }

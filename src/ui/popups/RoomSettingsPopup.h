@@ -34,11 +34,3 @@ private:
     Ref<Label> versionText;
     Ref<Label> accountIDText;
 };
-
-/// Opens the settings for the button beside it.
-class RoomSettingsButton : public Component {
-public:
-    static void Describe(TypeBuilder<RoomSettingsButton>& type);
-
-    void OnSettingsPressed();
-};

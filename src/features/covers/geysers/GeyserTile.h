@@ -38,9 +38,6 @@ public:
     bool IsBursting() const { return isBursting; }
 
     void RaiseOnGlobalGeyserBurst() { OnGlobalGeyserBurst.Raise(*this); }
-    void RaiseOnGlobalGeyserMax() { OnGlobalGeyserMax.Raise(*this); }
-    void RaiseOnGlobalGeyserInit() { OnGlobalGeyserInit.Raise(*this); }
-    void RaiseOnGlobalGeyserHit() { OnGlobalGeyserHit.Raise(*this); }
 
     void InitComponent() override;
     void InitAfterAttachedToBoard() override;

@@ -1,6 +1,5 @@
 #include "features/covers/hearts/BrimoraHeartTile.h"
 
-#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "config/SonvardEvents.h"
@@ -9,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "features/covers/snow/SnowDestroyEffect.h"
+#include "features/kit/TileFlight.h"
 
 REGISTER_TYPE(BrimoraHeartTile, LayeredTile);
 
@@ -113,18 +113,7 @@ Routine BrimoraHeartTile::PlayDestroyAnimation() {
 Routine BrimoraHeartTile::FlyToObjective() {
     const BoardHold flight;
     OnTileBeginDestroy.Raise(*this);
-    const FlyToObjectiveBehavior::Flight path{.target = objectiveLocation,
-                                              .speed = flyToObjectiveSpeed,
-                                              .minDuration = 0.2f,
-                                              .maxDuration = 1,
-                                              .endScale = 0.2f};
-    const float duration = FlyToObjectiveBehavior::Duration(Object(), path);
-    FlyToObjectiveBehavior::Fly(Object(), path);
-    DisableTileLogic();
-    AddScore();
-    co_await Seconds{cellFreedAfter};
-    LeaveCell();
-    if (duration > cellFreedAfter) co_await Seconds{duration - cellFreedAfter};
+    co_await TileFlight::FlyOff(this, objectiveLocation, flyToObjectiveSpeed, cellFreedAfter);
     if (LayeredTile::PreDestroy()) TileDestroy(true);
 }
 

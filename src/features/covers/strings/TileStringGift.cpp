@@ -1,10 +1,10 @@
 #include "features/covers/strings/TileStringGift.h"
 
-#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/turn/Holds.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
+#include "features/kit/TileFlight.h"
 
 REGISTER_TYPE(TileStringGift, NormalTile);
 
@@ -33,18 +33,6 @@ Routine TileStringGift::Appear() {
     OnTileStringGiftCreated.Raise(*this);
     Tween::On(Object(), 0.5f).LocalScale(cachedScale).Eased(Ease::OutBounce);
     co_await Seconds{1.2f};
-
-    const FlyToObjectiveBehavior::Flight path{.target = objectiveLocation,
-                                              .speed = flyToObjectiveSpeed,
-                                              .minDuration = 0.2f,
-                                              .maxDuration = 1,
-                                              .endScale = 0.2f};
-    const float duration = FlyToObjectiveBehavior::Duration(Object(), path);
-    FlyToObjectiveBehavior::Fly(Object(), path);
-    DisableTileLogic();
-    AddScore();
-    co_await Seconds{cellFreedAfter};
-    LeaveCell();
-    if (duration > cellFreedAfter) co_await Seconds{duration - cellFreedAfter};
+    co_await TileFlight::FlyOff(this, objectiveLocation, flyToObjectiveSpeed, cellFreedAfter);
     if (NormalTile::PreDestroy()) TileDestroy(false);
 }

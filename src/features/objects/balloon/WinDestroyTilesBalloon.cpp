@@ -22,14 +22,7 @@ void WinDestroyTilesBalloon::OnStart() {
     BalloonTile::OnBalloonTilePop.Subscribe(this, &WinDestroyTilesBalloon::HandleOnBalloonTilePop);
 }
 
-void WinDestroyTilesBalloon::HandleOnBalloonTilePop(BalloonTile& balloon) {
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        RaiseOnStatusChanged(balloon.WorldPosition(), nullptr, 0);
-    }
-    CheckWin();
-}
+void WinDestroyTilesBalloon::HandleOnBalloonTilePop(BalloonTile& balloon) { CountOne(balloon.WorldPosition()); }
 
 FeatureGoal::Labels WinDestroyTilesBalloon::GetLabels() const {
     return {.thumbnail = "tile_balloon_icon",

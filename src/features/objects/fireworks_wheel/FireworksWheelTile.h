@@ -98,7 +98,6 @@ private:
     void HandleOnGlobalTeleportFinished(TeleporterBehaviour& senderEntrance, TeleporterBehaviour& targetExitTeleporter,
                                         Ref<NormalTile> tile);
     void ShowHP();
-    void HitWith(OrthogonalTileSides side);
 
     int currentHP = 0;
     bool areEventsRegistered = false;

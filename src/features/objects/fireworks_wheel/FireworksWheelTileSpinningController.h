@@ -38,7 +38,6 @@ public:
     bool CanStopHere() const;
     /// Gives back the board's hold and the cell's block, when it has them.
     void ReleaseHolds();
-    bool HasStarted() const { return hasStarted; }
 
     Ref<FireworksWheelTile> owner;
     FireworksWheelTileAnimator* animationController = nullptr;

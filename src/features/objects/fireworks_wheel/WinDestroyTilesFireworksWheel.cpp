@@ -26,12 +26,7 @@ void WinDestroyTilesFireworksWheel::OnStart() {
 }
 
 void WinDestroyTilesFireworksWheel::HandleOnFireworksWheelTileDestroyed(FireworksWheelTile& wheel) {
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        RaiseOnStatusChanged(wheel.WorldPosition(), nullptr, 0);
-    }
-    CheckWin();
+    CountOne(wheel.WorldPosition());
 }
 
 FeatureGoal::Labels WinDestroyTilesFireworksWheel::GetLabels() const {

@@ -3,7 +3,6 @@
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/level_text/LevelText.h"
-#include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "features/objects/fruit_tree/FruitTreeFlyToObjective.h"
 #include "features/objects/fruit_tree/FruitTreeTile.h"
@@ -42,16 +41,8 @@ void WinDestroyTilesFruitTree::OnDestroy() {
 
 void WinDestroyTilesFruitTree::HandleOnFruitReachedObjective(FruitTreeTile* /*tree*/) {
     if (Scenes::IsUnloading()) return;
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        // The arrival names no tree; what arrived is at the objectives.
-        const Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
-        RaiseOnStatusChanged(
-            (board ? board->Object().Position() : Vec3{0}) + FruitTreeFlyToObjective::defaultObjectiveOffset, nullptr,
-            0);
-    }
-    CheckWin();
+    // The arrival names no tree; what arrived is at the objectives.
+    CountOne(ObjectiveFlyer::DefaultObjectiveLocation());
 }
 
 FeatureGoal::Labels WinDestroyTilesFruitTree::GetLabels() const {

@@ -3,7 +3,6 @@
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/level_text/LevelText.h"
-#include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "features/objects/rainbow_flower/RainbowFlowerFlyToObjective.h"
 #include "features/objects/rainbow_flower/RainbowFlowerTile.h"
@@ -45,16 +44,8 @@ void WinDestroyTilesRainbowFlower::OnDestroy() {
 
 void WinDestroyTilesRainbowFlower::HandleOnRainbowFlowerTileReachedObjective(RainbowFlowerTile* /*flower*/) {
     if (Scenes::IsUnloading()) return;
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        // The arrival names no flower; what arrived is at the objectives.
-        const Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
-        const Vec3 objective =
-            (board ? board->Object().Position() : Vec3{0}) + RainbowFlowerFlyToObjective::defaultObjectiveOffset;
-        RaiseOnStatusChanged(objective, nullptr, 0);
-    }
-    CheckWin();
+    // The arrival names no flower; what arrived is at the objectives.
+    CountOne(ObjectiveFlyer::DefaultObjectiveLocation());
 }
 
 FeatureGoal::Labels WinDestroyTilesRainbowFlower::GetLabels() const {

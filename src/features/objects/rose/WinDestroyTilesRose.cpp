@@ -37,13 +37,7 @@ void WinDestroyTilesRose::OnDestroy() {
 }
 
 void WinDestroyTilesRose::HandleOnRoseTileReachedObjective(RoseTile& rose) {
-    if (Scenes::IsUnloading()) return;
-    DestroyTilesPair& pair = destroyTiles.front();
-    if (pair.current < pair.number) {
-        ++pair.current;
-        RaiseOnStatusChanged(rose.WorldPosition(), nullptr, 0);
-    }
-    CheckWin();
+    if (!Scenes::IsUnloading()) CountOne(rose.WorldPosition());
 }
 
 FeatureGoal::Labels WinDestroyTilesRose::GetLabels() const {
