@@ -1,5 +1,7 @@
 #include "economy/rooms/BeautyMeterLock.h"
 #include "economy/rooms/ItemInventory.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/RoomTest.h"
 #include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
@@ -90,6 +92,32 @@ TEST_F(ShopTest, TheRoomsBeautyWaitsForTheLastLockOnTheMeter) {
     held.reset();
     EXPECT_FALSE(BeautyMeterController::Instance()->IsBeautyMeterLocked());
     EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+}
+
+// The last unlocked item is the room's last, so the row above it cannot reach the top unless the list makes room.
+TEST_F(ShopTest, ARoomPageOpensOnTheRowAboveTheLastUnlockedItemWithNoRowCutAtTheTop) {
+    MakeRich();
+    OpenRoomPage();
+    Do("wait 1");
+    std::vector<std::string> shown;
+    for (const ShopObject& item : Player().SortedItemList()) {
+        if (!item.isDeprecated && item.GetShopRoomIndex() == Player().CurrentRoomIndex())
+            shown.push_back(item.prefabID);
+    }
+    ASSERT_TRUE(ItemInventory::IsUnlocked(Item(shown.back())));
+    const Ref<Widget> target = SceneObject::Find("Items/" + shown.back())->GetComponent<Widget>();
+    const Rect view = target->GetComponentInParent<ScrollView>()->GetComponent<Widget>()->ScreenRect();
+    const int columns = target->GetComponentInParent<GridLayout>()->Columns();
+    ASSERT_GE(std::ssize(shown), 3 * columns) << "too few items for the list to scroll";
+
+    const auto isWhollyInView = [&](const Rect& card) { return card.y >= view.y && card.Max().y <= view.Max().y; };
+    EXPECT_TRUE(isWhollyInView(target->ScreenRect()));
+    const int rowAbove = (std::ssize(shown) - 1) / columns * columns - columns;
+    EXPECT_TRUE(isWhollyInView(SceneObject::Find("Items/" + shown[rowAbove])->GetComponent<Widget>()->ScreenRect()));
+    for (const std::string& id : shown) {
+        const Rect card = SceneObject::Find("Items/" + id)->GetComponent<Widget>()->ScreenRect();
+        EXPECT_FALSE(card.y < view.Max().y && card.Max().y > view.Max().y) << id << " is cut by the top of the list";
+    }
 }
 
 TEST_F(ShopTest, ADragOverACardScrollsAndBuysNothing) {

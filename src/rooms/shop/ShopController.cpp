@@ -6,6 +6,7 @@
 #include "economy/time/TimeManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
 #include "localisation/Localization.h"
 #include "rooms/characters/Bubbles.h"
 #include "rooms/editor/BuildingPlacementV2.h"
@@ -142,6 +143,10 @@ void ShopController::UpdateShop(Tab tab, int sceneIndex, std::string scrollToIte
     SetShopCategorySelected(tab);
     UpdateHeader();
 
+    if (std::exchange(isItemGridGrown, false)) {
+        const Ref<Widget> grid = shopItemGrid->GetComponent<Widget>();
+        grid->SetSize({grid->Size().x, 0});
+    }
     const bool showsItems = tab == Tab::Inventory || IsOnRoomPage();
     shopItemGrid->Object().SetActive(showsItems);
     shopRoomGrid->Object().SetActive(!showsItems);
@@ -326,13 +331,28 @@ int ShopController::FindItemToScrollTo(const std::string& itemPrefabId) {
     return index;
 }
 
-// The row above the item's comes to the top.
+// The row above the item's comes to the top, with the edge of the row before it just out of sight. Near the end of
+// the list there is less than that left to scroll, so the page grows below its last row to make room: stopping short
+// would leave a row cut by the top of the list.
 void ShopController::ScrollToItem(int index) {
     if (!shopCanvas->IsActive()) return;
     const int columns = shopItemGrid->Columns();
     const int rowsAbove = columns == 0 ? 0 : std::max(0, index / columns - 1);
-    const float rowHeight = shopItemGrid->CellSize().y + shopItemGrid->Spacing().y;
-    shopScrollContainer->SetScroll({0, rowHeight * static_cast<float>(rowsAbove)});
+    if (rowsAbove == 0) return shopScrollContainer->SetScroll(Vec2(0));
+
+    const Ref<Widget> view = shopScrollContainer->GetComponent<Widget>();
+    const Rect viewOnScreen = view->ScreenRect();
+    const Rect rowOnScreen = shopItemButtons[rowsAbove * columns]->GetComponent<Widget>()->ScreenRect();
+    const float designPerPixel = view->Size().y / viewOnScreen.height;
+    const float wanted = shopScrollContainer->Scroll().y +
+                         (viewOnScreen.Max().y - rowOnScreen.Max().y) * designPerPixel - shopItemGrid->Spacing().y;
+    const float shortfall = wanted - shopScrollContainer->MaxScroll().y;
+    if (shortfall > 0) {
+        const Ref<Widget> grid = shopItemGrid->GetComponent<Widget>();
+        grid->SetSize({grid->Size().x, grid->Size().y + shortfall});
+        isItemGridGrown = true;
+    }
+    shopScrollContainer->SetScroll({0, wanted});
 }
 
 void ShopController::UpdateUnlock() { newIcon->SetActive(GetNewUnlockedCounts() > 0); }

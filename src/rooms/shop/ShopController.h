@@ -99,6 +99,8 @@ private:
     /// A pool, whose first `itemButtonsInUse` are the page's cards.
     std::vector<Ref<ShopItemButton>> shopItemButtons;
     int itemButtonsInUse = 0;
+    /// Room made below the last row by a scroll to an item near the end; a new page fits its cards again.
+    bool isItemGridGrown = false;
     std::vector<Ref<ShopRoomButton>> shopRoomButtons;
 
     // The visit, as it is reported.
