@@ -18,6 +18,12 @@ bool TakesPart(const Ref<NormalTile>& tile) {
     return tile && tile->IsPlain() && !tile->IsDestroying() && !tile->isIgnoredByReshufflingSystem;
 }
 
+// The two tiles of a swap in flight are not moveable, so the search would miss the move being made, and a
+// reshuffle would take tiles that the swap's run is about to destroy.
+bool IsSwapInFlight(const BoardData& board) {
+    return std::ranges::any_of(board.Tiles(), [](const Ref<NormalTile>& tile) { return tile->isTileSwitching; });
+}
+
 }  // namespace
 
 void BoardShuffleController::Describe(TypeBuilder<BoardShuffleController>& type) {
@@ -64,7 +70,8 @@ Routine BoardShuffleController::DoPossibleMatchesCheck() {
     hasPossibleMatchesCheckPending = true;
     const ScopeExit endCheck([this] { hasPossibleMatchesCheckPending = false; });
     const Match3BoardGameLogic& logic = *Match3BoardGameLogic::Instance();
-    while (!IsEnabled() || logic.IsGameOver() || logic.IsCheckingStableBoard() || isBoardReshuffling) {
+    while (!IsEnabled() || logic.IsGameOver() || logic.IsCheckingStableBoard() || isBoardReshuffling ||
+           IsSwapInFlight(logic.Board())) {
         co_await Seconds{waitPollTime};
     }
     BindToBoard();

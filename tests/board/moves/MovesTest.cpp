@@ -133,6 +133,17 @@ TEST_F(MovesTest, ABoardWithoutAMoveIsReshuffledWithTheInputOff) {
     }
 }
 
+TEST_F(MovesTest, TheMoveCheckWaitsForASwapInFlight) {
+    Start({"G Y R", "R R B"}, {.reshuffles = true});
+    const int& goodSwaps = CountOf(Match3BoardGameLogic::OnUserTilesSwitchGood);
+    ASSERT_TRUE(BeginSwap({0, 2}, {1, 2}));
+    Match3BoardGameLogic::OnStableBoard.Raise();
+    EXPECT_FALSE(BoardShuffleController::IsReshuffling());
+    Settle();
+    EXPECT_EQ(goodSwaps, 1);
+    EXPECT_THAT(FindLooseEnds(), IsEmpty());
+}
+
 TEST_F(MovesTest, AReshuffleThatReportsAMoveHasMadeOne) {
     for (seed = 1; seed <= 60; ++seed) {
         Start(deadlock);
