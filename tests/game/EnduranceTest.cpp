@@ -118,7 +118,7 @@ TEST_F(EnduranceTest, LevelAfterLevelLeavesNothingBehind) {
     // Once every level has been played, next to nothing may be added.
     constexpr std::int64_t warmSlackBytes = 512 * 1024;
     // The allocator keeps some of what it is given back, and hands it out again.
-    constexpr std::int64_t residentSlackBytes = 8 * 1024 * 1024;
+    [[maybe_unused]] constexpr std::int64_t residentSlackBytes = 8 * 1024 * 1024;
     Start();
     game->AwaitPlayer();
     const int roomCount = static_cast<int>(GameManager::Instance()->RoomScenes().size());
@@ -143,7 +143,10 @@ TEST_F(EnduranceTest, LevelAfterLevelLeavesNothingBehind) {
     EXPECT_EQ(last.entities, first.entities);
     EXPECT_EQ(last.subscriptions, first.subscriptions);
     EXPECT_LT(last.heapBytes, first.heapBytes + slackBytes);
+#ifndef __SANITIZE_ADDRESS__
+    // Under the address sanitizer what is freed waits in its quarantine, still resident; its heap figure is exact.
     EXPECT_LT(last.residentBytes, first.residentBytes + residentSlackBytes);
+#endif
     if (warm) {
         EXPECT_LT(last.heapBytes, warm->heapBytes + warmSlackBytes);
     }
