@@ -165,6 +165,16 @@ protected:
         WaitForMeter();
     }
 
+    /// Level 4 from the title, up to the hammer taken in hand in its lesson.
+    void TakeTheHammerInItsLesson() {
+        Do("until visible Play");
+        Do("level 4");
+        game->WaitUntil([] { return IsRunning(TutorialId::PurchaseHammer); }, "the hammer's lesson");
+        Do("until visible Tools/Hammer");
+        Do("tap Tools/Hammer");
+        Do("wait 1");
+    }
+
     static std::string Text(std::string_view key) { return Localization::GetString(key); }
     static bool Completed(TutorialId id) { return SaveManager::Instance()->GetBool(EnumName(id)); }
     static bool IsRunning(TutorialId id) {
@@ -256,12 +266,7 @@ TEST_F(TutorialsTest, ALessonLeftByAQuitStartsAgainAtItsFirstStepAndItsEndRestor
 }
 
 TEST_F(TutorialsTest, LeavingALevelInTheHammerLessonLeavesTheHammerAndSwapsWorkingInTheNext) {
-    Do("until visible Play");
-    Do("level 4");
-    game->WaitUntil([] { return IsRunning(TutorialId::PurchaseHammer); }, "the hammer's lesson");
-    Do("until visible Tools/Hammer");
-    Do("tap Tools/Hammer");
-    Do("wait 1");
+    TakeTheHammerInItsLesson();
     ASSERT_TRUE(IcePick::InputFilter());
     EXPECT_TRUE(SceneObject::Find(arrow));
 
@@ -426,13 +431,8 @@ TEST_F(TutorialsTest, AFamilysLessonEndsAtATapOnItsBubbleOrAfterItsTimeAndIsNotS
 }
 
 TEST_F(TutorialsTest, TwoLessonsOfOneLevelAreBothGivenOneAfterTheOther) {
-    Do("until visible Play");
     // The hammer's lesson comes first, and the prism's once it is done.
-    Do("level 4");
-    game->WaitUntil([] { return IsRunning(TutorialId::PurchaseHammer); }, "the hammer's lesson");
-    Do("until visible Tools/Hammer");
-    Do("tap Tools/Hammer");
-    Do("wait 1");
+    TakeTheHammerInItsLesson();
     game->Tap(LevelSight::PointOf({3, 3}));
     game->WaitUntil([] { return IsRunning(TutorialId::DoColorBombCombo); }, "the prism's lesson");
     Do(fmt::format("until visible {}", bubble));
