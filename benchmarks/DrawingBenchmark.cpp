@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int spriteColumns = 20;
+constexpr int benchSpriteColumns = 20;
 constexpr int labelColumns = 5;
 constexpr std::array pictures = {"icon_coin", "icon_crystal", "icon_heart", "icon_star", "icon_lock", "icon_gear"};
 
@@ -46,7 +46,7 @@ Json MeasureDrawing() {
     AddCamera();
     AddSprite(Sprite::Create(Texture::Create(Bitmap(1920, 1080, {30, 36, 71, 255}))), {0, 0}, Screen::Size());
     for (int i = 0; i < 300; ++i) {
-        const Vec2 position = Vec2(i % spriteColumns, i / spriteColumns) * Vec2(62, 46) - Vec2(589, 322);
+        const Vec2 position = Vec2(i % benchSpriteColumns, i / benchSpriteColumns) * Vec2(62, 46) - Vec2(589, 322);
         AddSprite(Assets::Require<Sprite>(pictures.at(i % pictures.size())), position, Vec2(64));
     }
     AddLabels(30);

@@ -13,6 +13,22 @@ endfunction()
 
 add_precompiled_header(precompiled)
 
+# A using-directive at file scope would reach the sources compiled after it in the same batch, so such a source is
+# compiled on its own.
+function(keep_directives_to_themselves target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+        if(source MATCHES "\\.cpp$")
+            file(STRINGS ${source} directives REGEX "^using (namespace|enum) ")
+            if(directives)
+                set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
 # An object library, so that classes which only register themselves survive linking.
 function(add_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
@@ -21,6 +37,7 @@ function(add_module name)
         add_library(${name}_module OBJECT ${sources})
         target_link_libraries(${name}_module PUBLIC libraries)
         target_precompile_headers(${name}_module REUSE_FROM precompiled)
+        keep_directives_to_themselves(${name}_module)
     endif()
 endfunction()
 
@@ -32,6 +49,7 @@ function(add_program name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_precompile_headers(${name} REUSE_FROM ${arg_HEADER})
+    keep_directives_to_themselves(${name})
     foreach(module IN LISTS modules)
         if(TARGET ${module}_module)
             target_link_libraries(${name} PRIVATE ${module}_module)

@@ -12,6 +12,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
                         -Wno-array-bounds)
     add_compile_options(-fpch-preprocess)
+    # In a unity source every file but the first looks like a header to this warning, which then takes the
+    # coroutine frames of file-local types for a fault.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# Each target's sources are compiled in batches, one translation unit each, so that the headers they share are read
+# and their inline functions compiled once a batch. File-local names must therefore differ within a module.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+endif()
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 24)
 endif()
 
 find_program(CCACHE ccache)

@@ -10,7 +10,7 @@ using DailyRewardType = DailyRewardsManager::DailyRewardType;
 
 namespace {
 
-constexpr int day = 86400;
+constexpr int dailyRewardsDay = 86400;
 
 std::string Reward(int id, int plate, const std::string& type, int amount, float weight) {
     return fmt::format(
@@ -162,14 +162,14 @@ TEST_F(DailyRewardsTest, TheFirstLoginOfEachNewDayOffersThePlates) {
         return Plates();
     };
     for (const int days : {1, 2}) {
-        const Ref<DailyRewardsPopup> popup = loginAt(days * day);
+        const Ref<DailyRewardsPopup> popup = loginAt(days * dailyRewardsDay);
         ASSERT_TRUE(popup) << "day " << days;
         popup->DailyRewardPressed(0);
         Close(popup);
     }
     EXPECT_EQ(Streak(), 2);
-    EXPECT_FALSE(loginAt(2 * day + 3600)) << "once a day";
-    const Ref<DailyRewardsPopup> afterBreak = loginAt(4 * day);
+    EXPECT_FALSE(loginAt(2 * dailyRewardsDay + 3600)) << "once a day";
+    const Ref<DailyRewardsPopup> afterBreak = loginAt(4 * dailyRewardsDay);
     ASSERT_TRUE(afterBreak);
     EXPECT_EQ(Streak(), 0);
     afterBreak->DailyRewardPressed(1);

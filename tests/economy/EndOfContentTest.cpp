@@ -15,7 +15,7 @@ std::string ChallengeLevel(int number) {
                        number);
 }
 
-std::string Chest(int number, int keys, int coins) {
+std::string EndOfContentChest(int number, int keys, int coins) {
     return fmt::format(R"({{"chestNumber": "{}", "keysToUnlock": "{}", "softCurrencyReward": "{}",
         "hardCurrencyReward": "1", "powerup1": "1", "powerup2": "0", "powerup3": "0", "powerup4": "2"}})",
                        number, keys, coins);
@@ -33,7 +33,8 @@ protected:
     EndOfContentTest() {
         SetTable("endOfContentLevels",
                  Strings::Join({ChallengeLevel(1), ChallengeLevel(2), ChallengeLevel(3), ChallengeLevel(4)}, ","));
-        SetTable("endOfContentRewards", Strings::Join({Chest(1, 2, 100), Chest(2, 4, 300)}, ","));
+        SetTable("endOfContentRewards",
+                 Strings::Join({EndOfContentChest(1, 2, 100), EndOfContentChest(2, 4, 300)}, ","));
         SetTable("endOfContentConfiguration",
                  Strings::Join({Setting("EOC_END_TIME_EPOCH_SECONDS_1", startTime - day),
                                 Setting("EOC_END_TIME_EPOCH_SECONDS_2", startTime + 10 * day),

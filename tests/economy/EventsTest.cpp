@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int day = 86'400;
+constexpr int eventsDay = 86'400;
 /// The fixture's start.
 constexpr std::time_t firstMoment = 1'800'000'000;
 
@@ -21,7 +21,7 @@ std::string EventLevel(const std::string& event, int number) {
                        event, number);
 }
 
-std::string Chest(const std::string& event, int number, int keys, int coins) {
+std::string EventsChest(const std::string& event, int number, int keys, int coins) {
     return fmt::format(R"({{"eventName": "{}", "chestNumber": "{}", "keysToUnlock": "{}", "softCurrencyReward": "{}",
         "hardCurrencyReward": "2", "powerup1": "1", "powerup2": "0", "powerup3": "0", "powerup4": "1"}})",
                        event, number, keys, coins);
@@ -29,7 +29,7 @@ std::string Chest(const std::string& event, int number, int keys, int coins) {
 
 /// A moment `days` after the fixture's start, as the calendar writes it.
 std::string At(double days) {
-    const std::time_t moment = firstMoment + static_cast<std::time_t>(days * day);
+    const std::time_t moment = firstMoment + static_cast<std::time_t>(days * eventsDay);
     std::tm fields{};
     gmtime_r(&moment, &fields);
     char text[32];
@@ -56,7 +56,7 @@ protected:
                  Strings::Join(
                      {EventLevel("Fair", 1), EventLevel("Fair", 2), EventLevel("Fair", 3), EventLevel("Odd", 1)}, ","));
         SetTable("eventFutureLevels", EventLevel("Fair", 5));
-        SetTable("eventKeyCollectionRewards", Chest("Fair", 1, 1, 100) + "," + Chest("Fair", 2, 3, 250));
+        SetTable("eventKeyCollectionRewards", EventsChest("Fair", 1, 1, 100) + "," + EventsChest("Fair", 2, 3, 250));
         files["eventLevelRewards"] =
             R"({"levelRewards": [{"eventName": "Fair", "level": 2, "reward": 77}, {"eventName": "Fair", "level": 9, "reward": 5}]})";
     }
@@ -74,7 +74,7 @@ protected:
 
     /// The game that long after the start, at player level 3, with the events read.
     Ref<EventsManager> LaunchAt(double days) {
-        Launch(static_cast<int>(days * day));
+        Launch(static_cast<int>(days * eventsDay));
         player->SetLevel(3);
         Ref<EventsManager> events = EventsManager::Instance();
         events->UpdateValues();
@@ -119,7 +119,7 @@ TEST_F(EventsTest, TheTablesAreReadWithTheirLevelsChestsAndRewards) {
     ASSERT_TRUE(events->FindEventName("Odd"));
     EXPECT_EQ(events->FindEventName("Odd")->eventType, EventsManager::EventType::None);
     EXPECT_EQ(events->FindEventName("Fair")->eventType, EventsManager::EventType::KeyCollection);
-    EXPECT_EQ(events->FindInstance("Fair1")->startTime, startTime + 2 * day);
+    EXPECT_EQ(events->FindInstance("Fair1")->startTime, startTime + 2 * eventsDay);
 
     // Only a development build has the future levels, and counts them.
     const bool isProduction = GameConstants::IsProduction();

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int day = 86400;
+constexpr int loginDay = 86400;
 
 class LoginTest : public EconomyTest {
 protected:
@@ -48,11 +48,11 @@ TEST_F(LoginTest, EachLoginIsGreetedOnceAndByItsDay) {
 
     player->DustRoom();
     world->SetPaused(true);
-    SetClock(2 * day);
+    SetClock(2 * loginDay);
     world->SetPaused(false);
     EnterHall();
     EXPECT_EQ(castle->greetings.back(), RoomHost::Greeting::LogBack);
-    EXPECT_NEAR(player->CharactersAwayTime().at("CHAR_CANDREL"), 2 * day, 5);
+    EXPECT_NEAR(player->CharactersAwayTime().at("CHAR_CANDREL"), 2 * loginDay, 5);
 }
 
 TEST_F(LoginTest, TheWelcomeBackGiftIsCappedInEachPeriod) {
@@ -61,10 +61,10 @@ TEST_F(LoginTest, TheWelcomeBackGiftIsCappedInEachPeriod) {
                      {"INFINITELIVES_HAPPYHOUR_CAP_TIMEPERIOD", "7"},
                      {"INFINITELIVES_HAPPYHOUR_DURATION", "1"}});
     Launch();
-    EXPECT_FALSE(IsWelcomedBackAt(2 * day)) << "reminders were not accepted";
+    EXPECT_FALSE(IsWelcomedBackAt(2 * loginDay)) << "reminders were not accepted";
     NotificationsManager::SetNotificationPermission(true);
     for (const auto& [days, isWelcomed] : {std::pair{3, false}, {5, true}, {7, true}, {9, false}, {13, true}}) {
-        EXPECT_EQ(IsWelcomedBackAt(days * day), isWelcomed) << "day " << days;
+        EXPECT_EQ(IsWelcomedBackAt(days * loginDay), isWelcomed) << "day " << days;
     }
 }
 
@@ -79,9 +79,9 @@ TEST_F(LoginTest, RemindersAreReplacedAndTheirIdsAreInTheSameWrite) {
 
     NotificationsManager::SetNotificationPermission(true);
     NotificationsManager::Instance()->RescheduleNotification(LocalNotificationType::Away, 60);
-    EXPECT_THAT(ScheduledDelays(), ElementsAre(60, 3 * day));
+    EXPECT_THAT(ScheduledDelays(), ElementsAre(60, 3 * loginDay));
     player->UpdateLogout();
-    EXPECT_THAT(ScheduledDelays(), ElementsAre(0, 3 * day));
+    EXPECT_THAT(ScheduledDelays(), ElementsAre(0, 3 * loginDay));
 
     const auto scheduled = NotificationsManager::Instance()->scheduledNotifications;
     Save().SetDefaultValues();
@@ -105,8 +105,8 @@ TEST_F(LoginTest, OnlyThoseOldEnoughAreAskedAndAnAnswerStands) {
     EXPECT_FALSE(ask());
     EXPECT_EQ(completions, 3);
 
-    SetClock(day);
+    SetClock(loginDay);
     EXPECT_FALSE(NotificationsManager::CanShowNotificationPopup());
-    SetClock(day + 1);
+    SetClock(loginDay + 1);
     EXPECT_TRUE(NotificationsManager::CanShowNotificationPopup());
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int hour = 3600;
 
-std::string Product(const std::string& name) {
+std::string OfferRow(const std::string& name) {
     return fmt::format(
         R"({{"AndroidBundle": "pack.{0}", "Name": "{0}", "Coppa": "both", "Amount": "40", "Price": "2.99",
         "SoftCurrency": "0", "Lives": "0", "Powerup1": "0", "Powerup2": "0", "Powerup3": "0", "Powerup4": "0"}})",
@@ -35,7 +35,7 @@ protected:
                          {"CUSTOM_OFFERS_INITIAL_ID", "first"},
                          {"CUSTOM_OFFERS_DEFAULT_DURATION", "8"}});
         const std::string products =
-            "[" + Strings::Join({Product("first"), Product("second"), Product("sale")}, ",") + "]";
+            "[" + Strings::Join({OfferRow("first"), OfferRow("second"), OfferRow("sale")}, ",") + "]";
         SetTable("hcStore", Json::Object({{"id", "DEFAULT"}, {"value", products}}).Dump());
         SetTable("customOffers", Offer("first", "second", 2, 5, 20) + "," + Offer("second", "null", -1, 1, 20));
     }

@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-std::string Product(const std::string& bundle, const std::string& extra = {}) {
+std::string ProductRow(const std::string& bundle, const std::string& extra = {}) {
     return fmt::format(
         R"({{"AndroidBundle": "{0}", "Name": "{0}_name", "Coppa": "both", "Amount": "50", "Price": "4.99",
         "SoftCurrency": "100", "Lives": "0", "Powerup1": "2", "Powerup2": "0", "Powerup3": "0", "Powerup4": "0"{1}}})",
@@ -30,7 +30,7 @@ class StoreTest : public EconomyTest {
 protected:
     StoreTest() {
         settings["DEFAULT_STOREPRODUCT_REGION"] = "DEFAULT";
-        SetTable("hcStore", Row("DEFAULT", {Product("pack.default")}) + "," + Row("FR", {Product("pack.fr")}));
+        SetTable("hcStore", Row("DEFAULT", {ProductRow("pack.default")}) + "," + Row("FR", {ProductRow("pack.fr")}));
     }
 
     static StoreManager& Store() { return *StoreManager::Instance(); }
@@ -78,10 +78,10 @@ TEST_F(StoreTest, TheCatalogueIsTheCountrysOrElseTheDefaultRegions) {
 
 TEST_F(StoreTest, AProductIsListedForItsAudienceAndReadAsConfigured) {
     SetTable("hcStore",
-             Row("DEFAULT", {Product("under", R"(, "Coppa": "under")"), Product("over", R"(, "Coppa": "over")"),
-                             Product("nobody", R"(, "Coppa": "")"), Product("off", R"(, "Disabled": "TRUE")"),
-                             Product("lower", R"(, "Disabled": "true", "Tab": "Promo")"),
-                             Product("odd", R"(, "Tab": "Specials")")}));
+             Row("DEFAULT", {ProductRow("under", R"(, "Coppa": "under")"), ProductRow("over", R"(, "Coppa": "over")"),
+                             ProductRow("nobody", R"(, "Coppa": "")"), ProductRow("off", R"(, "Disabled": "TRUE")"),
+                             ProductRow("lower", R"(, "Disabled": "true", "Tab": "Promo")"),
+                             ProductRow("odd", R"(, "Tab": "Specials")")}));
     Launch();
     RecordingDevice::Current().locale.country = "DE";
     SaveKeys::PlayerAge.SetValue(30);
@@ -101,8 +101,8 @@ TEST_F(StoreTest, AProductIsListedForItsAudienceAndReadAsConfigured) {
 
 TEST_F(StoreTest, UnlimitedLivesHoursDependOnWhetherThePlayerHasPaid) {
     SetTable("hcStore",
-             Row("DEFAULT", {Product("endless", R"(, "InfiniteLivesPayer": "6", "InfiniteLivesNonPayer": "2")"),
-                             Product("none")}));
+             Row("DEFAULT", {ProductRow("endless", R"(, "InfiniteLivesPayer": "6", "InfiniteLivesNonPayer": "2")"),
+                             ProductRow("none")}));
     Launch();
     Store().LoadStore();
     EXPECT_EQ(Store().GetProduct("endless")->GetInfiniteLivesDuration(), 2);
@@ -229,7 +229,7 @@ std::vector<Ref<ShopHardCurrencyButton>> ShownPacks() { return FindComponents<Sh
 TEST_F(StoreTest, TheShopShowsWholeRowsOfPacks) {
     for (const auto& [count, shown] : {std::pair{2, 0}, {5, 3}, {8, 6}}) {
         std::vector<std::string> products;
-        for (int index = 0; index < count; ++index) products.push_back(Product(fmt::format("pack{}", index)));
+        for (int index = 0; index < count; ++index) products.push_back(ProductRow(fmt::format("pack{}", index)));
         SetTable("hcStore", Row("DEFAULT", products));
         Launch();
         Store().LoadStore();
@@ -240,9 +240,9 @@ TEST_F(StoreTest, TheShopShowsWholeRowsOfPacks) {
 }
 
 TEST_F(StoreTest, APackReadsItsPriceTagAndLivesAndAsksBeforeAddingLives) {
-    SetTable("hcStore", Row("DEFAULT", {Product("free", R"(, "Price": "0.00", "Tag": "None")"),
-                                        Product("tagged", R"(, "Tag": "MENU_HCSTORE_TAG_BONUS_20")"),
-                                        Product("endless", R"(, "InfiniteLivesNonPayer": "6")")}));
+    SetTable("hcStore", Row("DEFAULT", {ProductRow("free", R"(, "Price": "0.00", "Tag": "None")"),
+                                        ProductRow("tagged", R"(, "Tag": "MENU_HCSTORE_TAG_BONUS_20")"),
+                                        ProductRow("endless", R"(, "InfiniteLivesNonPayer": "6")")}));
     Launch();
     Store().LoadStore();
     ShowHardCurrencyPopup(GameManager::Location::Room);

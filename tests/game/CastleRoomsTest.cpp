@@ -9,13 +9,13 @@ using testing::Contains;
 
 namespace {
 
-using Kind = Character::Characters;
+using CastleRoomsKind = Character::Characters;
 
 /// Each room after the first two, by its index: the one who lives there, and the stars of the rooms before it with
 /// which a player who spends the coins as they come reaches it.
 struct LaterRoom {
     int index;
-    Kind resident;
+    CastleRoomsKind resident;
     std::vector<int> starsBefore;
     /// Empty where the room keeps whatever was playing.
     std::string music;
@@ -73,7 +73,7 @@ protected:
         return layout;
     }
 
-    static bool LivesHere(Kind kind) {
+    static bool LivesHere(CastleRoomsKind kind) {
         for (const Ref<Character>& character : FindComponents<Character>()) {
             if (character->CharacterType() == kind) return true;
         }
@@ -137,8 +137,8 @@ TEST_P(CastleRoomsTest, TheRoomOpensByItsStarsThroughItsDoorAndKeepsWhatItWasGiv
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLaterRoom, CastleRoomsTest,
-                         testing::Values(LaterRoom{2, Kind::Tickwell, {2, 2}, "dining_music"},
-                                         LaterRoom{3, Kind::Featherin, {2, 2, 3}, "lib_music"},
-                                         LaterRoom{4, Kind::MrsBrewly, {2, 2, 3, 3}, ""}));
+                         testing::Values(LaterRoom{2, CastleRoomsKind::Tickwell, {2, 2}, "dining_music"},
+                                         LaterRoom{3, CastleRoomsKind::Featherin, {2, 2, 3}, "lib_music"},
+                                         LaterRoom{4, CastleRoomsKind::MrsBrewly, {2, 2, 3, 3}, ""}));
 
 }  // namespace

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Kind = Character::Characters;
+using CharactersKind = Character::Characters;
 using enum CharacterEventType;
 
 const std::string morningRoom = "ENV_QMR_Scene";
@@ -56,13 +56,13 @@ protected:
     static CharacterManager& Cast() { return *CharacterManager::Instance(); }
     static std::string Text(std::string_view key) { return Localization::GetString(key); }
 
-    static std::vector<Kind> Present() {
-        std::vector<Kind> kinds;
+    static std::vector<CharactersKind> Present() {
+        std::vector<CharactersKind> kinds;
         for (const Ref<Character>& character : FindComponents<Character>()) kinds.push_back(character->CharacterType());
         return kinds;
     }
 
-    static std::string Animation(Kind kind) {
+    static std::string Animation(CharactersKind kind) {
         return Cast().GetCharacter(kind)->GetComponentInChildren<Animator>()->CurrentState().name;
     }
 
@@ -85,7 +85,7 @@ protected:
         return line;
     }
 
-    void Poke(Kind kind) {
+    void Poke(CharactersKind kind) {
         const Vec3 middle = Cast().GetCharacter(kind)->GetComponent<PlaceableBuildingV2>()->Center();
         game->Tap(Camera::Main()->WorldToScreen(middle));
     }
@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
-    EXPECT_THAT(Present(), ElementsAre(Kind::Odrey));
+    EXPECT_THAT(Present(), ElementsAre(CharactersKind::Odrey));
     WhyNot("tap ShopButton");
     // Going over the same place gains nothing.
     for (int stroke = 0; stroke < 8; ++stroke) Do("drag 400 300 800 300 0.6");
@@ -106,7 +106,7 @@ TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
     EXPECT_THAT(game->TakeSounds(), testing::Not(testing::Contains("dialog_popup_sfx"))) << "spoken under the dust";
 
     Do("wipe");
-    EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Candrel));
+    EXPECT_THAT(Present(), UnorderedElementsAre(CharactersKind::Odrey, CharactersKind::Candrel));
     EXPECT_EQ(Hear(), Text("CANDREL_ODREY_STAR_START_ROOM01_01_01"));
     EXPECT_EQ(Hear(), Text("ODREY_CANDREL_STAR_START_ROOM01_01_02"));
     Hear();
@@ -116,7 +116,7 @@ TEST_F(CharactersTest, WipingTheDustBringsInTheHallsKeeperWhoTellsWhatToDo) {
     EXPECT_TRUE(FindComponent<StarMenuPopup>());
 
     Arrive();
-    EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Candrel));
+    EXPECT_THAT(Present(), UnorderedElementsAre(CharactersKind::Odrey, CharactersKind::Candrel));
     Do("tap ShopButton");
 }
 
@@ -146,7 +146,8 @@ TEST_F(CharactersTest, FrostThawsOnlyWhileItIsRubbed) {
     EXPECT_GT(frost->Pixels().Get(0, 0).a, 0);
 
     Do("drag 300 200 900 200 0.7");
-    EXPECT_THAT(Present(), UnorderedElementsAre(Kind::Odrey, Kind::Tumblet, Kind::Wardel));
+    EXPECT_THAT(Present(),
+                UnorderedElementsAre(CharactersKind::Odrey, CharactersKind::Tumblet, CharactersKind::Wardel));
     EXPECT_EQ(Hear(), Text("WARDEL_ODREY_STAR_START_ROOM02_01_01"));
 
     Arrive();
@@ -161,7 +162,7 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
     Arrive(13h);
     Do("wait 1");
     ASSERT_EQ(Cast().GetSleeperCount(), 2);
-    EXPECT_EQ(Animation(Kind::Wardel), "Sleep");
+    EXPECT_EQ(Animation(CharactersKind::Wardel), "Sleep");
     const auto wealth = [] { return Player().Coins() + Player().GroundCoins(); };
     const int before = wealth();
 
@@ -169,7 +170,7 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
     game->Tap(bell);
     game->Tap(bell);
     Do("wait 0.8");
-    EXPECT_EQ(Animation(Kind::Odrey), "RingBell");
+    EXPECT_EQ(Animation(CharactersKind::Odrey), "RingBell");
     EXPECT_EQ(Cast().GetSleeperCount(), 1);
     EXPECT_THAT(wealth() - before, testing::AnyOf(45, 80));
 
@@ -185,14 +186,14 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
 TEST_F(CharactersTest, ATappedCharacterAnswersButASleeperFirstHasToWake) {
     SettleIn();
     for (int time = 0; time < 2; ++time) {
-        Poke(Kind::Odrey);
+        Poke(CharactersKind::Odrey);
         EXPECT_TRUE(IsLineOf(NextSpeech(), "ODREY_INTER_PLAYER"));
-        EXPECT_EQ(Animation(Kind::Odrey), "Talking");
+        EXPECT_EQ(Animation(CharactersKind::Odrey), "Talking");
         Do("wait 4");
     }
 
     Cast().SleepCharacters(/*forceSleep=*/true);
-    Poke(Kind::Candrel);
+    Poke(CharactersKind::Candrel);
     Do("wait 10");
     EXPECT_EQ(Speech(), "");
     Cast().SetAllCharactersToAwake();
@@ -202,7 +203,7 @@ TEST_F(CharactersTest, ATappedCharacterAnswersButASleeperFirstHasToWake) {
 TEST_F(CharactersTest, AnEventWithNobodyToPlayItIsDoneAndLetsTheQueueGoOn) {
     SettleIn();
     int done = 0;
-    Cast().ForceEvent("MENU_OK", Kind::Pompin, [&] { ++done; });
+    Cast().ForceEvent("MENU_OK", CharactersKind::Pompin, [&] { ++done; });
     Cast().AddEvent(SHOW_TOASTER, [&] { ++done; });
     Cast().AddEvent(LOG_BACK);
     EXPECT_EQ(Cast().AddEvent(LOG_BACK), nullptr);
@@ -210,7 +211,7 @@ TEST_F(CharactersTest, AnEventWithNobodyToPlayItIsDoneAndLetsTheQueueGoOn) {
     Do("wait 1");
     EXPECT_EQ(done, 2);
 
-    Cast().ForceEvent("MENU_OK", Kind::Candrel);
+    Cast().ForceEvent("MENU_OK", CharactersKind::Candrel);
     EXPECT_EQ(Hear(), Text("MENU_OK"));
 }
 
@@ -278,7 +279,7 @@ TEST_F(CharactersTest, AStoryThatIsWalkedOutOfDoesNotFollowIntoTheNextRoom) {
     SettleIn(morningRoom);
     SettleIn();
     bool isTold = false;
-    Cast().ForceEvent("STAR_END01_ROOM", Kind::Unknown, [&] { isTold = true; });
+    Cast().ForceEvent("STAR_END01_ROOM", CharactersKind::Unknown, [&] { isTold = true; });
     Hear();
     Enter(morningRoom);
     Do("wait 30");
@@ -317,7 +318,7 @@ TEST_F(CharactersTest, EveryRoomHasItsStoriesAndEveryStepFitsTheBubble) {
         for (const std::string& anim : {step.anim, step.other}) {
             EXPECT_TRUE(anim.empty() || ParseEnum<Character::Anims>(anim)) << step.id;
         }
-        Cast().ForceEvent(step.id, Kind::Odrey);
+        Cast().ForceEvent(step.id, CharactersKind::Odrey);
         EXPECT_NE(NextSpeech(), "") << step.id;
         EXPECT_EQ(Do("ui").Dump().find("overflows"), std::string::npos) << step.id;
     }

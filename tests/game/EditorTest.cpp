@@ -24,17 +24,17 @@ using testing::IsEmpty;
 
 namespace {
 
-using Item = Ref<PlaceableBuildingV2>;
+using EditorItem = Ref<PlaceableBuildingV2>;
 
-const std::string stool = "ITEM_GS_CollOak_Stool";
+const std::string editorStool = "ITEM_GS_CollOak_Stool";
 const std::string candlestick = "ITEM_GS_CollOak_Candlestick";
 const std::string sideTable = "ITEM_GS_CollOak_SideTable";
 const std::string longTable = "ITEM_GS_CollOak_LongTable";
-const std::string sofa = "ITEM_GS_CollRoyal_Sofa";
-const std::string tallClock = "ITEM_GS_CollScholar_Clock";
+const std::string editorSofa = "ITEM_GS_CollRoyal_Sofa";
+const std::string editorTallClock = "ITEM_GS_CollScholar_Clock";
 const std::string painting = "ITEM_GS_CollOak_Landscape";
 const std::string ladder = "ITEM_GS_CollOak_Ladder";
-const std::string lantern = "ITEM_GS_CollOak_Lantern";
+const std::string editorLantern = "ITEM_GS_CollOak_Lantern";
 
 constexpr float longPress = 0.6f;
 
@@ -82,14 +82,14 @@ protected:
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
     }
-    static Vec3 PlaceOf(const Item& item) { return item->Object().Position(); }
-    static bool MayStand(const Item& item) { return PositionCheck(*item, Editor().ItemZLimit()).Passes(); }
+    static Vec3 PlaceOf(const EditorItem& item) { return item->Object().Position(); }
+    static bool MayStand(const EditorItem& item) { return PositionCheck(*item, Editor().ItemZLimit()).Passes(); }
     static bool Shows(std::string_view object) { return !Sight::FindVisible(object).empty(); }
     static std::string TextOf(std::string_view label) {
         return SceneObject::Find(label)->GetComponent<Label>()->Text();
     }
 
-    static Item Find(const std::string& id) {
+    static EditorItem Find(const std::string& id) {
         const Ref<SceneObject> object = SceneObject::Find(id + "_HR");
         return object ? object->GetComponent<PlaceableBuildingV2>() : nullptr;
     }
@@ -103,15 +103,16 @@ protected:
         return ids;
     }
 
-    static Item Put(const std::string& id, Vec3 position, float turn = 0) {
-        const Item item = BuildingPlacementV2::LoadBuilding(id, position, {0, turn, 0}, Player().NextBuildingID());
+    static EditorItem Put(const std::string& id, Vec3 position, float turn = 0) {
+        const EditorItem item =
+            BuildingPlacementV2::LoadBuilding(id, position, {0, turn, 0}, Player().NextBuildingID());
         BuildingPlacementV2::UpdateParent(item);
         Player().AddBuildable(*item);
         return item;
     }
 
     /// Leaves it where the editor first puts it; empty when there is no room for it.
-    static Item Spawn(const std::string& id) {
+    static EditorItem Spawn(const std::string& id) {
         const Ref<SceneObject> object = Editor().SpawnBuilding(BuildManagerV2::GetBuilding(id), id, true);
         Editor().PlaceBuilding();
         return object ? object->GetComponent<PlaceableBuildingV2>() : nullptr;
@@ -130,13 +131,13 @@ protected:
     void Press(const std::string& gizmoButton) { Tap("Buttons/" + gizmoButton); }
 
     /// Holds the item just above its foot until it comes loose, and moves the finger as far as that point has to go.
-    void Move(const Item& item, Vec3 to) {
+    void Move(const EditorItem& item, Vec3 to) {
         const Vec3 grip = Axis::up * 0.03f;
         game->Drag(OnScreen(PlaceOf(item) + grip), OnScreen(to + grip), 0.5f, longPress);
         Do("wait 0.5");
     }
 
-    void PickUp(const Item& item) { Move(item, PlaceOf(item)); }
+    void PickUp(const EditorItem& item) { Move(item, PlaceOf(item)); }
 
     TempFolder saveFolder;
 };
@@ -145,51 +146,51 @@ TEST_F(EditorTest, APreviewCostsNothingUntilItIsConfirmed) {
     const int coins = Player().Coins();
     OpenShop();
     for (const char* wayOut : {"tap Buttons/Exit", "back"}) {
-        Tap(stool);
-        ASSERT_TRUE(Find(stool));
+        Tap(editorStool);
+        ASSERT_TRUE(Find(editorStool));
         game->Tap(OnScreen({-3, 0, 0}));
         EXPECT_TRUE(Editor().IsPreviewingItem());
         EXPECT_THAT(Furniture(), IsEmpty());
         Do(wayOut);
         Do("wait 2");
-        EXPECT_FALSE(Find(stool));
+        EXPECT_FALSE(Find(editorStool));
         EXPECT_EQ(Player().Coins(), coins);
     }
 
     // Both ways out lead back to the shop.
-    Tap(stool);
+    Tap(editorStool);
     Press("Confirm");
-    EXPECT_EQ(Player().Coins(), coins - Player().Items().Find(stool)->cost);
-    EXPECT_THAT(Furniture(), ElementsAre(stool));
+    EXPECT_EQ(Player().Coins(), coins - Player().Items().Find(editorStool)->cost);
+    EXPECT_THAT(Furniture(), ElementsAre(editorStool));
     EXPECT_THAT(game->TakeSounds(), Contains("item_purchased"));
     EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 1);
     Do("wait 5");
-    EXPECT_EQ(Player().Beauty(), Player().Items().Find(stool)->beauty);
+    EXPECT_EQ(Player().Beauty(), Player().Items().Find(editorStool)->beauty);
 }
 
 TEST_F(EditorTest, AStoredItemCanBePlacedAgainOrSold) {
-    const ShopObject entry = *Player().Items().Find(stool);
+    const ShopObject entry = *Player().Items().Find(editorStool);
     OpenShop();
-    Tap(stool);
+    Tap(editorStool);
     Press("Confirm");
     const int coins = Player().Coins();
     const auto store = [&] {
         Do("wait 4");
         EXPECT_EQ(Player().Beauty(), entry.beauty);
-        PickUp(Find(stool));
+        PickUp(Find(editorStool));
         Press("Store");
         Do("wait 4");
         EXPECT_THAT(Furniture(), IsEmpty());
-        EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool));
+        EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(editorStool));
         EXPECT_EQ(Player().Beauty(), 0);
         OpenShop();
         Tap("InventoryTab");
     };
 
     store();
-    Tap(stool);
+    Tap(editorStool);
     Press("Place");
-    EXPECT_THAT(Furniture(), ElementsAre(stool));
+    EXPECT_THAT(Furniture(), ElementsAre(editorStool));
     EXPECT_THAT(ItemInventory::InventoryItems().list, IsEmpty());
     EXPECT_EQ(Player().Coins(), coins);
 
@@ -205,10 +206,10 @@ TEST_F(EditorTest, AStoredItemCanBePlacedAgainOrSold) {
 
 TEST_F(EditorTest, SwitchingPlacementOffDeletesAPreviewAndFreesTheScreen) {
     OpenShop();
-    Tap(stool);
+    Tap(editorStool);
     Editor().TogglePlacement(false);
     Do("wait 2");
-    EXPECT_FALSE(Find(stool));
+    EXPECT_FALSE(Find(editorStool));
     EXPECT_TRUE(SceneObject::Find("Hud/ShopButton")->GetComponent<Button>()->IsInteractable());
     Do("back");
     Do("until visible QuitPopup/Panel");
@@ -224,7 +225,7 @@ TEST_F(EditorTest, AnItemWithoutATemplateKeepsItsIdAndPlace) {
 }
 
 TEST_F(EditorTest, OnlyAPressThatRestsOnAnItemPicksItUp) {
-    const Item item = Put(stool, {3, 0, 0});
+    const EditorItem item = Put(editorStool, {3, 0, 0});
     const Vec2 onItem = OnScreen(item->Center());
 
     game->Drag(onItem, onItem, 0.1f, 0.1f);
@@ -243,7 +244,7 @@ TEST_F(EditorTest, OnlyAPressThatRestsOnAnItemPicksItUp) {
 }
 
 TEST_F(EditorTest, AnOpenItemKeepsTheCameraStillUntilPlayPutsItDown) {
-    const Item item = Put(stool, {3, 0, 0});
+    const EditorItem item = Put(editorStool, {3, 0, 0});
     const Vec2 onItem = OnScreen(item->Center());
     EXPECT_FALSE(CameraPanHold::IsHeld());
     game->Drag(onItem, onItem, 0.1f, longPress);
@@ -257,7 +258,7 @@ TEST_F(EditorTest, AnOpenItemKeepsTheCameraStillUntilPlayPutsItDown) {
 }
 
 TEST_F(EditorTest, WhatIsMovedAndTurnedStandsThereAfterARestart) {
-    const Item table = Put(longTable, {3, 0, 1});
+    const EditorItem table = Put(longTable, {3, 0, 1});
     Put(candlestick, {3.5f, 1, 1});
 
     Move(table, {-4, 0, 0.5f});
@@ -274,8 +275,8 @@ TEST_F(EditorTest, WhatIsMovedAndTurnedStandsThereAfterARestart) {
 }
 
 TEST_F(EditorTest, AnIllegalSpotIsShownRedAndRefused) {
-    Put(sofa, {-4, 0, 0});
-    const Item item = Put(stool, {3, 0, 0});
+    Put(editorSofa, {-4, 0, 0});
+    const EditorItem item = Put(editorStool, {3, 0, 0});
     const auto planeColor = [] {
         return SceneObject::Find("Plate")->GetComponent<Renderer>()->OwnMaterial()->GetColor();
     };
@@ -303,8 +304,8 @@ TEST_F(EditorTest, AnIllegalSpotIsShownRedAndRefused) {
 }
 
 TEST_F(EditorTest, AnOrnamentClimbsOntoATableAndKeepsItOutOfStorage) {
-    const Item table = Put(longTable, {3.5f, 0, 0});
-    const Item ornament = Put(candlestick, {-3, 0, 0});
+    const EditorItem table = Put(longTable, {3.5f, 0, 0});
+    const EditorItem ornament = Put(candlestick, {-3, 0, 0});
     Move(ornament, {3.8f, 0, 0});
     Press("Place");
     const Vec3 onTable = PlaceOf(ornament);
@@ -325,15 +326,15 @@ TEST_F(EditorTest, AnOrnamentClimbsOntoATableAndKeepsItOutOfStorage) {
 }
 
 TEST_F(EditorTest, HungItemsKeepToTheirSurfaces) {
-    const Item picture = Put(painting, {4, 2.5f, 4});
+    const EditorItem picture = Put(painting, {4, 2.5f, 4});
     game->Drag(OnScreen(picture->Center()), OnScreen({6, 3, 3.1f}), 0.5f, longPress);
     EXPECT_THAT(picture->Object().Forward(), IsAt(Axis::right));
     EXPECT_NEAR(PlaceOf(picture).x, 6, 0.01f);
     EXPECT_FALSE(Shows("Buttons/Rotate"));
     game->Tap(OnScreen({-3, 0, 0}));
 
-    for (const std::string& id : {ladder, lantern}) {
-        const Item item = Spawn(id);
+    for (const std::string& id : {ladder, editorLantern}) {
+        const EditorItem item = Spawn(id);
         const Vec3 before = PlaceOf(item);
         const Vec2 grip = OnScreen(item->Center());
         game->Drag(grip, grip + Vec2(-90, -110), 0.5f, longPress);
@@ -349,9 +350,10 @@ TEST_F(EditorTest, AnItemKeepsPaceWithTheFingerWhereverItIsHeld) {
         std::string id;
         Vec3 position;
         float gripHeight;
-    } cases[] = {{stool, {3, 0, -1}, 0.4f}, {tallClock, {3, 0, 1}, 2.2f}, {lantern, {3, 4.04f, 1}, 0.5f}};
+    } cases[] = {
+        {editorStool, {3, 0, -1}, 0.4f}, {editorTallClock, {3, 0, 1}, 2.2f}, {editorLantern, {3, 4.04f, 1}, 0.5f}};
     for (const auto& [id, position, gripHeight] : cases) {
-        const Item item = Put(id, position);
+        const EditorItem item = Put(id, position);
         game->WaitUntil([] { return !SceneObject::Find("Toaster"); }, "the beauty meter to clear the way");
         const auto grip = [&, height = gripHeight] { return OnScreen(PlaceOf(item) + Axis::up * height); };
         const Vec2 goal = grip() - Vec2(300, 0);
@@ -362,7 +364,7 @@ TEST_F(EditorTest, AnItemKeepsPaceWithTheFingerWhereverItIsHeld) {
 }
 
 TEST_F(EditorTest, TheButtonsDoNotTakeAWideItemFromTheFinger) {
-    const Item item = Put(sofa, {-3.5f, 0, 0});
+    const EditorItem item = Put(editorSofa, {-3.5f, 0, 0});
     PickUp(item);
     const Vec2 button = Sight::PointToTap("Buttons/Place");
     const Vec2 grip = OnScreen(item->Center());
@@ -377,14 +379,14 @@ TEST_F(EditorTest, TheButtonsDoNotTakeAWideItemFromTheFinger) {
 
 TEST_F(EditorTest, AnItemThatWasLeftInsideTheStairCanBePickedUp) {
     CharacterManager::Instance()->HideBubble();  // the greeting covers the stair
-    const Item item = Put(stool, {0, 0, 3.2f});
+    const EditorItem item = Put(editorStool, {0, 0, 3.2f});
     Move(item, {3, 0, 0});
     Press("Place");
     EXPECT_THAT(PlaceOf(item), IsNear(Vec3(3, 0, 0), 0.1f));
 }
 
 TEST_F(EditorTest, ATinyItemHasALargerBoxOnlyWhileItWaitsForTheFinger) {
-    const Item item = Put(candlestick, {3, 0, 0});
+    const EditorItem item = Put(candlestick, {3, 0, 0});
     item->hitCollider->SetSize(Vec3(0.25f / std::sqrt(3.0f)));
     item->hitCollider->SetCenter(Axis::up * (item->Size().y / 2));
     PickUp(item);
@@ -396,8 +398,8 @@ TEST_F(EditorTest, ATinyItemHasALargerBoxOnlyWhileItWaitsForTheFinger) {
 }
 
 TEST_F(EditorTest, ChecksWhereAnItemMayStand) {
-    const Item table = Put(longTable, {3.5f, 0, 0});
-    const Item seat = Put(sofa, {-4, 0, 3.3f});
+    const EditorItem table = Put(longTable, {3.5f, 0, 0});
+    const EditorItem seat = Put(editorSofa, {-4, 0, 3.3f});
     Put(painting, {4, 3, 4});
     const float tableEdge = table->hitCollider->WorldBounds().Max().x;
     const struct {
@@ -407,11 +409,11 @@ TEST_F(EditorTest, ChecksWhereAnItemMayStand) {
         float turn;
         bool isLegal;
     } cases[] = {
-        {"on open floor", stool, {-3, 0, 0}, 0, true},
-        {"in a table", stool, {3, 0, 0}, 0, false},
-        {"in the stair", stool, {0, 0, 3}, 0, false},
-        {"in the characters' band", stool, {4, 0, -1.8f}, 0, false},
-        {"over the floor's edge", stool, {5.8f, 0, -1.5f}, 0, false},
+        {"on open floor", editorStool, {-3, 0, 0}, 0, true},
+        {"in a table", editorStool, {3, 0, 0}, 0, false},
+        {"in the stair", editorStool, {0, 0, 3}, 0, false},
+        {"in the characters' band", editorStool, {4, 0, -1.8f}, 0, false},
+        {"over the floor's edge", editorStool, {5.8f, 0, -1.5f}, 0, false},
         {"on a table", candlestick, {3.5f, 1, 0}, 0, true},
         {"half off a table", candlestick, {tableEdge, 1, 0}, 0, false},
         {"in the air over a sofa", candlestick, {-4, seat->Size().y, 3.3f}, 0, false},
@@ -420,7 +422,7 @@ TEST_F(EditorTest, ChecksWhereAnItemMayStand) {
         {"askew to its wall", painting, {-4, 3, 3.8f}, 5, false},
     };
     for (const auto& [what, id, position, turn, isLegal] : cases) {
-        const Item item = BuildingPlacementV2::LoadBuilding(id, position, {0, turn, 0}, 0);
+        const EditorItem item = BuildingPlacementV2::LoadBuilding(id, position, {0, turn, 0}, 0);
         EXPECT_EQ(MayStand(item), isLegal) << what;
         item->Object().DestroyNow();
     }
@@ -431,33 +433,33 @@ TEST_F(EditorTest, EveryItemOfARoomCanBeBroughtInAndStandsLegally) {
     for (const std::string& room : Player().RoomScenes()) {
         Player().LoadCastleScene(room);
         WaitForRoom();
-        std::vector<Item> items;
+        std::vector<EditorItem> items;
         for (const ShopObject& entry : Player().SortedItemList()) {
             if (entry.GetShopRoomIndex() != Player().CurrentRoomIndex()) continue;
             items.push_back(Spawn(entry.prefabID));
             ASSERT_TRUE(items.back()) << entry.prefabID;
         }
         EXPECT_GE(items.size(), 20u);
-        for (const Item& item : items) EXPECT_TRUE(MayStand(item)) << item->PrefabID();
+        for (const EditorItem& item : items) EXPECT_TRUE(MayStand(item)) << item->PrefabID();
     }
 }
 
 TEST_F(EditorTest, SearchesTheRoomWhenNoSpawnPointIsLeft) {
-    EXPECT_THAT(PlaceOf(Spawn(stool)), IsAt(SceneObject::Find("ItemSpots/" + stool)->Position()));
+    EXPECT_THAT(PlaceOf(Spawn(editorStool)), IsAt(SceneObject::Find("ItemSpots/" + editorStool)->Position()));
     for (const Ref<ItemSpawner>& spawner : FindComponents<ItemSpawner>()) spawner->RemoveComponentNow();
 
-    const Item table = Spawn(sideTable);
+    const EditorItem table = Spawn(sideTable);
     EXPECT_THAT(PlaceOf(table), IsAt({0, 0, 0.5f}));
     EXPECT_EQ(Spawn(candlestick)->Object().Parent(), &table->Object());
-    for (const std::string& id : {sofa, painting, painting, ladder}) EXPECT_TRUE(MayStand(Spawn(id))) << id;
+    for (const std::string& id : {editorSofa, painting, painting, ladder}) EXPECT_TRUE(MayStand(Spawn(id))) << id;
 
-    EXPECT_FALSE(Spawn(lantern));
-    EXPECT_FALSE(Find(lantern));
+    EXPECT_FALSE(Spawn(editorLantern));
+    EXPECT_FALSE(Find(editorLantern));
     EXPECT_FALSE(Editor().IsEditingObject());
 }
 
 TEST_F(EditorTest, AWallAreaWithNothingToScanStillOffersItsOneSpot) {
-    const Item item = Spawn(painting);
+    const EditorItem item = Spawn(painting);
     const Vec3 hung = item->Center();
     // Half the item's size in each direction leaves a range of zero to scan across and down.
     const Ref<SceneObject> area = SceneObject::Create("WallArea");
@@ -473,7 +475,7 @@ TEST_F(EditorTest, AWallAreaWithNothingToScanStillOffersItsOneSpot) {
 TEST_F(EditorTest, AnItemFromStorageCannotBeLeftInsideAnother) {
     Put("ITEM_GS_CollRoyal_Armchair", {-3, 0, 1});
     const Ref<SceneObject> object = Editor().SpawnBuilding(BuildManagerV2::GetBuilding(sideTable), sideTable, true);
-    const Item table = object->GetComponent<PlaceableBuildingV2>();
+    const EditorItem table = object->GetComponent<PlaceableBuildingV2>();
     const Vec3 spot = PlaceOf(table);
     Do("wait 1");
     Move(table, {-3, 0, 1});
@@ -505,8 +507,9 @@ TEST_F(EditorTest, TheButtonsLeaveTheFacesBesideTheItemUncovered) {
     const struct {
         std::string id;
         float besideCandrel;
-    } cases[] = {{stool, -1.2f},     {stool, -0.9f},    {stool, 0.9f},  {sideTable, -1.2f}, {sideTable, 1.2f},
-                 {tallClock, -0.9f}, {tallClock, 1.6f}, {chest, -0.6f}, {chest, 0.8f}};
+    } cases[] = {{editorStool, -1.2f},    {editorStool, -0.9f}, {editorStool, 0.9f},
+                 {sideTable, -1.2f},      {sideTable, 1.2f},    {editorTallClock, -0.9f},
+                 {editorTallClock, 1.6f}, {chest, -0.6f},       {chest, 0.8f}};
     for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(960, 720)}) {
         if (Vec2(size) != Screen::Size()) EnterCastle(size);
         const Ref<Character> candrel = CharacterManager::Instance()->GetCharacter(Character::Characters::Candrel);
@@ -514,7 +517,7 @@ TEST_F(EditorTest, TheButtonsLeaveTheFacesBesideTheItemUncovered) {
         for (const auto& [id, besideCandrel] : cases) {
             const std::string where =
                 fmt::format("{} at {} beside Candrel, at {}x{}", id, besideCandrel, size.x, size.y);
-            const Item item = Put(id, candrel->Object().Position() + Axis::right * besideCandrel);
+            const EditorItem item = Put(id, candrel->Object().Position() + Axis::right * besideCandrel);
             game->Drag(OnScreen(item->Center()), OnScreen(item->Center()), 0.5f, longPress);
             Do("wait 0.5");
             ASSERT_EQ(Editor().GetCurrentBuildingItemPrefabId(), id) << where;

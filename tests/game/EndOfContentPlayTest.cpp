@@ -6,7 +6,7 @@
 namespace {
 
 constexpr char growlen[] = "GrowlenModePopup(Clone)";
-constexpr char chestPopup[] = "ChestUnlockedPopup(Clone)";
+constexpr char endOfContentChestPopup[] = "ChestUnlockedPopup(Clone)";
 /// Inside the version of Growlen's trials that closes on the first of July 2030 at noon.
 constexpr char springMorning[] = "2030-05-17T08:00:00Z";
 constexpr char afterItsEnd[] = "2030-07-01T13:00:00Z";
@@ -78,12 +78,12 @@ TEST_F(EndOfContentPlayTest, TheTrialsTakeOverPlayOpenTheirChestsAndPayTheSpareK
     Tap("PlayFlow/EndOfContent");
     EXPECT_EQ(TextOf("Totals/Text"), "2 / 9") << "kept across a restart";
     EXPECT_EQ(WinTrial(), "3");
-    ASSERT_TRUE(Shows(chestPopup)) << "three keys open the first chest";
+    ASSERT_TRUE(Shows(endOfContentChestPopup)) << "three keys open the first chest";
     EXPECT_EQ(Hammers(), hammers);
-    Tap(fmt::format("{}/Panel/Answers/Ok", chestPopup));
+    Tap(fmt::format("{}/Panel/Answers/Ok", endOfContentChestPopup));
     EXPECT_EQ(Hammers(), hammers + 1);
     EXPECT_EQ(WinTrial(), "4");
-    EXPECT_FALSE(Shows(chestPopup)) << "four keys reach no chest";
+    EXPECT_FALSE(Shows(endOfContentChestPopup)) << "four keys reach no chest";
     Tap(fmt::format("{}/Panel/Close", growlen));
     Do("quit");
 

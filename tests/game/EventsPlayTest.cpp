@@ -6,7 +6,7 @@
 namespace {
 
 constexpr char keyPopup[] = "EventKeyCollectionPopup(Clone)";
-constexpr char chestPopup[] = "ChestUnlockedPopup(Clone)";
+constexpr char eventsChestPopup[] = "ChestUnlockedPopup(Clone)";
 /// The regatta that runs from the 29th of December 2026 to the 12th of January, with chests at 2, 4 and 6 keys.
 constexpr char regatta[] = "2026_12_29_RiverRegatta";
 
@@ -57,19 +57,19 @@ TEST_F(EventsPlayTest, AnEventIsPlayedThroughItsKeysAndChestsUntilItEnds) {
     ASSERT_TRUE(Shows(keyPopup));
     Do("wait 2");
     EXPECT_EQ(TextOf("Totals/Text"), "1 / 6");
-    EXPECT_FALSE(Shows(chestPopup)) << "one key opens no chest";
+    EXPECT_FALSE(Shows(eventsChestPopup)) << "one key opens no chest";
     EXPECT_EQ(State()->Level, 2);
 
     WinEventLevel();
     Do("wait 3");
-    ASSERT_TRUE(Shows(chestPopup)) << "two keys open the first chest";
+    ASSERT_TRUE(Shows(eventsChestPopup)) << "two keys open the first chest";
     EXPECT_EQ(Hammers(), hammers) << "paid only as its popup closes";
     Do("quit");
 
     EnterCastleAt("2027-01-01T14:00:00Z");
     Do("wait 3");
-    ASSERT_TRUE(Shows(chestPopup)) << "a chest left unclosed opens again";
-    Tap(fmt::format("{}/Panel/Answers/Ok", chestPopup));
+    ASSERT_TRUE(Shows(eventsChestPopup)) << "a chest left unclosed opens again";
+    Tap(fmt::format("{}/Panel/Answers/Ok", eventsChestPopup));
     EXPECT_EQ(Hammers(), hammers + 1);
     EXPECT_FALSE(State()->PostLevelToDisplay);
     EXPECT_TRUE(Shows("Chests/Chest1/Check"));

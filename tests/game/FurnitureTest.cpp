@@ -25,7 +25,7 @@ std::vector<std::string> RoomCodes() {
 constexpr float tolerance = 0.005f;
 
 /// A row of the items table.
-struct Item {
+struct FurnitureItem {
     std::string id;
     int beauty = 0;
 };
@@ -34,8 +34,8 @@ std::vector<Json> RowsOf(const std::string& table) {
     return Json::Parse(File::Read(Paths::Streaming() / "data" / (table + ".json")))[table].Items();
 }
 
-std::vector<Item> ItemsOf(const std::string& room) {
-    std::vector<Item> items;
+std::vector<FurnitureItem> ItemsOf(const std::string& room) {
+    std::vector<FurnitureItem> items;
     for (const Json& row : RowsOf("items")) {
         const std::string id = row["prefabID"].AsString();
         if (!id.starts_with("ITEM_" + room + "_")) continue;
@@ -71,7 +71,7 @@ TEST_F(FurnitureTest, EveryItemHasItsNameItsPictureAndABoxThatFitsItsMesh) {
     const auto pictures = OpenBundle("itemsprites");
     for (const std::string& room : RoomCodes()) {
         const auto bundle = OpenBundle("item_" + room);
-        for (const Item& item : ItemsOf(room)) {
+        for (const FurnitureItem& item : ItemsOf(room)) {
             SCOPED_TRACE(item.id);
             EXPECT_TRUE(Strings::Contains(texts, item.id + "_name\t"));
             EXPECT_TRUE(pictures->Load<Sprite>(Strings::ReplaceAll(item.id, "ITEM_", "Tex_ui_")));
@@ -98,7 +98,7 @@ TEST_F(FurnitureTest, AllTheItemsOfARoomFitOnTheirSpotsAtOnce) {
         std::erase_if(taken, [](const auto& entry) { return entry.first.ends_with("Ladders"); });
         taken["the characters' band"] = Bounds::FromCorners({-6, 0, -3}, {6, 1, -2});
 
-        for (const Item& item : ItemsOf(room)) {
+        for (const FurnitureItem& item : ItemsOf(room)) {
             const Ref<SceneObject> spot = rig->FindChild("ItemSpots/" + item.id);
             ASSERT_TRUE(spot) << item.id << " has no spot";
             const Bounds box = BoxOf(*LoadByName<SceneObject>(item.id)).Transformed(spot->LocalToWorld());
@@ -119,7 +119,7 @@ TEST_F(FurnitureTest, EveryRoomCanEarnItsThreeStarsAndPaysForEach) {
     }
     for (int i = 0; i < std::ssize(roomCodes); ++i) {
         int beauty = 0;
-        for (const Item& item : ItemsOf(roomCodes[i])) beauty += item.beauty;
+        for (const FurnitureItem& item : ItemsOf(roomCodes[i])) beauty += item.beauty;
         EXPECT_GE(beauty, BeautyForStar(i + 1, 3)) << roomCodes[i];
     }
 }

@@ -24,7 +24,7 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-using Kind = Boosters::Kind;
+using LevelPanelsKind = Boosters::Kind;
 
 /// Every booster is unlocked by then.
 constexpr int seasonedLevel = 20;
@@ -122,12 +122,12 @@ TEST_F(LevelPanelsTest, ChosenBoostersTakeTheOtherColoursAndArePaidForWhenPlaced
     EXPECT_THAT((std::array{chosen.powerDirectionalColor1, chosen.powerDirectionalColor2, chosen.powerBombColor}),
                 UnorderedElementsAre(inPlay[1], inPlay[2], inPlay[3]));
 
-    const int stock = Player().GetNumPowerups(Kind::Directional);
+    const int stock = Player().GetNumPowerups(LevelPanelsKind::Directional);
     for (const char* tap : {"tap Booster2/Socket", "tap Booster3/Socket", "tap Booster3/Socket"}) Do(tap);
-    EXPECT_EQ(Player().GetNumPowerups(Kind::Directional), stock);
+    EXPECT_EQ(Player().GetNumPowerups(LevelPanelsKind::Directional), stock);
 
     PressPlay();
-    EXPECT_EQ(Player().GetNumPowerups(Kind::Directional), stock - 1);
+    EXPECT_EQ(Player().GetNumPowerups(LevelPanelsKind::Directional), stock - 1);
     EXPECT_EQ(CountTiles(TileSpawnType::RowDestroyTile), 1);
     EXPECT_EQ(CountTiles(TileSpawnType::ColumnDestroyTile), 1);
     EXPECT_EQ(CountTiles(TileSpawnType::BombTile), 0);
@@ -137,7 +137,8 @@ TEST_F(LevelPanelsTest, ANewPlayerSeesLocksAndNoHammerAndAlwaysGetsTheFirstOffer
     Player().SetLevel(1);
     Open(Level(openBoard));
     Do("tap Booster1/Lock");
-    EXPECT_EQ(TextOf("Bubble/Message"), fmt::format("Unlocks at level {}", Boosters::UnlockLevel(Kind::ColorBomb)));
+    EXPECT_EQ(TextOf("Bubble/Message"),
+              fmt::format("Unlocks at level {}", Boosters::UnlockLevel(LevelPanelsKind::ColorBomb)));
     Do("back");
     PressPlay();
     EXPECT_FALSE(SceneObject::Find("Hammer"));
@@ -172,7 +173,7 @@ TEST_F(LevelPanelsTest, ATapBesideATooltipClosesItAndStillPressesWhatItWasAimedA
 }
 
 TEST_F(LevelPanelsTest, APackIsSoldOnlyForItsFullPrice) {
-    while (Player().HasPowerups(Kind::Hammer)) Player().UsePowerups(Kind::Hammer);
+    while (Player().HasPowerups(LevelPanelsKind::Hammer)) Player().UsePowerups(LevelPanelsKind::Hammer);
     Play(Level(openBoard));
     const int price = ConfigManager::General().GetInt("POWERUP_PRICE_1");
 
@@ -181,7 +182,7 @@ TEST_F(LevelPanelsTest, APackIsSoldOnlyForItsFullPrice) {
     EXPECT_FALSE(TileSwitchInput::Instance()->IsEnabled());
     Do("tap Buy");
     Do("tap Ok");
-    EXPECT_FALSE(Player().HasPowerups(Kind::Hammer));
+    EXPECT_FALSE(Player().HasPowerups(LevelPanelsKind::Hammer));
 
     Player().SetHardCurrency(price);
     Do("tap Hammer");
@@ -193,9 +194,9 @@ TEST_F(LevelPanelsTest, APackIsSoldOnlyForItsFullPrice) {
 
 TEST_F(LevelPanelsTest, AHammerCanBePutBackUntilItHits) {
     Play(Level(openBoard));
-    const int stock = Player().GetNumPowerups(Kind::Hammer);
+    const int stock = Player().GetNumPowerups(LevelPanelsKind::Hammer);
     for (const char* command : {"tap Hammer", "tap Hammer", "tap Hammer", "back"}) Do(command);
-    EXPECT_EQ(Player().GetNumPowerups(Kind::Hammer), stock);
+    EXPECT_EQ(Player().GetNumPowerups(LevelPanelsKind::Hammer), stock);
     EXPECT_EQ(State(), "GameStateRunning");
 
     const Ref<NormalTile> target = CornerTile();
@@ -204,7 +205,7 @@ TEST_F(LevelPanelsTest, AHammerCanBePutBackUntilItHits) {
     GameQuitPopup::OnPauseMenuOpen.Raise();
     Do("wait 3");
     EXPECT_FALSE(target);
-    EXPECT_EQ(Player().GetNumPowerups(Kind::Hammer), stock - 1);
+    EXPECT_EQ(Player().GetNumPowerups(LevelPanelsKind::Hammer), stock - 1);
     EXPECT_EQ(CurrentLevel::MovesLeft(), 9);
 }
 
@@ -229,7 +230,7 @@ TEST_F(LevelPanelsTest, OffersRiseInPriceAndArePaidOnceWhateverIsTappedMeanwhile
         EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
     }
     EXPECT_EQ(numAccepted, std::ssize(prices) + 1);
-    EXPECT_EQ(Player().GetNumPowerups(Kind::ColorBomb), Boosters::StartingStock(Kind::ColorBomb));
+    EXPECT_EQ(Player().GetNumPowerups(LevelPanelsKind::ColorBomb), Boosters::StartingStock(LevelPanelsKind::ColorBomb));
     EXPECT_GT(CountTiles(TileSpawnType::ColorBombTile), 0);
 }
 

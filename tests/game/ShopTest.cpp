@@ -15,10 +15,10 @@ using testing::IsEmpty;
 
 namespace {
 
-const std::string stool = "ITEM_GS_CollOak_Stool";
+const std::string shopStool = "ITEM_GS_CollOak_Stool";
 const std::string aloe = "ITEM_GS_CollOak_Aloe";
-const std::string lantern = "ITEM_GS_CollOak_Lantern";
-const std::string sofa = "ITEM_GS_CollRoyal_Sofa";
+const std::string shopLantern = "ITEM_GS_CollOak_Lantern";
+const std::string shopSofa = "ITEM_GS_CollRoyal_Sofa";
 
 class ShopTest : public RoomTest {
 protected:
@@ -35,22 +35,22 @@ protected:
 TEST_F(ShopTest, CoinsGoOnlyAtConfirmAndCancellingReturnsToTheCard) {
     MakeRich();
     OpenRoomPage();
-    TapCard(stool);
+    TapCard(shopStool);
     Do("wait 2");
     EXPECT_TRUE(IsPreviewing());
     EXPECT_FALSE(Shows("FurnitureTab"));
     Tap("Buttons/Exit");
     EXPECT_EQ(Player().Coins(), 5000);
-    EXPECT_TRUE(Shows("Items/" + stool));
+    EXPECT_TRUE(Shows("Items/" + shopStool));
 
-    TapCard(stool);
+    TapCard(shopStool);
     Do("wait 2");
     EXPECT_EQ(Player().Coins(), 5000);
     Tap("Buttons/Confirm");
-    EXPECT_EQ(TextOf("SoftCurrencyText"), std::to_string(5000 - Item(stool).cost));
+    EXPECT_EQ(TextOf("SoftCurrencyText"), std::to_string(5000 - Item(shopStool).cost));
     EXPECT_EQ(Player().Beauty(), 0) << "the beauty is still in the air";
     WaitForMeter();
-    EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+    EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
 }
 
 TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
@@ -60,7 +60,7 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
         layoutSaves += line.find("Saving buildings in scene") != std::string::npos;
     });
     OpenRoomPage();
-    TapCard(stool);
+    TapCard(shopStool);
     Do("wait 2");
     layoutSaves = 0;
     Tap("Buttons/Confirm");
@@ -68,22 +68,22 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
     Do("wait 3");
     Log::OnLine.UnsubscribeAll(this);
 
-    EXPECT_EQ(Player().Coins(), 5000 - Item(stool).cost) << "charged once, after the flight as well";
+    EXPECT_EQ(Player().Coins(), 5000 - Item(shopStool).cost) << "charged once, after the flight as well";
     EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 1);
     EXPECT_EQ(layoutSaves, 1);
     const auto& layout = Player().CreatedBuildings().list;
-    const auto isStool = [](const BuildingEntryList::BuildingEntry& entry) { return entry.prefabID == stool; };
+    const auto isStool = [](const BuildingEntryList::BuildingEntry& entry) { return entry.prefabID == shopStool; };
     ASSERT_EQ(std::ranges::count_if(layout, isStool), 1);
     EXPECT_TRUE(std::ranges::find_if(layout, isStool)->building);
-    EXPECT_THAT(SaveManager::Instance()->GetString("buildings" + Player().LastCastleScene()), HasSubstr(stool));
-    EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+    EXPECT_THAT(SaveManager::Instance()->GetString("buildings" + Player().LastCastleScene()), HasSubstr(shopStool));
+    EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
 }
 
 TEST_F(ShopTest, TheRoomsBeautyWaitsForTheLastLockOnTheMeter) {
     MakeRich();
     std::optional<BeautyMeterLock> held(std::in_place);
     OpenRoomPage();
-    TapCard(stool);
+    TapCard(shopStool);
     Do("wait 2");
     Tap("Buttons/Confirm");
     Do("wait 5");
@@ -91,7 +91,7 @@ TEST_F(ShopTest, TheRoomsBeautyWaitsForTheLastLockOnTheMeter) {
     EXPECT_EQ(Player().Beauty(), 0);
     held.reset();
     EXPECT_FALSE(BeautyMeterController::Instance()->IsBeautyMeterLocked());
-    EXPECT_EQ(Player().Beauty(), Item(stool).beauty);
+    EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
 }
 
 // The last unlocked item is the room's last, so the row above it cannot reach the top unless the list makes room.
@@ -126,17 +126,17 @@ TEST_F(ShopTest, ADragOverACardScrollsAndBuysNothing) {
     Do("drag 300 260 300 60 0.5");
     Do("wait 1");
     EXPECT_FALSE(IsPreviewing());
-    EXPECT_FALSE(Shows(stool + "/Card/Name"));
+    EXPECT_FALSE(Shows(shopStool + "/Card/Name"));
 }
 
 TEST_F(ShopTest, SaysWhyAnItemCannotBeHad) {
     OpenRoomPage();
-    TapCard(lantern);
-    EXPECT_THAT(TextOf("Panel/Message"), HasSubstr(fmt::format("level {}", Item(lantern).levelUnlock)));
+    TapCard(shopLantern);
+    EXPECT_THAT(TextOf("Panel/Message"), HasSubstr(fmt::format("level {}", Item(shopLantern).levelUnlock)));
     Tap("Answers/Ok");
 
-    Player().SetCoins(Item(stool).cost - 1);
-    TapCard(stool);
+    Player().SetCoins(Item(shopStool).cost - 1);
+    TapCard(shopStool);
     EXPECT_FALSE(IsPreviewing());
     Tap("NotEnoughCoinsPopup(Clone)/Panel/Answers/Ok");
     Do("until scene Game");
@@ -160,40 +160,40 @@ TEST_F(ShopTest, WhatFindsNoSpotCanBeBoughtIntoStorageAndSoldFromThere) {
     for (const Ref<ItemSpawner>& spot : FindComponents<ItemSpawner>()) spot->Object().DestroyNow();
     const int coins = Player().Coins();
     OpenRoomPage();
-    TapCard(lantern);
+    TapCard(shopLantern);
     Tap("Answers/Ok");
-    EXPECT_EQ(Player().Coins(), coins - Item(lantern).cost);
-    EXPECT_THAT(Stored(), ElementsAre(lantern));
+    EXPECT_EQ(Player().Coins(), coins - Item(shopLantern).cost);
+    EXPECT_THAT(Stored(), ElementsAre(shopLantern));
 
-    TapCard(lantern);
+    TapCard(shopLantern);
     Tap("Answers/Ok");
-    EXPECT_EQ(Player().Coins(), coins - Item(lantern).cost + Item(lantern).GetSellValue());
+    EXPECT_EQ(Player().Coins(), coins - Item(shopLantern).cost + Item(shopLantern).GetSellValue());
     EXPECT_THAT(Stored(), IsEmpty());
     EXPECT_TRUE(Shows("EmptyNote"));
 }
 
 TEST_F(ShopTest, StoredPiecesShareACardAndLeaveOneByOne) {
-    for (const std::string& id : {stool, aloe, stool, std::string("ITEM_GS_CollOak_Gone"), stool}) {
+    for (const std::string& id : {shopStool, aloe, shopStool, std::string("ITEM_GS_CollOak_Gone"), shopStool}) {
         ItemInventory::AddInventoryItem(id);
     }
     const int coins = Player().Coins();
     Tap("ShopButton");
     Tap("InventoryTab");
-    EXPECT_EQ(TextOf(stool + "/Card/Pieces/Count"), "x3");
+    EXPECT_EQ(TextOf(shopStool + "/Card/Pieces/Count"), "x3");
 
-    Tap(stool + "/Card/Sell");
+    Tap(shopStool + "/Card/Sell");
     Tap("Answers/Cancel");
     EXPECT_EQ(Player().Coins(), coins);
-    Tap(stool + "/Card/Sell");
+    Tap(shopStool + "/Card/Sell");
     Tap("Answers/Ok");
-    EXPECT_EQ(TextOf(stool + "/Card/Pieces/Count"), "x2");
+    EXPECT_EQ(TextOf(shopStool + "/Card/Pieces/Count"), "x2");
     EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemSold"), 1);
 
     TapCard(aloe);
     WaitForMeter();
     EXPECT_EQ(Player().Beauty(), Item(aloe).beauty);
-    EXPECT_EQ(Player().Coins(), coins + Item(stool).GetSellValue());
-    EXPECT_THAT(Stored(), ElementsAre(stool, "ITEM_GS_CollOak_Gone", stool));
+    EXPECT_EQ(Player().Coins(), coins + Item(shopStool).GetSellValue());
+    EXPECT_THAT(Stored(), ElementsAre(shopStool, "ITEM_GS_CollOak_Gone", shopStool));
 }
 
 TEST_F(ShopTest, TheBackButtonClimbsOutPageByPage) {
@@ -208,15 +208,15 @@ TEST_F(ShopTest, TheBackButtonClimbsOutPageByPage) {
 
 TEST_F(ShopTest, OpensOnANewItemWhichIsThenNewNoLonger) {
     EnterCastle([] {
-        Player().SetLevel(Item(sofa).levelUnlock + 1);
-        Player().SetRawNewItemData(fmt::format(R"({{"list": ["ITEM_GS_CollOak_Gone", "{}"]}})", sofa));
+        Player().SetLevel(Item(shopSofa).levelUnlock + 1);
+        Player().SetRawNewItemData(fmt::format(R"({{"list": ["ITEM_GS_CollOak_Gone", "{}"]}})", shopSofa));
         ItemInventory::ForgetLists();
     });
     EXPECT_TRUE(Shows("ShopButton/New"));
     Tap("ShopButton");
-    EXPECT_TRUE(Shows(sofa + "/Card/New"));
+    EXPECT_TRUE(Shows(shopSofa + "/Card/New"));
     Tap("Panel/Close");
-    EXPECT_FALSE(ItemInventory::IsNewUnlocked(Item(sofa)));
+    EXPECT_FALSE(ItemInventory::IsNewUnlocked(Item(shopSofa)));
     EXPECT_FALSE(Shows("ShopButton/New"));
 }
 

@@ -9,8 +9,8 @@ using testing::HasSubstr;
 namespace {
 
 // 60, 62 and 66 beauty; the hall's stars take 100 and 320.
-const std::string sofa = "ITEM_GS_CollRoyal_Sofa";
-const std::string tallClock = "ITEM_GS_CollScholar_Clock";
+const std::string starsSofa = "ITEM_GS_CollRoyal_Sofa";
+const std::string starsTallClock = "ITEM_GS_CollScholar_Clock";
 const std::string armour = "ITEM_GS_CollRoyal_Armour";
 
 class StarsTest : public RoomTest {
@@ -24,8 +24,8 @@ protected:
     static int CostOf(const std::string& id) { return Player().Items().Find(id)->cost; }
 
     void EarnFirstStar() {
-        Buy(tallClock);
-        Buy(sofa);
+        Buy(starsTallClock);
+        Buy(starsSofa);
         Tap("StarMilestonePopup(Clone)/Panel/Answers/Ok");
         WaitForStory(1);
     }
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(StarsTest, TheMeterAndItsMenuTellTheWayToTheNextStar) {
     EXPECT_EQ(TextOf("Toaster/Mission"), "Furnish the empty hall");
-    Buy(sofa);
+    Buy(starsSofa);
     EXPECT_FLOAT_EQ(SceneObject::Find("Gauge")->GetComponent<Slider>()->NormalizedValue(), 0.6f);
     Tap("BeautyMeter");
     EXPECT_THAT(TextOf("Panel/Goal"), HasSubstr("40 more beauty"));
@@ -64,10 +64,11 @@ TEST_F(StarsTest, TheMeterAndItsMenuTellTheWayToTheNextStar) {
 
 TEST_F(StarsTest, AStarIsPaidOnceThoughLostAndRegained) {
     EarnFirstStar();
-    const int coins = 5000 - CostOf(tallClock) - CostOf(sofa) + Player().GetStarUnlockRewards(1, 1).softCurrency;
+    const int coins =
+        5000 - CostOf(starsTallClock) - CostOf(starsSofa) + Player().GetStarUnlockRewards(1, 1).softCurrency;
     EXPECT_EQ(Player().Coins(), coins);
 
-    Store(sofa);
+    Store(starsSofa);
     EXPECT_EQ(Player().Stars(), 0);
     Tap("Toaster");
     EXPECT_THAT(TextOf("Panel/Goal"), HasSubstr("38 beauty"));
@@ -75,7 +76,7 @@ TEST_F(StarsTest, AStarIsPaidOnceThoughLostAndRegained) {
 
     Tap("ShopButton");
     Tap("InventoryTab");
-    TapCard(sofa);
+    TapCard(starsSofa);
     WaitForMeter();
     EXPECT_EQ(Player().Stars(), 1);
     EXPECT_FALSE(Shows("StarMilestonePopup"));

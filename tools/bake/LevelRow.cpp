@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Grid {
+struct LevelRowGrid {
     std::string text;
     size_t rows = 0;
     size_t columns = 0;
@@ -23,12 +23,12 @@ std::string AttributeText(const Json& value) {
     return value.IsNull() ? "" : value.Dump();
 }
 
-Grid ReadGrid(const Json& level, const std::string& member) {
+LevelRowGrid ReadGrid(const Json& level, const std::string& member) {
     const Json& rows = level[member];
     if (!rows.IsArray() || rows.Items().empty() || !std::ranges::all_of(rows.Items(), &Json::IsString)) {
         throw std::runtime_error(fmt::format("\"{}\" must be a list of rows", member));
     }
-    Grid grid;
+    LevelRowGrid grid;
     for (const Json& row : rows.Items()) {
         const std::string& cells = row.AsString();
         const auto columns = static_cast<size_t>(std::ranges::count(cells, ',')) + 1;
@@ -79,9 +79,9 @@ Json LevelRow(const Json& source, int number) {
             row.Set(member, std::to_string(number));
         }
     }
-    const Grid layout = ReadGrid(source, "layout");
+    const LevelRowGrid layout = ReadGrid(source, "layout");
     for (const char* member : {"layout", "spawners", "eligibleSpawners"}) {
-        const Grid grid = ReadGrid(source, member);
+        const LevelRowGrid grid = ReadGrid(source, member);
         if (grid.rows != layout.rows || grid.columns != layout.columns) {
             throw std::runtime_error(fmt::format("\"{}\" has {} rows of {}, the layout {} rows of {}", member,
                                                  grid.rows, grid.columns, layout.rows, layout.columns));

@@ -11,7 +11,7 @@ constexpr unsigned tempoChange = 0x51;
 constexpr unsigned systemExclusive = 0xF0;
 
 /// Takes big-endian numbers off the front of some bytes.
-struct Reader {
+struct MidiReader {
     std::string_view Take(size_t count) {
         if (count > rest.size()) {
             throw std::runtime_error("the MIDI file is cut short");
@@ -39,7 +39,7 @@ struct Reader {
         return value;
     }
 
-    Reader Chunk() {
+    MidiReader Chunk() {
         Take(4);
         return {Take(Number(4))};
     }
@@ -50,14 +50,14 @@ struct Reader {
 using MicrosecondsPerQuarterByTick = std::map<unsigned, unsigned>;
 
 /// Gives the tick of the track's end.
-unsigned ReadTrack(Reader track, MicrosecondsPerQuarterByTick& tempos) {
+unsigned ReadTrack(MidiReader track, MicrosecondsPerQuarterByTick& tempos) {
     unsigned tick = 0;
     while (!track.rest.empty()) {
         tick += track.VariableNumber();
         const unsigned status = track.Number(1);
         if (status == metaEvent) {
             const unsigned type = track.Number(1);
-            Reader data{track.Take(track.VariableNumber())};
+            MidiReader data{track.Take(track.VariableNumber())};
             if (type == tempoChange) {
                 tempos[tick] = data.Number(3);
             }
@@ -74,8 +74,8 @@ unsigned ReadTrack(Reader track, MicrosecondsPerQuarterByTick& tempos) {
 }  // namespace
 
 double MidiSeconds(std::string_view midi) {
-    Reader file{midi};
-    Reader header = file.Chunk();
+    MidiReader file{midi};
+    MidiReader header = file.Chunk();
     header.Take(4);
     const unsigned ticksPerQuarter = header.Number(2);
 

@@ -66,7 +66,7 @@ void Restart(Playtest& game, const Arguments& arguments, Json&) {
     game.Restart(std::chrono::seconds(arguments.Count() == 1 ? RoundToInt(arguments.Seconds(0)) : 0));
 }
 
-const Command commands[] = {
+const Command basicCommands[] = {
     {"wait", "SECONDS", Wait},
     {"until scene", "NAME", UntilScene},
     {"until visible", "OBJECT", UntilVisible},

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using BenchClock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
 /// The first levels, and those whose families cost the most instructions a frame.
@@ -37,8 +37,8 @@ constexpr int mostPopups = 10;
 /// Chosen by drawing every level's first 400 frames of greedy play and comparing their processor time.
 constexpr int busiestLevel = 27;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double BenchMillisecondsSince(BenchClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
 }
 
 /// Of all threads together.
@@ -99,7 +99,7 @@ LimitTimes StartLimitApart() {
     return {.firstFrameMs = figures[0], .peakRssMb = figures[1]};
 }
 
-bool IsLoading() { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); }
+bool BenchIsLoading() { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); }
 
 /// What each frame of a stretch of play took, in milliseconds.
 struct FrameTimes {
@@ -121,7 +121,7 @@ public:
     Json Measure() {
         game.OnStepped.Subscribe(this, &BenchRun::DrawAndTime);
         game.Step();
-        const double firstFrameMs = MillisecondsSince(launch);
+        const double firstFrameMs = BenchMillisecondsSince(launch);
         while (firstPictureMs < 0) {
             if (game.Frame() > framesForAPicture) throw std::runtime_error("the game shows no picture");
             game.Step();
@@ -187,7 +187,7 @@ private:
     void DrawLimit() {
         const std::vector<double> frames = limit->DrawFrames(limitFramesPerPhase);
         limitTimes.frames.insert(limitTimes.frames.end(), frames.begin(), frames.end());
-        frameStart = Clock::now();  // the limit's frames are no part of the game's next one
+        frameStart = BenchClock::now();  // the limit's frames are no part of the game's next one
         processorAtFrameStart = ProcessorMilliseconds();
     }
 
@@ -202,24 +202,24 @@ private:
 
     /// Looking at the frame is not part of its time.
     void NoteFirstPicture() {
-        const double shownMs = MillisecondsSince(launch);
+        const double shownMs = BenchMillisecondsSince(launch);
         if (!IsBlank(Offscreen::LastFrame())) firstPictureMs = shownMs - lookingMs;
-        lookingMs += MillisecondsSince(launch) - shownMs;
+        lookingMs += BenchMillisecondsSince(launch) - shownMs;
     }
 
     void DrawAndTime() {
-        const double stepMs = MillisecondsSince(frameStart);
+        const double stepMs = BenchMillisecondsSince(frameStart);
         Offscreen::Draw();
-        const double frameMs = MillisecondsSince(frameStart);
+        const double frameMs = BenchMillisecondsSince(frameStart);
         if (firstPictureMs < 0) NoteFirstPicture();
         if (recording != nullptr) {
             recording->wall.push_back(frameMs);
             recording->processor.push_back(ProcessorMilliseconds() - processorAtFrameStart);
         }
-        load =
-            IsLoading() ? LoadWork{load.stepsMs + stepMs, std::max(load.slowestDrawMs, frameMs - stepMs)} : LoadWork{};
+        load = BenchIsLoading() ? LoadWork{load.stepsMs + stepMs, std::max(load.slowestDrawMs, frameMs - stepMs)}
+                                : LoadWork{};
         slowestLoadMs = std::max(slowestLoadMs, load.stepsMs + load.slowestDrawMs);
-        frameStart = Clock::now();
+        frameStart = BenchClock::now();
         processorAtFrameStart = ProcessorMilliseconds();
     }
 
@@ -232,7 +232,7 @@ private:
         player.SetLastCastleScene(scene);
         player.DustRoom();
         player.ReLoadCastleScene();
-        game.WaitUntil([&] { return player.IsLoaded() && !IsLoading(); }, "the room");
+        game.WaitUntil([&] { return player.IsLoaded() && !BenchIsLoading(); }, "the room");
     }
 
     void OpenFurnishedRoom(const std::string& scene) {
@@ -287,8 +287,8 @@ private:
     std::optional<Limit> limit;
     double firstPictureMs = -1;
     double lookingMs = 0;
-    Clock::time_point launch = Clock::now();
-    Clock::time_point frameStart = launch;
+    BenchClock::time_point launch = BenchClock::now();
+    BenchClock::time_point frameStart = launch;
     double processorAtFrameStart = 0;
     Playtest game{Playtest::Options{.beforeFirstScene = [this] { ShowFirstPicture(); }}};
 

@@ -83,7 +83,7 @@ void LogLines(Playtest& game, const Arguments& arguments, Json& answer) {
     answer.Set("lines", ToJson(lines));
 }
 
-const Command commands[] = {
+const Command inputCommands[] = {
     {"type", "TEXT | \"TEXT\"", Type},
     {"key", "NAME[+NAME] [SECONDS]", PressKey},
     {"hold", "SECONDS X Y [X Y]...", Hold},

@@ -158,7 +158,7 @@ void Board(Playtest&, const Arguments&, Json& answer) {
     answer.Set("cells", LevelSight::HasBoard() ? DescribeCells(logic->Board()) : Json::Array());
 }
 
-const Command commands[] = {
+const Command levelCommands[] = {
     {"level", "N | FILE.json | mixed SEED", Level},
     {"swap", "ROW COL ROW COL", SwapTiles},
     {"bot", "[greedy|random]", RunBot},

@@ -10,12 +10,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using LimitClock = std::chrono::steady_clock;
 
 constexpr int atlasSize = 512;
 constexpr int cellSize = 128;  // the atlas holds a 4 by 4 grid of pictures, the backdrop in the first cell
 constexpr int spriteCount = 300;
-constexpr int spriteColumns = 20;
+constexpr int limitSpriteColumns = 20;
 constexpr float spriteSize = 64;
 
 constexpr char vertexSource[] = R"(#version 300 es
@@ -77,18 +77,18 @@ void AddQuad(std::vector<Vertex>& vertices, float x, float y, float w, float h, 
     for (const int corner : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners.at(corner));
 }
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double LimitMillisecondsSince(LimitClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(LimitClock::now() - start).count();
 }
 
 }  // namespace
 
 double Limit::FirstFrameMilliseconds() {
-    const Clock::time_point start = Clock::now();
+    const LimitClock::time_point start = LimitClock::now();
     const Window window("", {16, 16}, Window::Mode::Offscreen);
     Limit limit;
     limit.DrawFrame();
-    return MillisecondsSince(start);
+    return LimitMillisecondsSince(start);
 }
 
 Limit::Limit() {
@@ -119,8 +119,8 @@ Limit::Limit() {
     std::vector<Vertex> vertices;
     AddQuad(vertices, 0, 0, width, height, 0);
     for (int i = 0; i < spriteCount; ++i) {
-        const float x = static_cast<float>(i % spriteColumns) * 62 + 19;
-        const float y = static_cast<float>(i / spriteColumns) * 46 + 6;
+        const float x = static_cast<float>(i % limitSpriteColumns) * 62 + 19;
+        const float y = static_cast<float>(i / limitSpriteColumns) * 46 + 6;
         AddQuad(vertices, x, y, spriteSize, spriteSize, 1 + i % 15);
     }
     vertexCount = static_cast<int>(vertices.size());
@@ -153,7 +153,7 @@ std::vector<double> Limit::DrawFrames(int count) {
 }
 
 double Limit::DrawFrame() {
-    const Clock::time_point start = Clock::now();
+    const LimitClock::time_point start = LimitClock::now();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -172,5 +172,5 @@ double Limit::DrawFrame() {
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     glBindVertexArray(0);
     glFinish();
-    return MillisecondsSince(start);
+    return LimitMillisecondsSince(start);
 }

@@ -549,7 +549,7 @@ std::string EligibleText(const Cell& cell) {
     return cell.eligible.size() == 1 ? cell.eligible.front() : "(" + Strings::Join(cell.eligible, "|") + ")";
 }
 
-Json Grid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
+Json MixedLevelGrid(Draft& draft, const std::function<std::string(const Cell&)>& textOf) {
     Json grid = Json::Array();
     for (int row = 0; row < draft.rows; ++row) {
         std::vector<std::string> texts;
@@ -589,9 +589,9 @@ Json LayOut(RandomSource& random, const std::vector<Family>& chosen) {
                          {"win", Goals(draft, chosen)},
                          {"lose", draft.Chance(0.15f) ? "Timer(45)" : "Moves(20)"},
                          {"specials", Strings::Join(specials, ";")},
-                         {"layout", Grid(draft, &Cell::Layout)},
-                         {"spawners", Grid(draft, &Cell::spawner)},
-                         {"eligibleSpawners", Grid(draft, EligibleText)}});
+                         {"layout", MixedLevelGrid(draft, &Cell::Layout)},
+                         {"spawners", MixedLevelGrid(draft, &Cell::spawner)},
+                         {"eligibleSpawners", MixedLevelGrid(draft, EligibleText)}});
 }
 
 }  // namespace

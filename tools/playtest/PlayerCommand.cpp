@@ -72,6 +72,6 @@ void Player(Playtest& game, const Arguments&, Json& answer) {
     answer.Set("starGauge", StarGauge(player));
 }
 
-const Command command{"player", "", Player};
+const Command playerCommand{"player", "", Player};
 
 }  // namespace

@@ -46,7 +46,7 @@ void RoamFor(Playtest& game, const Arguments& arguments, Json& answer) {
     answer.Set("pressed", ToJson(std::vector(roamer.Pressed().begin(), roamer.Pressed().end())));
 }
 
-const Command commands[] = {
+const Command roamCommands[] = {
     {"prepare", "COINS LEVEL|end ROOMS", Prepare},
     {"roam", "SECONDS", RoamFor},
 };

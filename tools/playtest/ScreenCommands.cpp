@@ -80,7 +80,7 @@ void Shot(Playtest&, const Arguments& arguments, Json&) {
     File::Write(file, Offscreen::Screenshot().ToPng());
 }
 
-const Command commands[] = {
+const Command screenCommands[] = {
     {"ui", "", Ui},
     {"shot", "FILE.png", Shot},
 };

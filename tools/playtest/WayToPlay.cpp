@@ -70,7 +70,7 @@ std::optional<Vec2> ButtonThatLeadsOn() {
     return std::nullopt;
 }
 
-bool IsLoading() { return !GameContext::Exists() || GameContext::Instance()->IsLoadingScene(); }
+bool WayToPlayIsLoading() { return !GameContext::Exists() || GameContext::Instance()->IsLoadingScene(); }
 
 void TakeStep(Playtest& game) {
     if (ScrollToTheButtonThatALessonShows(game)) return;
@@ -95,7 +95,7 @@ std::string DescribeScreen() {
 
 void Play(Playtest& game, const Arguments&, Json& answer) { answer.Set("started", FindWayToPlay(game)); }
 
-const Command command{"play", "", Play};
+const Command wayToPlayCommand{"play", "", Play};
 
 }  // namespace
 
@@ -110,7 +110,7 @@ bool FindWayToPlay(Playtest& game) {
     for (bool hasSeenRoom = false; !hasSeenRoom || !GameManager::IsInGame(); game.Wait(secondsBetweenTouches)) {
         if (game.HasQuit()) throw std::runtime_error("the game quit on the way to Play");
         if (Time::Unscaled() > deadline) throw Playtest::Hang("found no way to Play: " + DescribeScreen());
-        if (IsLoading()) continue;
+        if (WayToPlayIsLoading()) continue;
         if (!Sight::FindVisible("EndOfContentRedirectPopup").empty()) return false;
         hasSeenRoom = hasSeenRoom || GameManager::IsInCastle();
         TakeStep(game);

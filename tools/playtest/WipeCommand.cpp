@@ -25,6 +25,6 @@ void Wipe(Playtest& game, const Arguments&, Json&) {
     }
 }
 
-const Command command{"wipe", "", Wipe};
+const Command wipeCommand{"wipe", "", Wipe};
 
 }  // namespace

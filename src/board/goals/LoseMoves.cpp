@@ -12,13 +12,13 @@ REGISTER_TYPE(LoseMovesSnowBall, LoseMovesWaitingStableBoard);
 
 namespace {
 
-Ref<AbstractLoseCondition> CreateLimit(SceneObject& object, int moves) {
+Ref<AbstractLoseCondition> LoseMovesCreateLimit(SceneObject& object, int moves) {
     const Ref<LoseMoves> limit = object.AddComponent<LoseMoves>();
     limit->SetStartMoves(moves);
     return limit;
 }
 
-const GrammarEntry movesLimit{LimitRow{.word = "Moves", .create = CreateLimit}};
+const GrammarEntry movesLimit{LimitRow{.word = "Moves", .create = LoseMovesCreateLimit}};
 
 Routine UntilBoardIsStable() {
     while (!Match3BoardGameLogic::Instance()->IsBoardStable()) co_await NextFrame{};

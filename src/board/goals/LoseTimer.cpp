@@ -13,13 +13,13 @@ REGISTER_TYPE(LoseTimer, AbstractLoseCondition);
 
 namespace {
 
-Ref<AbstractLoseCondition> CreateLimit(SceneObject& object, int seconds) {
+Ref<AbstractLoseCondition> LoseTimerCreateLimit(SceneObject& object, int seconds) {
     const Ref<LoseTimer> limit = object.AddComponent<LoseTimer>();
     limit->SetStartTime(static_cast<float>(seconds));
     return limit;
 }
 
-const GrammarEntry timerLimit{LimitRow{.word = "Timer", .create = CreateLimit}};
+const GrammarEntry timerLimit{LimitRow{.word = "Timer", .create = LoseTimerCreateLimit}};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float panelWidth = 284;
 
-ImVec4 ToImGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+ImVec4 ConsoleToImGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 Ref<GUIConsole> FindConsole() {
     SceneObject* root = DebuggerRootObject();
@@ -185,7 +185,7 @@ void ConsoleDrawer::Draw(IConsole& console, bool wrapContent, Vec2 scrollPos, co
         }
         space();
         ImGui::PushID(static_cast<int>(i));
-        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ConsoleEventTypeExtenstions::GetColor(event.Type())));
+        ImGui::PushStyleColor(ImGuiCol_Text, ConsoleToImGui(ConsoleEventTypeExtenstions::GetColor(event.Type())));
         const float start = ImGui::GetCursorPosY();
         const ImVec2 areaMin = ImGui::GetCursorScreenPos();
         const std::string prefix = ConsoleEventTypeExtenstions::GetPrefix(event.Type());
@@ -295,7 +295,7 @@ void GUIButtons::OnGUI() {
         std::string chosen, command;
         if (group->Parent() && ImGui::Button("..", {width, height})) chosen = group->Parent()->path();
         ImGui::PushStyleColor(ImGuiCol_Button,
-                              ToImGui(ColorConverter::HexToRGB("89AFFF") * Color(0.6f, 0.6f, 0.6f, 1)));
+                              ConsoleToImGui(ColorConverter::HexToRGB("89AFFF") * Color(0.6f, 0.6f, 0.6f, 1)));
         for (const auto& child : group->Children())
             if (ImGui::Button(child->name.c_str(), {width, height})) chosen = child->path();
         ImGui::PopStyleColor();

@@ -9,7 +9,7 @@ REGISTER_TYPE(EndOfContentButton, FlowButton);
 
 namespace {
 
-constexpr float refreshSeconds = 1;
+constexpr float buttonRefreshSeconds = 1;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void EndOfContentButton::OnStart() { RefreshTimer(); }
 
 void EndOfContentButton::OnFrame() {
     _timeDelta += Time::Delta();
-    if (_timeDelta < refreshSeconds) return;
+    if (_timeDelta < buttonRefreshSeconds) return;
     _timeDelta = 0;
     RefreshTimer();
 }

@@ -8,7 +8,7 @@ REGISTER_TYPE(EndOfContentTimerPopup, MessagePopup);
 
 namespace {
 
-constexpr float refreshSeconds = 1;
+constexpr float timerRefreshSeconds = 1;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void EndOfContentTimerPopup::OnStart() {
 
 void EndOfContentTimerPopup::OnFrame() {
     _timeDelta += Time::Delta();
-    if (_timeDelta < refreshSeconds) return;
+    if (_timeDelta < timerRefreshSeconds) return;
     _timeDelta = 0;
     RefreshTimer();
 }

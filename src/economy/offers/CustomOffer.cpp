@@ -21,7 +21,7 @@ std::optional<int> Read(const ConfigData::Attributes& attributes, std::string_vi
     return found == attributes.end() ? std::nullopt : Strings::ParseInt(found->second);
 }
 
-std::string TextOf(const ConfigData::Attributes& attributes, std::string_view name) {
+std::string CustomOfferTextOf(const ConfigData::Attributes& attributes, std::string_view name) {
     const auto found = attributes.find(name);
     return found == attributes.end() ? std::string() : found->second;
 }
@@ -30,9 +30,9 @@ std::string TextOf(const ConfigData::Attributes& attributes, std::string_view na
 
 CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData::Attributes& attributes)
     : Id(std::move(id)), Product(std::move(product)) {
-    IdBought = TextOf(attributes, "idBought");
-    IdNotBought = TextOf(attributes, "idNotBought");
-    Tag = TextOf(attributes, "tag");
+    IdBought = CustomOfferTextOf(attributes, "idBought");
+    IdNotBought = CustomOfferTextOf(attributes, "idNotBought");
+    Tag = CustomOfferTextOf(attributes, "tag");
     const auto length = [&](std::string_view name, std::string_view failure, bool isHours) {
         const std::optional<int> value = Read(attributes, name);
         if (!value) {

@@ -13,7 +13,7 @@ REGISTER_TYPE(CustomOfferPopup, MessagePopup);
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string CustomOfferLower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -58,7 +58,7 @@ void CustomOfferPopup::OnStart() {
     Show(bonusCurrencyContainer, false);
     SetRewards(product.ToRewards());
 
-    if (Lower(product.OriginalBundle) == "none") return;
+    if (CustomOfferLower(product.OriginalBundle) == "none") return;
     const std::string discount = QuillaryLocalizationManager::Instance()->GetLocalizedNumberFormattedText(offer->Tag);
     if (product.LocalizedPrice != product.LocalizedOriginalPrice) {
         oldPriceText->Object().SetActive(true);

@@ -19,7 +19,7 @@ using Location = AnalyticModuleBase::Location;
 
 namespace {
 
-int Now() { return TimeManager::Instance()->GetTime(); }
+int StoreNow() { return TimeManager::Instance()->GetTime(); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void HardCurrencyPopup::Describe(TypeBuilder<HardCurrencyPopup>& type) {
 }
 
 void HardCurrencyPopup::OnEnable() {
-    popupViewingStartTime = Now();
+    popupViewingStartTime = StoreNow();
     itemPurchased = false;
     if (GameManager::Instance()->IsLoaded()) {
         UpdateShop();
@@ -106,7 +106,7 @@ void HardCurrencyPopup::OnPurchaseSuccessful() {
 }
 
 void HardCurrencyPopup::LogShopAnalytics(const std::string& item, const std::string& category) {
-    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, Now() - popupViewingStartTime);
+    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, StoreNow() - popupViewingStartTime);
 }
 
 void HardCurrencyPopup::Close() {

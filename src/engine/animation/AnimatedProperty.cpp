@@ -6,9 +6,9 @@
 
 namespace {
 
-using Channel = TrackTarget::Channel;
+using AnimatedPropertyChannel = TrackTarget::Channel;
 
-Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
+Vec4 AnimatedPropertyToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 Color ToColor(Vec4 vector) { return {vector.x, vector.y, vector.z, vector.w}; }
 
 /// Angles near zero, so that a blend does not go the long way round.
@@ -26,7 +26,7 @@ T* As(const FieldAddress& field) {
 AnimatedProperty::AnimatedProperty(SceneObject& root, TrackTarget driven) : target(std::move(driven)) {
     object = target.path.empty() ? Ref(root) : root.FindChild(target.path);
     if (!object) throw std::runtime_error(fmt::format("there is no child \"{}\"", target.path));
-    if (target.channel == Channel::Color || target.channel == Channel::Alpha) {
+    if (target.channel == AnimatedPropertyChannel::Color || target.channel == AnimatedPropertyChannel::Alpha) {
         tinted = object->GetComponent<Tintable>();
         if (!tinted) throw std::runtime_error(fmt::format("{} has no colour", object->Path()));
     }
@@ -47,15 +47,15 @@ void AnimatedProperty::FindComponent() {
 
 Vec4 AnimatedProperty::Get() const {
     switch (target.channel) {
-        case Channel::Position: return {object->LocalPosition(), 0};
-        case Channel::Offset: return {offset, 0};
-        case Channel::Rotation: return {SignedAngles(object->LocalEulerAngles()), 0};
-        case Channel::Scale: return {object->LocalScale(), 0};
-        case Channel::Color: return ToVector(tinted->Tint());
-        case Channel::Alpha: return Vec4(tinted->Alpha());
-        case Channel::Field: return GetField();
-        case Channel::Active:
-        case Channel::Enabled: break;
+        case AnimatedPropertyChannel::Position: return {object->LocalPosition(), 0};
+        case AnimatedPropertyChannel::Offset: return {offset, 0};
+        case AnimatedPropertyChannel::Rotation: return {SignedAngles(object->LocalEulerAngles()), 0};
+        case AnimatedPropertyChannel::Scale: return {object->LocalScale(), 0};
+        case AnimatedPropertyChannel::Color: return AnimatedPropertyToVector(tinted->Tint());
+        case AnimatedPropertyChannel::Alpha: return Vec4(tinted->Alpha());
+        case AnimatedPropertyChannel::Field: return GetField();
+        case AnimatedPropertyChannel::Active:
+        case AnimatedPropertyChannel::Enabled: break;
     }
     return Vec4(0);
 }
@@ -67,22 +67,22 @@ void AnimatedProperty::Set(Vec4 value) {
         value[target.axis] = coordinate;
     }
     switch (target.channel) {
-        case Channel::Position: return object->SetLocalPosition(value);
-        case Channel::Offset: return SetOffset(value);
-        case Channel::Rotation: return object->SetLocalEulerAngles(value);
-        case Channel::Scale: return object->SetLocalScale(value);
-        case Channel::Color: return tinted->SetTint(ToColor(value));
-        case Channel::Alpha: return tinted->SetAlpha(value.x);
-        case Channel::Field: return SetField(value);
-        case Channel::Active:
-        case Channel::Enabled: return;
+        case AnimatedPropertyChannel::Position: return object->SetLocalPosition(value);
+        case AnimatedPropertyChannel::Offset: return SetOffset(value);
+        case AnimatedPropertyChannel::Rotation: return object->SetLocalEulerAngles(value);
+        case AnimatedPropertyChannel::Scale: return object->SetLocalScale(value);
+        case AnimatedPropertyChannel::Color: return tinted->SetTint(ToColor(value));
+        case AnimatedPropertyChannel::Alpha: return tinted->SetAlpha(value.x);
+        case AnimatedPropertyChannel::Field: return SetField(value);
+        case AnimatedPropertyChannel::Active:
+        case AnimatedPropertyChannel::Enabled: return;
     }
 }
 
 void AnimatedProperty::SetDiscrete(const Json& value) {
     if (value == GetDiscrete()) return;
-    if (target.channel == Channel::Active) return object->SetActive(value.AsBool());
-    if (target.channel == Channel::Enabled) return component->SetEnabled(value.AsBool());
+    if (target.channel == AnimatedPropertyChannel::Active) return object->SetActive(value.AsBool());
+    if (target.channel == AnimatedPropertyChannel::Enabled) return component->SetEnabled(value.AsBool());
     Reader reader(component->DebugName());
     field.type->read(field.address, value, reader);
     component->OnFieldsChanged();
@@ -100,7 +100,7 @@ Vec4 AnimatedProperty::GetField() const {
     if (const auto* vector = As<Vec2>(field)) return {*vector, 0, 0};
     if (const auto* vector = As<Vec3>(field)) return {*vector, 0};
     if (const auto* vector = As<Vec4>(field)) return *vector;
-    if (const auto* color = As<Color>(field)) return ToVector(*color);
+    if (const auto* color = As<Color>(field)) return AnimatedPropertyToVector(*color);
     return Vec4(0);
 }
 
@@ -124,6 +124,6 @@ void AnimatedProperty::SetField(Vec4 value) {
 }
 
 Json AnimatedProperty::GetDiscrete() const {
-    if (target.channel == Channel::Active) return object->IsActiveSelf();
+    if (target.channel == AnimatedPropertyChannel::Active) return object->IsActiveSelf();
     return field ? field.type->write(field.address) : Json();
 }

@@ -7,7 +7,7 @@
 REGISTER_TYPE(Animator, Component);
 
 namespace {
-constexpr float tolerance = Time::tolerance;
+constexpr float animatorTolerance = Time::tolerance;
 }
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
@@ -84,14 +84,14 @@ void Animator::Animate(float seconds) {
     if (isPosed) return;
 
     const int run = runner.Run();
-    const float after = active.time + tolerance;
+    const float after = active.time + animatorTolerance;
     const WrapMode wrap = state.clip ? state.clip->wrap : WrapMode::Once;
     const bool includesStart = std::exchange(isAtStart, false) && before == 0;
     runner.AdvanceFade(seconds);
     isPosed = wrap == WrapMode::Once && !runner.IsFading() && NormalizedTime(active) >= 1;
     runner.Pose(isPosed ? after : active.time, wrap);
     if (runner.Run() == run)
-        runner.CallEvents(Object(), includesStart ? ClipRunner::beforeStart : before + tolerance, after, wrap);
+        runner.CallEvents(Object(), includesStart ? ClipRunner::beforeStart : before + animatorTolerance, after, wrap);
 }
 
 AnimatorStateInfo Animator::InfoOf(const Cursor& cursor) const {
@@ -104,7 +104,7 @@ AnimatorStateInfo Animator::InfoOf(const Cursor& cursor) const {
 /// A state with nothing to play is over as soon as it is entered.
 float Animator::NormalizedTime(const Cursor& cursor) const {
     const AssetRef<Clip>& clip = graph->states[cursor.state].clip;
-    return clip && clip->Length() > 0 ? (cursor.time + tolerance) / clip->Length() : 1;
+    return clip && clip->Length() > 0 ? (cursor.time + animatorTolerance) / clip->Length() : 1;
 }
 
 bool Animator::CanTake(const AnimatorGraph::Transition& transition) const {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Channel = TrackTarget::Channel;
+using ClipChannel = TrackTarget::Channel;
 
 struct ClipSource {
     static void Describe(TypeBuilder<ClipSource>& type) {
@@ -35,13 +35,13 @@ TrackTarget ParseTarget(const std::string& path, std::string_view property, cons
     }
     if (words.size() == 2) {
         if (!TypeInfo::Find(words[0])) reader.Fail("there is no such component");
-        target.channel = words[1] == "enabled" ? Channel::Enabled : Channel::Field;
+        target.channel = words[1] == "enabled" ? ClipChannel::Enabled : ClipChannel::Field;
         target.component = words[0];
         target.field = words[1];
         return target;
     }
-    const std::optional<Channel> channel = ParseEnum<Channel>(words[0], true);
-    if (words.size() > 2 || !channel || *channel >= Channel::Enabled) reader.Fail("there is no such property");
+    const std::optional<ClipChannel> channel = ParseEnum<ClipChannel>(words[0], true);
+    if (words.size() > 2 || !channel || *channel >= ClipChannel::Enabled) reader.Fail("there is no such property");
     target.channel = *channel;
     return target;
 }
@@ -53,20 +53,20 @@ T ReadAs(const Json& json, Reader& reader, T value) {
 }
 
 void ReadValue(Track::Key& key, const Json& json, const TrackTarget& target, Reader& reader) {
-    const bool isFlag = target.channel == Channel::Active || target.channel == Channel::Enabled;
+    const bool isFlag = target.channel == ClipChannel::Active || target.channel == ClipChannel::Enabled;
     if (isFlag) {
         key.discrete = json.AsBool();
-    } else if (target.channel == Channel::Color || (json.IsString() && json.AsString().starts_with('#'))) {
+    } else if (target.channel == ClipChannel::Color || (json.IsString() && json.AsString().starts_with('#'))) {
         const Color color = ReadAs(json, reader, Color{});
         key.value = {color.r, color.g, color.b, color.a};
-    } else if (target.channel == Channel::Field && (json.IsBool() || json.IsString())) {
+    } else if (target.channel == ClipChannel::Field && (json.IsBool() || json.IsString())) {
         key.discrete = json;
-    } else if (target.channel == Channel::Rotation && target.axis < 0 && json.IsNumber()) {
+    } else if (target.channel == ClipChannel::Rotation && target.axis < 0 && json.IsNumber()) {
         key.value.z = json.AsFloat();
     } else if (json.IsNumber() || json.Size() == 4) {
         key.value = ReadAs(json, reader, Vec4(0));
     } else {
-        key.value = Vec4(ReadAs(json, reader, Vec3(target.channel == Channel::Scale ? 1 : 0)), 0);
+        key.value = Vec4(ReadAs(json, reader, Vec3(target.channel == ClipChannel::Scale ? 1 : 0)), 0);
     }
 }
 

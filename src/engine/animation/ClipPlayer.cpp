@@ -7,7 +7,7 @@
 REGISTER_TYPE(ClipPlayer, Component);
 
 namespace {
-constexpr float tolerance = Time::tolerance;
+constexpr float clipPlayerTolerance = Time::tolerance;
 }
 
 void ClipPlayer::Describe(TypeBuilder<ClipPlayer>& type) {
@@ -80,10 +80,10 @@ void ClipPlayer::Animate(float seconds) {
     const WrapMode wrap = playing->wrap;
     const bool hasEnded = HasEnded(before);
     runner.AdvanceFade(hasEnded ? std::numeric_limits<float>::infinity() : seconds);
-    runner.Pose(after + (hasEnded ? tolerance : 0), wrap);
+    runner.Pose(after + (hasEnded ? clipPlayerTolerance : 0), wrap);
     if (runner.Run() == run) {
-        runner.CallEvents(Object(), includesStart ? ClipRunner::beforeStart : before + tolerance, after + tolerance,
-                          wrap);
+        runner.CallEvents(Object(), includesStart ? ClipRunner::beforeStart : before + clipPlayerTolerance,
+                          after + clipPlayerTolerance, wrap);
     }
     if (!hasEnded || runner.Run() != run) return;
 
@@ -115,9 +115,9 @@ void ClipPlayer::Begin(ClipState& state, float fadeSeconds) {
 
 bool ClipPlayer::HasEnded(float before) const {
     const float length = playing->Length();
-    const float time = playing->time + tolerance;
+    const float time = playing->time + clipPlayerTolerance;
     if (playing->wrap != WrapMode::Once && queue.empty()) return false;
     if (playing->speed < 0) return playing->time <= 0;
     if (playing->wrap == WrapMode::Once || playing->wrap == WrapMode::Hold || length <= 0) return time >= length;
-    return FloorToInt(time / length) > FloorToInt((before + tolerance) / length);
+    return FloorToInt(time / length) > FloorToInt((before + clipPlayerTolerance) / length);
 }

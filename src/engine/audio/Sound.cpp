@@ -46,12 +46,12 @@ struct Postings {
     RandomSource random;
 };
 
-Postings& State() { return WorldState<Postings>(); }
+Postings& ThePostings() { return WorldState<Postings>(); }
 
 AssetRef<AudioClip> PickClip(const SoundEvent& event, int& lastVariant) {
     const int count = static_cast<int>(event.clips.size());
     if (count == 0) return nullptr;
-    lastVariant = (lastVariant + State().random.Range(1, count)) % count;
+    lastVariant = (lastVariant + ThePostings().random.Range(1, count)) % count;
     return Assets::Load<AudioClip>(event.clips[lastVariant]);
 }
 
@@ -59,7 +59,7 @@ AssetRef<AudioClip> PickClip(const SoundEvent& event, int& lastVariant) {
 /// make louder.
 bool MakeRoomFor(const SoundEvent& event) {
     std::vector<Voice*> heard;
-    for (const auto& posting : State().playing) {
+    for (const auto& posting : ThePostings().playing) {
         if (posting->event.get() == &event && posting->voice->volume > 0) heard.push_back(posting->voice.get());
     }
     if (!heard.empty() && heard.back()->Elapsed() == 0 && heard.back()->IsPlaying()) return false;
@@ -82,14 +82,14 @@ void ReportMarkers(Posting& posting) {
 void Advance() {
     WorldState<Mixer>().Advance();
     // A marker's handler may post.
-    for (const std::shared_ptr<Posting>& posting : std::vector(State().playing)) {
+    for (const std::shared_ptr<Posting>& posting : std::vector(ThePostings().playing)) {
         if (posting->object.IsGone()) {
             if (posting->event->loop) posting->Stop();
         } else if (posting->onMarker) {
             ReportMarkers(*posting);
         }
     }
-    std::erase_if(State().playing, [](const auto& posting) { return !posting->voice->IsPlaying(); });
+    std::erase_if(ThePostings().playing, [](const auto& posting) { return !posting->voice->IsPlaying(); });
 }
 
 }  // namespace
@@ -103,30 +103,32 @@ void Sound::Post(std::string_view name, const Ref<SceneObject>& object, MarkerHa
         return;
     }
     const AssetRef<SoundEvent> event = Assets::Load<SoundEvent>(name);
-    EventState& state = State().stateByEvent[std::string(name)];
+    EventState& state = ThePostings().stateByEvent[std::string(name)];
     const AssetRef<AudioClip> clip = event ? PickClip(*event, state.lastVariant) : nullptr;
     if (!clip) return;
 
     const std::shared_ptr<Voice> voice = WorldState<Mixer>().Start(clip, event->group, event->loop);
     voice->volume = event->loop || MakeRoomFor(*event) ? event->volume : 0;
-    voice->pitch = event->pitch * state.pitch * (1 + State().random.Range(-event->pitchSpread, event->pitchSpread));
+    voice->pitch =
+        event->pitch * state.pitch * (1 + ThePostings().random.Range(-event->pitchSpread, event->pitchSpread));
     if (event->loop && event->group != SoundGroup::Effects) voice->FadeIn(backgroundFadeSeconds);
-    State().playing.push_back(
+    ThePostings().playing.push_back(
         std::make_shared<Posting>(Posting{event, Watch(object.Peek()), std::move(onMarker), voice}));
 }
 
 void Sound::Stop(std::string_view event, const Ref<SceneObject>& object) {
-    for (const auto& posting : State().playing) {
+    for (const auto& posting : ThePostings().playing) {
         if (posting->Matches(event, object)) posting->Stop();
     }
 }
 
 bool Sound::IsPlaying(std::string_view event, const Ref<SceneObject>& object) {
-    return std::ranges::any_of(State().playing, [&](const auto& posting) { return posting->Matches(event, object); });
+    return std::ranges::any_of(ThePostings().playing,
+                               [&](const auto& posting) { return posting->Matches(event, object); });
 }
 
 void Sound::SetEventPitch(std::string_view event, float pitch) {
-    State().stateByEvent[std::string(event)].pitch = pitch;
+    ThePostings().stateByEvent[std::string(event)].pitch = pitch;
 }
 
 float Sound::GroupVolume(SoundGroup group) { return WorldState<Mixer>().VolumeOf(group); }

@@ -69,7 +69,7 @@ struct GuiState {
     int drawCommands = 0;
 };
 
-GuiState& State() { return WorldState<GuiState>(); }
+GuiState& TheGui() { return WorldState<GuiState>(); }
 
 void FeedInput(ImGuiIO& io) {
     io.DisplaySize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -87,7 +87,7 @@ void FeedInput(ImGuiIO& io) {
 }
 
 void RunPass() {
-    GuiState& state = State();
+    GuiState& state = TheGui();
     std::erase_if(state.components, [](const Ref<GuiComponent>& component) { return !component; });
     // A game without developer windows pays nothing for them.
     if (state.components.empty()) {
@@ -119,19 +119,19 @@ FRAME_STEP(Layout, RunPass);
 
 }  // namespace
 
-GuiComponent::GuiComponent() { State().components.emplace_back(this); }
+GuiComponent::GuiComponent() { TheGui().components.emplace_back(this); }
 
 Vec2 ImmediateGui::PointerPosition() {
     const Vec2 pointer = Input::PointerPosition();
     return {pointer.x, static_cast<float>(Screen::Height()) - pointer.y};
 }
 
-bool ImmediateGui::WantsPointer() { return State().hasFrame && ImGui::GetIO().WantCaptureMouse; }
+bool ImmediateGui::WantsPointer() { return TheGui().hasFrame && ImGui::GetIO().WantCaptureMouse; }
 
-bool ImmediateGui::WantsKeyboard() { return State().hasFrame && ImGui::GetIO().WantCaptureKeyboard; }
+bool ImmediateGui::WantsKeyboard() { return TheGui().hasFrame && ImGui::GetIO().WantCaptureKeyboard; }
 
 bool ImmediateGui::IsOverWindow(Vec2 point) {
-    GuiState& state = State();
+    GuiState& state = TheGui();
     if (!state.hasFrame) return false;
     const ImVec2 at{point.x, static_cast<float>(Screen::Height()) - point.y};
     for (const ImGuiWindow* window : state.context->Windows) {
@@ -142,10 +142,10 @@ bool ImmediateGui::IsOverWindow(Vec2 point) {
     return false;
 }
 
-int ImmediateGui::LastDrawCommandCount() { return State().drawCommands; }
+int ImmediateGui::LastDrawCommandCount() { return TheGui().drawCommands; }
 
 void ImmediateGui::Draw(DrawList& list) {
-    GuiState& state = State();
+    GuiState& state = TheGui();
     if (!state.hasFrame) return;
     ImGui::SetCurrentContext(state.context);
     const ImDrawData* data = ImGui::GetDrawData();

@@ -7,13 +7,13 @@ namespace {
 
 constexpr float dragThresholdInDesignPixels = 12;
 
-InputState& State() { return WorldState<InputState>(); }
+InputState& TheInput() { return WorldState<InputState>(); }
 
 float Held(Key key) { return Input::KeyHeld(key) ? 1 : 0; }
 
 }  // namespace
 
-std::span<const Touch> Input::Touches() { return State().touches.Touches(); }
+std::span<const Touch> Input::Touches() { return TheInput().touches.Touches(); }
 
 int Input::TouchCount() { return static_cast<int>(Touches().size()); }
 
@@ -22,23 +22,23 @@ const Touch& Input::GetTouch(int index) {
     return Touches()[index];
 }
 
-Vec2 Input::PointerPosition() { return State().pointer; }
+Vec2 Input::PointerPosition() { return TheInput().pointer; }
 
-bool Input::PointerHeld(MouseButton button) { return State().buttons.IsHeld(button); }
+bool Input::PointerHeld(MouseButton button) { return TheInput().buttons.IsHeld(button); }
 
-bool Input::PointerPressed(MouseButton button) { return State().buttons.WasPressed(button); }
+bool Input::PointerPressed(MouseButton button) { return TheInput().buttons.WasPressed(button); }
 
-bool Input::PointerReleased(MouseButton button) { return State().buttons.WasReleased(button); }
+bool Input::PointerReleased(MouseButton button) { return TheInput().buttons.WasReleased(button); }
 
-float Input::WheelNotches() { return State().wheelNotches; }
+float Input::WheelNotches() { return TheInput().wheelNotches; }
 
-bool Input::KeyHeld(Key key) { return State().keys.IsHeld(key); }
+bool Input::KeyHeld(Key key) { return TheInput().keys.IsHeld(key); }
 
-bool Input::KeyPressed(Key key) { return State().keys.WasPressed(key); }
+bool Input::KeyPressed(Key key) { return TheInput().keys.WasPressed(key); }
 
-const std::string& Input::TypedText() { return State().typed; }
+const std::string& Input::TypedText() { return TheInput().typed; }
 
-bool Input::KeyReleased(Key key) { return State().keys.WasReleased(key); }
+bool Input::KeyReleased(Key key) { return TheInput().keys.WasReleased(key); }
 
 bool Input::BackPressed() { return KeyReleased(Key::Escape); }
 

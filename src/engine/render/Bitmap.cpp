@@ -18,7 +18,7 @@ constexpr int largestSide = 8192;
 
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
 
-uint8_t* BytesOf(Pixel* pixels) { return reinterpret_cast<uint8_t*>(pixels); }
+uint8_t* BitmapBytesOf(Pixel* pixels) { return reinterpret_cast<uint8_t*>(pixels); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::optional<Bitmap> Bitmap::FromImageFile(std::string_view bytes) {
     Bitmap bitmap(width, height);
     const size_t stride = static_cast<size_t>(width) * channelCount;
     for (int y = 0; y < height; ++y) {
-        std::copy_n(decoded.get() + y * stride, stride, BytesOf(bitmap.Row(height - 1 - y)));
+        std::copy_n(decoded.get() + y * stride, stride, BitmapBytesOf(bitmap.Row(height - 1 - y)));
     }
     return bitmap;
 }
@@ -61,7 +61,7 @@ std::string Bitmap::ToPng() const {
 // Each row is stored as its difference from the row below, which turns gradients into runs that deflate well.
 std::string Bitmap::Pack() const {
     std::vector<Pixel> differences = pixels;
-    uint8_t* bytes = BytesOf(differences.data());
+    uint8_t* bytes = BitmapBytesOf(differences.data());
     const size_t size = pixels.size() * channelCount;
     const size_t stride = static_cast<size_t>(width) * channelCount;
     for (size_t i = size; i-- > stride;) bytes[i] -= bytes[i - stride];
@@ -86,13 +86,13 @@ Bitmap Bitmap::Unpack(std::string_view bytes) {
     const uLongf expected = bitmap.pixels.size() * channelCount;
     uLongf size = expected;
     const auto* source = reinterpret_cast<const Bytef*>(packed.data());
-    if (uncompress(BytesOf(bitmap.Row(0)), &size, source, packed.size()) != Z_OK || size != expected) {
+    if (uncompress(BitmapBytesOf(bitmap.Row(0)), &size, source, packed.size()) != Z_OK || size != expected) {
         throw std::runtime_error("the picture is damaged");
     }
     const int stride = bitmap.width * channelCount;
     for (int y = 1; y < bitmap.height; ++y) {
-        uint8_t* row = BytesOf(bitmap.Row(y));
-        const uint8_t* below = BytesOf(bitmap.Row(y - 1));
+        uint8_t* row = BitmapBytesOf(bitmap.Row(y));
+        const uint8_t* below = BitmapBytesOf(bitmap.Row(y - 1));
         for (int i = 0; i < stride; ++i) row[i] += below[i];
     }
     return bitmap;

@@ -11,15 +11,15 @@ namespace {
 constexpr int quadTriangles[] = {0, 1, 2, 0, 2, 3};
 const Vec4 unmoved{1, 1, 0, 0};
 
-std::array<Vec2, 4> CornersOf(const Rect& rect) {
+std::array<Vec2, 4> DrawListCornersOf(const Rect& rect) {
     const float right = rect.x + rect.width;
     const float top = rect.y + rect.height;
     return {{{rect.x, rect.y}, {rect.x, top}, {right, top}, {right, rect.y}}};
 }
 
 std::array<DrawList::Vertex, 4> QuadOf(const Rect& rect, const Rect& part, const Color& color) {
-    const std::array<Vec2, 4> places = CornersOf(rect);
-    const std::array<Vec2, 4> uvs = CornersOf(part);
+    const std::array<Vec2, 4> places = DrawListCornersOf(rect);
+    const std::array<Vec2, 4> uvs = DrawListCornersOf(part);
     std::array<DrawList::Vertex, 4> quad;
     for (size_t i = 0; i < quad.size(); ++i) quad[i] = {Vec3(places[i], 0), uvs[i], color};
     return quad;
@@ -94,7 +94,7 @@ void DrawList::PushClip(const Rect& rect) {
     const Vec2 outerHigh(outer.x + outer.z, outer.y + outer.w);
     Vec2 low = outerHigh;
     Vec2 high = outerLow;
-    for (const Vec2& corner : CornersOf(rect)) {
+    for (const Vec2& corner : DrawListCornersOf(rect)) {
         const Vec2 pixel = glm::clamp(glm::round(ToPixels(corner)), outerLow, outerHigh);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);

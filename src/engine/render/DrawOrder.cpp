@@ -7,12 +7,13 @@
 
 namespace {
 
-using Stage = Drawable::Stage;
+using DrawOrderStage = Drawable::Stage;
 
 // Solids go from near to far, so that what they hide is never shaded.
 auto RankOf(const DrawOrder::Item& item) {
-    if (item.stage <= Stage::Solid) return std::tuple(item.stage, SortingLayer::Default, 0, item.distance);
-    return std::tuple(Stage::Blended, item.drawable->sortingLayer, item.drawable->sortingOrder, -item.distance);
+    if (item.stage <= DrawOrderStage::Solid) return std::tuple(item.stage, SortingLayer::Default, 0, item.distance);
+    return std::tuple(DrawOrderStage::Blended, item.drawable->sortingLayer, item.drawable->sortingOrder,
+                      -item.distance);
 }
 
 // True when all eight corners lie beyond the same side of the view.
@@ -55,10 +56,10 @@ std::vector<DrawOrder::Item> DrawOrder::For(const Camera& camera) const {
         if (!drawable->IsSeenBy(camera)) continue;
         const std::optional<Bounds> box = drawable->CullingBounds();
         if (box && IsOutOfView(*box, viewProjection)) continue;
-        const Stage stage = drawable->DrawStage();
+        const DrawOrderStage stage = drawable->DrawStage();
         // A solid counts by its far end, which puts a room's floor and walls after its furniture.
-        const Vec3 place = stage == Stage::Solid && box ? box->center + box->Extents() * glm::sign(forward)
-                                                        : drawable->Object().Position();
+        const Vec3 place = stage == DrawOrderStage::Solid && box ? box->center + box->Extents() * glm::sign(forward)
+                                                                 : drawable->Object().Position();
         const float distance = glm::dot(place, forward);
         if (std::isfinite(distance)) items.push_back({drawable, stage, distance});
     }
@@ -68,7 +69,7 @@ std::vector<DrawOrder::Item> DrawOrder::For(const Camera& camera) const {
 
 std::vector<DrawOrder::Item> DrawOrder::Overlays() const {
     std::vector<Item> items;
-    for (Drawable* drawable : overlays) items.push_back({drawable, Stage::Interface});
+    for (Drawable* drawable : overlays) items.push_back({drawable, DrawOrderStage::Interface});
     std::ranges::stable_sort(items, {}, RankOf);
     return items;
 }

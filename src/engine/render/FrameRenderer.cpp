@@ -17,7 +17,7 @@
 
 namespace {
 
-using Stage = Drawable::Stage;
+using FrameRendererStage = Drawable::Stage;
 
 constexpr float overlayDepth = 10000;
 
@@ -62,10 +62,12 @@ void DrawOne(DrawList& list, Drawable& drawable, void (Drawable::*draw)(DrawList
 }
 
 bool HasSolids(std::span<const DrawOrder::Item> items) {
-    return std::ranges::count(items, Stage::Solid, &DrawOrder::Item::stage) > 0;
+    return std::ranges::count(items, FrameRendererStage::Solid, &DrawOrder::Item::stage) > 0;
 }
 
-bool HasMasks(std::span<const DrawOrder::Item> items) { return !items.empty() && items.front().stage == Stage::Mask; }
+bool HasMasks(std::span<const DrawOrder::Item> items) {
+    return !items.empty() && items.front().stage == FrameRendererStage::Mask;
+}
 
 }  // namespace
 
@@ -145,7 +147,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
     Gl::Surface& target = device->GetResources().SurfaceOf(*TargetOf(camera));
 
     // Only meshes have hard edges, so the costly samples end where the interface begins.
-    const auto interface = std::ranges::find(items, Stage::Interface, &DrawOrder::Item::stage);
+    const auto interface = std::ranges::find(items, FrameRendererStage::Interface, &DrawOrder::Item::stage);
     const bool coversScreen = camera.background.a >= 1 && !camera.target;
     Items rest;
     if (HasSolids(items)) {
@@ -259,12 +261,13 @@ void FrameRenderer::DrawBackground(const Color& color) {
 void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
     if (usesDepth) device->StartDepth();
     DrawList list(*device, view);
-    const auto blended = std::ranges::find_if(items, [](const auto& item) { return item.stage > Stage::Solid; });
+    const auto blended =
+        std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });
     const Items solids(items.begin(), blended);
     for (const DrawOrder::Item& item : solids) DrawOne(list, *item.drawable, &Drawable::Draw);
     for (const DrawOrder::Item& item : solids) DrawOne(list, *item.drawable, &Drawable::DrawDecals);
     for (const DrawOrder::Item& item : Items(blended, items.end())) {
-        device->SetDepthTest(usesDepth && item.stage != Stage::Interface);
+        device->SetDepthTest(usesDepth && item.stage != FrameRendererStage::Interface);
         DrawOne(list, *item.drawable, &Drawable::Draw);
     }
 }

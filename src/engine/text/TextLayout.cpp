@@ -20,7 +20,7 @@ constexpr float overhang = lineHeight - 1;
 
 constexpr float italicSlant = 0.2f;
 constexpr float shrinkStep = 0.96f;
-constexpr float tolerance = 1e-3f;
+constexpr float textLayoutTolerance = 1e-3f;
 constexpr float unlimited = std::numeric_limits<float>::infinity();
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
@@ -40,12 +40,12 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
     pieces.clear();
     for (const RichText::Character& character : parsed.characters) pieces.push_back(MakePiece(character));
 
-    fontSize = std::max(style.size, tolerance);
+    fontSize = std::max(style.size, textLayoutTolerance);
     const float shrunk = style.minSize > 0 ? style.minSize : fontSize / 2;
     const float smallest = style.shrinkToFit ? shrunk : fontSize;
     const Vec2 limit(Limit(box.x), Limit(box.y));
     while (true) {
-        const Vec2 room = limit / fontSize + tolerance;
+        const Vec2 room = limit / fontSize + textLayoutTolerance;
         const Setting setting = Set(style, style.wrap ? room.x : unlimited);
         fits = setting.size.x <= room.x && setting.size.y - overhang <= room.y;
         if ((fits && !setting.splitsWord) || fontSize <= smallest) {
@@ -141,7 +141,7 @@ std::string TextLayout::LinkAt(Vec2 point) const {
 // Shadows, outlines and faces each go down whole, so that no outline covers a neighbour's face.
 void TextLayout::Draw(DrawList& list, Vec2 boxCorner, const TextStyle& style, const Color& tint) const {
     if (tint.a * style.color.a <= 0) return;
-    const float shrinkage = fontSize / std::max(style.size, tolerance);
+    const float shrinkage = fontSize / std::max(style.size, textLayoutTolerance);
     const float outline = style.outline * shrinkage;
     const auto behind = [&](Color color) {
         // What lies behind fades first, or it would show through a fading face.

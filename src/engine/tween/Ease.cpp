@@ -5,11 +5,11 @@
 namespace {
 
 // Each family is written once, in its `In` form; `Out` and `InOut` mirror it.
-using Shape = float (*)(float);
+using EaseShape = float (*)(float);
 
-float Out(Shape in, float t) { return 1 - in(1 - t); }
+float Out(EaseShape in, float t) { return 1 - in(1 - t); }
 
-float InOut(Shape in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float InOut(EaseShape in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
 
 float Sine(float t) { return 1 - std::cos(t * pi / 2); }
 

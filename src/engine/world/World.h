@@ -57,5 +57,8 @@ private:
 };
 
 /// In a system's source file: `FRAME_STEP(Tweens, [] { WorldState<TweenList>().Advance(); });`.
-#define FRAME_STEP(phase, ...) \
-    [[maybe_unused]] static const bool is##phase##StepAdded = World::AddStep(FramePhase::phase, __VA_ARGS__)
+/// Each step's flag is numbered, since several sources may be compiled as one.
+#define FRAME_STEP(phase, ...) FRAME_STEP_NUMBERED(phase, __COUNTER__, __VA_ARGS__)
+#define FRAME_STEP_NUMBERED(phase, number, ...) FRAME_STEP_FLAG(phase, number, __VA_ARGS__)
+#define FRAME_STEP_FLAG(phase, number, ...) \
+    [[maybe_unused]] static const bool is##phase##Step##number##Added = World::AddStep(FramePhase::phase, __VA_ARGS__)

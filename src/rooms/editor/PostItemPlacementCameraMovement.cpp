@@ -7,7 +7,7 @@ REGISTER_TYPE(PostItemPlacementCameraMovement, Component);
 
 namespace {
 
-constexpr float arrivalDistance = 1;
+constexpr float cameraArrivalDistance = 1;
 
 /// Swings about the origin, while the length changes evenly.
 Vec3 SlerpPoint(Vec3 from, Vec3 to, float t) {
@@ -78,7 +78,7 @@ void PostItemPlacementCameraMovement::OnFrame() {
 
 bool PostItemPlacementCameraMovement::GlideTowards(Vec3 goal) {
     const Vec3 gap = glm::abs(goal - Object().Position());
-    if (gap.x + gap.y + gap.z <= arrivalDistance) return false;
+    if (gap.x + gap.y + gap.z <= cameraArrivalDistance) return false;
     Object().SetPosition(SlerpPoint(Object().Position(), goal, editorMovementSpeed * Time::Delta()));
     return true;
 }

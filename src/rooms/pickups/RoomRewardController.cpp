@@ -21,7 +21,7 @@ constexpr float bouncePerSpeed = 50;
 
 constexpr float degreesPerStep = -2;
 constexpr float counterDepth = 10;
-constexpr float arrivalDistance = 0.1f;
+constexpr float roomRewardArrivalDistance = 0.1f;
 /// The share of the climb by which the flight aims ahead, which bends it into an arc.
 constexpr float riseLead = 0.25f;
 
@@ -132,7 +132,7 @@ void RoomRewardController::FlyToCounter() {
     if (!coinMenuTransform || !Camera::Main()) return GiveRewardToUser();
     const Vec3 start = initialCoinToMenuPosition;
     const Vec3 target = UICamera::TranslateUICameraToWorldPoint(coinMenuTransform->Position(), counterDepth);
-    if (glm::distance(Object().Position(), target) < arrivalDistance) return GiveRewardToUser();
+    if (glm::distance(Object().Position(), target) < roomRewardArrivalDistance) return GiveRewardToUser();
 
     const float rise = InverseLerp(start.y, target.y, Object().Position().y) + riseLead;
     const Vec3 aim{target.x, Lerp(start.y, target.y, rise), target.z};

@@ -11,7 +11,7 @@ REGISTER_TYPE(GenericSettings, Component);
 
 namespace {
 
-struct Registry {
+struct GenericSettingsRegistry {
     Ref<GenericSettings> instance;
     bool createdInstance = false;
 };
@@ -29,7 +29,7 @@ void GenericSettings::Describe(TypeBuilder<GenericSettings>& type) {
 }
 
 Ref<GenericSettings> GenericSettings::Instance() {
-    Registry& registry = WorldState<Registry>();
+    GenericSettingsRegistry& registry = WorldState<GenericSettingsRegistry>();
     if (!registry.instance && !registry.createdInstance) {
         registry.instance = SceneObject::Create("Settings")->AddComponent<GenericSettings>();
     }
@@ -43,7 +43,7 @@ Ref<GenericSettings> GenericSettings::Find(std::string_view asker) {
 }
 
 void GenericSettings::OnWake() {
-    Registry& registry = WorldState<Registry>();
+    GenericSettingsRegistry& registry = WorldState<GenericSettingsRegistry>();
     if (!registry.instance) {
         registry.instance = this;
         registry.createdInstance = true;

@@ -8,7 +8,7 @@ REGISTER_TYPE(InputManager, Component);
 
 namespace {
 
-struct Registry {
+struct InputRegistry {
     Ref<InputManager> instance;
     bool createdInstance = false;
 };
@@ -34,7 +34,7 @@ void InputManager::Describe(TypeBuilder<InputManager>& type) {
 }
 
 Ref<InputManager> InputManager::Instance() {
-    Registry& registry = WorldState<Registry>();
+    InputRegistry& registry = WorldState<InputRegistry>();
     if (!registry.instance && !registry.createdInstance) {
         SceneObject::Create("InputManager")->AddComponent<InputManager>();
     }
@@ -42,7 +42,7 @@ Ref<InputManager> InputManager::Instance() {
 }
 
 void InputManager::OnWake() {
-    Registry& registry = WorldState<Registry>();
+    InputRegistry& registry = WorldState<InputRegistry>();
     if (registry.instance) {
         Log::Warning("Input Manager already exists. Destroying this instance: {}", Object().Name());
         SetEnabled(false);

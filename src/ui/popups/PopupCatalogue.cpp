@@ -11,11 +11,11 @@
 
 namespace {
 
-using Key = QuillaryPopupManager::Key;
+using TextKey = QuillaryPopupManager::Key;
 
 constexpr char messageTemplate[] = "MessagePopup";
 
-void SetTexts(MessagePopup& popup, const Key& title, const Key& message, const Key& button) {
+void SetTexts(MessagePopup& popup, const TextKey& title, const TextKey& message, const TextKey& button) {
     popup.titleText->SetTextKey(title);
     popup.messageText->SetTextKey(message);
     popup.okText->SetTextKey(button);
@@ -36,7 +36,7 @@ void PaintRed(const Button& button) {
 
 }  // namespace
 
-void QuillaryPopupManager::ShowNotificationPromptPopup(Key title, Key text, Key okButton, Key cancelButton,
+void QuillaryPopupManager::ShowNotificationPromptPopup(TextKey title, TextKey text, TextKey okButton, TextKey cancelButton,
                                                        Callback onOk, Callback onCancel) {
     Enqueue(PopupAction::Type::Notifications, {messageTemplate, Location::NotificationPrompt},
             [=](MessagePopup& popup) {
@@ -46,7 +46,7 @@ void QuillaryPopupManager::ShowNotificationPromptPopup(Key title, Key text, Key 
             });
 }
 
-void QuillaryPopupManager::ShowDeferredDownloadPopup(Key title, Key message, Key button, Callback onClose) {
+void QuillaryPopupManager::ShowDeferredDownloadPopup(TextKey title, TextKey message, TextKey button, Callback onClose) {
     const PopupRecipe recipe{"DeferredDowloadsPopup", Location::DeferredDownload};
     Enqueue(PopupAction::Type::DeferredDownload, recipe, [=, this](MessagePopup& popup) {
         SetTexts(popup, title, message, button);
@@ -64,7 +64,7 @@ void QuillaryPopupManager::ShowInfiniteLivesChurnersPopup(int hours, Callback on
     });
 }
 
-void QuillaryPopupManager::ShowMessagePopup(Key title, Key message, Key button, Callback onOk, bool canCancel,
+void QuillaryPopupManager::ShowMessagePopup(TextKey title, TextKey message, TextKey button, Callback onOk, bool canCancel,
                                             Callback onCancel) {
     const Ref<MessagePopup> popup = Create({messageTemplate});
     if (!popup) return;
@@ -73,7 +73,7 @@ void QuillaryPopupManager::ShowMessagePopup(Key title, Key message, Key button, 
     SetAnswers(*popup, std::move(onOk), canCancel, std::move(onCancel));
 }
 
-void QuillaryPopupManager::ShowScrollingMessagePopup(Key title, Key message, Key button, Callback onOk, bool canCancel,
+void QuillaryPopupManager::ShowScrollingMessagePopup(TextKey title, TextKey message, TextKey button, Callback onOk, bool canCancel,
                                                      Callback onCancel) {
     const Ref<MessagePopup> popup = Create({"ScrollingMessagePopup"});
     if (!popup) return;
@@ -89,7 +89,7 @@ void QuillaryPopupManager::ShowNotEnoughCoinsPopup(Callback onOk, Callback onCan
     popup->onCancel.Subscribe(std::move(onCancel));
 }
 
-void QuillaryPopupManager::ShowLivesFullPopup(Key message) {
+void QuillaryPopupManager::ShowLivesFullPopup(TextKey message) {
     const Ref<MessagePopup> popup =
         Create({.templateName = "LivesFullPopup", .pageView = Location::LivesFull, .onPopupCamera = false});
     if (popup) popup->messageText->SetTextKey(std::move(message));
@@ -124,7 +124,7 @@ void QuillaryPopupManager::ShowHelpLoop() {
     Create({.templateName = "HelpLoopPanel", .pageView = Location::HelpLoop, .onPopupCamera = false});
 }
 
-void QuillaryPopupManager::ShowTooltipPopup(Key text, Vec2 position) {
+void QuillaryPopupManager::ShowTooltipPopup(TextKey text, Vec2 position) {
     const Ref<TooltipPopup> tooltip = Create<TooltipPopup>({"TooltipPopup"});
     if (!tooltip) return;
     tooltip->messageText->SetTextKey(std::move(text));

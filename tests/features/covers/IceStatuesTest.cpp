@@ -10,13 +10,14 @@ namespace {
 using testing::HasSubstr;
 using testing::Optional;
 
-const BoardRows board{"? ? ? ? ? ?", "? ? ? ? ? ?", "? ? ? ? ? ?", "Y Y O Y ? ?", "? ? ? ? ? ?", "? ? ? ? ? ?"};
+const BoardRows iceStatuesBoard{"? ? ? ? ? ?", "? ? ? ? ? ?", "? ? ? ? ? ?",
+                                "Y Y O Y ? ?", "? ? ? ? ? ?", "? ? ? ? ? ?"};
 
 class IceStatues : public BoardTest {
 protected:
     void StartWithStatue(const std::string& goal, const std::string& points = "Random,0,0,0,5,5,0",
                          const std::string& more = "") {
-        Start(board,
+        Start(iceStatuesBoard,
               {.win = goal, .specials = "Tile(2,2,IceStatueTile,None);IceStatueController(" + points + ")" + more});
         statue = TileAt({2, 2}).As<IceStatueTile>();
         ASSERT_TRUE(statue);

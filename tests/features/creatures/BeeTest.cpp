@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr std::string_view quietController = "HoneyBeeController(0,0,1,0,0,0,-1,-1)";
+constexpr std::string_view beeQuietController = "HoneyBeeController(0,0,1,0,0,0,-1,-1)";
 
 class BeeTest : public BoardTest {
 protected:
     void StartWithHoney(const BoardRows& rows, const std::string& specials) {
         Start(rows,
-              {.win = "Honey(20)", .lose = "Moves(9)", .specials = specials + ";" + std::string(quietController)});
+              {.win = "Honey(20)", .lose = "Moves(9)", .specials = specials + ";" + std::string(beeQuietController)});
     }
     static int Honey(BoardCoord position) { return dynamic_cast<HoneyBoardPiece&>(Cell(position)).NumLayers(); }
     static std::string HoneyColumn(int col, int rows) {

@@ -35,13 +35,13 @@ protected:
 };
 
 // No run on the board; the swap of (2,1) and (3,1) makes one in row 3, whose last tile stands above the basket.
-const BoardRows field{"B Y P G O", "Y P G O B", "P R B Y G", "R G R B Y", "G B Y P O"};
+const BoardRows carrotsField{"B Y P G O", "Y P G O B", "P R B Y G", "R G R B Y", "G B Y P O"};
 const BoardSetup withBasket{.win = "FrimbleCarrots(2)",
                             .lose = "Moves(9)",
                             .specials = "FrimblesCarrotController(5,2);Tile(4,2,FrimblesCarrotBagTile,None)"};
 
 TEST_F(Carrots, AMatchBesideABasketLaysTwoCarrotsThatCountAsTheyAreCollected) {
-    Start(field, withBasket);
+    Start(carrotsField, withBasket);
     const Ref<FrimblesCarrotBagTile> basket = Basket({4, 2});
     ASSERT_TRUE(basket);
     const int& sent = CountOf(FrimblesCarrotBagTile::OnFrimblesCarrotBagMatched);
@@ -76,9 +76,9 @@ TEST_F(Carrots, AMatchBesideABasketLaysTwoCarrotsThatCountAsTheyAreCollected) {
 }
 
 TEST_F(Carrots, ABasketGivesNoMoreThanItsCapAndClosesWhileItIsReached) {
-    Start(field, {.lose = "Moves(9)",
-                  .specials = "FrimblesCarrotController(3,2);Tile(4,2,FrimblesCarrotBagTile,None);"
-                              "Tile(0,0,FrimblesCarrotTile,None);Tile(0,4,FrimblesCarrotTile,None)"});
+    Start(carrotsField, {.lose = "Moves(9)",
+                         .specials = "FrimblesCarrotController(3,2);Tile(4,2,FrimblesCarrotBagTile,None);"
+                                     "Tile(0,0,FrimblesCarrotTile,None);Tile(0,4,FrimblesCarrotTile,None)"});
     const Ref<FrimblesCarrotBagTile> basket = Basket({4, 2});
     const Ref<FrimblesCarrotTile> first = TileAt({0, 0}).As<FrimblesCarrotTile>();
     basket->carrotsFromBasket = {first, TileAt({0, 4}).As<FrimblesCarrotTile>()};

@@ -22,10 +22,10 @@ protected:
 };
 
 // No run on the board; the swap of (2,1) and (3,1) makes one in row 3, whose last tile stands above (4,2).
-const BoardRows field{"B Y P G O", "Y P G O B", "P R B Y G", "R G R B Y", "G B Y P O"};
+const BoardRows grumboltField{"B Y P G O", "Y P G O B", "P R B Y G", "R G R B Y", "G B Y P O"};
 
 TEST_F(Grumbolts, MatchesAndHitsWearItDownAndTheLastBreaksItIntoSnowOverTheBoard) {
-    Start(field,
+    Start(grumboltField,
           {.refills = true,
            .win = "Grumbolts(2)",
            .lose = "Moves(9)",
@@ -138,9 +138,9 @@ TEST_F(Grumbolts, ADropStartsOnceAndABrokenOneNeverLeavesByTheExit) {
 }
 
 TEST_F(Grumbolts, TheControllerKeepsToItsCapAndToWhatTheGoalStillWants) {
-    Start(field, {.win = "Grumbolts(3)",
-                  .lose = "Moves(9)",
-                  .specials = "GrumboltTileSpawnController(2);Tile(4,2,GrumboltTile,None)"});
+    Start(grumboltField, {.win = "Grumbolts(3)",
+                          .lose = "Moves(9)",
+                          .specials = "GrumboltTileSpawnController(2);Tile(4,2,GrumboltTile,None)"});
     ASSERT_EQ(Controller()->GrumboltTilesOnBoard(), 1);
     Controller()->HandleOnNewMove();
     EXPECT_EQ(Queued(), 1);
@@ -149,9 +149,9 @@ TEST_F(Grumbolts, TheControllerKeepsToItsCapAndToWhatTheGoalStillWants) {
     EXPECT_EQ(Queued(), 1);
 
     // With two of three done, the one on the board is all that the goal still wants, whatever the cap.
-    Start(field, {.win = "Grumbolts(3)",
-                  .lose = "Moves(9)",
-                  .specials = "GrumboltTileSpawnController(3);Tile(4,2,GrumboltTile,None)"});
+    Start(grumboltField, {.win = "Grumbolts(3)",
+                          .lose = "Moves(9)",
+                          .specials = "GrumboltTileSpawnController(3);Tile(4,2,GrumboltTile,None)"});
     Logic().winConditions->Get<WinDestroyTilesGrumbolt>()->destroyTiles.front().current = 2;
     Controller()->HandleOnNewMove();
     EXPECT_EQ(Queued(), 0);
@@ -193,7 +193,7 @@ TEST_F(Grumbolts, TheSnowfallSharesItsUnitsBetweenNewSnowAndThickerSnow) {
 }
 
 TEST_F(Grumbolts, ASecondSnowfallWhileOneRunsIsIgnoredAndOneWithoutItsCharacterEndsAtOnce) {
-    Start(field, {.lose = "Moves(9)", .specials = "GrumboltTileSpawnController(1)"});
+    Start(grumboltField, {.lose = "Moves(9)", .specials = "GrumboltTileSpawnController(1)"});
     const Ref<GrumboltEffect> effect = GrumboltEffect::Instance();
     const int& started = CountOf(effect->OnEffectStarted);
     const int& finished = CountOf(effect->OnEffectFinished);

@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr std::string_view quietController = "VeylaMagicTileController(0,0,1,0,0,0,-1,-1)";
+constexpr std::string_view magicTileQuietController = "VeylaMagicTileController(0,0,1,0,0,0,-1,-1)";
 
 class MagicTileTest : public BoardTest {
 protected:
     void StartWithMagic(const BoardRows& rows, const std::string& specials) {
-        Start(rows,
-              {.win = "Frimmies(9)", .lose = "Moves(9)", .specials = specials + ";" + std::string(quietController)});
+        Start(rows, {.win = "Frimmies(9)",
+                     .lose = "Moves(9)",
+                     .specials = specials + ";" + std::string(magicTileQuietController)});
     }
     static std::vector<BoardCoord> Frimmies() {
         std::vector<BoardCoord> places;

@@ -13,14 +13,14 @@
 namespace {
 
 // Spawns nothing on its own: the tests place their snowballs.
-constexpr std::string_view quietController = "SnowBallController(0,0,1,0,0,0,-1,-1)";
+constexpr std::string_view snowBallQuietController = "SnowBallController(0,0,1,0,0,0,-1,-1)";
 
 class SnowBallTest : public BoardTest {
 protected:
     void StartWithBalls(const BoardRows& rows, std::string balls, std::string win = "SnowBalls(3)") {
         Start(rows, {.win = std::move(win),
                      .lose = "MovesSnowBall(5)",
-                     .specials = fmt::format("{};{}", balls, quietController)});
+                     .specials = fmt::format("{};{}", balls, snowBallQuietController)});
     }
     static int MovesLeft() { return Logic().loseConditions.As<LoseMoves>()->RemainingMoves(); }
     static int Counted() { return Logic().winConditions->Get<WinDestroySnowBallTile>()->destroyTiles.at(0).current; }
@@ -94,7 +94,7 @@ TEST_F(SnowBallTest, ABallBrokenByTheLastMoveSavesTheLevel) {
     Start({"R G R B", "Y R Y G", "G B G Y"},
           {.win = "SnowBalls(3)",
            .lose = "MovesSnowBall(1)",
-           .specials = fmt::format("Tile(0,3,SnowBallTile,None);{}", quietController)});
+           .specials = fmt::format("Tile(0,3,SnowBallTile,None);{}", snowBallQuietController)});
     const int& lost = CountOf(Logic().OnLosePending.OnEventRaised);
     TileAt({0, 3})->Destroy();
     Swap({0, 1}, {1, 1});
@@ -121,7 +121,7 @@ TEST_F(SnowBallTest, FlightsLeftOverFromAQuitLevelDoNotDelayTheNext) {
 TEST_F(SnowBallTest, WithoutAGoalOrOnATimerLevel) {
     // No goal: the moves still come.
     Start({"R G R B", "Y R Y G", "G B G Y"},
-          {.lose = "Moves(5)", .specials = fmt::format("Tile(0,3,SnowBallTile,None);{}", quietController)});
+          {.lose = "Moves(5)", .specials = fmt::format("Tile(0,3,SnowBallTile,None);{}", snowBallQuietController)});
     TileAt({0, 3})->Destroy();
     TileAt({0, 3})->Destroy();
     Wait(1.2f);
@@ -129,7 +129,7 @@ TEST_F(SnowBallTest, WithoutAGoalOrOnATimerLevel) {
 
     // A timer: they are banked and dropped.
     Start({"R G R B", "Y R Y G", "G B G Y"},
-          {.lose = "Timer(60)", .specials = fmt::format("Tile(0,3,SnowBallTile,None);{}", quietController)});
+          {.lose = "Timer(60)", .specials = fmt::format("Tile(0,3,SnowBallTile,None);{}", snowBallQuietController)});
     const Ref<SnowBallController> controller = FindComponent<SnowBallController>();
     TileAt({0, 3})->Destroy();
     TileAt({0, 3})->Destroy();

@@ -9,13 +9,14 @@
 namespace {
 
 // Spawns nothing on its own: the tests place their trolls.
-constexpr std::string_view quietController = "TrollPairsController(0,0,1,0,0,0,-1,-1)";
+constexpr std::string_view trollPairsQuietController = "TrollPairsController(0,0,1,0,0,0,-1,-1)";
 
 class TrollPairsTest : public BoardTest {
 protected:
     void StartWithTrolls(const BoardRows& rows, const std::string& trolls) {
-        Start(rows,
-              {.win = "TrollPairs(4)", .lose = "Moves(9)", .specials = trolls + ";" + std::string(quietController)});
+        Start(rows, {.win = "TrollPairs(4)",
+                     .lose = "Moves(9)",
+                     .specials = trolls + ";" + std::string(trollPairsQuietController)});
         controller = FindComponent<TrollPairsController>();
     }
     static int MovesLeft() { return Logic().loseConditions.As<LoseMoves>()->RemainingMoves(); }

@@ -28,10 +28,10 @@ protected:
     }
 };
 
-const BoardRows board{"R G R Y P", "G B Y P R", "B Y P B G", "Y P R G B", "P R G Y R"};
+const BoardRows wolfBoard{"R G R Y P", "G B Y P R", "B Y P B G", "Y P R G B", "P R G Y R"};
 
 TEST_F(WolfTest, TheGoalKeepsUpToItsMostOnTheBoardButNeverMoreThanAreStillNeeded) {
-    Start(board, {.refills = true, .reshuffles = true, .win = "Wolves(3,2)", .lose = "Moves(30)"});
+    Start(wolfBoard, {.refills = true, .reshuffles = true, .win = "Wolves(3,2)", .lose = "Moves(30)"});
     ASSERT_EQ(Wolves().size(), 2u);
     EXPECT_EQ(Factory().NumSpawnedTiles(TileSpawnType::WolfTile), 2);
 
@@ -87,7 +87,7 @@ TEST_F(WolfTest, OnlyPlainGemsAreLandedOnAndTheOneLandedOnIsDestroyed) {
 }
 
 TEST_F(WolfTest, ACountdownOfTwoJumpsEverySecondMoveHoweverManyMovesATurnCounted) {
-    Start(board, {.refills = true, .reshuffles = true, .win = "Wolves(3,1)", .lose = "Moves(30)"});
+    Start(wolfBoard, {.refills = true, .reshuffles = true, .win = "Wolves(3,1)", .lose = "Moves(30)"});
     const Ref<WolfTile> wolf = Wolves().front();
     wolf->turnsToJump = 2;
     wolf->SetTurnsLeftToJump(2);
@@ -106,7 +106,7 @@ TEST_F(WolfTest, ACountdownOfTwoJumpsEverySecondMoveHoweverManyMovesATurnCounted
 }
 
 TEST_F(WolfTest, OneDestroyedInMidJumpLandsNowhereAndTakesNoFurtherState) {
-    Start(board, {.refills = true, .reshuffles = true, .win = "Wolves(3,1)", .lose = "Moves(30)"});
+    Start(wolfBoard, {.refills = true, .reshuffles = true, .win = "Wolves(3,1)", .lose = "Moves(30)"});
     const Ref<WolfTile> wolf = Wolves().front();
     const BoardCoord place = wolf->BoardPiece()->BoardPosition();
     const std::vector<Move> moves = FindMoves();

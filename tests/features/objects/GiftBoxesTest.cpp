@@ -20,15 +20,15 @@ int NumMarked() {
         std::ranges::count_if(BoardRig::Logic().Board().Cells(), [](const auto& cell) { return cell->markedTile; }));
 }
 
-std::string Controller(int least, int most, std::string_view thrown, int boxes = 3, std::string_view limiter = "None",
-                       int limit = 1) {
+std::string GiftBoxesController(int least, int most, std::string_view thrown, int boxes = 3,
+                                std::string_view limiter = "None", int limit = 1) {
     return fmt::format("GiftBoxSpawnController({},{},{},{},{},{})", least, most, boxes, limiter, limit, thrown);
 }
 
 TEST_F(GiftBoxes, EachMatchBesideOpensALockAndTheLastThrowsTilesAroundIt) {
     // The box stands at (1,1); a run of blues below it opens the first lock.
     Start({"Y G O P", "G 1 G Y", "B R B O", "O B R R"},
-          {.specials = Controller(2, 2, "1002") + ";Tile(1,1,GiftBoxTile,None)"});
+          {.specials = GiftBoxesController(2, 2, "1002") + ";Tile(1,1,GiftBoxTile,None)"});
     const Ref<GiftBoxTile> box = Box({1, 1});
     ASSERT_TRUE(box);
     EXPECT_EQ(GiftBoxSpawnController::Instance()->CurrentGiftBoxesOnBoard(), 1);
@@ -59,7 +59,7 @@ TEST_F(GiftBoxes, EachMatchBesideOpensALockAndTheLastThrowsTilesAroundIt) {
 }
 
 TEST_F(GiftBoxes, TwoHitsInOneTurnOpenTwoLocksInTurnAndTheBoxBurstsAfterTheSecond) {
-    Start({"R G B", "Y ? O", "B R G"}, {.specials = Controller(1, 1, "2") + ";Tile(1,1,GiftBoxTile,None)"});
+    Start({"R G B", "Y ? O", "B R G"}, {.specials = GiftBoxesController(1, 1, "2") + ";Tile(1,1,GiftBoxTile,None)"});
     const Ref<GiftBoxTile> box = Box({1, 1});
     Hit({1, 1});
     const int& opened = CountOf(GiftBoxTile::OnGlobalGiftBoxTileOpening);
@@ -79,7 +79,7 @@ TEST_F(GiftBoxes, TwoHitsInOneTurnOpenTwoLocksInTurnAndTheBoxBurstsAfterTheSecon
 }
 
 TEST_F(GiftBoxes, FiveThrowsWithThreeFreeNeighboursFillTheOwnCellLastAndFindNoTargetForTheRest) {
-    Start({"? G", "B R"}, {.specials = Controller(5, 5, "6") + ";Tile(0,0,GiftBoxTile,None)"});
+    Start({"? G", "B R"}, {.specials = GiftBoxesController(5, 5, "6") + ";Tile(0,0,GiftBoxTile,None)"});
     const int& throws = CountOf(GiftBoxTile::OnGlobalTileSpawned);
     for (int hit = 0; hit < 3; ++hit) Hit({0, 0});
     EXPECT_EQ(throws, 5);
@@ -89,7 +89,7 @@ TEST_F(GiftBoxes, FiveThrowsWithThreeFreeNeighboursFillTheOwnCellLastAndFindNoTa
 }
 
 TEST_F(GiftBoxes, ThrowsOfSnowThickenTheSnowBesideUpToFiveLayers) {
-    Start({"501 ? 601", "R G B"}, {.specials = Controller(2, 2, "201") + ";Tile(0,1,GiftBoxTile,None)"});
+    Start({"501 ? 601", "R G B"}, {.specials = GiftBoxesController(2, 2, "201") + ";Tile(0,1,GiftBoxTile,None)"});
     // Boxes throw what the rule made last: after its first spawn of the level, snow.
     GiftBoxSpawnController::Instance()->spawnRule->SpawnNewTile(false)->Object().DestroyNow();
     const Ref<SnowTile> four = TileAt({0, 0}).As<SnowTile>();
@@ -103,14 +103,14 @@ TEST_F(GiftBoxes, ThrowsOfSnowThickenTheSnowBesideUpToFiveLayers) {
 TEST_F(GiftBoxes, BoxesAreQueuedWithinTheirLimits) {
     const BoardRows rows{"R G B Y", "Y B G O", "G Y O B", "O R Y R"};
     const std::string boxes = ";Tile(2,0,GiftBoxTile,None);Tile(2,1,GiftBoxTile,None);Tile(2,2,GiftBoxTile,None)";
-    Start(rows, {.specials = Controller(1, 1, "1") + boxes});
+    Start(rows, {.specials = GiftBoxesController(1, 1, "1") + boxes});
     GiftBoxSpawnController& controller = *GiftBoxSpawnController::Instance();
     controller.TryAddNewGiftBoxToSpawn();
     EXPECT_EQ(NumQueuedBoxes(), 0) << "three on the board";
     for (int hit = 0; hit < 3; ++hit) Hit({2, 0});
     EXPECT_EQ(NumQueuedBoxes(), 1);
 
-    Start(rows, {.specials = Controller(1, 1, "1", 3, "RowDestroyTile", 1)});
+    Start(rows, {.specials = GiftBoxesController(1, 1, "1", 3, "RowDestroyTile", 1)});
     GiftBoxSpawnController& limited = *GiftBoxSpawnController::Instance();
     limited.TryAddNewGiftBoxToSpawn();
     EXPECT_EQ(NumQueuedBoxes(), 1);
@@ -119,15 +119,16 @@ TEST_F(GiftBoxes, BoxesAreQueuedWithinTheirLimits) {
     EXPECT_EQ(NumQueuedBoxes(), 0) << "the limiter's kind has its most: queued boxes are withdrawn";
     EXPECT_EQ(limited.CurrentNumOfSpawnType(), 1);
 
-    Start(rows, {.specials = Controller(1, 1, "1", 3, "None", 0)});
+    Start(rows, {.specials = GiftBoxesController(1, 1, "1", 3, "None", 0)});
     GiftBoxSpawnController::Instance()->TryAddNewGiftBoxToSpawn();
     EXPECT_EQ(NumQueuedBoxes(), 0) << "without a limiter the most still has to be above 0";
 }
 
 TEST_F(GiftBoxes, BoxesStopThrowingDropsOfAColourWhoseGoalIsMet) {
-    Start({"R G B", "Y ? O", "B R G"}, {.spawners = {"0 0 0", "0 0 0", "D 0 0"},
-                                        .win = "Drop(1,9,9);Carrot(1);Coal(1)",
-                                        .specials = Controller(1, 1, "902|903|1") + ";Tile(1,1,GiftBoxTile,None)"});
+    Start({"R G B", "Y ? O", "B R G"},
+          {.spawners = {"0 0 0", "0 0 0", "D 0 0"},
+           .win = "Drop(1,9,9);Carrot(1);Coal(1)",
+           .specials = GiftBoxesController(1, 1, "902|903|1") + ";Tile(1,1,GiftBoxTile,None)"});
     const std::shared_ptr<TileSpawnRule> rule = GiftBoxSpawnController::Instance()->spawnRule;
     ASSERT_EQ(rule->ruleEntries.size(), 3U);
     const Ref<WinDestroyTilesDrop> drops = Logic().winConditions->Get<WinDestroyTilesDrop>();

@@ -15,7 +15,7 @@ using OrnamentTrees = BoardTest;
 const BoardRows grove{"R G B Y O", "Y G B R B", "B R G G Y", "O Y R P G"};
 
 Ref<OrnamentTreeTile> Tree(BoardCoord position) { return BoardRig::TileAt(position).As<OrnamentTreeTile>(); }
-Ref<OrnamentTreeController> Controller() { return FindComponent<OrnamentTreeController>(); }
+Ref<OrnamentTreeController> OrnamentTreesController() { return FindComponent<OrnamentTreeController>(); }
 
 int NumGifts() {
     return static_cast<int>(std::ranges::count_if(BoardRig::Logic().Board().Cells(), [](const auto& cell) {
@@ -28,7 +28,7 @@ TEST_F(OrnamentTrees, AMatchBesideATreeThrowsAGiftThatOpensIntoASpecialTileForTh
     const Ref<OrnamentTreeTile> tree = Tree({2, 0});
     ASSERT_TRUE(tree);
     EXPECT_EQ(TileAt({1, 0}), tree) << "it stands on the cell above as well";
-    EXPECT_EQ(Controller()->TreeTiles().size(), 1U);
+    EXPECT_EQ(OrnamentTreesController()->TreeTiles().size(), 1U);
     const int& hits = CountOf(OrnamentTreeTile::OnOrnamentTreeTileMatched);
 
     Swap({1, 1}, {2, 1});
@@ -56,7 +56,7 @@ TEST_F(OrnamentTrees, ADarkTreeIsNotQueuedAgainAndABlastHitsItWithoutDestroyingI
     tree->Destroy();
     tree->Destroy();
     EXPECT_EQ(hits, 2);
-    EXPECT_EQ(Controller()->TreesToSpawn().size(), 1U);
+    EXPECT_EQ(OrnamentTreesController()->TreesToSpawn().size(), 1U);
     EXPECT_FALSE(tree->ornamentTreeTileRenderer->AllowMatches());
     Logic().UnsettleBoard();
     Wait(1.5f);
@@ -82,7 +82,7 @@ TEST_F(OrnamentTrees, ATreeHitWhileTheOthersThrowThrowsOnTheNextStillBoard) {
     Logic().UnsettleBoard();
     ASSERT_TRUE(StepUntil([] { return BoardRig::Logic().UnstableLock() > 0; })) << "the throw holds the board";
     second->Destroy();
-    EXPECT_EQ(Controller()->TreesToSpawn().size(), 2U);
+    EXPECT_EQ(OrnamentTreesController()->TreesToSpawn().size(), 2U);
     Wait(1.5f);
     Settle();
     Wait(1.5f);
@@ -90,7 +90,7 @@ TEST_F(OrnamentTrees, ATreeHitWhileTheOthersThrowThrowsOnTheNextStillBoard) {
     EXPECT_EQ(NumGifts(), 2);
     EXPECT_TRUE(first->ornamentTreeTileRenderer->AllowMatches());
     EXPECT_TRUE(second->ornamentTreeTileRenderer->AllowMatches());
-    EXPECT_TRUE(Controller()->TreesToSpawn().empty());
+    EXPECT_TRUE(OrnamentTreesController()->TreesToSpawn().empty());
 }
 
 TEST_F(OrnamentTrees, AHitFromAboveOrBelowKeepsTheLastSide) {
@@ -147,7 +147,7 @@ TEST_F(OrnamentTrees, AMetGoalThrowsNoMoreAndLeavesTheTreeDark) {
 
 TEST_F(OrnamentTrees, TheChancesGiveColumnsRowsBombsAndTheRestColourBombs) {
     Start(grove, {.specials = "OrnamentTreeController(30,20,10,40);OrnamentTree(2,0)"});
-    OrnamentTreeController& controller = *Controller();
+    OrnamentTreeController& controller = *OrnamentTreesController();
     const std::vector<std::pair<int, TileSpawnType>> table{
         {0, TileSpawnType::ColumnDestroyTile}, {29, TileSpawnType::ColumnDestroyTile},
         {30, TileSpawnType::RowDestroyTile},   {49, TileSpawnType::RowDestroyTile},

@@ -9,10 +9,10 @@
 namespace {
 
 // Spawns nothing on its own: the tests place their stars.
-constexpr std::string_view quietController = "StarTileController(0,0,1,0,0,0,-1,-1)";
+constexpr std::string_view starsQuietController = "StarTileController(0,0,1,0,0,0,-1,-1)";
 
 // Row 0 holds a red run for the swap of (0,1) and (1,1); the stars stand below it, out of the cascade's way.
-const BoardRows board{"R G R B Y", "Y R Y G B", "G B P O G", "B O G P Y"};
+const BoardRows starsBoard{"R G R B Y", "Y R Y G B", "G B P O G", "B O G P Y"};
 
 std::string Stars(std::initializer_list<BoardCoord> cells) {
     std::string text;
@@ -23,8 +23,9 @@ std::string Stars(std::initializer_list<BoardCoord> cells) {
 class StarsTest : public BoardTest {
 protected:
     void StartWithStars(std::initializer_list<BoardCoord> cells, std::string win = "Stars(4)") {
-        Start(board,
-              {.win = std::move(win), .lose = "Moves(9)", .specials = Stars(cells) + std::string(quietController)});
+        Start(
+            starsBoard,
+            {.win = std::move(win), .lose = "Moves(9)", .specials = Stars(cells) + std::string(starsQuietController)});
     }
     static Ref<StarTile> StarAt(BoardCoord cell) { return TileAt(cell).As<StarTile>(); }
     static int Counted() { return Logic().winConditions->Get<WinDestroyStarTiles>()->destroyTiles.at(0).current; }
@@ -66,7 +67,7 @@ TEST_F(StarsTest, AFourthStarFallingBesideThreeSendsThemAllAndTheWinWaitsForTheL
     Start({"G B Y G B", "Y G B O P", "R R B R Y", "B O G P G"},
           {.win = "Stars(4)",
            .lose = "Moves(9)",
-           .specials = Stars({{1, 2}, {3, 0}, {3, 1}, {3, 2}}) + std::string(quietController)});
+           .specials = Stars({{1, 2}, {3, 0}, {3, 1}, {3, 2}}) + std::string(starsQuietController)});
     ASSERT_EQ(StarsOnBoard(), 4);
     EXPECT_TRUE(StarAt({3, 1})->Renderer()->IsConnectionShown(StarTile::Sense::Left));
     std::vector<BoardCoord> order;
@@ -115,7 +116,7 @@ TEST_F(StarsTest, TwoGroupsFlyTogetherTopRowFirst) {
           {.win = "Stars(20)",
            .lose = "Moves(9)",
            .specials = Stars({{2, 0}, {2, 1}, {3, 0}, {3, 1}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}}) +
-                       std::string(quietController)});
+                       std::string(starsQuietController)});
     EXPECT_EQ(Counted(), 9);
     const std::vector<BoardCoord> expected{{2, 0}, {2, 1}, {2, 3}, {2, 4}, {2, 5}, {3, 0}, {3, 1}, {3, 4}, {3, 5}};
     EXPECT_EQ(order, expected);
@@ -146,7 +147,7 @@ TEST_F(StarsTest, QueuedStarsComeInOnlyThroughTheSpawnersTheyAreEligibleFor) {
         // Always due, with no wait: one star is queued after every move while fewer than two are about.
         std::string specials = "StarTileController(2,1,1,100,0,0,-1,-1)";
         if (eligible) specials += ";Spawnable(StarTile,None)";
-        Start(board,
+        Start(starsBoard,
               {.refills = true, .reshuffles = true, .win = "Stars(4)", .lose = "Moves(9)", .specials = specials});
         for (int move = 0; move < 4 && !Logic().IsGameOver(); ++move) {
             const std::vector<Move> moves = FindMoves();

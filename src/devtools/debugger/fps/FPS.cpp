@@ -6,7 +6,7 @@
 namespace Quarvel::Vantle::Debugger::Modules::Fps {
 
 namespace {
-const ModuleDeclaration declaration(
+const ModuleDeclaration fpsDeclaration(
     "Quarvel.Vantle.Debugger.Modules.Fps.FPS", [] { return std::make_unique<FPS>(); }, AutoLoadModuleAttribute{});
 }  // namespace
 

@@ -14,7 +14,7 @@ struct FPSLogDeclaration {
 
 namespace {
 
-const ModuleDeclaration declaration(
+const ModuleDeclaration fpsLogDeclaration(
     "Quarvel.Vantle.Debugger.Modules.Fps.FPSLog", [] { return std::make_unique<FPSLog>(); },
     ModuleDependencyAttribute{"FPS"}, InjectModuleAttribute{&FPSLogDeclaration::Inject});
 

@@ -16,7 +16,7 @@ namespace {
 const CLICommandAttribute gui("fps.gui", "Enables/Disables the fps counter. [show/hide]", &GUIFPS::Command);
 const CLICommandAttribute graph("fps.graph", "Enables/Disables the fps graph. [show/hide]", &GUIFPSGraph::Command);
 
-ImU32 ToImGui(const Color& color) { return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a}); }
+ImU32 FpsToImGui(const Color& color) { return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a}); }
 
 constexpr ImGuiWindowFlags overlayFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
                                           ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
@@ -44,7 +44,7 @@ void GUIFPS::OnGUI() {
     const ImVec2 at{w - 95 + (95 - size.x) / 2, (36 - size.y) / 2};
     draw.AddRectFilled({w - 95, 0}, {w, 36}, IM_COL32(20, 22, 40, 170), 6);
     draw.AddText({at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), label.c_str());
-    draw.AddText(at, ToImGui(color), label.c_str());
+    draw.AddText(at, FpsToImGui(color), label.c_str());
     ImGui::End();
 }
 
@@ -92,7 +92,7 @@ void GUIFPSGraph::OnGUI() {
                                : Color{0, 1, 0, 1};
         color.a = 0.5f;
         const float x = i * barWidth;
-        draw.AddRectFilled({x, bottom - s / _maxFrame * height}, {x + barWidth, bottom}, ToImGui(color));
+        draw.AddRectFilled({x, bottom - s / _maxFrame * height}, {x + barWidth, bottom}, FpsToImGui(color));
     }
     ImGui::End();
 }

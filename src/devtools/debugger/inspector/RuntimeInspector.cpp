@@ -10,8 +10,8 @@ namespace Quarvel::Vantle::Debugger::Modules::Inspector {
 
 namespace {
 
-const ModuleDeclaration declaration("Quarvel.Vantle.Debugger.Modules.Inspector.RuntimeInspector",
-                                    [] { return std::make_unique<RuntimeInspector>(); });
+const ModuleDeclaration inspectorDeclaration("Quarvel.Vantle.Debugger.Modules.Inspector.RuntimeInspector",
+                                             [] { return std::make_unique<RuntimeInspector>(); });
 
 std::vector<const CustomRuntimeInspectorAttribute*>& Declared() {
     static std::vector<const CustomRuntimeInspectorAttribute*> list;

@@ -15,8 +15,8 @@ namespace Quarvel::Vantle::Debugger::Modules::Profiler {
 
 namespace {
 
-const ModuleDeclaration declaration("Quarvel.Vantle.Debugger.Modules.Profiler.Profiler",
-                                    [] { return std::make_unique<Profiler>(); });
+const ModuleDeclaration profilerDeclaration("Quarvel.Vantle.Debugger.Modules.Profiler.Profiler",
+                                            [] { return std::make_unique<Profiler>(); });
 
 using Core::Extensions::ScalarExtensions::ToFileSize;
 

@@ -20,7 +20,7 @@ void Switch(GLenum capability, bool enabled) {
     }
 }
 
-Vec4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+Vec4 DeviceToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 Vec4 ScaleAndOffset(const Material& material, std::string_view texture) {
     return {material.GetTextureScale(texture), material.GetTextureOffset(texture)};
@@ -47,7 +47,7 @@ std::string_view FragmentOf(const Batch& batch) {
     return IsUnseen(batch.mask) ? ShaderSources::cutOutFragment : ShaderSources::flatFragment;
 }
 
-std::array<Vec3, 8> CornersOf(const Bounds& box) {
+std::array<Vec3, 8> DeviceCornersOf(const Bounds& box) {
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) corners[i] = box.Min() + box.size * Vec3(i % 2, i / 2 % 2, i / 4);
     return corners;
@@ -198,7 +198,8 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     }
 
     const Vec4 uvTransform = ScaleAndOffset(material, Material::mainTexture);
-    const glm::ivec4 block = BlockAround(CornersOf(mesh.GetBounds()), view.viewProjection * transform, view.pixels);
+    const glm::ivec4 block =
+        BlockAround(DeviceCornersOf(mesh.GetBounds()), view.viewProjection * transform, view.pixels);
     if (survey != nullptr) {
         Note(batch, Fingerprint(mesh.Stamp(), part, transform, tint, material.Glow(), uvTransform), block);
         return;
@@ -210,8 +211,8 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     program.Set("viewProjection", view.viewProjection);
     program.Set("model", transform);
     program.Set("normalMatrix", Mat4(glm::inverseTranspose(glm::mat3(transform))));
-    program.Set("tint", ToVector(tint));
-    program.Set("glow", ToVector(material.Glow()));
+    program.Set("tint", DeviceToVector(tint));
+    program.Set("glow", DeviceToVector(material.Glow()));
     program.Set("uvTransform", uvTransform);
     ApplyLighting(program);
     Apply(batch, true);

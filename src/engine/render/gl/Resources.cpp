@@ -52,7 +52,7 @@ Rect PaintedPartOf(const Bitmap& picture) {
     return Rect::FromCorners(glm::max((low - margin) / size, 0.0f), glm::min((high + margin) / size, 1.0f));
 }
 
-size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() * texture.Height(); }
+size_t ResourcesBytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() * texture.Height(); }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ Region Resources::ImageOf(const Texture& texture, bool repeats) {
         entry.object->Write(0, 0, std::move(pixels));
         ++revision;
         entry.version = texture.Version();
-        entry.bytes = BytesOf(texture);
+        entry.bytes = ResourcesBytesOf(texture);
     }
     entry.lastFrame = frame;
     return {.image = entry.object->Id(), .painted = entry.painted};
@@ -91,7 +91,7 @@ Surface& Resources::SurfaceOf(const Texture& target) {
     Entry<Surface>& entry = targets[target.Id()];
     if (!entry.object) entry.object = std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Plain);
     entry.lastFrame = frame;
-    entry.bytes = BytesOf(target);
+    entry.bytes = ResourcesBytesOf(target);
     return *entry.object;
 }
 

@@ -49,7 +49,7 @@ void ValidateLoops(const LevelData& level) {
     }
 }
 
-void CreateController(BoardBuild& build) {
+void CreateBeltGrammar(BoardBuild& build) {
     Ref<ConveyorBeltController> controller;
     for (const LayoutCell& cell : build.cells) {
         const Ref<Belt> belt = build.renderer.Board().Find(cell.position).As<Belt>();
@@ -61,6 +61,6 @@ void CreateController(BoardBuild& build) {
 
 const GrammarEntry beltCell{CellKindRow{
     .kind = Belt::cellKind, .templateName = "ConveyorBeltBoardPiece", .setUp = SetUpBelt, .validate = BackgroundOf}};
-const GrammarEntry beltStep{BoardStepRow{.rank = 2, .run = CreateController, .validate = ValidateLoops}};
+const GrammarEntry beltStep{BoardStepRow{.rank = 2, .run = CreateBeltGrammar, .validate = ValidateLoops}};
 
 }  // namespace

@@ -23,10 +23,10 @@ namespace {
 
 constexpr std::string_view ambientSound = "blizzard_ambient_sfx";
 constexpr float ambientVolume = 0.45f;
-constexpr Vec3 burstOffset{0, 0, -4};
+constexpr Vec3 blizzardBurstOffset{0, 0, -4};
 /// A cell planned to this many layers has its tile locked as well.
 constexpr int lockedAtPlannedLayers = 4;
-constexpr LinkType sides[] = {LinkType::Top, LinkType::Right, LinkType::Bottom, LinkType::Left};
+constexpr LinkType blizzardSides[] = {LinkType::Top, LinkType::Right, LinkType::Bottom, LinkType::Left};
 
 void CreateBlizzard(BoardBuild& build, const Token& token) {
     BlizzardEffect& blizzard =
@@ -56,7 +56,7 @@ const SoundRow lockedSpawns{BlizzardEffect::OnLockedSpawn, GameConstants::Sonvar
 const SoundRow blizzardStarts{BlizzardEffect::OnBlizzardStart, [] {}};
 
 template <class Items, class Item>
-bool Contains(const Items& items, const Item* item) {
+bool BlizzardContains(const Items& items, const Item* item) {
     return std::ranges::any_of(items, [&](const auto& each) { return each.Get() == item; });
 }
 
@@ -139,7 +139,7 @@ bool BlizzardEffect::AllFrostPiecesOnBoard() {
     for (const Ref<LayeredBoardPiece>& piece :
          board->GetComponentsInChildren<LayeredBoardPiece>(Search::IncludeInactive)) {
         allfrostPiecesOnBoard.push_back(piece);
-        if ((piece->NumLayers() > 0 || piece->willHaveOneFrost) && !Contains(frostOnBoard, piece.Get())) {
+        if ((piece->NumLayers() > 0 || piece->willHaveOneFrost) && !BlizzardContains(frostOnBoard, piece.Get())) {
             frostOnBoard.push_back(piece);
         }
         anyFrost = anyFrost || piece->NumLayers() > 0;
@@ -147,7 +147,9 @@ bool BlizzardEffect::AllFrostPiecesOnBoard() {
     return anyFrost;
 }
 
-bool BlizzardEffect::IsCandidate(const LayeredBoardPiece& piece) const { return Contains(possibleFrostSpawn, &piece); }
+bool BlizzardEffect::IsCandidate(const LayeredBoardPiece& piece) const {
+    return BlizzardContains(possibleFrostSpawn, &piece);
+}
 
 bool BlizzardEffect::IsPossibleFrostSpawn(const LayeredBoardPiece* boardPiece) const {
     if (!boardPiece) return false;
@@ -177,7 +179,7 @@ bool BlizzardEffect::CreateOnBoardPiece(bool randomSpawn) {
             numOfLayers.push_back(piece->NumLayers());
         };
         admit(seed);
-        for (const LinkType side : sides) admit(seed->GetNeighbor(side).As<LayeredBoardPiece>());
+        for (const LinkType side : blizzardSides) admit(seed->GetNeighbor(side).As<LayeredBoardPiece>());
     }
     while (!possibleFrostSpawn.empty()) {
         const int index = Random::Range(0, static_cast<int>(possibleFrostSpawn.size()));
@@ -234,7 +236,7 @@ Routine BlizzardEffect::AddFrosts() {
         if (!ValidBoardPiece(piece.Get())) continue;
         if (piece->NumLayers() < maxLayers) {
             if (burst) {
-                burst->SetPosition(piece->WorldPosition() + burstOffset);
+                burst->SetPosition(piece->WorldPosition() + blizzardBurstOffset);
                 burst->GetComponent<ParticleSystem>()->Emit(Random::Range(minNumParticles, maxNumParticles));
             }
             OnFrostSpawn.Raise(*this);

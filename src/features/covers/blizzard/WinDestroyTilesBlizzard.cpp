@@ -8,11 +8,12 @@ REGISTER_TYPE(WinDestroyTilesBlizzard, WinDestroyTilesFrost);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& /*token*/) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesBlizzard(SceneObject& object, const LevelData& /*level*/,
+                                                        const Token& /*token*/) {
     return object.AddComponent<WinDestroyTilesBlizzard>();
 }
 
-const GrammarEntry blizzardGoal{GoalRow{.rank = 22, .words = {"Blizzard("}, .create = CreateGoal}};
+const GrammarEntry blizzardGoal{GoalRow{.rank = 22, .words = {"Blizzard("}, .create = CreateWinDestroyTilesBlizzard}};
 
 }  // namespace
 

@@ -12,26 +12,27 @@ REGISTER_TYPE(WinDestroyTrollCrystalTile, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::TrollCrystalTile;
+constexpr TileSpawnType trollCrystalKind = TileSpawnType::TrollCrystalTile;
 
 // There is a template for each colour and none without one; a crystal of any colour counts.
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTrollCrystalTile(SceneObject& object, const LevelData& /*level*/,
+                                                           const Token& token) {
     const Ref<WinDestroyTrollCrystalTile> goal = object.AddComponent<WinDestroyTrollCrystalTile>();
-    goal->AddPair(kind, TileColorType::Red, token.Int(0));
+    goal->AddPair(trollCrystalKind, TileColorType::Red, token.Int(0));
     return goal;
 }
 
 // Discharges come only from crystals that the level places.
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTrollCrystalTile(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("a crystal goal needs at least one discharge");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no troll crystal");
+    if (!level.GetLevelTiles().contains(trollCrystalKind)) throw LevelFormatError("the level places no troll crystal");
 }
 
 const GrammarEntry crystalGoal{GoalRow{.rank = 30,
                                        .words = {"TrollCrystal("},
                                        .arguments = {Argument::Integer},
-                                       .create = CreateGoal,
-                                       .validate = CheckGoal}};
+                                       .create = CreateWinDestroyTrollCrystalTile,
+                                       .validate = CheckWinDestroyTrollCrystalTile}};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float fadeSeconds = 0.3f;
 constexpr int fadeSteps = 20;
 
-void CreateController(BoardBuild& build, const Token& /*token*/) {
+void CreateHalloweenDarknessController(BoardBuild& build, const Token& /*token*/) {
     const Ref<SceneObject> object = Instantiate("HalloweenDarkness", Ref(&build.renderer.Object()));
     if (!object || !object->GetComponent<HalloweenDarknessController>()) {
         Log::Error("[HalloweenDarknessController] the template HalloweenDarkness has no controller");
@@ -30,7 +30,7 @@ void CreateController(BoardBuild& build, const Token& /*token*/) {
 const GrammarEntry darknessRow{
     ControllerRow{.name = "HalloweenDarknessController",
                   .tiles = {TileSpawnType::LightTile},
-                  .create = CreateController,
+                  .create = CreateHalloweenDarknessController,
                   .largestBoard = {.columns = BoardArea::classicSide, .rows = BoardArea::classicSide}}};
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 const SoundRow lightUpSound{LightTile::OnGlobalLightTileLightUp, PooledSound{.id = "light_tile_light_up_sfx"}};
 const SoundRow lightDownSound{LightTile::OnGlobalLightTileLightDown, PooledSound{.id = "light_tile_light_down_sfx"}};
 
-void Show(const Ref<Renderer>& renderer, bool show) {
+void LightShow(const Ref<Renderer>& renderer, bool show) {
     if (renderer) renderer->SetEnabled(show);
 }
 
@@ -95,7 +95,7 @@ RuleEntry LightTile::DefaultRuleEntry() const {
 void LightTile::SetIsLit(bool value) {
     if (isLit == value) return;
     isLit = value;
-    Show(glowRenderer, value);
+    LightShow(glowRenderer, value);
     if (!sparksSystem2) return;
     if (value) {
         sparksSystem2->Play();
@@ -192,8 +192,8 @@ Routine LightTile::SwitchOn() {
     lightState = LightState::LightOn;
     SetIsLit(true);
     if (alwaysLit) co_return;
-    Show(lightSprite, true);
-    Show(glowSprite, true);
+    LightShow(lightSprite, true);
+    LightShow(glowSprite, true);
     if (!lightAnimator) co_return;
     lightAnimator->SetBool("LightOn", true);
     lightAnimator->SetBool("LightOff", false);
@@ -205,8 +205,8 @@ Routine LightTile::SwitchOff() {
     co_await NextFrame{};
     lightState = LightState::LightOff;
     SetIsLit(false);
-    Show(lightSprite, false);
-    Show(glowSprite, false);
+    LightShow(lightSprite, false);
+    LightShow(glowSprite, false);
     if (!lightAnimator) co_return;
     lightAnimator->SetBool("LightOn", false);
     lightAnimator->SetBool("LightOff", true);
@@ -214,7 +214,7 @@ Routine LightTile::SwitchOff() {
 }
 
 void LightTile::ChangeFlashing() {
-    Show(glowSprite, false);
+    LightShow(glowSprite, false);
     if (lightState == LightState::Flashing) {
         if (lightAnimator) {
             lightAnimator->SetBool("Flicker1", false);
@@ -222,7 +222,7 @@ void LightTile::ChangeFlashing() {
         }
         return;
     }
-    Show(glowRenderer, false);
+    LightShow(glowRenderer, false);
     if (lightAnimator) {
         lightAnimator->SetBool("LightOn", false);
         lightAnimator->SetBool("LightOff", false);

@@ -8,7 +8,8 @@ REGISTER_TYPE(WinDestroyTilesFire, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesFire(SceneObject& object, const LevelData& /*level*/,
+                                                    const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTilesFire>(object, TileSpawnType::FireTile, token.Int(0));
 }
 
@@ -16,7 +17,7 @@ const GrammarEntry fireGoal{GoalRow{.rank = 11,
                                     .words = {"Fire("},
                                     .match = GoalRow::Match::Contains,
                                     .arguments = {Argument::Integer},
-                                    .create = CreateGoal}};
+                                    .create = CreateWinDestroyTilesFire}};
 
 }  // namespace
 

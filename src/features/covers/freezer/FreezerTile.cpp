@@ -16,7 +16,7 @@ REGISTER_TYPE(FreezerTile, BlockerTile);
 namespace {
 
 const GrammarEntry freezerCode{TileCodeRow{.code = 14, .kind = TileSpawnType::FreezerTile, .isColorless = true}};
-const SoundRow grows{FreezerTile::OnFreezerTileCreated, GameConstants::SonvardEvents::Blocker5CreateSfx};
+const SoundRow freezerGrows{FreezerTile::OnFreezerTileCreated, GameConstants::SonvardEvents::Blocker5CreateSfx};
 const SoundRow shatters{FreezerTile::OnFreezerTileDestroyed, GameConstants::SonvardEvents::RadiusbombDestroySfx};
 
 /// The vine's picture points up.

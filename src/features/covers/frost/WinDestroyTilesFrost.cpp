@@ -16,9 +16,10 @@ REGISTER_TYPE(WinDestroyTilesFrost, WinScore);
 namespace {
 
 constexpr int frostCellKind = 1;
-constexpr int thickestPicture = 4;
+constexpr int frostThickestPicture = 4;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& /*token*/) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesFrost(SceneObject& object, const LevelData& /*level*/,
+                                                     const Token& /*token*/) {
     return object.AddComponent<WinDestroyTilesFrost>();
 }
 
@@ -27,7 +28,7 @@ void PlayLayerSound(LayeredBoardPiece& cell) {
 }
 
 const GrammarEntry frostGoal{
-    GoalRow{.rank = 12, .words = {"Frost("}, .match = GoalRow::Match::Contains, .create = CreateGoal}};
+    GoalRow{.rank = 12, .words = {"Frost("}, .match = GoalRow::Match::Contains, .create = CreateWinDestroyTilesFrost}};
 const SoundRow layerLost{LayeredBoardPiece::OnNumLayersDecreased, PlayLayerSound};
 
 int FrostLayersOf(LayoutValue value) { return value.PieceKind() == frostCellKind ? value.Layers() : 0; }
@@ -96,11 +97,11 @@ std::string WinDestroyTilesFrost::GetObjectiveString() const {
 }
 
 AssetRef<Sprite> WinDestroyTilesFrost::GetThumbnail(int /*index*/) const {
-    return Assets::Load<Sprite>(fmt::format("tile_frosted{}", std::min(highestNumLayer - 1, thickestPicture)));
+    return Assets::Load<Sprite>(fmt::format("tile_frosted{}", std::min(highestNumLayer - 1, frostThickestPicture)));
 }
 
 AssetRef<Sprite> WinDestroyTilesFrost::GetObjectiveTrailThumbnail(int layerIndex) const {
-    return Assets::Load<Sprite>(fmt::format("tile_frosted{}_goal", std::min(layerIndex, thickestPicture)));
+    return Assets::Load<Sprite>(fmt::format("tile_frosted{}_goal", std::min(layerIndex, frostThickestPicture)));
 }
 
 std::string WinDestroyTilesFrost::GetNumberLeft(int /*index*/) const {

@@ -14,7 +14,7 @@ REGISTER_TYPE(GeyserTile, NormalTile);
 
 namespace {
 
-const SoundRow burstSound{GeyserTile::OnGlobalGeyserBurst, PooledSound{.id = "geyser_trigger_sfx"}};
+const SoundRow geyserBurstSound{GeyserTile::OnGlobalGeyserBurst, PooledSound{.id = "geyser_trigger_sfx"}};
 
 }  // namespace
 

@@ -10,20 +10,24 @@ REGISTER_TYPE(WinDestroyTilesGeyser, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::GeyserTile;
+constexpr TileSpawnType geyserKind = TileSpawnType::GeyserTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroyTilesGeyser>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroyTilesGeyser(SceneObject& object, const LevelData& /*level*/,
+                                                      const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesGeyser>(object, geyserKind, token.Int(0));
 }
 
 // Eruptions come only from geysers that the level places.
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTilesGeyser(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("a geyser goal needs at least one eruption");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no geyser");
+    if (!level.GetLevelTiles().contains(geyserKind)) throw LevelFormatError("the level places no geyser");
 }
 
-const GrammarEntry geyserGoal{GoalRow{
-    .rank = 31, .words = {"Geyser("}, .arguments = {Argument::Integer}, .create = CreateGoal, .validate = CheckGoal}};
+const GrammarEntry geyserGoal{GoalRow{.rank = 31,
+                                      .words = {"Geyser("},
+                                      .arguments = {Argument::Integer},
+                                      .create = CreateWinDestroyTilesGeyser,
+                                      .validate = CheckWinDestroyTilesGeyser}};
 
 }  // namespace
 

@@ -19,10 +19,13 @@ namespace {
 constexpr float spawnInterval = 0.1f;
 constexpr float candidateFreedAfter = 0.3f;
 
-void CreateController(BoardBuild& /*build*/, const Token& /*token*/) { Instantiate("BrimoraHeartSpawnController"); }
+void CreateBrimoraHeartSpawnController(BoardBuild& /*build*/, const Token& /*token*/) {
+    Instantiate("BrimoraHeartSpawnController");
+}
 
-const GrammarEntry controllerRow{ControllerRow{
-    .name = "BrimoraHeartSpawnController", .tiles = {TileSpawnType::BrimoraHeartTile}, .create = CreateController}};
+const GrammarEntry brimoraHeartSpawnControllerRow{ControllerRow{.name = "BrimoraHeartSpawnController",
+                                                                .tiles = {TileSpawnType::BrimoraHeartTile},
+                                                                .create = CreateBrimoraHeartSpawnController}};
 
 /// The kinds that a new heart never replaces, with the kinds that derive from them.
 constexpr TileSpawnType keptKinds[] = {TileSpawnType::DropTile,          TileSpawnType::DropTileLife,
@@ -36,7 +39,7 @@ bool IsKeptKind(const NormalTile& tile) {
            dynamic_cast<const ColorBombTile*>(&tile);
 }
 
-bool Contains(const CellList& cells, const Match3BoardPiece& cell) {
+bool HeartSpawnContains(const CellList& cells, const Match3BoardPiece& cell) {
     return std::ranges::any_of(cells, [&](const Ref<Match3BoardPiece>& each) { return each == &cell; });
 }
 
@@ -74,13 +77,14 @@ void BrimoraHeartSpawnController::OnAnyTileDestroyed(NormalTile& tile) {
     const Ref<Match3BoardPiece> cell = tile.BoardPiece();
     if (!cell) return;
     const auto* heart = dynamic_cast<const BrimoraHeartTile*>(&tile);
-    if (heart && !heart->addedByDesign && !Contains(availableCandidates, *cell)) StartRoutine(FreeCandidateLater(cell));
+    if (heart && !heart->addedByDesign && !HeartSpawnContains(availableCandidates, *cell))
+        StartRoutine(FreeCandidateLater(cell));
     if (tile.IsMatched()) recentlyMatchedBoardPieces.push_back(cell);
 }
 
 Routine BrimoraHeartSpawnController::FreeCandidateLater(Ref<Match3BoardPiece> cell) {
     co_await Seconds{candidateFreedAfter};
-    if (cell && !Contains(availableCandidates, *cell)) availableCandidates.push_back(cell);
+    if (cell && !HeartSpawnContains(availableCandidates, *cell)) availableCandidates.push_back(cell);
 }
 
 void BrimoraHeartSpawnController::HandleOnNewMove() {
@@ -123,7 +127,7 @@ void BrimoraHeartSpawnController::GrowHearts() {
 bool BrimoraHeartSpawnController::IsValidCandidate(const Match3BoardPiece& cell) const {
     const Ref<NormalTile> tile = cell.Tile();
     if (!tile) return true;
-    return !Contains(recentlyMatchedBoardPieces, cell) && !tile->IsMoving() && !IsKeptKind(*tile);
+    return !HeartSpawnContains(recentlyMatchedBoardPieces, cell) && !tile->IsMoving() && !IsKeptKind(*tile);
 }
 
 Routine BrimoraHeartSpawnController::SpawnHearts() {

@@ -19,7 +19,8 @@ constexpr Vec3 snowCreationOffset{0, 0, -25};
 constexpr float snowCreationEffectSeconds = 2;
 
 const SoundRow layerMelts{BrimoraHeartTile::OnLayerBeginRemove, GameConstants::SonvardEvents::RadiusbombDestroySfx};
-const SoundRow layerGrows{BrimoraHeartTile::OnLayerBeginAdd, GameConstants::SonvardEvents::Blocker5CreateSfx};
+const SoundRow brimoraHeartLayerGrows{BrimoraHeartTile::OnLayerBeginAdd,
+                                      GameConstants::SonvardEvents::Blocker5CreateSfx};
 const SoundRow heartLeaves{BrimoraHeartTile::OnTileBeginDestroy, GameConstants::SonvardEvents::Blocker4SpawnSfx};
 
 }  // namespace

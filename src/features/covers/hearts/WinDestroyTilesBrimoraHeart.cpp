@@ -7,12 +7,15 @@ REGISTER_TYPE(WinDestroyTilesBrimoraHeart, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesBrimoraHeart(SceneObject& object, const LevelData& /*level*/,
+                                                            const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTilesBrimoraHeart>(object, TileSpawnType::BrimoraHeartTile, token.Int(0));
 }
 
-const GrammarEntry heartGoal{
-    GoalRow{.rank = 20, .words = {"BrimoraHeart("}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry heartGoal{GoalRow{.rank = 20,
+                                     .words = {"BrimoraHeart("},
+                                     .arguments = {Argument::Integer},
+                                     .create = CreateWinDestroyTilesBrimoraHeart}};
 
 }  // namespace
 

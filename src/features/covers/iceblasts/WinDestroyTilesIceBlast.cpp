@@ -10,20 +10,24 @@ REGISTER_TYPE(WinDestroyTilesIceBlast, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::IceBlastTile;
+constexpr TileSpawnType iceBlastKind = TileSpawnType::IceBlastTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroyTilesIceBlast>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroyTilesIceBlast(SceneObject& object, const LevelData& /*level*/,
+                                                        const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesIceBlast>(object, iceBlastKind, token.Int(0));
 }
 
 // Blasts come only from ice blasts that the level places.
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTilesIceBlast(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("an ice-blast goal needs at least one blast");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no ice blast");
+    if (!level.GetLevelTiles().contains(iceBlastKind)) throw LevelFormatError("the level places no ice blast");
 }
 
-const GrammarEntry iceBlastGoal{GoalRow{
-    .rank = 32, .words = {"IceBlast("}, .arguments = {Argument::Integer}, .create = CreateGoal, .validate = CheckGoal}};
+const GrammarEntry iceBlastGoal{GoalRow{.rank = 32,
+                                        .words = {"IceBlast("},
+                                        .arguments = {Argument::Integer},
+                                        .create = CreateWinDestroyTilesIceBlast,
+                                        .validate = CheckWinDestroyTilesIceBlast}};
 
 }  // namespace
 

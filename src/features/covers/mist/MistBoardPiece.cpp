@@ -11,7 +11,7 @@
 REGISTER_TYPE(MistBoardPiece, Match3BoardPiece);
 
 namespace {
-constexpr LinkType sides[] = {LinkType::Top, LinkType::Right, LinkType::Bottom, LinkType::Left};
+constexpr LinkType mistSides[] = {LinkType::Top, LinkType::Right, LinkType::Bottom, LinkType::Left};
 }  // namespace
 
 void MistBoardPiece::Describe(TypeBuilder<MistBoardPiece>& type) { type.Field("hasMist", &MistBoardPiece::hasMist); }
@@ -31,7 +31,7 @@ void MistBoardPiece::OnStart() {
 }
 
 void MistBoardPiece::HandleOnStartGame() {
-    for (const LinkType side : sides) {
+    for (const LinkType side : mistSides) {
         if (const Ref<Match3BoardPiece>& neighbour = GetNeighbor(side)) {
             neighbour->OnTileDestroyed.Subscribe(this, &MistBoardPiece::OnNeighborDestroy);
         }
@@ -66,7 +66,7 @@ std::vector<Ref<MistBoardPiece>> MistBoardPiece::GetValidMistReplicationNeighbor
     std::vector<Ref<MistBoardPiece>> valid;
     if (!owner) return valid;
     const int reach = owner->Radius();
-    for (const LinkType side : sides) {
+    for (const LinkType side : mistSides) {
         const Ref<MistBoardPiece> neighbour = GetNeighbor(side).As<MistBoardPiece>();
         if (!neighbour || neighbour->IsBlocked() || neighbour->hasMist) continue;
         if (neighbour->Tile() && neighbour->Tile().Is<MistTile>()) continue;

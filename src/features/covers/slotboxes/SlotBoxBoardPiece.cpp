@@ -18,7 +18,8 @@ namespace {
 
 constexpr float shrunkScale = 0.8f;
 
-const SoundRow openingSound{SlotBoxBoardPiece::OnGlobalSlotBoxOpening, PooledSound{.id = "slot_box_opening_sfx"}};
+const SoundRow slotBoxOpeningSound{SlotBoxBoardPiece::OnGlobalSlotBoxOpening,
+                                   PooledSound{.id = "slot_box_opening_sfx"}};
 const SoundRow closingSound{SlotBoxBoardPiece::OnGlobalSlotBoxClosing, PooledSound{.id = "slot_box_closing_sfx"}};
 const SoundRow changingSound{SlotBoxBoardPiece::OnGlobalSlotBoxChangingColour,
                              PooledSound{.id = "slot_box_changing_colour_sfx"}};

@@ -64,13 +64,14 @@ void SeparateSets(BoardBuild& build) {
 
 const GrammarEntry slotBoxSets{BoardStepRow{.rank = 40, .run = SeparateSets, .validate = CheckSets}};
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyPiecesSlotBox(SceneObject& object, const LevelData& /*level*/,
+                                                        const Token& token) {
     const Ref<WinDestroyPiecesSlotBox> goal = object.AddComponent<WinDestroyPiecesSlotBox>();
     goal->destroyBoardPieces.push_back({.number = token.Int(0)});
     return goal;
 }
 
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyPiecesSlotBox(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("a slot box goal needs at least one set");
     const std::map<BoardCoord, bool> boxes = SlotBoxesOf(level);
     if (std::ranges::none_of(boxes, [](const auto& box) { return box.second; })) {
@@ -81,8 +82,8 @@ void CheckGoal(const LevelData& level, const Token& token) {
 const GrammarEntry slotBoxGoal{GoalRow{.rank = 31,
                                        .words = {"SlotBoxes("},
                                        .arguments = {Argument::Integer},
-                                       .create = CreateGoal,
-                                       .validate = CheckGoal}};
+                                       .create = CreateWinDestroyPiecesSlotBox,
+                                       .validate = CheckWinDestroyPiecesSlotBox}};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ const GrammarEntry snowCodes{TileCodeRow{.code = oneLayerCode,
                                          .isColorless = true,
                                          .setUp = SetUpLayers}};
 const SoundRow layerBreaks{SnowTile::OnSnowTileLayerBeginDestroy, GameConstants::SonvardEvents::Blocker2RemoveSfx};
-const SoundRow layerGrows{SnowTile::OnSnowTileLayerBeginGrow, GameConstants::SonvardEvents::Blocker2Sfx};
+const SoundRow snowLayerGrows{SnowTile::OnSnowTileLayerBeginGrow, GameConstants::SonvardEvents::Blocker2Sfx};
 
 }  // namespace
 

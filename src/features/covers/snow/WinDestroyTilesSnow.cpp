@@ -11,13 +11,14 @@ REGISTER_TYPE(WinDestroyTilesSnow, FeatureGoal);
 
 namespace {
 
-constexpr int thickestPicture = 5;
+constexpr int snowThickestPicture = 5;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& /*token*/) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesSnow(SceneObject& object, const LevelData& /*level*/,
+                                                    const Token& /*token*/) {
     return FeatureGoal::AddTo<WinDestroyTilesSnow>(object, TileSpawnType::SnowTile, 0);
 }
 
-const GrammarEntry snowGoal{GoalRow{.rank = 15, .words = {"Shield"}, .create = CreateGoal}};
+const GrammarEntry snowGoal{GoalRow{.rank = 15, .words = {"Shield"}, .create = CreateWinDestroyTilesSnow}};
 
 }  // namespace
 
@@ -46,7 +47,7 @@ FeatureGoal::Labels WinDestroyTilesSnow::GetLabels() const {
 }
 
 AssetRef<Sprite> WinDestroyTilesSnow::GetObjectiveTrailThumbnail(int layerIndex) const {
-    return Assets::Load<Sprite>(fmt::format("tile_snowcube{}_goal", std::min(layerIndex + 1, thickestPicture)));
+    return Assets::Load<Sprite>(fmt::format("tile_snowcube{}_goal", std::min(layerIndex + 1, snowThickestPicture)));
 }
 
 std::optional<int> WinDestroyTilesSnow::TrailIndexOf(const NormalTile& tile) const {

@@ -10,12 +10,14 @@ REGISTER_TYPE(GenericTileSpawnClearOnWinController, Component);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateGenericTileSpawnClearOnWinController(BoardBuild& /*build*/, const Token& token) {
     Match3BoardRenderer::SpawnSpecialController<GenericTileSpawnClearOnWinController>()->ruleEntry = token.Entry(0);
 }
 
-const GrammarEntry controllerRow{ControllerRow{
-    .name = "GenericTileSpawnClearOnWinController", .arguments = {Argument::TileValue}, .create = CreateController}};
+const GrammarEntry genericTileSpawnClearOnWinControllerRow{
+    ControllerRow{.name = "GenericTileSpawnClearOnWinController",
+                  .arguments = {Argument::TileValue},
+                  .create = CreateGenericTileSpawnClearOnWinController}};
 
 }  // namespace
 

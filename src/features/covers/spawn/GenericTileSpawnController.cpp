@@ -10,7 +10,7 @@ REGISTER_TYPE(GenericTileSpawnController, TileSpawnController);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateGenericTileSpawnController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<GenericTileSpawnController>();
     controller->ruleEntry = token.Entry(0);
     controller->ReadRule(token, 1);
@@ -35,8 +35,8 @@ std::vector<Argument> EntryAndRule() {
     return arguments;
 }
 
-const GrammarEntry controllerRow{
-    ControllerRow{.name = "GenericTileSpawnController", .arguments = EntryAndRule(), .create = CreateController}};
+const GrammarEntry genericTileSpawnControllerRow{ControllerRow{
+    .name = "GenericTileSpawnController", .arguments = EntryAndRule(), .create = CreateGenericTileSpawnController}};
 
 const GrammarEntry conditionRow{
     ControllerRow{.name = "BoardCondition",

@@ -35,7 +35,7 @@ void CheckController(const LevelData& level, const Token& token) {
     }
 }
 
-void CreateController(BoardBuild& build, const Token& token) {
+void CreateIceStatueController(BoardBuild& build, const Token& token) {
     const Ref<IceStatueController> controller =
         SceneObject::Create("IceStatueController", Ref(&build.renderer.Object()))->AddComponent<IceStatueController>();
     controller->randomSpawn = IsRandom(token);
@@ -45,11 +45,12 @@ void CreateController(BoardBuild& build, const Token& token) {
     controller->hasVisitedSpawnPoints.assign(controller->statueSpawnPoints.size(), false);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "IceStatueController",
-                                               .arguments = {Argument::Text, Argument::Integer, Argument::Integer},
-                                               .repeatedArguments = {Argument::Integer, Argument::Integer},
-                                               .create = CreateController,
-                                               .validate = CheckController}};
+const GrammarEntry iceStatueControllerRow{
+    ControllerRow{.name = "IceStatueController",
+                  .arguments = {Argument::Text, Argument::Integer, Argument::Integer},
+                  .repeatedArguments = {Argument::Integer, Argument::Integer},
+                  .create = CreateIceStatueController,
+                  .validate = CheckController}};
 
 }  // namespace
 

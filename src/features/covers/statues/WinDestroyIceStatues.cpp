@@ -12,10 +12,11 @@ REGISTER_TYPE(WinDestroyIceStatues, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::IceStatueTile;
+constexpr TileSpawnType iceStatuesKind = TileSpawnType::IceStatueTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroyIceStatues>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroyIceStatues(SceneObject& object, const LevelData& /*level*/,
+                                                     const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyIceStatues>(object, iceStatuesKind, token.Int(0));
 }
 
 const Token* FindController(const LevelData& level) {
@@ -27,7 +28,7 @@ const Token* FindController(const LevelData& level) {
 
 // A statue is built only with its goal, which says how many levels, and its points to move to.
 void CheckStatues(const LevelData& level) {
-    const bool hasStatue = level.GetLevelTiles().contains(kind);
+    const bool hasStatue = level.GetLevelTiles().contains(iceStatuesKind);
     const bool hasGoal = std::ranges::any_of(
         level.WinItems(), [](const std::string& item) { return Strings::Trim(item).starts_with("IceStatues("); });
     const Token* controller = FindController(level);
@@ -40,7 +41,7 @@ void CheckStatues(const LevelData& level) {
     if (!controller) throw LevelFormatError("an ice statue needs its points, IceStatueController(Random,row,col,...)");
 }
 
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyIceStatues(const LevelData& level, const Token& token) {
     const int levels = token.Int(0);
     if (levels < 1) throw LevelFormatError("an ice statue goal needs at least one level");
     const Token* controller = FindController(level);
@@ -55,8 +56,8 @@ void CheckGoal(const LevelData& level, const Token& token) {
 const GrammarEntry statueGoal{GoalRow{.rank = 31,
                                       .words = {"IceStatues("},
                                       .arguments = {Argument::Integer},
-                                      .create = CreateGoal,
-                                      .validate = CheckGoal}};
+                                      .create = CreateWinDestroyIceStatues,
+                                      .validate = CheckWinDestroyIceStatues}};
 const GrammarEntry statueCheck{BoardStepRow{.rank = 41, .validate = CheckStatues}};
 
 }  // namespace

@@ -9,13 +9,16 @@ REGISTER_TYPE(WinDestroyTilesStoneTrapper, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& level, const Token& /*token*/) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesStoneTrapper(SceneObject& object, const LevelData& level,
+                                                            const Token& /*token*/) {
     constexpr TileSpawnType kind = TileSpawnType::StoneTrapperTile;
     return FeatureGoal::AddTo<WinDestroyTilesStoneTrapper>(object, kind, level.GetNumberOfTilesForSpawnType(kind));
 }
 
-const GrammarEntry trapGoal{
-    GoalRow{.rank = 13, .words = {"StoneTrapper("}, .match = GoalRow::Match::Contains, .create = CreateGoal}};
+const GrammarEntry trapGoal{GoalRow{.rank = 13,
+                                    .words = {"StoneTrapper("},
+                                    .match = GoalRow::Match::Contains,
+                                    .create = CreateWinDestroyTilesStoneTrapper}};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ REGISTER_TYPE(FollowTheString::WinDestroyTilesString, FeatureGoal);
 namespace FollowTheString {
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesString(SceneObject& object, const LevelData& /*level*/,
+                                                      const Token& token) {
     const Ref<WinDestroyTilesString> goal =
         FeatureGoal::AddTo<WinDestroyTilesString>(object, TileType::Of<TileStringGift>(), token.Int(0));
     goal->numberOfGifts = token.Int(0);
@@ -33,7 +34,7 @@ int StringLength(const LevelData& level) {
 }
 
 // A string hides as many gifts as the goal asks for, one a segment at most.
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTilesString(const LevelData& level, const Token& token) {
     const int gifts = token.Int(0);
     if (gifts < 1) throw LevelFormatError("a string goal needs at least one gift");
     const int segments = StringLength(level);
@@ -51,8 +52,8 @@ const GrammarEntry stringGoal{GoalRow{.rank = 31,
                                       .words = {"StringGift("},
                                       .arguments = {Argument::Integer},
                                       .repeatedArguments = {Argument::Text},
-                                      .create = CreateGoal,
-                                      .validate = CheckGoal}};
+                                      .create = CreateWinDestroyTilesString,
+                                      .validate = CheckWinDestroyTilesString}};
 
 std::optional<int> ParseNumber(std::string_view text) {
     int value = 0;

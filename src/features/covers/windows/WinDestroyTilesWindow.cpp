@@ -8,11 +8,12 @@ REGISTER_TYPE(WinDestroyTilesWindow, WinDestroyTilesFrost);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& /*token*/) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesWindow(SceneObject& object, const LevelData& /*level*/,
+                                                      const Token& /*token*/) {
     return object.AddComponent<WinDestroyTilesWindow>();
 }
 
-const GrammarEntry windowGoal{GoalRow{.rank = 21, .words = {"Window("}, .create = CreateGoal}};
+const GrammarEntry windowGoal{GoalRow{.rank = 21, .words = {"Window("}, .create = CreateWinDestroyTilesWindow}};
 
 }  // namespace
 

@@ -17,7 +17,7 @@ REGISTER_TYPE(WindowTile, NormalTile);
 
 namespace {
 
-constexpr Vec3 burstOffset{0, 0, -4};
+constexpr Vec3 windowBurstOffset{0, 0, -4};
 constexpr float burstSeconds = 0.15f;
 constexpr float gustSeconds = 1;
 constexpr int blowOpenClip = 4;
@@ -177,7 +177,7 @@ Routine WindowTile::Shake() {
 }
 
 void WindowTile::EmitFrostBurst(const Ref<SceneObject>& burst, Vec3 position) const {
-    burst->SetPosition(position + burstOffset);
+    burst->SetPosition(position + windowBurstOffset);
     burst->GetComponent<ParticleSystem>()->Emit(Random::Range(minNumParticles, maxNumParticles));
 }
 

@@ -11,14 +11,14 @@ REGISTER_TYPE(WindowTileSpawnController, Component);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateWindowTileSpawnController(BoardBuild& /*build*/, const Token& token) {
     Match3BoardRenderer::SpawnSpecialController<WindowTileSpawnController>()->maxNumOnBoard = token.Int(0);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "WindowTileSpawnController",
-                                               .arguments = {Argument::Integer},
-                                               .tiles = {TileSpawnType::WindowTile},
-                                               .create = CreateController}};
+const GrammarEntry windowTileSpawnControllerRow{ControllerRow{.name = "WindowTileSpawnController",
+                                                              .arguments = {Argument::Integer},
+                                                              .tiles = {TileSpawnType::WindowTile},
+                                                              .create = CreateWindowTileSpawnController}};
 
 }  // namespace
 

@@ -13,16 +13,16 @@ REGISTER_TYPE(BasketPineConesTile, BrimoraNormalTile);
 
 namespace {
 
-bool IsHole(const Ref<Match3BoardPiece>& cell) { return cell && cell.Is<EmptyBoardPiece>(); }
+bool BasketPineConesIsHole(const Ref<Match3BoardPiece>& cell) { return cell && cell.Is<EmptyBoardPiece>(); }
 
 /// A side the basket may step to: a cell that is no hole, free or holding a tile the player may move. A belt would
 /// tear the basket in two.
 bool IsFree(const Ref<Match3BoardPiece>& cell) {
-    return cell && !IsHole(cell) && !cell.Is<ConveyorBeltBoardPiece>() &&
+    return cell && !BasketPineConesIsHole(cell) && !cell.Is<ConveyorBeltBoardPiece>() &&
            (!cell->HasTile() || cell->Tile()->IsUserMoveable());
 }
 
-bool IsGameOver() { return Match3BoardGameLogic::Instance()->IsGameOver(); }
+bool BasketPineConesIsGameOver() { return Match3BoardGameLogic::Instance()->IsGameOver(); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ Ref<Match3BoardPiece> BasketPineConesTile::RightCell() const { return BoardPiece
 
 void BasketPineConesTile::CreateAdditionalTiles() {
     const Ref<Match3BoardPiece> right = RightCell();
-    if (!right || IsHole(right)) {
+    if (!right || BasketPineConesIsHole(right)) {
         Log::Error("[BasketConePinesTile] Need to exist a board piece at right");
         return;
     }
@@ -161,7 +161,7 @@ Routine BasketPineConesTile::MoveBasket() {
     isTryingToMoveBasket = true;
     co_await EndOfFrame{};
     Match3BoardGameLogic& logic = *Match3BoardGameLogic::Instance();
-    if (movesAccum == 0 || IsGameOver() || !footprint.IsOccupying()) {
+    if (movesAccum == 0 || BasketPineConesIsGameOver() || !footprint.IsOccupying()) {
         movesAccum = 0;
         isTryingToMoveBasket = false;
         co_return;

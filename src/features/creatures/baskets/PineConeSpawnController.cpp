@@ -14,17 +14,17 @@ REGISTER_TYPE(PineConeSpawnController, Component);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreatePineConeSpawnController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<PineConeSpawnController>();
     controller->maxNrOnBoard = token.Int(0);
     if (token.Count() > 1) controller->spawnProbability = token.Int(1);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "PineConeSpawnController",
-                                               .arguments = {Argument::Count},
-                                               .repeatedArguments = {Argument::Count},
-                                               .tiles = {TileSpawnType::PineConeTile},
-                                               .create = CreateController}};
+const GrammarEntry pineConeSpawnControllerRow{ControllerRow{.name = "PineConeSpawnController",
+                                                            .arguments = {Argument::Count},
+                                                            .repeatedArguments = {Argument::Count},
+                                                            .tiles = {TileSpawnType::PineConeTile},
+                                                            .create = CreatePineConeSpawnController}};
 
 /// A basket stands on its cell and the one to its right, which must be a cell of the board; a belt would tear it in
 /// two.

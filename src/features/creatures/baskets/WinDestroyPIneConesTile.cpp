@@ -8,12 +8,13 @@ REGISTER_TYPE(WinDestroyPIneConesTile, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyPIneConesTile(SceneObject& object, const LevelData& /*level*/,
+                                                        const Token& token) {
     return FeatureGoal::AddTo<WinDestroyPIneConesTile>(object, TileSpawnType::PineConeTile, token.Int(0));
 }
 
-const GrammarEntry conesGoal{
-    GoalRow{.rank = 46, .words = {"PineCones("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+const GrammarEntry conesGoal{GoalRow{
+    .rank = 46, .words = {"PineCones("}, .arguments = {Argument::Count}, .create = CreateWinDestroyPIneConesTile}};
 
 }  // namespace
 

@@ -12,16 +12,16 @@ REGISTER_TYPE(HoneyBeeController, GenericTileSpawnController);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateHoneyBeeController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<HoneyBeeController>();
     controller->ruleEntry = {TileSpawnType::BeeTile, TileColorType::None};
     controller->ReadRule(token, 0);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "HoneyBeeController",
-                                               .arguments = GenericTileSpawnController::ruleArguments,
-                                               .tiles = {TileSpawnType::BeeTile},
-                                               .create = CreateController}};
+const GrammarEntry honeyBeeControllerRow{ControllerRow{.name = "HoneyBeeController",
+                                                       .arguments = GenericTileSpawnController::ruleArguments,
+                                                       .tiles = {TileSpawnType::BeeTile},
+                                                       .create = CreateHoneyBeeController}};
 
 }  // namespace
 

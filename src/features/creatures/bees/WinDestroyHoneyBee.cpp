@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroyHoneyBee, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyHoneyBee(SceneObject& object, const LevelData& /*level*/,
+                                                   const Token& token) {
     return FeatureGoal::AddTo<WinDestroyHoneyBee>(object, TileSpawnType::BeeTile, token.Int(0));
 }
 
 const GrammarEntry honeyGoal{
-    GoalRow{.rank = 44, .words = {"Honey("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+    GoalRow{.rank = 44, .words = {"Honey("}, .arguments = {Argument::Count}, .create = CreateWinDestroyHoneyBee}};
 
 }  // namespace
 

@@ -25,18 +25,18 @@ constexpr float tileClearedAfter = 0.4f;
 constexpr float secondsBetweenCreatures = 0.2f;
 constexpr float inputBackAfter = 0.5f;
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateFrimblesCarrotController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<FrimblesCarrotController>();
     if (token.Count() > 0) controller->maxCarrotsInBasket = token.Int(0);
     if (token.Count() > 1) controller->carrotsToSpawn = token.Int(1);
     controller->frimblyEffect = Templates::Load("FrimblyEffect");
 }
 
-const GrammarEntry controllerRow{
+const GrammarEntry frimblesCarrotControllerRow{
     ControllerRow{.name = "FrimblesCarrotController",
                   .repeatedArguments = {Argument::Count},
                   .tiles = {TileSpawnType::FrimblesCarrotBagTile, TileSpawnType::FrimblesCarrotTile},
-                  .create = CreateController}};
+                  .create = CreateFrimblesCarrotController}};
 
 }  // namespace
 

@@ -7,12 +7,15 @@ REGISTER_TYPE(WinDestroyFrimblesCarrot, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyFrimblesCarrot(SceneObject& object, const LevelData& /*level*/,
+                                                         const Token& token) {
     return FeatureGoal::AddTo<WinDestroyFrimblesCarrot>(object, TileSpawnType::FrimblesCarrotTile, token.Int(0));
 }
 
-const GrammarEntry carrotGoal{
-    GoalRow{.rank = 47, .words = {"FrimbleCarrots("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+const GrammarEntry carrotGoal{GoalRow{.rank = 47,
+                                      .words = {"FrimbleCarrots("},
+                                      .arguments = {Argument::Count},
+                                      .create = CreateWinDestroyFrimblesCarrot}};
 
 }  // namespace
 

@@ -14,8 +14,8 @@ REGISTER_TYPE(DropperTileSpawnController, CooldownTileSpawnController);
 
 namespace {
 
-const SoundRow spawnSound{DropTileLife::OnLifeSpawned, PooledSound{.id = "life_spawned_sfx"}};
-const SoundRow dropSound{DropTileLife::OnLifeDropped, PooledSound{.id = "life_dropped_sfx"}};
+const SoundRow lifeSpawnSound{DropTileLife::OnLifeSpawned, PooledSound{.id = "life_spawned_sfx"}};
+const SoundRow lifeDropSound{DropTileLife::OnLifeDropped, PooledSound{.id = "life_dropped_sfx"}};
 
 int BitOf(int levelIndex) { return static_cast<int>(1u << (static_cast<unsigned>(levelIndex) - 1) % 32); }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::array<std::string_view, 2> dropNames{"Carrot", "Coal"};
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& level, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesDrop(SceneObject& object, const LevelData& level, const Token& token) {
     const Ref<WinDestroyTilesDrop> goal = object.AddComponent<WinDestroyTilesDrop>();
     goal->maxNumberOfDropTilesOnBoard = token.Int(0);
     goal->minTurnsForSpawn = token.Int(1);
@@ -31,7 +31,7 @@ Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& level
     return goal;
 }
 
-void ValidateGoal(const LevelData& level, const Token&) {
+void ValidateWinDestroyTilesDrop(const LevelData& level, const Token&) {
     for (const Token& drop : level.WinTokens(dropNames)) drop.Check(std::array{Argument::Integer}, {});
 }
 
@@ -39,8 +39,8 @@ const GrammarEntry dropGoal{GoalRow{.rank = 1,
                                     .words = {"Drop("},
                                     .arguments = {Argument::Integer, Argument::Integer, Argument::Integer},
                                     .repeatedArguments = {Argument::Boolean},
-                                    .create = CreateGoal,
-                                    .validate = ValidateGoal}};
+                                    .create = CreateWinDestroyTilesDrop,
+                                    .validate = ValidateWinDestroyTilesDrop}};
 
 }  // namespace
 

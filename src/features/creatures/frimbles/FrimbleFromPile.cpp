@@ -18,7 +18,7 @@ REGISTER_TYPE(FrimbleFromPile, Component);
 
 namespace {
 
-constexpr float stepSeconds = 0.3f;
+constexpr float pileStepSeconds = 0.3f;
 constexpr float jumpSeconds = 0.6f;
 constexpr float mouthfulSeconds = 0.3f;
 constexpr int mouthfuls = 3;
@@ -87,14 +87,14 @@ Routine FrimbleFromPile::StartMoving() {
         }
         next->willHaveSpecialTile = true;
         SetAnimInt("RunOrJump", runOrJump);
-        Tween::On(this, stepSeconds).Position(next->WorldPosition());
+        Tween::On(this, pileStepSeconds).Position(next->WorldPosition());
         if (runOrJump == 1) {
             SoundManager::PlayInScene("frimble_jump", true);
             co_await Seconds{jumpSeconds};
         } else {
             SoundManager::PlayInScene("frimble_run", true);
             if (frimbleAnimator) frimbleAnimator->Play(runState, 0);
-            co_await Seconds{stepSeconds};
+            co_await Seconds{pileStepSeconds};
         }
         next->willHaveSpecialTile = false;
         currentPiece->hasFrimble = false;

@@ -17,7 +17,7 @@ REGISTER_TYPE(GrumboltEffect, Component);
 
 namespace {
 
-constexpr int mostSnowLayers = 5;
+constexpr int grumboltMostSnowLayers = 5;
 constexpr Vec3 towardsCamera{0, 0, -10};
 constexpr std::string_view snowKey = "snow";
 constexpr std::string_view normalKey = "normal";
@@ -163,7 +163,7 @@ void GrumboltEffect::RefreshTileCounts() {
     for (const Ref<Match3BoardPiece>& cell : Match3BoardGameLogic::Instance()->Board().Cells()) {
         const Ref<NormalTile> tile = cell->Tile();
         if (!tile) continue;
-        if (const Ref<SnowTile> snow = tile.As<SnowTile>(); snow && snow->NumLayers() <= mostSnowLayers - 1) {
+        if (const Ref<SnowTile> snow = tile.As<SnowTile>(); snow && snow->NumLayers() <= grumboltMostSnowLayers - 1) {
             const auto column = static_cast<size_t>(cell->BoardPosition().col);
             if (column < numSnowsPerColumn.size()) ++numSnowsPerColumn[column];
             ++snowCount;
@@ -226,7 +226,7 @@ bool GrumboltEffect::IsValidTarget(const Ref<NormalTile>& target) {
     if (target->HasTag(TilesInteractionTag::GrumboltTarget) || target->HasTag(TilesInteractionTag::NotSpecial))
         return true;
     const Ref<SnowTile> snow = target.As<SnowTile>();
-    return snow && snow->NumLayers() < mostSnowLayers;
+    return snow && snow->NumLayers() < grumboltMostSnowLayers;
 }
 
 bool GrumboltEffect::IsPriorityTarget(const Ref<NormalTile>& target) {

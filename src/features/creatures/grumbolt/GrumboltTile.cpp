@@ -20,7 +20,7 @@ constexpr float shakeStartsAfter = 0.1f;
 
 const SoundRow hit1Sound{GrumboltTile::OnGrumboltTileHit1, GameConstants::SonvardEvents::Blocker8Hit1Sfx};
 const SoundRow hit2Sound{GrumboltTile::OnGrumboltTileHit2, GameConstants::SonvardEvents::Blocker8Hit2Sfx};
-const SoundRow dropSound{GrumboltTile::OnGrumboltTileBeginDrop, GameConstants::SonvardEvents::Blocker8DropSfx};
+const SoundRow grumboltDropSound{GrumboltTile::OnGrumboltTileBeginDrop, GameConstants::SonvardEvents::Blocker8DropSfx};
 
 }  // namespace
 

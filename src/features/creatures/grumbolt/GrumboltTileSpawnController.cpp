@@ -19,7 +19,7 @@ namespace {
 const RuleEntry grumboltEntry{TileSpawnType::GrumboltTile, TileColorType::None};
 
 // GrumboltTileSpawnController(most on the board[, least snow a column, most snow a column, most snow a fall])
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateGrumboltTileSpawnController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<GrumboltTileSpawnController>();
     controller->maxNumOnBoard = token.Int(0);
     if (token.Count() > 1) controller->minSnowPerColumn = token.Int(1);
@@ -28,18 +28,19 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     controller->grumboltEffectPrefab = Templates::Load("GrumboltEffect");
 }
 
-void ValidateController(const LevelData& /*level*/, const Token& token) {
+void ValidateGrumboltTileSpawnController(const LevelData& /*level*/, const Token& token) {
     if (token.Count() > 4) throw LevelFormatError("GrumboltTileSpawnController takes at most four numbers");
     if (token.Count() > 2 && token.Int(1) > token.Int(2))
         throw LevelFormatError("GrumboltTileSpawnController: the least snow a column is above the most");
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "GrumboltTileSpawnController",
-                                               .arguments = {Argument::Count},
-                                               .repeatedArguments = {Argument::Count},
-                                               .tiles = {TileSpawnType::GrumboltTile, TileSpawnType::SnowTile},
-                                               .create = CreateController,
-                                               .validate = ValidateController}};
+const GrammarEntry grumboltTileSpawnControllerRow{
+    ControllerRow{.name = "GrumboltTileSpawnController",
+                  .arguments = {Argument::Count},
+                  .repeatedArguments = {Argument::Count},
+                  .tiles = {TileSpawnType::GrumboltTile, TileSpawnType::SnowTile},
+                  .create = CreateGrumboltTileSpawnController,
+                  .validate = ValidateGrumboltTileSpawnController}};
 
 }  // namespace
 

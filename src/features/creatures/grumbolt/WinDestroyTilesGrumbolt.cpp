@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroyTilesGrumbolt, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesGrumbolt(SceneObject& object, const LevelData& /*level*/,
+                                                        const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTilesGrumbolt>(object, TileSpawnType::GrumboltTile, token.Int(0));
 }
 
-const GrammarEntry grumboltGoal{
-    GoalRow{.rank = 48, .words = {"Grumbolts("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+const GrammarEntry grumboltGoal{GoalRow{
+    .rank = 48, .words = {"Grumbolts("}, .arguments = {Argument::Count}, .create = CreateWinDestroyTilesGrumbolt}};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ REGISTER_TYPE(LionsSpawnController, Component);
 
 namespace {
 
-void CreateController(BoardBuild&, const Token& token) {
+void CreateLionsSpawnController(BoardBuild&, const Token& token) {
     LionsSpawnController& controller = *LionsSpawnController::Instance();
     controller.numSmallLions = token.Int(0);
     controller.numMediumLions = token.Int(1);
@@ -33,9 +33,10 @@ void ValidateStatue(const LevelData& level, const Token& token) {
     }
 }
 
-const GrammarEntry controllerToken{ControllerRow{.name = "LionsSpawnController",
-                                                 .arguments = {Argument::Integer, Argument::Integer, Argument::Integer},
-                                                 .create = CreateController}};
+const GrammarEntry lionsSpawnControllerRow{
+    ControllerRow{.name = "LionsSpawnController",
+                  .arguments = {Argument::Integer, Argument::Integer, Argument::Integer},
+                  .create = CreateLionsSpawnController}};
 const GrammarEntry statueToken{
     ControllerRow{.name = "LionStatue",
                   .arguments = {Argument::Integer, Argument::Integer, Argument::Boolean, Argument::Integer},

@@ -13,7 +13,7 @@ REGISTER_TYPE(WinCollectLions, WinScore);
 namespace {
 
 /// Its total is what the level asks for, until the board is built and it is known how many found a place.
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& level, const Token&) {
+Ref<AbstractWinCondition> CreateWinCollectLions(SceneObject& object, const LevelData& level, const Token&) {
     double total = 0;
     for (const Token& special : level.SpecialObjects()) {
         if (special.Name() == "LionStatue") ++total;
@@ -25,7 +25,7 @@ Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& level
 }
 
 const GrammarEntry lionGoal{
-    GoalRow{.rank = 14, .words = {"Lions("}, .match = GoalRow::Match::Contains, .create = CreateGoal}};
+    GoalRow{.rank = 14, .words = {"Lions("}, .match = GoalRow::Match::Contains, .create = CreateWinCollectLions}};
 
 }  // namespace
 

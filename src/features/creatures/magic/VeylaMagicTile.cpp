@@ -11,7 +11,7 @@ REGISTER_TYPE(VeylaMagicTile, BrimoraNormalTile);
 
 namespace {
 
-LinkType LinkOf(VeylaMagicTile::Sense sense) {
+LinkType VeylaMagicLinkOf(VeylaMagicTile::Sense sense) {
     using enum VeylaMagicTile::Sense;
     switch (sense) {
         case Left: return LinkType::Left;
@@ -134,8 +134,8 @@ Routine VeylaMagicTile::DoEffectAnim(Sense matchSense) {
 CellList VeylaMagicTile::GetBoardPiecesInSense(Sense sense) const {
     CellList cells;
     if (sense == Sense::Count || !BoardPiece()) return cells;
-    for (Ref<Match3BoardPiece> cell = BoardPiece()->GetNeighbor(LinkOf(sense)); cell;
-         cell = cell->GetNeighbor(LinkOf(sense))) {
+    for (Ref<Match3BoardPiece> cell = BoardPiece()->GetNeighbor(VeylaMagicLinkOf(sense)); cell;
+         cell = cell->GetNeighbor(VeylaMagicLinkOf(sense))) {
         cells.push_back(cell);
     }
     return cells;

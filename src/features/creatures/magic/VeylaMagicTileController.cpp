@@ -12,17 +12,17 @@ REGISTER_TYPE(VeylaMagicTileController, GenericTileSpawnController);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateVeylaMagicTileController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<VeylaMagicTileController>();
     controller->ruleEntry = {TileSpawnType::VeylaMagicTile, TileColorType::None};
     controller->ReadRule(token, 0);
 }
 
-const GrammarEntry controllerRow{
+const GrammarEntry veylaMagicTileControllerRow{
     ControllerRow{.name = "VeylaMagicTileController",
                   .arguments = GenericTileSpawnController::ruleArguments,
                   .tiles = {TileSpawnType::VeylaMagicTile, TileSpawnType::VeylaMagicFrimmyTile},
-                  .create = CreateController}};
+                  .create = CreateVeylaMagicTileController}};
 
 }  // namespace
 

@@ -7,13 +7,16 @@ REGISTER_TYPE(WinDestroyVeylaMagicFrimmyTile, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyVeylaMagicFrimmyTile(SceneObject& object, const LevelData& /*level*/,
+                                                               const Token& token) {
     return FeatureGoal::AddTo<WinDestroyVeylaMagicFrimmyTile>(object, TileSpawnType::VeylaMagicFrimmyTile,
                                                               token.Int(0));
 }
 
-const GrammarEntry frimmyGoal{
-    GoalRow{.rank = 45, .words = {"Frimmies("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+const GrammarEntry frimmyGoal{GoalRow{.rank = 45,
+                                      .words = {"Frimmies("},
+                                      .arguments = {Argument::Count},
+                                      .create = CreateWinDestroyVeylaMagicFrimmyTile}};
 
 }  // namespace
 

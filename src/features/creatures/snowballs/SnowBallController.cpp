@@ -25,16 +25,16 @@ Vec3 InterfaceOrigin() {
     return moves ? moves->Object().Position() : Vec3(0);
 }
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateSnowBallController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<SnowBallController>();
     controller->ruleEntry = {TileSpawnType::SnowBallTile, TileColorType::None};
     controller->ReadRule(token, 0);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "SnowBallController",
-                                               .arguments = GenericTileSpawnController::ruleArguments,
-                                               .tiles = {TileSpawnType::SnowBallTile},
-                                               .create = CreateController}};
+const GrammarEntry snowBallControllerRow{ControllerRow{.name = "SnowBallController",
+                                                       .arguments = GenericTileSpawnController::ruleArguments,
+                                                       .tiles = {TileSpawnType::SnowBallTile},
+                                                       .create = CreateSnowBallController}};
 
 Ref<AbstractLoseCondition> CreateLimit(SceneObject& object, int amount) {
     const Ref<LoseMovesSnowBall> limit = object.AddComponent<LoseMovesSnowBall>();

@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroySnowBallTile, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroySnowBallTile(SceneObject& object, const LevelData& /*level*/,
+                                                       const Token& token) {
     return FeatureGoal::AddTo<WinDestroySnowBallTile>(object, TileSpawnType::SnowBallTile, token.Int(0));
 }
 
-const GrammarEntry snowBallGoal{
-    GoalRow{.rank = 40, .words = {"SnowBalls("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+const GrammarEntry snowBallGoal{GoalRow{
+    .rank = 40, .words = {"SnowBalls("}, .arguments = {Argument::Count}, .create = CreateWinDestroySnowBallTile}};
 
 }  // namespace
 

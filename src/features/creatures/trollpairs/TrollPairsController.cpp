@@ -17,7 +17,7 @@ namespace {
 
 constexpr float secondsPerCell = 0.17f;
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateTrollPairsController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<TrollPairsController>();
     controller->ruleEntry = {TileSpawnType::TrollPairsTile, TileColorType::Red};
     controller->ReadRule(token, 0);
@@ -25,10 +25,10 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     controller->effectInLove = Templates::Load("TrollCoupleHearts");
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "TrollPairsController",
-                                               .arguments = GenericTileSpawnController::ruleArguments,
-                                               .tiles = {TileSpawnType::TrollPairsTile},
-                                               .create = CreateController}};
+const GrammarEntry trollPairsControllerRow{ControllerRow{.name = "TrollPairsController",
+                                                         .arguments = GenericTileSpawnController::ruleArguments,
+                                                         .tiles = {TileSpawnType::TrollPairsTile},
+                                                         .create = CreateTrollPairsController}};
 
 bool IsFemale(const TrollPairsTile& tile) { return tile.gender != TrollPairsTile::HeartGender::Male; }
 

@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroyTrollPairs, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTrollPairs(SceneObject& object, const LevelData& /*level*/,
+                                                     const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTrollPairs>(object, TileSpawnType::TrollPairsTile, token.Int(0));
 }
 
-const GrammarEntry pairsGoal{
-    GoalRow{.rank = 43, .words = {"TrollPairs("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+const GrammarEntry pairsGoal{GoalRow{
+    .rank = 43, .words = {"TrollPairs("}, .arguments = {Argument::Count}, .create = CreateWinDestroyTrollPairs}};
 
 }  // namespace
 

@@ -24,9 +24,9 @@ namespace {
 
 const GrammarEntry trollCode{TileCodeRow{.code = 18, .kind = TileSpawnType::TrollTile, .isColorless = true}};
 const SoundRow moveSound{TrollTile::OnTrollMove, GameConstants::SonvardEvents::RoseMove};
-const SoundRow hitSound{TrollTile::OnTrollHit, GameConstants::SonvardEvents::RoseBloom};
+const SoundRow trollHitSound{TrollTile::OnTrollHit, GameConstants::SonvardEvents::RoseBloom};
 
-bool IsGameOver() { return Match3BoardGameLogic::Instance()->IsGameOver(); }
+bool TrollIsGameOver() { return Match3BoardGameLogic::Instance()->IsGameOver(); }
 
 /// A troll is never pushed downwards.
 std::optional<LinkType> PushOf(TileMoveDirection direction) {
@@ -144,7 +144,7 @@ void TrollTile::ListenToNeighbors() { neighbours->ListenNeighborMatches(!IsMovin
 
 void TrollTile::OnNewMove() {
     wasHit = false;
-    if (!IsGameOver()) canMove = true;
+    if (!TrollIsGameOver()) canMove = true;
 }
 
 void TrollTile::OnPostStableBoard() {
@@ -172,7 +172,7 @@ void TrollTile::OnNeighborMatched(NeighbourMatchesListener& /*listener*/, Match3
 Routine TrollTile::Walk() {
     co_await EndOfFrame{};
     while (BoardShuffleController::IsReshuffling()) co_await NextFrame{};
-    if (IsGameOver() || isWaking) co_return;
+    if (TrollIsGameOver() || isWaking) co_return;
     if (!MoveTileTo(LinkType::Bottom)) {
         const bool isRightFirst = Random::Value() <= 0.5f;
         if (!MoveTileTo(isRightFirst ? LinkType::BottomRight : LinkType::BottomLeft)) {
@@ -185,7 +185,7 @@ Routine TrollTile::Walk() {
 bool TrollTile::MoveTileTo(LinkType direction) {
     const Ref<Match3BoardPiece> from = BoardPiece();
     const Ref<Match3BoardPiece> target = from->GetNeighbor(direction);
-    if (!target || target->IsEmpty() || isDropping || IsGameOver()) return false;
+    if (!target || target->IsEmpty() || isDropping || TrollIsGameOver()) return false;
     CrushTileOn(*target);
     // What it crushed may have left a special tile there, or hit the troll in turn.
     if (target->HasTile() || BoardPiece() != from || !IsInPlace() || isWaking) return false;

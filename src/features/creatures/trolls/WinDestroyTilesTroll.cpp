@@ -9,7 +9,7 @@ REGISTER_TYPE(WinDestroyTilesTroll, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData&, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesTroll(SceneObject& object, const LevelData&, const Token& token) {
     const auto goal = FeatureGoal::AddTo<WinDestroyTilesTroll>(object, TileSpawnType::TrollTile, token.Int(0));
     goal->maxTrollsOnBoard = token.Int(1);
     return goal;
@@ -19,7 +19,7 @@ const GrammarEntry trollGoal{GoalRow{.rank = 10,
                                      .words = {"RoseBlossom("},
                                      .match = GoalRow::Match::Contains,
                                      .arguments = {Argument::Integer, Argument::Integer},
-                                     .create = CreateGoal}};
+                                     .create = CreateWinDestroyTilesTroll}};
 
 }  // namespace
 

@@ -12,8 +12,8 @@ REGISTER_TYPE(MiniPumbrelTile, NormalTile);
 
 namespace {
 
-constexpr float stepSeconds = 0.2f;
-constexpr int mostSnowLayers = 5;
+constexpr float miniPumbrelStepSeconds = 0.2f;
+constexpr int miniPumbrelMostSnowLayers = 5;
 
 const SoundRow spawnedSound{MiniPumbrelTile::OnGlobalMiniPumbrelSpawned, "walker_spawned_sfx"};
 const SoundRow destroyedSound{MiniPumbrelTile::OnGlobalMiniPumbrelDestroyed, "walker_caught_sfx"};
@@ -144,8 +144,8 @@ Routine MiniPumbrelTile::MoveTo(Ref<Match3BoardPiece> target) {
     standing.reset();
     BoardPiece()->SetTile(nullptr);
     target->SetTile(this);
-    Tween::On(this, stepSeconds).LocalPosition(target->LocalPosition());
-    co_await Seconds{stepSeconds};
+    Tween::On(this, miniPumbrelStepSeconds).LocalPosition(target->LocalPosition());
+    co_await Seconds{miniPumbrelStepSeconds};
     SetIsMoving(false);
     standing.emplace(BlockedMark(*target));
     CheckTopRow();
@@ -166,7 +166,8 @@ void MiniPumbrelTile::AddSnow() {
         const Ref<NormalTile> tile = cell->Tile();
         const Ref<SnowTile> snow = tile.As<SnowTile>();
         const bool isFree = !cell->IsEmpty() && !tile;
-        if (isFree || (snow && snow->NumLayers() < mostSnowLayers) || (tile && tile->IsPlain() && tile->IsIdle())) {
+        if (isFree || (snow && snow->NumLayers() < miniPumbrelMostSnowLayers) ||
+            (tile && tile->IsPlain() && tile->IsIdle())) {
             candidates.push_back(cell);
         }
     }

@@ -15,7 +15,8 @@ REGISTER_TYPE(WinDestroyMiniPumbrels, FeatureGoal);
 namespace {
 
 // Walkers(number, most on the board, chance in hundredths, then a row and a column for each spawn point).
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyMiniPumbrels(SceneObject& object, const LevelData& /*level*/,
+                                                       const Token& token) {
     const auto goal = FeatureGoal::AddTo<WinDestroyMiniPumbrels>(object, TileType::Of<MiniPumbrelTile>(), token.Int(0));
     goal->maxMiniPumbrelsOnBoard = token.Int(1);
     goal->spawnProbability = token.Float(2);
@@ -25,7 +26,7 @@ Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*lev
     return goal;
 }
 
-void ValidateGoal(const LevelData& level, const Token& token) {
+void ValidateWinDestroyMiniPumbrels(const LevelData& level, const Token& token) {
     for (int index = 3; index + 1 < token.Count(); index += 2) {
         const BoardCoord point{token.Int(index), token.Int(index + 1)};
         const auto positions = level.Positions();
@@ -39,8 +40,8 @@ const GrammarEntry walkerGoal{GoalRow{.rank = 41,
                                       .words = {"Walkers("},
                                       .arguments = {Argument::Count, Argument::Count, Argument::Decimal},
                                       .repeatedArguments = {Argument::Count, Argument::Count},
-                                      .create = CreateGoal,
-                                      .validate = ValidateGoal}};
+                                      .create = CreateWinDestroyMiniPumbrels,
+                                      .validate = ValidateWinDestroyMiniPumbrels}};
 
 /// A gem that is falling or being swapped is not yet where it seems to be.
 bool IsSpawnCell(const Ref<Match3BoardPiece>& cell) {

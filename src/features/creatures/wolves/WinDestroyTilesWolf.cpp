@@ -12,7 +12,8 @@ REGISTER_TYPE(WinDestroyTilesWolf, FeatureGoal);
 namespace {
 
 // Wolves(number, most on the board), then optionally whether they stand on cells and whether the goal brings them in.
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesWolf(SceneObject& object, const LevelData& /*level*/,
+                                                    const Token& token) {
     const auto goal = FeatureGoal::AddTo<WinDestroyTilesWolf>(object, TileSpawnType::WolfTile, token.Int(0));
     goal->maxWolvesOnBoard = token.Int(1);
     if (token.Count() > 2) goal->isNormalWolf = token.Bool(2);
@@ -24,7 +25,7 @@ const GrammarEntry wolfGoal{GoalRow{.rank = 42,
                                     .words = {"Wolves("},
                                     .arguments = {Argument::Count, Argument::Count},
                                     .repeatedArguments = {Argument::Boolean},
-                                    .create = CreateGoal}};
+                                    .create = CreateWinDestroyTilesWolf}};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace {
 const SoundRow yelp{WolfTile::OnWolfTileBeginDestroy, PooledSound{.id = "wolf_yelping", .atOnce = true}};
 const SoundRow growl{WolfTile::OnWolfTileBeginIdle, PooledSound{.id = "wolf_growl", .atOnce = true}};
 
-bool IsHole(const Match3BoardPiece& cell) { return dynamic_cast<const EmptyBoardPiece*>(&cell) != nullptr; }
+bool WolfIsHole(const Match3BoardPiece& cell) { return dynamic_cast<const EmptyBoardPiece*>(&cell) != nullptr; }
 
 }  // namespace
 
@@ -40,11 +40,11 @@ void WolfTile::Describe(TypeBuilder<WolfTile>& type) {
 
 bool WolfTile::IsValidTarget(const Match3BoardPiece& cell) {
     if (isNormalWolf) {
-        if (IsHole(cell) || cell.IsEmpty()) return false;
+        if (WolfIsHole(cell) || cell.IsEmpty()) return false;
         const Ref<NormalTile> tile = cell.Tile();
         return !tile || (tile->IsPlain() && tile->isDestructible && tile->IsIdle() && !tile->isTileSwitching);
     }
-    if (!IsHole(cell) || cell.Tile().Is<WolfTile>() || NumV4NeighborNormalBoardPieces(cell) < 2) return false;
+    if (!WolfIsHole(cell) || cell.Tile().Is<WolfTile>() || NumV4NeighborNormalBoardPieces(cell) < 2) return false;
     const Ref<Match3BoardPiece>& below = cell.Bottom();
     return !below || !below->IsTileSpawner();
 }
@@ -54,7 +54,7 @@ Ref<Match3BoardPiece> WolfTile::FindValidNeighbor(int direction, const Match3Boa
     BoardCoord at = cell.BoardPosition();
     for (at.row += direction; board.Contains(at); at.row += direction) {
         Match3BoardPiece& next = board.At(at);
-        if (IsHole(next)) continue;
+        if (WolfIsHole(next)) continue;
         return next.IsBorderPiece() ? nullptr : Ref<Match3BoardPiece>(next);
     }
     return nullptr;
@@ -62,7 +62,7 @@ Ref<Match3BoardPiece> WolfTile::FindValidNeighbor(int direction, const Match3Boa
 
 int WolfTile::NumV4NeighborNormalBoardPieces(const Match3BoardPiece& cell) {
     return static_cast<int>(std::ranges::count_if(
-        cell.SideNeighbors(), [](const Ref<Match3BoardPiece>& side) { return side && !IsHole(*side); }));
+        cell.SideNeighbors(), [](const Ref<Match3BoardPiece>& side) { return side && !WolfIsHole(*side); }));
 }
 
 CellList WolfTile::ValidTargets() {
@@ -92,7 +92,7 @@ void WolfTile::CreateWolves(int count) {
 }
 
 void WolfTile::DestroyLinks(Match3BoardPiece& cell) {
-    if (!IsHole(cell) || !cell.AllowsTileFalling()) return;
+    if (!WolfIsHole(cell) || !cell.AllowsTileFalling()) return;
     const Ref<Match3BoardPiece> above = FindValidNeighbor(-1, cell);
     if (!above || !FindValidNeighbor(+1, cell)) return;
     pieceCachedAllowTileFalling = cell.AllowsTileFalling();
@@ -101,7 +101,7 @@ void WolfTile::DestroyLinks(Match3BoardPiece& cell) {
 }
 
 void WolfTile::CreateLinks(Match3BoardPiece& cell) {
-    if (!IsHole(cell) || !pieceCachedAllowTileFalling) return;
+    if (!WolfIsHole(cell) || !pieceCachedAllowTileFalling) return;
     const Ref<Match3BoardPiece> above = FindValidNeighbor(-1, cell);
     const Ref<Match3BoardPiece> below = FindValidNeighbor(+1, cell);
     if (!above || !below) return;

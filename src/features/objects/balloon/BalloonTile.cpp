@@ -15,7 +15,7 @@ const GrammarEntry balloonCode{TileCodeRow{.code = 28, .kind = TileSpawnType::Ba
 const SoundRow popSound{BalloonTile::OnBalloonTilePop, PooledSound{.id = "balloon_pop_sfx", .randomPitch = true}};
 
 /// In front of the board.
-constexpr Vec3 effectOffset{0, 0, -10};
+constexpr Vec3 balloonEffectOffset{0, 0, -10};
 
 }  // namespace
 
@@ -105,5 +105,5 @@ void BalloonTile::RemoveFrostLayer() {
 
 void BalloonTile::SpawnBalloonEffect() {
     if (!balloonEffect) return;
-    Instantiate(balloonEffect, Placement{.position = WorldPosition() + effectOffset});
+    Instantiate(balloonEffect, Placement{.position = WorldPosition() + balloonEffectOffset});
 }

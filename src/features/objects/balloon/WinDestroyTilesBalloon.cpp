@@ -8,12 +8,13 @@ REGISTER_TYPE(WinDestroyTilesBalloon, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesBalloon(SceneObject& object, const LevelData& /*level*/,
+                                                       const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTilesBalloon>(object, TileSpawnType::BalloonTile, token.Int(0));
 }
 
-const GrammarEntry balloonGoal{
-    GoalRow{.rank = 8, .words = {"Balloons("}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry balloonGoal{GoalRow{
+    .rank = 8, .words = {"Balloons("}, .arguments = {Argument::Integer}, .create = CreateWinDestroyTilesBalloon}};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ const SoundRow windSound{BlowHornTile::OnBlowHornTileHit, PooledSound{.id = "clo
 /// How long the snowball's burst stays.
 constexpr float breakEffectSeconds = 3;
 
-Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
+Match3BoardGameLogic& BlowHornLogic() { return *Match3BoardGameLogic::Instance(); }
 
 void Hide(const Ref<SceneObject>& node) {
     if (node) node->SetActive(false);
@@ -83,7 +83,7 @@ void BlowHornTile::InitAfterAttachedToBoard() {
     blowHornWindController = Object().AddComponent<BlowHornTileWindController>();
     blowHornAnimator->Init(*this);
     blowHornWindController->Init(*this);
-    Match3BoardGameLogic& logic = Logic();
+    Match3BoardGameLogic& logic = BlowHornLogic();
     logic.OnLoseFinished.OnEventRaised.Subscribe(this, &BlowHornTile::OnGameEnded);
     logic.OnWinFinished.OnEventRaised.Subscribe(this, &BlowHornTile::OnGameEnded);
     logic.OnFreeFall.OnEventRaised.Subscribe(this, &BlowHornTile::OnGameEnded);
@@ -154,7 +154,7 @@ void BlowHornTile::SpawnBlowHornEffect() {
     destroyedTiles.clear();
     hitLockedBoardPieces.clear();
     blowHornAnimator->StoreInitialWindParameters();
-    CellVolumes::Ensure(Logic().Board());
+    CellVolumes::Ensure(BlowHornLogic().Board());
     blowHornWindController->StartBlowHornEffect();
 }
 
@@ -169,7 +169,7 @@ void BlowHornTile::BreakSnowball() {
 }
 
 void BlowHornTile::OnPostStableBoard() {
-    if (!Logic().IsGameOver()) return;
+    if (!BlowHornLogic().IsGameOver()) return;
     Match3BoardGameLogic::OnAcceptOfferEvent.Unsubscribe(this, &BlowHornTile::OnAcceptOffer);
     Match3BoardGameLogic::OnAcceptOfferEvent.Subscribe(this, &BlowHornTile::OnAcceptOffer);
 }

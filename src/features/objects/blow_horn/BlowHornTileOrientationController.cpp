@@ -13,14 +13,14 @@
 namespace {
 
 /// By orientation: the middle cell, the end cell, and the wind, as a row and column step.
-struct Shape {
+struct HornShape {
     BoardCoord middle;
     BoardCoord end;
     BoardCoord wind;
 };
 
-const Shape& ShapeOf(HornOrientations orientation) {
-    static const std::array<Shape, 9> shapes{{
+const HornShape& ShapeOf(HornOrientations orientation) {
+    static const std::array<HornShape, 9> shapes{{
         {{1, 0}, {1, 1}, {0, 1}},      // TopRight
         {{1, 0}, {1, -1}, {0, -1}},    // TopLeft
         {{0, -1}, {1, -1}, {1, 0}},    // RightBottom
@@ -34,7 +34,7 @@ const Shape& ShapeOf(HornOrientations orientation) {
     return shapes.at(std::min(static_cast<size_t>(orientation), shapes.size() - 1));
 }
 
-const BoardData& TheBoard() { return Match3BoardGameLogic::Instance()->Board(); }
+const BoardData& OrientationBoard() { return Match3BoardGameLogic::Instance()->Board(); }
 
 }  // namespace
 
@@ -51,12 +51,12 @@ BoardCoord BlowHornTileOrientationController::EndOffset(HornOrientations orienta
 
 void BlowHornTileOrientationController::SetMiddleBoardPiece() {
     const BoardCoord place = owner->topBoardPiece->BoardPosition() + MiddleOffset(hornOrientation);
-    owner->middleBoardPiece = BoardArea(TheBoard()).Contains(place) ? TheBoard().Find(place) : nullptr;
+    owner->middleBoardPiece = BoardArea(OrientationBoard()).Contains(place) ? OrientationBoard().Find(place) : nullptr;
 }
 
 void BlowHornTileOrientationController::SetBottomBoardPiece() {
     const BoardCoord place = owner->topBoardPiece->BoardPosition() + EndOffset(hornOrientation);
-    owner->bottomBoardPiece = BoardArea(TheBoard()).Contains(place) ? TheBoard().Find(place) : nullptr;
+    owner->bottomBoardPiece = BoardArea(OrientationBoard()).Contains(place) ? OrientationBoard().Find(place) : nullptr;
 }
 
 Vec3 BlowHornTileOrientationController::WindDirection() const {
@@ -71,8 +71,8 @@ Ref<Match3BoardPiece> BlowHornTileOrientationController::GetXPieceFromHornEnd(in
     if (!end) return {};
     const BoardCoord wind = ShapeOf(hornOrientation).wind;
     const BoardCoord place = end->BoardPosition() + BoardCoord{wind.row * steps, wind.col * steps};
-    if (!BoardArea(TheBoard()).Contains(place)) return {};
-    return TheBoard().Find(place);
+    if (!BoardArea(OrientationBoard()).Contains(place)) return {};
+    return OrientationBoard().Find(place);
 }
 
 Ref<Match3BoardPiece> BlowHornTileOrientationController::GetNextPieceInWindDirection(
@@ -82,8 +82,8 @@ Ref<Match3BoardPiece> BlowHornTileOrientationController::GetNextPieceInWindDirec
         return {};
     }
     const BoardCoord place = cell->BoardPosition() + ShapeOf(hornOrientation).wind;
-    if (!BoardArea(TheBoard()).Contains(place)) return {};
-    return TheBoard().Find(place);
+    if (!BoardArea(OrientationBoard()).Contains(place)) return {};
+    return OrientationBoard().Find(place);
 }
 
 int BlowHornTileOrientationController::DistanceInPiecesFromHorn(const Ref<Match3BoardPiece>& cell) const {
@@ -97,7 +97,7 @@ int BlowHornTileOrientationController::DistanceInPiecesFromHorn(const Ref<Match3
 }
 
 int BlowHornTileOrientationController::DistanceInPiecesFromHorn() const {
-    const BoardArea area(TheBoard());
+    const BoardArea area(OrientationBoard());
     const BoardCoord at = owner->EndBoardPiece()->BoardPosition();
     const BoardCoord wind = ShapeOf(hornOrientation).wind;
     if (wind.col < 0) return at.col + 1;
@@ -118,10 +118,10 @@ float BlowHornTileOrientationController::DistanceInMetersFromHorn(const Match3Ti
 
 bool BlowHornTileOrientationController::HasWindHitEdge() const {
     if (!snowballTransform) return false;
-    const BoardArea area(TheBoard());
+    const BoardArea area(OrientationBoard());
     const Vec3 ball = snowballTransform->Position();
-    const Vec3 topLeft = TheBoard().At({0, 0}).WorldPosition();
-    const Vec3 bottomRight = TheBoard().At({area.LastRow(), area.LastColumn()}).WorldPosition();
+    const Vec3 topLeft = OrientationBoard().At({0, 0}).WorldPosition();
+    const Vec3 bottomRight = OrientationBoard().At({area.LastRow(), area.LastColumn()}).WorldPosition();
     const BoardCoord wind = ShapeOf(hornOrientation).wind;
     if (wind.col < 0) return ball.x < topLeft.x - Match3BoardRenderer::halfHorizTileDistance;
     if (wind.col > 0) return ball.x > bottomRight.x + Match3BoardRenderer::halfHorizTileDistance;

@@ -12,7 +12,7 @@ namespace {
 /// Wind short forms by the first missing cell two to four steps from the end cell.
 constexpr int firstCheckedStep = 2;
 
-void Show(const Ref<SceneObject>& node, bool shown) {
+void WindShow(const Ref<SceneObject>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
@@ -38,9 +38,9 @@ void BlowHornTileWindController::StartBlowHornEffect() {
 Routine BlowHornTileWindController::UpdateWindTask() {
     ++blowCount;
     const BoardHold hold;  // also let go if the horn leaves in mid-blow
-    Show(owner->WindTransform(), true);
-    Show(owner->SparksTransform(), true);
-    Show(owner->SnowParticlesTransform(), true);
+    WindShow(owner->WindTransform(), true);
+    WindShow(owner->SparksTransform(), true);
+    WindShow(owner->SnowParticlesTransform(), true);
     expandWindStartTime = Time::Now();
     for (int index = 0; index < 3; ++index) {
         if (Orientation().GetXPieceFromHornEnd(firstCheckedStep + index)) continue;
@@ -57,8 +57,8 @@ Routine BlowHornTileWindController::UpdateWindTask() {
     }
     blowHornAnimator->SetWindOffset(0.5f);
     blowHornAnimator->RestoreWindParameters();
-    Show(owner->WindTransform(), false);
-    Show(owner->SparksTransform(), false);
+    WindShow(owner->WindTransform(), false);
+    WindShow(owner->SparksTransform(), false);
     --blowCount;
 }
 
@@ -66,8 +66,8 @@ Routine BlowHornTileWindController::UpdateSnowballTask() {
     co_await Seconds{owner->SnowballLag()};
     ++blowCount;
     const BoardHold hold;
-    Show(owner->TriggerTransform(), true);
-    Show(owner->SnowballTransform(), true);
+    WindShow(owner->TriggerTransform(), true);
+    WindShow(owner->SnowballTransform(), true);
     StartCarrying();
     isCarrying = true;
     hitTileCount = 0;
@@ -85,7 +85,7 @@ Routine BlowHornTileWindController::UpdateSnowballTask() {
     isCarrying = false;
     EndCarrying();
     blowHornAnimator->RestoreSnowballParameters();
-    Show(owner->TriggerTransform(), false);
+    WindShow(owner->TriggerTransform(), false);
     owner->BreakSnowball();
     --blowCount;
 }

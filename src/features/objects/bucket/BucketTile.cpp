@@ -40,13 +40,13 @@ void ClearCoveredCells(BoardBuild& build) {
     }
 }
 
-constexpr int cloudTileCode = 25;
+constexpr int bucketCloudTileCode = 25;
 
 /// The cells that a pail or a cloud written at that place may stand on: it and the one to its right.
 std::vector<BoardCoord> WideTileCells(const LevelData& level, BoardCoord position) {
     const std::vector<LayoutValue> values = level.PossibleValues(position);
     const bool isWide = std::ranges::any_of(values, [](LayoutValue value) {
-        return value.TileCode() == bucketTileCode || value.TileCode() == cloudTileCode;
+        return value.TileCode() == bucketTileCode || value.TileCode() == bucketCloudTileCode;
     });
     if (!isWide) return {};
     return {position, {position.row, position.col + 1}};

@@ -10,15 +10,18 @@ REGISTER_TYPE(WinDestroyTilesHalloweenCandy, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesHalloweenCandy(SceneObject& object, const LevelData& /*level*/,
+                                                              const Token& token) {
     const Ref<WinDestroyTilesHalloweenCandy> goal =
         FeatureGoal::AddTo<WinDestroyTilesHalloweenCandy>(object, TileSpawnType::BucketTile, token.Int(0));
     goal->maxCandyOnBoard = token.Int(1);
     return goal;
 }
 
-const GrammarEntry bucketGoal{
-    GoalRow{.rank = 4, .words = {"Bowls("}, .arguments = {Argument::Integer, Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry bucketGoal{GoalRow{.rank = 4,
+                                      .words = {"Bowls("},
+                                      .arguments = {Argument::Integer, Argument::Integer},
+                                      .create = CreateWinDestroyTilesHalloweenCandy}};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ REGISTER_TYPE(ChristmasBallsController, Component);
 namespace {
 
 /// A rule's alternatives may be written with or without the brackets of a choice.
-std::string AsChoice(const std::string& text) {
+std::string ChristmasBallsAsChoice(const std::string& text) {
     return text.find('|') != std::string::npos && !LayoutValue::IsChoice(text) ? "(" + text + ")" : text;
 }
 
@@ -24,7 +24,7 @@ bool LayoutPlacesBalls(const BoardBuild& build) {
     });
 }
 
-void CreateController(BoardBuild& build, const Token& token) {
+void CreateChristmasBallsController(BoardBuild& build, const Token& token) {
     const Ref<ChristmasBallsController> controller =
         Match3BoardRenderer::SpawnSpecialController<ChristmasBallsController>();
     controller->maxNumChristmasBalls = token.Int(0);
@@ -32,7 +32,8 @@ void CreateController(BoardBuild& build, const Token& token) {
     if (token.Count() > 2) {
         RuleEntries entries;
         for (int index = 2; index < token.Count(); ++index) {
-            std::ranges::copy(LayoutValue::GetRuleEntries(AsChoice(token.Text(index))), std::back_inserter(entries));
+            std::ranges::copy(LayoutValue::GetRuleEntries(ChristmasBallsAsChoice(token.Text(index))),
+                              std::back_inserter(entries));
         }
         controller->possibleSpawnRules.push_back(std::make_shared<TileSpawnRule>(std::move(entries)));
     }
@@ -41,9 +42,9 @@ void CreateController(BoardBuild& build, const Token& token) {
 }
 
 /// Each alternative of a rule is a layout value whose tile the game knows.
-void ValidateController(const LevelData& /*level*/, const Token& token) {
+void ValidateChristmasBallsController(const LevelData& /*level*/, const Token& token) {
     for (int index = 2; index < token.Count(); ++index) {
-        for (const std::string& text : LayoutValue::GetRandomValues(AsChoice(token.Text(index)))) {
+        for (const std::string& text : LayoutValue::GetRandomValues(ChristmasBallsAsChoice(token.Text(index)))) {
             const std::optional<int> number = Strings::ParseInt(text);
             if (!number) throw LevelFormatError(fmt::format("'{}' is no layout value", text));
             LayoutValue{*number}.GetTileSpawnType();
@@ -51,12 +52,12 @@ void ValidateController(const LevelData& /*level*/, const Token& token) {
     }
 }
 
-const GrammarEntry controllerToken{ControllerRow{.name = "ChristmasBallsController",
-                                                 .arguments = {Argument::Integer, Argument::Integer},
-                                                 .repeatedArguments = {Argument::Text},
-                                                 .tiles = {TileSpawnType::ChristmasBallTile},
-                                                 .create = CreateController,
-                                                 .validate = ValidateController}};
+const GrammarEntry christmasBallsControllerRow{ControllerRow{.name = "ChristmasBallsController",
+                                                             .arguments = {Argument::Integer, Argument::Integer},
+                                                             .repeatedArguments = {Argument::Text},
+                                                             .tiles = {TileSpawnType::ChristmasBallTile},
+                                                             .create = CreateChristmasBallsController,
+                                                             .validate = ValidateChristmasBallsController}};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ REGISTER_TYPE(ChristmasLightsController, Component);
 
 namespace {
 
-void CreateController(BoardBuild& build, const Token& /*token*/) {
+void CreateChristmasLightsController(BoardBuild& build, const Token& /*token*/) {
     const Ref<ChristmasLightsController> controller =
         Match3BoardRenderer::SpawnSpecialController<ChristmasLightsController>();
     for (const BoardCoord position : CellSpecials::LightsSequence(build.cells)) {
@@ -22,8 +22,9 @@ void CreateController(BoardBuild& build, const Token& /*token*/) {
     }
 }
 
-const GrammarEntry controllerToken{ControllerRow{
-    .name = "ChristmasLightsController", .repeatedArguments = {Argument::Text}, .create = CreateController}};
+const GrammarEntry christmasLightsControllerRow{ControllerRow{.name = "ChristmasLightsController",
+                                                              .repeatedArguments = {Argument::Text},
+                                                              .create = CreateChristmasLightsController}};
 
 bool HoldsLight(const Ref<Match3BoardPiece>& cell) {
     const Ref<NormalTile> tile = cell ? cell->Tile() : nullptr;

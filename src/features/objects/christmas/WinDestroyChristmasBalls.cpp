@@ -11,14 +11,15 @@ namespace {
 
 constexpr std::string_view breakTemplate = "EffectChristmasBallBreak";
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyChristmasBalls(SceneObject& object, const LevelData& /*level*/,
+                                                         const Token& token) {
     const Ref<WinDestroyChristmasBalls> goal = object.AddComponent<WinDestroyChristmasBalls>();
     goal->AddPair(TileSpawnType::ChristmasBallTile, TileColorType::Blue, token.Int(0));
     return goal;
 }
 
-const GrammarEntry ballGoal{
-    GoalRow{.rank = 7, .words = {"Ornaments("}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry ballGoal{GoalRow{
+    .rank = 7, .words = {"Ornaments("}, .arguments = {Argument::Integer}, .create = CreateWinDestroyChristmasBalls}};
 
 }  // namespace
 

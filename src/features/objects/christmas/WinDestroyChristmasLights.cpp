@@ -8,12 +8,13 @@ REGISTER_TYPE(WinDestroyChristmasLights, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyChristmasLights(SceneObject& object, const LevelData& /*level*/,
+                                                          const Token& token) {
     return FeatureGoal::AddTo<WinDestroyChristmasLights>(object, TileSpawnType::ChristmasLightTile, token.Int(0));
 }
 
-const GrammarEntry lightsGoal{
-    GoalRow{.rank = 6, .words = {"Candles("}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry lightsGoal{GoalRow{
+    .rank = 6, .words = {"Candles("}, .arguments = {Argument::Integer}, .create = CreateWinDestroyChristmasLights}};
 
 }  // namespace
 

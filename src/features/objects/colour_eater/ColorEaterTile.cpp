@@ -28,7 +28,7 @@ const SoundRow fullSound{ColorEaterTile::OnColorEaterDestroyed, PooledSound{.id 
 constexpr int effectsCameraLayer = 18;
 constexpr float stableBoardPollSeconds = 0.1f;
 
-Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
+Match3BoardGameLogic& ColorEaterLogic() { return *Match3BoardGameLogic::Instance(); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void ColorEaterTile::InitAfterAttachedToBoard() {
     NormalTile::InitAfterAttachedToBoard();
     OnColorEaterSpawned.Raise(*this);
     potentialTargets.clear();
-    Match3BoardGameLogic& logic = Logic();
+    Match3BoardGameLogic& logic = ColorEaterLogic();
     if (logic.loseConditions) logic.loseConditions->OnNewMove.Subscribe(this, &ColorEaterTile::HandleOnNewMove);
     logic.OnWinFinished.OnEventRaised.Subscribe(this, &ColorEaterTile::HandleOnEndGameFinished);
     logic.OnFreeFall.OnEventRaised.Subscribe(this, &ColorEaterTile::HandleOnEndGameFinished);
@@ -82,7 +82,7 @@ void ColorEaterTile::InitAfterAttachedToBoard() {
 }
 
 Routine ColorEaterTile::WaitForStableAndTryMove() {
-    while (!Logic().IsBoardStable()) co_await Seconds{stableBoardPollSeconds};
+    while (!ColorEaterLogic().IsBoardStable()) co_await Seconds{stableBoardPollSeconds};
     TryToMoveColorEater();
 }
 
@@ -160,7 +160,7 @@ void ColorEaterTile::MoveColorEaterTo(const Ref<Match3BoardPiece>& target) {
     eating = true;
     SetIsMoving(true);
     SetGravityUpdateEnabled(false);
-    Logic().TryCheckStableBoard();
+    ColorEaterLogic().TryCheckStableBoard();
     if (const Ref<NormalTile> food = target->Tile()) {
         if (const Ref<BombTile> bomb = food.As<BombTile>()) bomb->spawnTimeBomb = false;
         food->Destroy();
@@ -220,7 +220,7 @@ Routine ColorEaterTile::StartDestroyAnim() {
     wasOnAnyTileDestroyedRaised = true;
 
     const Ref<SlideInAnimation> slideIn = GetComponentInParent<SlideInAnimation>();
-    const Ref<Camera> effectsCamera = Match3BoardGameLogic::Instance() ? Logic().effectsCamera : nullptr;
+    const Ref<Camera> effectsCamera = Match3BoardGameLogic::Instance() ? ColorEaterLogic().effectsCamera : nullptr;
     if (slideIn && slideIn->MyCamera() && effectsCamera) {
         // It flies out over everything, through the camera of the effects.
         SetLayerRecursively(Object(), effectsCameraLayer);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view genericPrefix = "GenericColor";
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateColorEaterTileSpawnController(BoardBuild& /*build*/, const Token& token) {
     const Ref<ColorEaterTileSpawnController> controller =
         Match3BoardRenderer::SpawnSpecialController<ColorEaterTileSpawnController>();
     controller->maxNumOnBoard = token.Int(0);
@@ -28,7 +28,7 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     }
 }
 
-void ValidateController(const LevelData& /*level*/, const Token& token) {
+void ValidateColorEaterTileSpawnController(const LevelData& /*level*/, const Token& token) {
     for (int index = 2; index < token.Count(); ++index) {
         if (token.Text(index).starts_with(genericPrefix)) {
             token.Enum<GenericColorType>(index);
@@ -38,12 +38,12 @@ void ValidateController(const LevelData& /*level*/, const Token& token) {
     }
 }
 
-const GrammarEntry controllerToken{ControllerRow{.name = "ColorEaterTileSpawnController",
-                                                 .arguments = {Argument::Integer, Argument::Boolean},
-                                                 .repeatedArguments = {Argument::Text},
-                                                 .tiles = {TileSpawnType::ColorEaterTile},
-                                                 .create = CreateController,
-                                                 .validate = ValidateController}};
+const GrammarEntry colorEaterTileSpawnControllerRow{ControllerRow{.name = "ColorEaterTileSpawnController",
+                                                                  .arguments = {Argument::Integer, Argument::Boolean},
+                                                                  .repeatedArguments = {Argument::Text},
+                                                                  .tiles = {TileSpawnType::ColorEaterTile},
+                                                                  .create = CreateColorEaterTileSpawnController,
+                                                                  .validate = ValidateColorEaterTileSpawnController}};
 
 RuleEntry EaterEntry(TileColorType color) { return {TileSpawnType::ColorEaterTile, color}; }
 

@@ -9,7 +9,8 @@ REGISTER_TYPE(WinDestroyTilesColorEater, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesColorEater(SceneObject& object, const LevelData& /*level*/,
+                                                          const Token& token) {
     const Ref<WinDestroyTilesColorEater> goal = object.AddComponent<WinDestroyTilesColorEater>();
     for (int index = 0; index + 1 < token.Count(); index += 2) {
         goal->AddPair(TileSpawnType::ColorEaterTile, token.Color(index), token.Int(index + 1));
@@ -17,8 +18,10 @@ Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*lev
     return goal;
 }
 
-const GrammarEntry eaterGoal{GoalRow{
-    .rank = 3, .words = {"Ghost("}, .repeatedArguments = {Argument::Color, Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry eaterGoal{GoalRow{.rank = 3,
+                                     .words = {"Ghost("},
+                                     .repeatedArguments = {Argument::Color, Argument::Integer},
+                                     .create = CreateWinDestroyTilesColorEater}};
 
 }  // namespace
 

@@ -53,11 +53,11 @@ void ValidateWheels(const LevelData& level) {
 
 const GrammarEntry wheelCode{TileCodeRow{.code = wheelTileCode, .kind = TileSpawnType::FireworksWheelTile}};
 const GrammarEntry wheelStep{BoardStepRow{.rank = wheelTileCode, .validate = ValidateWheels}};
-const SoundRow hitSound{FireworksWheelTile::OnFireworksWheelTileHit,
-                        PooledSound{.id = "fireworks_wheel_hit_sfx", .randomPitch = true}};
+const SoundRow fireworksWheelHitSound{FireworksWheelTile::OnFireworksWheelTileHit,
+                                      PooledSound{.id = "fireworks_wheel_hit_sfx", .randomPitch = true}};
 const SoundRow eatSound{FireworksWheelTile::OnFireworksWheelTileEat, PooledSound{.id = "fireworks_wheel_eat_sfx"}};
-const SoundRow burstSound{FireworksWheelTile::OnFireworksWheelTileDestroy,
-                          PooledSound{.id = "fireworks_wheel_destroy_sfx", .randomPitch = true}};
+const SoundRow fireworksWheelBurstSound{FireworksWheelTile::OnFireworksWheelTileDestroy,
+                                        PooledSound{.id = "fireworks_wheel_destroy_sfx", .randomPitch = true}};
 
 constexpr float explosionSeconds = 3;
 

@@ -8,14 +8,17 @@ REGISTER_TYPE(WinDestroyTilesFireworksWheel, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesFireworksWheel(SceneObject& object, const LevelData& /*level*/,
+                                                              const Token& token) {
     const Ref<WinDestroyTilesFireworksWheel> goal = object.AddComponent<WinDestroyTilesFireworksWheel>();
     goal->AddPair(TileSpawnType::FireworksWheelTile, TileColorType::Blue, token.Int(0));
     return goal;
 }
 
-const GrammarEntry wheelGoal{
-    GoalRow{.rank = 8, .words = {"Fireworks("}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+const GrammarEntry wheelGoal{GoalRow{.rank = 8,
+                                     .words = {"Fireworks("},
+                                     .arguments = {Argument::Integer},
+                                     .create = CreateWinDestroyTilesFireworksWheel}};
 
 }  // namespace
 

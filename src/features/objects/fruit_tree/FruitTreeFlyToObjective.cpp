@@ -8,7 +8,7 @@ REGISTER_TYPE(FruitTreeFlyToObjective, ObjectiveFlyer);
 
 namespace {
 
-const SoundRow arrivalSound{FruitTreeFlyToObjective::OnAppleReachedObjective, PooledSound{.id = "apple_collect"}};
+const SoundRow fruitArrivalSound{FruitTreeFlyToObjective::OnAppleReachedObjective, PooledSound{.id = "apple_collect"}};
 
 }  // namespace
 

@@ -16,8 +16,8 @@ REGISTER_TYPE(FruitTreeTile, NormalTile);
 
 namespace {
 
-const SoundRow growSound{FruitTreeTile::OnFruitTreeTileGrow, PooledSound{.id = "fruit_tree_grow"}};
-const SoundRow shakeSound{FruitTreeTile::OnFruitTreeTileShake, PooledSound{.id = "fruit_tree_shake"}};
+const SoundRow fruitTreeGrowSound{FruitTreeTile::OnFruitTreeTileGrow, PooledSound{.id = "fruit_tree_grow"}};
+const SoundRow fruitTreeShakeSound{FruitTreeTile::OnFruitTreeTileShake, PooledSound{.id = "fruit_tree_shake"}};
 
 constexpr float stageChangeSeconds = 0.04f;
 constexpr float appleAfterGrowthSeconds = 0.25f;

@@ -81,5 +81,5 @@ private:
     std::vector<Ref<SceneObject>> treeStages;
     std::vector<Ref<Animator>> treeStageAnimators;
     bool isListeningToMoves = false;
-    bool isListeningToStableBoard = false;
+    [[maybe_unused]] bool isListeningToStableBoard = false;
 };

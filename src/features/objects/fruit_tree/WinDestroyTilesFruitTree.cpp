@@ -11,19 +11,23 @@ REGISTER_TYPE(WinDestroyTilesFruitTree, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::FruitTreeTile;
+constexpr TileSpawnType fruitTreeKind = TileSpawnType::FruitTreeTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroyTilesFruitTree>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroyTilesFruitTree(SceneObject& object, const LevelData& /*level*/,
+                                                         const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesFruitTree>(object, fruitTreeKind, token.Int(0));
 }
 
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTilesFruitTree(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("an apple goal needs at least one apple");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no fruit tree");
+    if (!level.GetLevelTiles().contains(fruitTreeKind)) throw LevelFormatError("the level places no fruit tree");
 }
 
-const GrammarEntry appleGoal{GoalRow{
-    .rank = 63, .words = {"Apples("}, .arguments = {Argument::Integer}, .create = CreateGoal, .validate = CheckGoal}};
+const GrammarEntry appleGoal{GoalRow{.rank = 63,
+                                     .words = {"Apples("},
+                                     .arguments = {Argument::Integer},
+                                     .create = CreateWinDestroyTilesFruitTree,
+                                     .validate = CheckWinDestroyTilesFruitTree}};
 
 }  // namespace
 

@@ -16,13 +16,13 @@ namespace {
 constexpr std::string_view noLimiter = "None";
 
 /// A rule's alternatives may be written with or without the brackets of a choice.
-std::string AsChoice(const std::string& text) {
+std::string GiftBoxAsChoice(const std::string& text) {
     return text.find('|') != std::string::npos && !LayoutValue::IsChoice(text) ? "(" + text + ")" : text;
 }
 
 bool HasLimiter(const Token& token) { return Strings::ToLower(token.Text(3)) != Strings::ToLower(noLimiter); }
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateGiftBoxSpawnController(BoardBuild& /*build*/, const Token& token) {
     const Ref<GiftBoxSpawnController> controller =
         Match3BoardRenderer::SpawnSpecialController<GiftBoxSpawnController>();
     controller->minTilesToSpawn = token.Int(0);
@@ -32,18 +32,18 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     controller->maxNumOfSpawnType = token.Int(4);
     RuleEntries entries;
     for (int index = 5; index < token.Count(); ++index) {
-        std::ranges::copy(LayoutValue::GetRuleEntries(AsChoice(token.Text(index))), std::back_inserter(entries));
+        std::ranges::copy(LayoutValue::GetRuleEntries(GiftBoxAsChoice(token.Text(index))), std::back_inserter(entries));
     }
     controller->spawnRule = std::make_shared<TileSpawnRule>(std::move(entries));
 }
 
-void ValidateController(const LevelData& /*level*/, const Token& token) {
+void ValidateGiftBoxSpawnController(const LevelData& /*level*/, const Token& token) {
     if (token.Int(0) > token.Int(1)) throw LevelFormatError("a box throws at least as many tiles as at most");
     if (HasLimiter(token) && !TileType(token.Enum<TileSpawnType>(3))) {
         throw LevelFormatError(fmt::format("unknown kind of tile: {}", token.Text(3)));
     }
     for (int index = 5; index < token.Count(); ++index) {
-        for (const std::string& text : LayoutValue::GetRandomValues(AsChoice(token.Text(index)))) {
+        for (const std::string& text : LayoutValue::GetRandomValues(GiftBoxAsChoice(token.Text(index)))) {
             const std::optional<int> number = Strings::ParseInt(text);
             if (!number) throw LevelFormatError(fmt::format("'{}' is no layout value", text));
             LayoutValue{*number}.GetTileSpawnType();
@@ -54,7 +54,7 @@ void ValidateController(const LevelData& /*level*/, const Token& token) {
 std::vector<TileSpawnType> KindsThrown(const Token& token) {
     std::vector<TileSpawnType> kinds{TileSpawnType::GiftBoxTile};
     for (int index = 5; index < token.Count(); ++index) {
-        for (const RuleEntry& entry : LayoutValue::GetRuleEntries(AsChoice(token.Text(index)))) {
+        for (const RuleEntry& entry : LayoutValue::GetRuleEntries(GiftBoxAsChoice(token.Text(index)))) {
             kinds.push_back(entry.spawnType);
         }
     }
@@ -62,13 +62,13 @@ std::vector<TileSpawnType> KindsThrown(const Token& token) {
 }
 
 // Least and most tiles a box throws, most boxes, the limiter's kind (or None) and its most, then what they throw.
-const GrammarEntry controllerToken{
+const GrammarEntry giftBoxSpawnControllerRow{
     ControllerRow{.name = "GiftBoxSpawnController",
                   .arguments = {Argument::Count, Argument::Count, Argument::Count, Argument::Text, Argument::Count},
                   .repeatedArguments = {Argument::Text},
                   .tiles = {TileSpawnType::GiftBoxTile},
-                  .create = CreateController,
-                  .validate = ValidateController,
+                  .create = CreateGiftBoxSpawnController,
+                  .validate = ValidateGiftBoxSpawnController,
                   .tilesNamed = KindsThrown}};
 
 }  // namespace

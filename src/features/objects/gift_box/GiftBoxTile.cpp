@@ -20,9 +20,9 @@ REGISTER_TYPE(GiftBoxTile, NormalTile);
 
 namespace {
 
-const SoundRow openingSound{GiftBoxTile::OnGlobalGiftBoxTileOpening, PooledSound{.id = "gift_box_open_sfx"}};
+const SoundRow giftBoxOpeningSound{GiftBoxTile::OnGlobalGiftBoxTileOpening, PooledSound{.id = "gift_box_open_sfx"}};
 
-constexpr int mostSnowLayers = 5;
+constexpr int giftBoxMostSnowLayers = 5;
 constexpr float lastLockDelay = 0.25f;
 constexpr float burstDelay = 0.3f;
 constexpr float throwSeconds = 0.6f;
@@ -185,7 +185,7 @@ Ref<Match3BoardPiece> GiftBoxTile::ChooseTargetPieceForType(TileType tileType) {
         if (!cell || cell.Is<EmptyBoardPiece>() || cell->markedTile) continue;
         if (ValidTile(cell->Tile())) candidates.push_back(cell);
         const Ref<SnowTile> snow = cell->Tile().As<SnowTile>();
-        if (throwsSnow && snow && snow->NumLayers() < mostSnowLayers) snowCandidates.push_back(cell);
+        if (throwsSnow && snow && snow->NumLayers() < giftBoxMostSnowLayers) snowCandidates.push_back(cell);
     }
     if (!snowCandidates.empty()) return Random::Pick(snowCandidates);
     if (candidates.empty()) return nullptr;
@@ -227,7 +227,7 @@ Routine GiftBoxTile::SpawnTilesAndDestroy() {
         const Ref<SnowTile> snow = target->Tile().As<SnowTile>();
         if (snow && lastType == TileType::Of<SnowTile>()) {
             if (const Ref<NormalTile> spent = rule->SpawnNewTile(false)) spent->Object().DestroyNow();
-            if (snow->NumLayers() < mostSnowLayers) snow->SetNumLayers(snow->NumLayers() + 1);
+            if (snow->NumLayers() < giftBoxMostSnowLayers) snow->SetNumLayers(snow->NumLayers() + 1);
             continue;
         }
         const Ref<NormalTile> tile = rule->SpawnNewTile(false);

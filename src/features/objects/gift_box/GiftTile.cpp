@@ -12,7 +12,7 @@ REGISTER_TYPE(GiftEffectAnimationController, Component);
 
 namespace {
 
-const SoundRow spawnSound{GiftTile::OnGlobalGiftTileStartCreateAnim, PooledSound{.id = "gift_spawn_sfx"}};
+const SoundRow giftSpawnSound{GiftTile::OnGlobalGiftTileStartCreateAnim, PooledSound{.id = "gift_spawn_sfx"}};
 
 constexpr std::string_view openState = "christmasGifts_open";
 

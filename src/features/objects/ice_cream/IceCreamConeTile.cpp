@@ -13,10 +13,10 @@ REGISTER_TYPE(IceCreamConeTile, NormalTile);
 
 namespace {
 
-constexpr float appearOvershoot = 1.2f;
-constexpr float settleSeconds = 0.2f;
+constexpr float iceCreamConeAppearOvershoot = 1.2f;
+constexpr float iceCreamConeSettleSeconds = 0.2f;
 constexpr float filledScale = 1.2f;
-constexpr float flownScale = 0.2f;
+constexpr float iceCreamConeFlownScale = 0.2f;
 
 }  // namespace
 
@@ -175,12 +175,12 @@ Routine IceCreamConeTile::FillSlot(int slot, float seconds) {
     Sound::Post("icecream_cone_collect_sfx");
     SetSlotAlpha(slot, 1);
     const Ref<SceneObject> model = slot < std::ssize(scoopsTransforms) ? scoopsTransforms[slot] : nullptr;
-    if (model) Tween::On(model, settleSeconds).LocalScale(filledScale).Eased(Ease::InCirc);
+    if (model) Tween::On(model, iceCreamConeSettleSeconds).LocalScale(filledScale).Eased(Ease::InCirc);
     const bool isFull =
         std::ranges::all_of(neededScoopsTypes, [](const auto& entry) { return entry.second == TileColorType::Count; });
     if (isFull && !isFinished) StartRoutine(Complete());
-    co_await Seconds{settleSeconds};
-    if (model) Tween::On(model, settleSeconds).LocalScale(1.0f).Eased(Ease::InCirc);
+    co_await Seconds{iceCreamConeSettleSeconds};
+    if (model) Tween::On(model, iceCreamConeSettleSeconds).LocalScale(1.0f).Eased(Ease::InCirc);
 }
 
 Routine IceCreamConeTile::Complete() {
@@ -213,16 +213,16 @@ float IceCreamConeTile::FlyToObjective() {
                                      minFlightDuration, maxFlightDuration);
     Tween::On(Ref<SceneObject>(Object()), seconds)
         .LocalPosition(objectiveLocation)
-        .LocalScale(flownScale)
+        .LocalScale(iceCreamConeFlownScale)
         .Eased(Ease::InCirc);
     return seconds;
 }
 
 Routine IceCreamConeTile::Appear() {
     Object().SetLocalScale(Vec3{0});
-    Tween::On(Ref<SceneObject>(Object()), scaleUpDuration).LocalScale(appearOvershoot).Eased(Ease::InCirc);
+    Tween::On(Ref<SceneObject>(Object()), scaleUpDuration).LocalScale(iceCreamConeAppearOvershoot).Eased(Ease::InCirc);
     co_await Seconds{scaleUpDuration};
-    Tween::On(Ref<SceneObject>(Object()), settleSeconds).LocalScale(1.0f).Eased(Ease::InCirc);
+    Tween::On(Ref<SceneObject>(Object()), iceCreamConeSettleSeconds).LocalScale(1.0f).Eased(Ease::InCirc);
 }
 
 bool IceCreamConeTile::PreDestroy() {

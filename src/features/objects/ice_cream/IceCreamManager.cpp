@@ -16,7 +16,7 @@ REGISTER_TYPE(IceCreamManager, Component);
 namespace {
 
 constexpr int wholeWeight = 100;
-constexpr float effectSeconds = 3;
+constexpr float iceCreamEffectSeconds = 3;
 /// Worse than any cone that wants the colour.
 constexpr float unwantedScore = 5;
 
@@ -130,5 +130,5 @@ void IceCreamManager::TryRespawnCone(IceCreamConeTile& previousTile) {
 Routine IceCreamManager::SpawnEffect(Vec3 position, Ref<SceneObject> effect, float delay) {
     if (delay > 0) co_await Seconds{delay};
     if (!effect) co_return;
-    Instantiate(effect, Placement{.position = position})->DestroyAfter(effectSeconds);
+    Instantiate(effect, Placement{.position = position})->DestroyAfter(iceCreamEffectSeconds);
 }

@@ -10,16 +10,16 @@ REGISTER_TYPE(IceCreamScoopSpawnController, GenericTileSpawnController);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateIceCreamScoopSpawnController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<IceCreamScoopSpawnController>();
     controller->ruleEntry = {TileSpawnType::IceCreamScoopTile, TileColorType::Red};
     controller->ReadRule(token, 0);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "IceCreamScoopController",
-                                               .arguments = GenericTileSpawnController::ruleArguments,
-                                               .tiles = {TileSpawnType::IceCreamScoopTile},
-                                               .create = CreateController}};
+const GrammarEntry iceCreamScoopSpawnControllerRow{ControllerRow{.name = "IceCreamScoopController",
+                                                                 .arguments = GenericTileSpawnController::ruleArguments,
+                                                                 .tiles = {TileSpawnType::IceCreamScoopTile},
+                                                                 .create = CreateIceCreamScoopSpawnController}};
 
 }  // namespace
 

@@ -11,8 +11,8 @@ REGISTER_TYPE(IceCreamScoopTile, NormalTile);
 
 namespace {
 
-const SoundRow hitSound{IceCreamScoopTile::OnIceCreamScoopTileDestroy,
-                        PooledSound{.id = "icecream_scoop_destroy", .randomPitch = true}};
+const SoundRow iceCreamScoopHitSound{IceCreamScoopTile::OnIceCreamScoopTileDestroy,
+                                     PooledSound{.id = "icecream_scoop_destroy", .randomPitch = true}};
 
 }  // namespace
 

@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroyTilesIceCream, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesIceCream(SceneObject& object, const LevelData& /*level*/,
+                                                        const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTilesIceCream>(object, TileSpawnType::IceCreamConeTile, token.Int(0));
 }
 
 const GrammarEntry coneGoal{
-    GoalRow{.rank = 62, .words = {"Cones("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+    GoalRow{.rank = 62, .words = {"Cones("}, .arguments = {Argument::Count}, .create = CreateWinDestroyTilesIceCream}};
 
 }  // namespace
 

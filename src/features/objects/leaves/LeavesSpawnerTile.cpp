@@ -17,7 +17,7 @@ REGISTER_TYPE(LeavesSpawnerTile, NormalTile);
 namespace {
 
 const GrammarEntry spawnerCode{TileCodeRow{.code = 24, .kind = TileSpawnType::LeavesSpawnerTile, .isColorless = true}};
-const SoundRow shakeSound{LeavesSpawnerTile::OnSpawnLeaves, PooledSound{.id = "leaves_pile_shake_sfx"}};
+const SoundRow leavesShakeSound{LeavesSpawnerTile::OnSpawnLeaves, PooledSound{.id = "leaves_pile_shake_sfx"}};
 
 constexpr float popOutSeconds = 0.3f;
 

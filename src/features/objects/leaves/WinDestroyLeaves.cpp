@@ -11,12 +11,12 @@ REGISTER_TYPE(WinDestroyLeaves, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyLeaves(SceneObject& object, const LevelData& /*level*/, const Token& token) {
     return FeatureGoal::AddTo<WinDestroyLeaves>(object, TileSpawnType::LeavesSpawnerTile, token.Int(0));
 }
 
 const GrammarEntry leavesGoal{
-    GoalRow{.rank = 5, .words = {"Cakes("}, .arguments = {Argument::Integer}, .create = CreateGoal}};
+    GoalRow{.rank = 5, .words = {"Cakes("}, .arguments = {Argument::Integer}, .create = CreateWinDestroyLeaves}};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr float nextTreeDelay = 0.1f;
 constexpr float openDelay = 0.6f;
 constexpr float openEffectSeconds = 2;
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateOrnamentTreeController(BoardBuild& /*build*/, const Token& token) {
     const Ref<OrnamentTreeController> controller =
         Match3BoardRenderer::SpawnSpecialController<OrnamentTreeController>();
     controller->probabilityRow = token.Int(0);
@@ -36,11 +36,11 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     controller->probabilityColorBomb = token.Int(3);
 }
 
-const GrammarEntry controllerToken{
+const GrammarEntry ornamentTreeControllerRow{
     ControllerRow{.name = "OrnamentTreeController",
                   .arguments = {Argument::Count, Argument::Count, Argument::Count, Argument::Count},
                   .tiles = {TileSpawnType::OrnamentTreeTile, TileSpawnType::OrnamentTreeGiftTile},
-                  .create = CreateController}};
+                  .create = CreateOrnamentTreeController}};
 
 BoardCoord PlaceOf(const Token& token) { return {token.Int(0), token.Int(1)}; }
 

@@ -9,21 +9,25 @@ REGISTER_TYPE(WinDestroyOrnamentTreeGiftTile, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyOrnamentTreeGiftTile(SceneObject& object, const LevelData& /*level*/,
+                                                               const Token& token) {
     return FeatureGoal::AddTo<WinDestroyOrnamentTreeGiftTile>(object, TileSpawnType::OrnamentTreeGiftTile,
                                                               token.Int(0));
 }
 
 /// Gifts come only from trees, and trees throw only with their controller.
-void CheckGoal(const LevelData& level, const Token& /*token*/) {
+void CheckWinDestroyOrnamentTreeGiftTile(const LevelData& level, const Token& /*token*/) {
     const auto& specials = level.SpecialObjects();
     if (std::ranges::none_of(specials, [](const Token& item) { return item.Name() == "OrnamentTreeController"; })) {
         throw LevelFormatError("tree gifts need an OrnamentTreeController in the specials");
     }
 }
 
-const GrammarEntry giftGoal{GoalRow{
-    .rank = 8, .words = {"TreeGifts("}, .arguments = {Argument::Count}, .create = CreateGoal, .validate = CheckGoal}};
+const GrammarEntry giftGoal{GoalRow{.rank = 8,
+                                    .words = {"TreeGifts("},
+                                    .arguments = {Argument::Count},
+                                    .create = CreateWinDestroyOrnamentTreeGiftTile,
+                                    .validate = CheckWinDestroyOrnamentTreeGiftTile}};
 
 }  // namespace
 

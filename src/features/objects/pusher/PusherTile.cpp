@@ -29,11 +29,11 @@ namespace {
 
 const SoundRow pushSound{PusherTile::OnPusherTileHit, PooledSound{.id = "pusher_effect"}};
 
-Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
-const BoardData& TheBoard() { return Logic().Board(); }
+Match3BoardGameLogic& PusherLogic() { return *Match3BoardGameLogic::Instance(); }
+const BoardData& PusherTheBoard() { return PusherLogic().Board(); }
 
 /// The side's neighbour, in the cell's table of eight.
-LinkType LinkOf(OrthogonalTileSides side) { return static_cast<LinkType>(2 * SideIndex(side)); }
+LinkType PusherLinkOf(OrthogonalTileSides side) { return static_cast<LinkType>(2 * SideIndex(side)); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void PusherTile::InitAfterAttachedToBoard() {
     pusherTileController = Object().AddComponent<PusherTileController>();
     pusherTileAnimator->Init(*this);
     pusherTileController->Init(*this);
-    Match3BoardGameLogic& logic = Logic();
+    Match3BoardGameLogic& logic = PusherLogic();
     logic.OnLoseFinished.OnEventRaised.Subscribe(this, &PusherTile::OnGameEnded);
     logic.OnWinFinished.OnEventRaised.Subscribe(this, &PusherTile::OnGameEnded);
     logic.OnFreeFall.OnEventRaised.Subscribe(this, &PusherTile::OnGameEnded);
@@ -168,7 +168,7 @@ void PusherTile::TakeDamage() {
     SetSteamLifetime();
     if (pusherAnimator) pusherAnimator->SetTrigger("Push");
     pusherTileAnimator->StoreInitialTriggerParameters();
-    CellVolumes::Ensure(TheBoard());
+    CellVolumes::Ensure(PusherTheBoard());
     pusherTileController->StartPusherTileEffect();
 }
 
@@ -189,7 +189,7 @@ void PusherTile::SetSteamLifetime() {
 }
 
 void PusherTile::OnPostStableBoard() {
-    if (!Logic().IsGameOver()) return;
+    if (!PusherLogic().IsGameOver()) return;
     Match3BoardGameLogic::OnAcceptOfferEvent.Unsubscribe(this, &PusherTile::OnAcceptOffer);
     Match3BoardGameLogic::OnAcceptOfferEvent.Subscribe(this, &PusherTile::OnAcceptOffer);
 }
@@ -220,8 +220,8 @@ Ref<Match3BoardPiece> PusherTile::GetXPieceFromPusher(int steps) const {
         case OrthogonalTileSides::Right: place.col += steps; break;
         default: place.row -= steps; break;
     }
-    if (!BoardArea(TheBoard()).Contains(place)) return {};
-    return TheBoard().Find(place);
+    if (!BoardArea(PusherTheBoard()).Contains(place)) return {};
+    return PusherTheBoard().Find(place);
 }
 
 Ref<Match3BoardPiece> PusherTile::GetNextPieceInPushDirection(const Ref<Match3BoardPiece>& cell) const {
@@ -229,7 +229,7 @@ Ref<Match3BoardPiece> PusherTile::GetNextPieceInPushDirection(const Ref<Match3Bo
         Log::Warning("[PusherTile] GetNextPieceInPushDirection: boardPiece is null");
         return {};
     }
-    return cell->GetNeighbor(LinkOf(IsSide(pushDirection) ? pushDirection : OrthogonalTileSides::Top));
+    return cell->GetNeighbor(PusherLinkOf(IsSide(pushDirection) ? pushDirection : OrthogonalTileSides::Top));
 }
 
 Ref<Match3BoardPiece> PusherTile::GetHoveredBoardPiece(const Match3Tile& tile) {
@@ -242,10 +242,10 @@ Ref<Match3BoardPiece> PusherTile::GetHoveredBoardPiece(Vec3 position) {
 
 bool PusherTile::HasPusherHitEdge() const {
     if (!triggerTransform) return false;
-    const BoardArea area(TheBoard());
+    const BoardArea area(PusherTheBoard());
     const Vec3 centre = triggerTransform->Position();
-    const Vec3 topLeft = TheBoard().At({0, 0}).WorldPosition();
-    const Vec3 bottomRight = TheBoard().At({area.LastRow(), area.LastColumn()}).WorldPosition();
+    const Vec3 topLeft = PusherTheBoard().At({0, 0}).WorldPosition();
+    const Vec3 bottomRight = PusherTheBoard().At({area.LastRow(), area.LastColumn()}).WorldPosition();
     switch (pushDirection) {
         case OrthogonalTileSides::Right: return centre.x > bottomRight.x + Match3BoardRenderer::halfHorizTileDistance;
         case OrthogonalTileSides::Bottom: return centre.y < bottomRight.y - Match3BoardRenderer::halfVertTileDistance;
@@ -255,7 +255,7 @@ bool PusherTile::HasPusherHitEdge() const {
 }
 
 int PusherTile::DistanceInPiecesFromPusher() const {
-    const BoardArea area(TheBoard());
+    const BoardArea area(PusherTheBoard());
     const BoardCoord at = BoardPiece()->BoardPosition();
     switch (pushDirection) {
         case OrthogonalTileSides::Right: return area.NumColumns() - at.col;
@@ -266,7 +266,7 @@ int PusherTile::DistanceInPiecesFromPusher() const {
 }
 
 int PusherTile::DistanceInPiecesFromPusher(const Ref<Match3BoardPiece>& cell) const {
-    const BoardArea area(TheBoard());
+    const BoardArea area(PusherTheBoard());
     const BoardCoord at = BoardPiece()->BoardPosition();
     switch (pushDirection) {
         case OrthogonalTileSides::Top: return std::abs((cell ? cell->BoardPosition().row : 0) - at.row);

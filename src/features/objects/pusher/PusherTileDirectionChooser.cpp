@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr std::array sides{OrthogonalTileSides::Top, OrthogonalTileSides::Right, OrthogonalTileSides::Bottom,
-                           OrthogonalTileSides::Left};
+constexpr std::array chooserSides{OrthogonalTileSides::Top, OrthogonalTileSides::Right, OrthogonalTileSides::Bottom,
+                                  OrthogonalTileSides::Left};
 
 /// The farthest a walk goes, in cells.
 constexpr int reach = 4;
 
-LinkType LinkOf(int dirIndex) { return static_cast<LinkType>(2 * dirIndex); }
+LinkType ChooserLinkOf(int dirIndex) { return static_cast<LinkType>(2 * dirIndex); }
 
 OrthogonalTileSides AxisAcross(OrthogonalTileSides side) {
     const bool isUpright = side == OrthogonalTileSides::Top || side == OrthogonalTileSides::Bottom;
@@ -54,7 +54,7 @@ OrthogonalTileSides PusherTileDirectionChooser::DirectionWithMostTargets(const P
     std::vector<OrthogonalTileSides> candidates;
     OrthogonalTileSides best = targetedDirection;
     int bestScore = 0;
-    for (const OrthogonalTileSides side : sides) {
+    for (const OrthogonalTileSides side : chooserSides) {
         const int score =
             GetScore(SideIndex(side), sourceTile.BoardPiece(), sourceTile, targetedDirection, isTarget, isStop);
         if (score <= 0) continue;
@@ -74,8 +74,8 @@ int PusherTileDirectionChooser::GetScore(int dirIndex, const Ref<Match3BoardPiec
                                          const StopTest& isStop) const {
     if (!cell) return 0;
     int score = 0;
-    for (Ref<Match3BoardPiece> walked = cell->GetNeighbor(LinkOf(dirIndex)); !isStop(walked, cell, targetedDirection);
-         walked = walked->GetNeighbor(LinkOf(dirIndex))) {
+    for (Ref<Match3BoardPiece> walked = cell->GetNeighbor(ChooserLinkOf(dirIndex));
+         !isStop(walked, cell, targetedDirection); walked = walked->GetNeighbor(ChooserLinkOf(dirIndex))) {
         if (isTarget(walked->Tile(), sourceTile)) ++score;
     }
     return score;
@@ -111,7 +111,7 @@ OrthogonalTileSides PusherTileDirectionChooser::GetRandomDirection(OrthogonalTil
             return Random::Range(0, 2) == 0 ? OrthogonalTileSides::Top : OrthogonalTileSides::Bottom;
         case OrthogonalTileSides::Vertical:
             return Random::Range(0, 2) == 0 ? OrthogonalTileSides::Right : OrthogonalTileSides::Left;
-        case OrthogonalTileSides::None: return sides.at(Random::Range(0, 4));
+        case OrthogonalTileSides::None: return chooserSides.at(Random::Range(0, 4));
         default: return direction;
     }
 }

@@ -8,8 +8,8 @@ REGISTER_TYPE(RainbowFlowerFlyToObjective, ObjectiveFlyer);
 
 namespace {
 
-const SoundRow arrivalSound{RainbowFlowerFlyToObjective::OnRainbowFlowerTileReachedObjective,
-                            PooledSound{.id = "rainbowflower_reachedobjective", .secondId = "rose_destroy"}};
+const SoundRow flowerArrivalSound{RainbowFlowerFlyToObjective::OnRainbowFlowerTileReachedObjective,
+                                  PooledSound{.id = "rainbowflower_reachedobjective", .secondId = "rose_destroy"}};
 
 }  // namespace
 

@@ -11,22 +11,24 @@ REGISTER_TYPE(WinDestroyTilesRainbowFlower, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::RainbowFlowerTile;
+constexpr TileSpawnType rainbowFlowerKind = TileSpawnType::RainbowFlowerTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroyTilesRainbowFlower>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroyTilesRainbowFlower(SceneObject& object, const LevelData& /*level*/,
+                                                             const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesRainbowFlower>(object, rainbowFlowerKind, token.Int(0));
 }
 
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTilesRainbowFlower(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("a rainbow flower goal needs at least one flower");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no rainbow flower");
+    if (!level.GetLevelTiles().contains(rainbowFlowerKind))
+        throw LevelFormatError("the level places no rainbow flower");
 }
 
 const GrammarEntry flowerGoal{GoalRow{.rank = 61,
                                       .words = {"RainbowFlowers("},
                                       .arguments = {Argument::Integer},
-                                      .create = CreateGoal,
-                                      .validate = CheckGoal}};
+                                      .create = CreateWinDestroyTilesRainbowFlower,
+                                      .validate = CheckWinDestroyTilesRainbowFlower}};
 
 }  // namespace
 

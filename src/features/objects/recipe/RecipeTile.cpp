@@ -20,10 +20,10 @@ namespace {
 const SoundRow createdSound{RecipeTile::OnRecipeTileCreated, PooledSound{.id = "recipe_create_sfx"}};
 const SoundRow completedSound{RecipeTile::OnRecipeTileCompleted, PooledSound{.id = "recipe_complete_sfx"}};
 
-constexpr float appearOvershoot = 1.2f;
-constexpr float settleSeconds = 0.2f;
+constexpr float recipeAppearOvershoot = 1.2f;
+constexpr float recipeSettleSeconds = 0.2f;
 constexpr float showAgainSeconds = 0.25f;
-constexpr float flownScale = 0.2f;
+constexpr float recipeFlownScale = 0.2f;
 
 }  // namespace
 
@@ -256,9 +256,9 @@ void RecipeTile::PulseIcon(int slot) {
 
 Routine RecipeTile::Appear() {
     Object().SetLocalScale(Vec3{0});
-    Tween::On(Ref<SceneObject>(Object()), scaleUpDuration).LocalScale(appearOvershoot).Eased(Ease::InCirc);
+    Tween::On(Ref<SceneObject>(Object()), scaleUpDuration).LocalScale(recipeAppearOvershoot).Eased(Ease::InCirc);
     co_await Seconds{scaleUpDuration};
-    Tween::On(Ref<SceneObject>(Object()), settleSeconds).LocalScale(1.0f).Eased(Ease::InCirc);
+    Tween::On(Ref<SceneObject>(Object()), recipeSettleSeconds).LocalScale(1.0f).Eased(Ease::InCirc);
 }
 
 Routine RecipeTile::Complete() {
@@ -286,7 +286,7 @@ float RecipeTile::FlyToObjective() {
     const float seconds = std::clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
     Tween::On(Ref<SceneObject>(Object()), seconds)
         .LocalPosition(objectiveLocation)
-        .LocalScale(flownScale)
+        .LocalScale(recipeFlownScale)
         .Eased(Ease::InCirc);
     return seconds;
 }

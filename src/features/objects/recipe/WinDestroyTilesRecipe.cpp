@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroyTilesRecipe, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyTilesRecipe(SceneObject& object, const LevelData& /*level*/,
+                                                      const Token& token) {
     return FeatureGoal::AddTo<WinDestroyTilesRecipe>(object, TileSpawnType::RecipeTile, token.Int(0));
 }
 
 const GrammarEntry recipeGoal{
-    GoalRow{.rank = 61, .words = {"Recipes("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+    GoalRow{.rank = 61, .words = {"Recipes("}, .arguments = {Argument::Count}, .create = CreateWinDestroyTilesRecipe}};
 
 }  // namespace
 

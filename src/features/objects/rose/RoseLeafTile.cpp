@@ -14,8 +14,8 @@ namespace {
 
 const SoundRow destroySound{RoseLeafTile::OnRoseLeafTileDestroy, PooledSound{.id = "roseleaf_destroy"}};
 
-constexpr Vec3 effectOffset{0, 0, -10};
-constexpr float effectSeconds = 3;
+constexpr Vec3 roseLeafEffectOffset{0, 0, -10};
+constexpr float roseLeafEffectSeconds = 3;
 
 }  // namespace
 
@@ -127,7 +127,8 @@ void RoseLeafTile::DestroyRoseLeaf() {
 
 void RoseLeafTile::SpawnRoseLeafHitEffect() {
     if (!hitEffect) return;
-    Instantiate(hitEffect, Placement{.position = WorldPosition() + effectOffset})->DestroyAfter(effectSeconds);
+    Instantiate(hitEffect, Placement{.position = WorldPosition() + roseLeafEffectOffset})
+        ->DestroyAfter(roseLeafEffectSeconds);
 }
 
 bool RoseLeafTile::PreDestroy() {

@@ -21,12 +21,12 @@ REGISTER_TYPE(RoseTile, NormalTile);
 
 namespace {
 
-const SoundRow growSound{RoseTile::OnRoseTileGrow, PooledSound{.id = "rose_grow"}};
-const SoundRow arrivalSound{RoseTile::OnRoseTileReachedObjective, PooledSound{.id = "rose_destroy"}};
+const SoundRow roseGrowSound{RoseTile::OnRoseTileGrow, PooledSound{.id = "rose_grow"}};
+const SoundRow roseArrivalSound{RoseTile::OnRoseTileReachedObjective, PooledSound{.id = "rose_destroy"}};
 
 /// In front of the board.
-constexpr Vec3 effectOffset{0, 0, -10};
-constexpr float effectSeconds = 3;
+constexpr Vec3 roseEffectOffset{0, 0, -10};
+constexpr float roseEffectSeconds = 3;
 constexpr std::array orthogonalNeighbours{LinkType::Top, LinkType::Right, LinkType::Bottom, LinkType::Left};
 
 }  // namespace
@@ -126,7 +126,7 @@ void RoseTile::SetHP(int value) {
 
 void RoseTile::SpawnRoseHitEffect() {
     if (!hitEffect) return;
-    Instantiate(hitEffect, Placement{.position = WorldPosition() + effectOffset})->DestroyAfter(effectSeconds);
+    Instantiate(hitEffect, Placement{.position = WorldPosition() + roseEffectOffset})->DestroyAfter(roseEffectSeconds);
 }
 
 Routine RoseTile::SpawnRoseLeaves() {

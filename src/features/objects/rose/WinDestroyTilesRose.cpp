@@ -10,19 +10,23 @@ REGISTER_TYPE(WinDestroyTilesRose, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::RoseTile;
+constexpr TileSpawnType roseKind = TileSpawnType::RoseTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroyTilesRose>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroyTilesRose(SceneObject& object, const LevelData& /*level*/,
+                                                    const Token& token) {
+    return FeatureGoal::AddTo<WinDestroyTilesRose>(object, roseKind, token.Int(0));
 }
 
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroyTilesRose(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("a rose goal needs at least one rose");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no rose");
+    if (!level.GetLevelTiles().contains(roseKind)) throw LevelFormatError("the level places no rose");
 }
 
-const GrammarEntry roseGoal{GoalRow{
-    .rank = 60, .words = {"Roses("}, .arguments = {Argument::Integer}, .create = CreateGoal, .validate = CheckGoal}};
+const GrammarEntry roseGoal{GoalRow{.rank = 60,
+                                    .words = {"Roses("},
+                                    .arguments = {Argument::Integer},
+                                    .create = CreateWinDestroyTilesRose,
+                                    .validate = CheckWinDestroyTilesRose}};
 
 }  // namespace
 

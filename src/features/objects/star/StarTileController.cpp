@@ -16,7 +16,7 @@ REGISTER_TYPE(StarTileController, GenericTileSpawnController);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateStarTileController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<StarTileController>();
     controller->ruleEntry = {TileSpawnType::StarTile, TileColorType::None};
     controller->maxNumOnBoard = token.Int(0);
@@ -29,12 +29,12 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     controller->maxMovesOrTimeBeforeNecessarySpawn = token.Int(7);
 }
 
-const GrammarEntry controllerRow{
+const GrammarEntry starTileControllerRow{
     ControllerRow{.name = "StarTileController",
                   .arguments = {Argument::Integer, Argument::Integer, Argument::Integer, Argument::Decimal,
                                 Argument::Integer, Argument::Integer, Argument::Integer, Argument::Integer},
                   .tiles = {TileSpawnType::StarTile},
-                  .create = CreateController}};
+                  .create = CreateStarTileController}};
 
 /// Top row first, and left to right along a row.
 float FlightKey(const Ref<StarTile>& star) {

@@ -7,12 +7,13 @@ REGISTER_TYPE(WinDestroyStarTiles, FeatureGoal);
 
 namespace {
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
+Ref<AbstractWinCondition> CreateWinDestroyStarTiles(SceneObject& object, const LevelData& /*level*/,
+                                                    const Token& token) {
     return FeatureGoal::AddTo<WinDestroyStarTiles>(object, TileSpawnType::StarTile, token.Int(0));
 }
 
 const GrammarEntry starGoal{
-    GoalRow{.rank = 60, .words = {"Stars("}, .arguments = {Argument::Count}, .create = CreateGoal}};
+    GoalRow{.rank = 60, .words = {"Stars("}, .arguments = {Argument::Count}, .create = CreateWinDestroyStarTiles}};
 
 }  // namespace
 

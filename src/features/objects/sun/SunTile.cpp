@@ -20,10 +20,10 @@ namespace {
 
 const GrammarEntry sunCode{TileCodeRow{.code = 16, .kind = TileSpawnType::SunTile, .isColorless = true}};
 const SoundRow explodes{SunTile::OnSunTileBeginDestroy, GameConstants::SonvardEvents::Blocker6DestroySfx};
-const SoundRow grows{SunTile::OnSunTileGrow, GameConstants::SonvardEvents::Blocker6GrowSfx};
+const SoundRow sunGrows{SunTile::OnSunTileGrow, GameConstants::SonvardEvents::Blocker6GrowSfx};
 const SoundRow shrinks{SunTile::OnSunTileShrink, GameConstants::SonvardEvents::Blocker6ShrinkSfx};
 
-Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
+Match3BoardGameLogic& SunLogic() { return *Match3BoardGameLogic::Instance(); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void SunTile::InitAfterAttachedToBoard() {
 }
 
 void SunTile::Subscribe() {
-    Match3BoardGameLogic& logic = Logic();
+    Match3BoardGameLogic& logic = SunLogic();
     if (logic.loseConditions) logic.loseConditions->OnNewMove.Subscribe(this, &SunTile::OnNewMove);
     Match3BoardGameLogic::OnDestroyLastFoundMatches.Subscribe(this, &SunTile::OnCascade);
     Match3BoardGameLogic::OnPostStableBoard.Subscribe(this, &SunTile::OnPostStableBoard);
@@ -101,7 +101,7 @@ void SunTile::OnNewMove() {
 Routine SunTile::ShrinkIfStarved() {
     co_await EndOfFrame{};
     while (BoardShuffleController::IsReshuffling()) co_await NextFrame{};
-    const bool shrinks = !Logic().IsGameOver() && newMoveCounter != 0 && !animatedThisTurn;
+    const bool shrinks = !SunLogic().IsGameOver() && newMoveCounter != 0 && !animatedThisTurn;
     isGrowing = false;
     if (!shrinks) co_return;
     UpdateSize(-1);
@@ -215,14 +215,14 @@ void SunTile::OnExplodeAnimDestroy() {
     SetIsDestroying(false);
     Destroy();
     hold.reset();
-    Logic().TryCheckStableBoard();
+    SunLogic().TryCheckStableBoard();
 }
 
 void SunTile::OnFadeAnimEnded() {
     SetIsDestroying(false);
     numPoints = 0;
     Destroy();
-    Logic().TryCheckStableBoard();
+    SunLogic().TryCheckStableBoard();
 }
 
 bool SunTile::PreDestroy() {

@@ -10,7 +10,7 @@ REGISTER_TYPE(SunTileSpawnController, Component);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateSunTileSpawnController(BoardBuild& /*build*/, const Token& token) {
     const Ref<SunTileSpawnController> controller =
         Match3BoardRenderer::SpawnSpecialController<SunTileSpawnController>();
     if (!controller) return;
@@ -18,10 +18,10 @@ void CreateController(BoardBuild& /*build*/, const Token& token) {
     controller->spawnProbability = token.Int(1);
 }
 
-const GrammarEntry controllerToken{ControllerRow{.name = "SunTileSpawnController",
-                                                 .arguments = {Argument::Integer, Argument::Integer},
-                                                 .tiles = {TileSpawnType::SunTile},
-                                                 .create = CreateController}};
+const GrammarEntry sunTileSpawnControllerRow{ControllerRow{.name = "SunTileSpawnController",
+                                                           .arguments = {Argument::Integer, Argument::Integer},
+                                                           .tiles = {TileSpawnType::SunTile},
+                                                           .create = CreateSunTileSpawnController}};
 
 }  // namespace
 

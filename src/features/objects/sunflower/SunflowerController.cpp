@@ -9,17 +9,17 @@ REGISTER_TYPE(SunflowerController, GenericTileSpawnController);
 
 namespace {
 
-void CreateController(BoardBuild& /*build*/, const Token& token) {
+void CreateSunflowerController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<SunflowerController>();
     // Its limits count sunflowers from the start, before it first queues one.
     controller->ruleEntry = {TileSpawnType::SunflowerTile, TileColorType::None};
     controller->ReadRule(token, 0);
 }
 
-const GrammarEntry controllerRow{ControllerRow{.name = "SunflowerController",
-                                               .arguments = GenericTileSpawnController::ruleArguments,
-                                               .tiles = {TileSpawnType::SunflowerTile},
-                                               .create = CreateController}};
+const GrammarEntry sunflowerControllerRow{ControllerRow{.name = "SunflowerController",
+                                                        .arguments = GenericTileSpawnController::ruleArguments,
+                                                        .tiles = {TileSpawnType::SunflowerTile},
+                                                        .create = CreateSunflowerController}};
 
 }  // namespace
 

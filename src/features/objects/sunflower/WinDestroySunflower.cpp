@@ -9,22 +9,23 @@ REGISTER_TYPE(WinDestroySunflower, FeatureGoal);
 
 namespace {
 
-constexpr TileSpawnType kind = TileSpawnType::SunflowerTile;
+constexpr TileSpawnType sunflowerKind = TileSpawnType::SunflowerTile;
 
-Ref<AbstractWinCondition> CreateGoal(SceneObject& object, const LevelData& /*level*/, const Token& token) {
-    return FeatureGoal::AddTo<WinDestroySunflower>(object, kind, token.Int(0));
+Ref<AbstractWinCondition> CreateWinDestroySunflower(SceneObject& object, const LevelData& /*level*/,
+                                                    const Token& token) {
+    return FeatureGoal::AddTo<WinDestroySunflower>(object, sunflowerKind, token.Int(0));
 }
 
-void CheckGoal(const LevelData& level, const Token& token) {
+void CheckWinDestroySunflower(const LevelData& level, const Token& token) {
     if (token.Int(0) < 1) throw LevelFormatError("a sunflower goal needs at least one sunflower");
-    if (!level.GetLevelTiles().contains(kind)) throw LevelFormatError("the level places no sunflower");
+    if (!level.GetLevelTiles().contains(sunflowerKind)) throw LevelFormatError("the level places no sunflower");
 }
 
 const GrammarEntry sunflowerGoal{GoalRow{.rank = 62,
                                          .words = {"Sunflowers("},
                                          .arguments = {Argument::Integer},
-                                         .create = CreateGoal,
-                                         .validate = CheckGoal}};
+                                         .create = CreateWinDestroySunflower,
+                                         .validate = CheckWinDestroySunflower}};
 
 }  // namespace
 
