@@ -36,8 +36,8 @@ void PaintRed(const Button& button) {
 
 }  // namespace
 
-void QuillaryPopupManager::ShowNotificationPromptPopup(TextKey title, TextKey text, TextKey okButton, TextKey cancelButton,
-                                                       Callback onOk, Callback onCancel) {
+void QuillaryPopupManager::ShowNotificationPromptPopup(TextKey title, TextKey text, TextKey okButton,
+                                                       TextKey cancelButton, Callback onOk, Callback onCancel) {
     Enqueue(PopupAction::Type::Notifications, {messageTemplate, Location::NotificationPrompt},
             [=](MessagePopup& popup) {
                 SetTexts(popup, title, text, okButton);
@@ -64,8 +64,8 @@ void QuillaryPopupManager::ShowInfiniteLivesChurnersPopup(int hours, Callback on
     });
 }
 
-void QuillaryPopupManager::ShowMessagePopup(TextKey title, TextKey message, TextKey button, Callback onOk, bool canCancel,
-                                            Callback onCancel) {
+void QuillaryPopupManager::ShowMessagePopup(TextKey title, TextKey message, TextKey button, Callback onOk,
+                                            bool canCancel, Callback onCancel) {
     const Ref<MessagePopup> popup = Create({messageTemplate});
     if (!popup) return;
     if (!title) popup->header->SetActive(false);
@@ -73,8 +73,8 @@ void QuillaryPopupManager::ShowMessagePopup(TextKey title, TextKey message, Text
     SetAnswers(*popup, std::move(onOk), canCancel, std::move(onCancel));
 }
 
-void QuillaryPopupManager::ShowScrollingMessagePopup(TextKey title, TextKey message, TextKey button, Callback onOk, bool canCancel,
-                                                     Callback onCancel) {
+void QuillaryPopupManager::ShowScrollingMessagePopup(TextKey title, TextKey message, TextKey button, Callback onOk,
+                                                     bool canCancel, Callback onCancel) {
     const Ref<MessagePopup> popup = Create({"ScrollingMessagePopup"});
     if (!popup) return;
     SetTexts(*popup, title, message, button);
