@@ -15,6 +15,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # In a unity source every file but the first looks like a header to this warning, which then takes the
     # coroutine frames of file-local types for a fault.
     add_compile_options(-Wno-subobject-linkage)
+    # A batch fits in memory: collecting its garbage less often saves time and changes no code.
+    add_compile_options(--param=ggc-min-expand=400 --param=ggc-min-heapsize=1048576)
 endif()
 
 # Each target's sources are compiled in batches, one translation unit each, so that the headers they share are read
@@ -23,7 +25,7 @@ if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
 endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
-    set(CMAKE_UNITY_BUILD_BATCH_SIZE 24)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
 endif()
 
 find_program(CCACHE ccache)
