@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devtools/debugger/DebuggerSharedGUI.h"
-#include "devtools/debugger/inspector/RuntimeInspector.h"
+#include "devtools/debugger/inspector/InspectableElement.h"
 
 namespace Quarvel::Vantle::Debugger::Modules::Inspector {
 
