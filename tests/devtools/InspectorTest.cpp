@@ -5,6 +5,7 @@
 #include "devtools/debugger/fps/GUIFPS.h"
 #include "devtools/debugger/inspector/DefaultRuntimeInspector.h"
 #include "devtools/debugger/inspector/GUIHierarchy.h"
+#include "devtools/debugger/inspector/GUIInspector.h"
 #include "devtools/debugger/inspector/RuntimeGUILayout.h"
 #include "devtools/debugger/inspector/RuntimeInspector.h"
 #include "devtools/debugger/inspector/RuntimeTransformInspector.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <imgui.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ struct GUISkin {
 SceneObject* DebuggerRootObject();
 void SetDebuggerRootObject(SceneObject* object);
 
+inline ImVec4 ToImGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+/// A window drawn over the game that is not a window to the player: no frame, no input, no focus.
+inline constexpr ImGuiWindowFlags overlayWindowFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+
 /// The debugger windows' shared skin and their registry, and the show and hide commands of window components.
 class DebuggerSharedGUI {
 public:
@@ -37,10 +46,15 @@ public:
     static void UnRegisterGUIWindow(GUIScrollWindowBase& window);
     static bool IsPointInGUI(Vec2 point);
 
+    /// The window of that class on the root, if there is one.
+    template <class T>
+    static Ref<T> FindWindow() {
+        SceneObject* root = DebuggerRootObject();
+        return root ? root->GetComponent<T>() : nullptr;
+    }
     template <class T>
     static bool IsVisible() {
-        SceneObject* root = DebuggerRootObject();
-        const Ref<T> component = root ? root->GetComponent<T>() : nullptr;
+        const Ref<T> component = FindWindow<T>();
         return component && component->IsEnabled();
     }
     template <class T>

@@ -151,27 +151,3 @@ private:
     std::array<bool, 3> _castleDebugTabs{true, false, false};
     std::string _lightListOutput;
 };
-
-/// A label that tells which tutorial runs and at which step.
-class DebugTutoButton : public Component {
-public:
-    /// "NOT IN TUTORIAL", or the running tutorial and its next step.
-    static std::string Text();
-    void UpdateText();
-
-private:
-    void OnFrame() override { UpdateText(); }
-};
-
-/// Hides a debug object in a production build.
-class DebugUI : public Component {
-public:
-    static void Describe(TypeBuilder<DebugUI>& type);
-    void HandleVisibility();
-
-    Ref<SceneObject> debugObject;
-
-private:
-    void OnWake() override { HandleVisibility(); }
-    void OnStart() override { HandleVisibility(); }
-};
