@@ -7,6 +7,7 @@
 #include "core/console/CLI.h"
 #include "core/console/CommandPanel.h"
 #include "devtools/debugger/CommandLine.h"
+#include "devtools/debugger/CommandLineDrawer.h"
 #include "devtools/debugger/Debugger.h"
 #include "devtools/debugger/GUIButtons.h"
 #include "devtools/debugger/GUIConsole.h"

@@ -5,6 +5,7 @@
 
 #include "core/console/CLIAttributes.h"
 #include "devtools/debugger/CommandLine.h"
+#include "devtools/debugger/CommandLineDrawer.h"
 #include "devtools/debugger/Console.h"
 #include "devtools/debugger/DebuggerSharedGUI.h"
 
