@@ -4,6 +4,7 @@
 #include "economy/events/EventKeyCollectionPopup.h"
 #include "economy/events/EventsManager.h"
 #include "engine/Engine.h"
+#include "ui/flow/AnchorButton.h"
 #include "ui/flow/FlowButtonManager.h"
 
 REGISTER_TYPE(EventButton, FlowButton);

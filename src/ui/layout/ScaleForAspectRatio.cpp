@@ -1,23 +1,9 @@
-#include "ui/layout/ScreenShape.h"
+#include "ui/layout/ScaleForAspectRatio.h"
 
 #include "core/visual/camera/CameraHelper.h"
 #include "engine/Engine.h"
 
-REGISTER_TYPE(ShortSideOrthoCamera, Component);
-REGISTER_TYPE(AspectRatioEnabler, Component);
 REGISTER_TYPE(ScaleForAspectRatio, Component);
-
-void ShortSideOrthoCamera::HandleOnOrientationChanged() {
-    GetComponent<Camera>()->orthographicSize = std::max(1.0f, 1 / Screen::Aspect());
-}
-
-void AspectRatioEnabler::Describe(TypeBuilder<AspectRatioEnabler>& type) {
-    type.Field("is4_3", &AspectRatioEnabler::is4_3);
-}
-
-void AspectRatioEnabler::OnStart() {
-    if (is4_3 != CameraHelper::IsAspectRatio4_3()) Object().Destroy();
-}
 
 void ScaleForAspectRatio::Describe(TypeBuilder<ScaleForAspectRatio>& type) {
     type.Field("changeScale", &ScaleForAspectRatio::changeScale);
