@@ -8,7 +8,6 @@
 #include "ui/flow/FlowButtonManager.h"
 
 REGISTER_TYPE(EventButton, FlowButton);
-REGISTER_TYPE(EventButtonClick_wip, Component);
 
 void EventButton::Describe(TypeBuilder<EventButton>& type) { type.Method("OnClick", &EventButton::OnClick); }
 
@@ -44,9 +43,3 @@ void EventButton::OnClick() {
     }
     events->StartEventLevel(id);
 }
-
-void EventButtonClick_wip::Describe(TypeBuilder<EventButtonClick_wip>& type) {
-    type.Method("OnClick", &EventButtonClick_wip::OnClick);
-}
-
-void EventButtonClick_wip::OnClick() { Scenes::Load("SpecialEvent"); }
