@@ -5,7 +5,6 @@
 namespace Quarvel::Localization::Culture {
 
 using CountryCodeExtensions::IsEuropean;
-using LanguageCodeVantleExtensions::GetDefaultCountryCode;
 
 CountryCodeResolver::CountryCodeResolver(CountryCode supported, CountryCode supportedEuropean)
     : CountryCodeResolver(supported, supportedEuropean, {supported, supportedEuropean}) {}
@@ -66,26 +65,6 @@ CultureDefinition CultureResolver::ResolveCulture(CultureDefinition preferred) c
         return CultureDefinition::UnknownCulture;
     }
     return {preferred.Language(), entry->second.ResolveCountryCode(preferred.Country())};
-}
-
-DefaultCountryCodeResolver::DefaultCountryCodeResolver(LanguageCode supportedLanguage, bool supportsEuropeanVariant)
-    : DefaultCountryCodeResolver(
-          supportedLanguage, CountryCodeResolver(GetDefaultCountryCode(supportedLanguage, false),
-                                                 GetDefaultCountryCode(supportedLanguage, supportsEuropeanVariant))) {}
-
-DefaultCountryCodeResolver::DefaultCountryCodeResolver(LanguageCode supportedLanguage,
-                                                       const CountryCodeResolver& countryCodeResolver)
-    : DefaultCountryCodeResolver(supportedLanguage, CultureMap{{supportedLanguage, countryCodeResolver}}) {}
-
-DefaultCountryCodeResolver::DefaultCountryCodeResolver(LanguageCode defaultLanguage, CultureMap map)
-    : CultureResolver(std::move(map)), defaultLanguage(defaultLanguage) {}
-
-CultureDefinition DefaultCountryCodeResolver::ResolveCulture(CultureDefinition preferred) const {
-    const CultureDefinition supported = CultureResolver::ResolveCulture(preferred);
-    if (supported != CultureDefinition::UnknownCulture) {
-        return supported;
-    }
-    return {defaultLanguage, GetDefaultCountryCode(defaultLanguage, IsEuropean(preferred.Country()))};
 }
 
 }  // namespace Quarvel::Localization::Culture
