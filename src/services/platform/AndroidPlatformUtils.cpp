@@ -1,4 +1,4 @@
-#include "services/platform/PlatformUtils.h"
+#include "services/platform/AndroidPlatformUtils.h"
 
 #include "config/BuildInfo.h"
 #include "engine/base/Log.h"
@@ -20,9 +20,3 @@ void AndroidPlatformUtils::OpenAppUrl(const std::string& url, const std::string&
 void AndroidPlatformUtils::OpenAppInStore(const std::string& appId) const {
     Device::Current().OpenUrl("market://details?id=" + appId);
 }
-
-void FakePlatformUtils::OpenAppUrl(const std::string& url, const std::string& /*scheme*/) const {
-    Device::Current().OpenUrl(url);
-}
-
-void FakePlatformUtils::OpenAppInStore(const std::string& /*appId*/) const { Log::Info("Cannot open app"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/world/Component.h"
 
 /// Holds the screen in one landscape orientation while the device's rotation lock is on.
@@ -9,14 +11,4 @@ public:
 
     /// The platform's message: "0" means that the lock is on.
     void HandleLockRotation(const std::string& isRotationEnabled);
-};
-
-/// Names the state machine that would hear of a pause. Sending is switched off.
-class Pauser : public Component {
-public:
-    static void Describe(TypeBuilder<Pauser>& type);
-
-private:
-    Ref<Component> fsm;
-    std::string pauseEvent = "AppPause";
 };

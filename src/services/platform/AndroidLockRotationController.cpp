@@ -1,10 +1,9 @@
-#include "services/platform/DeviceHooks.h"
+#include "services/platform/AndroidLockRotationController.h"
 
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
 
 REGISTER_TYPE(AndroidLockRotationController, Component);
-REGISTER_TYPE(Pauser, Component);
 
 void AndroidLockRotationController::Describe(TypeBuilder<AndroidLockRotationController>& type) {
     type.Method("HandleLockRotation", &AndroidLockRotationController::HandleLockRotation);
@@ -12,8 +11,4 @@ void AndroidLockRotationController::Describe(TypeBuilder<AndroidLockRotationCont
 
 void AndroidLockRotationController::HandleLockRotation(const std::string& isRotationEnabled) {
     Device::Current().autoRotates = isRotationEnabled != "0";
-}
-
-void Pauser::Describe(TypeBuilder<Pauser>& type) {
-    type.Field("fsm", &Pauser::fsm).Field("pauseEvent", &Pauser::pauseEvent);
 }
