@@ -8,7 +8,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "localisation/Localization.h"
-#include "rooms/characters/Bubbles.h"
+#include "rooms/characters/ThoughtBubbleController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "rooms/shop/ShopCategoryImage.h"

@@ -1,4 +1,4 @@
-#include "rooms/characters/Bubbles.h"
+#include "rooms/characters/ThoughtBubbleController.h"
 
 #include "economy/rooms/ItemSpriteManager.h"
 #include "engine/Engine.h"
@@ -7,14 +7,7 @@
 #include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 
-REGISTER_TYPE(SpeechBubble, Component);
 REGISTER_TYPE(ThoughtBubbleController, Component);
-
-void SpeechBubble::Describe(TypeBuilder<SpeechBubble>& type) {
-    type.Method("OnSpeechClicked", &SpeechBubble::OnSpeechClicked);
-}
-
-void SpeechBubble::OnSpeechClicked() { CharacterManager::Instance()->HideBubble(); }
 
 void ThoughtBubbleController::Describe(TypeBuilder<ThoughtBubbleController>& type) {
     type.Field("thoughtBubbleImage", &ThoughtBubbleController::thoughtBubbleImage)

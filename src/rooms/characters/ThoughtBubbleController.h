@@ -1,16 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/world/Component.h"
 
 class Image;
-
-/// Shows what a character says.
-class SpeechBubble : public Component {
-public:
-    static void Describe(TypeBuilder<SpeechBubble>& type);
-
-    void OnSpeechClicked();
-};
 
 /// Shows the item that a character wants, and leads to it in the shop.
 class ThoughtBubbleController : public Component {
