@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/debugger/CommandLine.h"
+#include "devtools/debugger/ICommandLine.h"
 #include "engine/input/Key.h"
 
 namespace Quarvel::Vantle::Debugger {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "devtools/debugger/CommandLine.h"
 #include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/LocalCommandLine.h"
 
 namespace Quarvel::Vantle::Debugger {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/console/CLIAttributes.h"
-#include "devtools/debugger/CommandLine.h"
 #include "devtools/debugger/CommandLineDrawer.h"
 #include "devtools/debugger/Console.h"
 #include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/LocalCommandLine.h"
 
 namespace Quarvel::Vantle::Debugger {
 
