@@ -94,8 +94,6 @@ public:
                 _brimoraLevelsButton};
     }
     int ActiveTab() const;
-    bool CastleCanvasActive() const { return _canvasCastle; }
-    bool LevelCanvasActive() const { return _canvasGame; }
 
     float _holdTime = 2;
     std::vector<std::string> _debugScenes;
