@@ -17,12 +17,6 @@ REGISTER_TYPE(HardCurrencyPopup, MessagePopup);
 
 using Location = AnalyticModuleBase::Location;
 
-namespace {
-
-int Now() { return TimeManager::Instance()->GetTime(); }
-
-}  // namespace
-
 void HardCurrencyPopup::Describe(TypeBuilder<HardCurrencyPopup>& type) {
     type.Field("shopGrid", &HardCurrencyPopup::shopGrid)
         .Field("gemSprites", &HardCurrencyPopup::gemSprites)
@@ -30,7 +24,7 @@ void HardCurrencyPopup::Describe(TypeBuilder<HardCurrencyPopup>& type) {
 }
 
 void HardCurrencyPopup::OnEnable() {
-    popupViewingStartTime = Now();
+    popupViewingStartTime = TimeManager::Now();
     itemPurchased = false;
     if (GameManager::Instance()->IsLoaded()) {
         UpdateShop();
@@ -106,7 +100,7 @@ void HardCurrencyPopup::OnPurchaseSuccessful() {
 }
 
 void HardCurrencyPopup::LogShopAnalytics(const std::string& item, const std::string& category) {
-    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, Now() - popupViewingStartTime);
+    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, TimeManager::Now() - popupViewingStartTime);
 }
 
 void HardCurrencyPopup::Close() {
