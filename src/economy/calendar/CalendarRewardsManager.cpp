@@ -5,6 +5,7 @@
 #include "economy/RoomHost.h"
 #include "economy/calendar/CalendarRewardsPopup.h"
 #include "economy/rewards/RewardReceivedPopup.h"
+#include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
@@ -115,10 +116,7 @@ void CalendarRewardsManager::Initialize() {
     for (const ConfigData::Row& row : BucketTable(bucket)) {
         CalendarModel calendar;
         calendar.id = row.id;
-        const auto attribute = [&](std::string_view name) {
-            const auto found = row.attributes.find(name);
-            return found == row.attributes.end() ? std::string() : found->second;
-        };
+        const auto attribute = [&](std::string_view name) { return TableReading::TextOrEmpty(row.attributes, name); };
         calendar.orderIndex = Strings::ParseInt(attribute("orderIndex")).value_or(0);
         try {
             const Json rewards = Json::Parse(attribute("rewards"));
