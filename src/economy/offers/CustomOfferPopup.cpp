@@ -13,11 +13,6 @@ REGISTER_TYPE(CustomOfferPopup, MessagePopup);
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -58,7 +53,7 @@ void CustomOfferPopup::OnStart() {
     Show(bonusCurrencyContainer, false);
     SetRewards(product.ToRewards());
 
-    if (Lower(product.OriginalBundle) == "none") return;
+    if (Strings::ToLower(product.OriginalBundle) == "none") return;
     const std::string discount = QuillaryLocalizationManager::Instance()->GetLocalizedNumberFormattedText(offer->Tag);
     if (product.LocalizedPrice != product.LocalizedOriginalPrice) {
         oldPriceText->Object().SetActive(true);

@@ -34,10 +34,7 @@ SaveValue<int> ActiveStart(int index) {
     return SaveValue<int>{SaveKeys::SpecialOfferKeys.Prefix() + std::to_string(index) + "_timeStart", 0};
 }
 
-bool IsTrueText(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "true";
-}
+bool IsTrueText(std::string_view text) { return Strings::ToLower(text) == "true"; }
 
 std::string ButtonId(const SpecialOffer& offer) { return "specialOffer_" + offer.Id; }
 

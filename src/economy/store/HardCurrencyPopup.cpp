@@ -51,11 +51,9 @@ void HardCurrencyPopup::UpdateShop() {
         // An empty list of pictures leaves the template's own.
         const AssetRef<Sprite> picture =
             gemSprites.empty() ? AssetRef<Sprite>() : gemSprites[std::min<std::size_t>(index, gemSprites.size() - 1)];
-        std::string tag = product.Tag;
-        std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return std::tolower(c); });
-        button->UpdateUI(picture, product.LocalizedPrice, product.Amount, product.ValueDescription, tag != "none",
-                         product.Tag, product.Bundle, product.LocalizedOriginalPrice,
-                         product.GetInfiniteLivesDuration());
+        button->UpdateUI(picture, product.LocalizedPrice, product.Amount, product.ValueDescription,
+                         Strings::ToLower(product.Tag) != "none", product.Tag, product.Bundle,
+                         product.LocalizedOriginalPrice, product.GetInfiniteLivesDuration());
     }
     GameManager::Instance()->OnLoaded.Unsubscribe(this, &HardCurrencyPopup::UpdateShop);
 }
