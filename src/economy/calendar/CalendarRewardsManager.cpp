@@ -159,7 +159,7 @@ void CalendarRewardsManager::AssignNewCalendar() {
 
 void CalendarRewardsManager::CheckCalendarReward() {
     const std::int64_t due = std::int64_t{SaveKeys::LastCalendarRewardActionTime.Value()} + secondsBetweenSteps;
-    if (TimeManager::Instance()->GetTime() < due) return;
+    if (TimeManager::Now() < due) return;
     if (GameManager::Instance()->Level() < ConfigManager::General().GetInt("DAILY_REWARD_MIN_LEVEL")) return;
     if (currentCalendar) ShowCalendarReward();
 }
@@ -171,7 +171,7 @@ void CalendarRewardsManager::ShowCalendarReward() {
 
 void CalendarRewardsManager::CompleteAction() {
     if (!currentCalendar) return;
-    SaveKeys::LastCalendarRewardActionTime.SetValue(TimeManager::Instance()->GetTime());
+    SaveKeys::LastCalendarRewardActionTime.SetValue(TimeManager::Now());
     ++currentCalendar->rewardProgressionIndex;
     SaveCalendarToLocal();
     OnActionCompleted({});

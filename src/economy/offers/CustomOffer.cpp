@@ -44,8 +44,8 @@ CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData:
 }
 
 bool CustomOffer::IsStillActivated() const {
-    const std::int64_t now = TimeManager::Instance()->GetTime();
-    return now >= StartTime() && now < std::int64_t{StartTime()} + Duration();
+    const std::int64_t now = TimeManager::Now();
+    return now >= StartTime() && now < EndTime();
 }
 
 int CustomOffer::CooldownBought() const {

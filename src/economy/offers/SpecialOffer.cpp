@@ -54,7 +54,7 @@ std::int64_t SpecialOffer::EndTime() const {
 
 bool SpecialOffer::IsStillActivated() const {
     if (IsBought) return false;
-    const std::int64_t now = TimeManager::Instance()->GetTime();
+    const std::int64_t now = TimeManager::Now();
     if (now < StartTime && !usesDuration) return false;
     return now < EndTime() || (NowOrNever && usesDuration);
 }

@@ -94,9 +94,8 @@ std::optional<SpecialOffer> SpecialOfferManager::CreateSpecialOffer(const std::s
     const bool usesDuration = IsTrueText(TableReading::TextOrEmpty(attributes, "usesDuration"));
     SpecialOffer offer;
     offer.Product = *product;
-    offer.InitData(id, *visualType, priority, usesDuration, numbers[0],
-                   usesDuration ? TimeManager::Instance()->GetTime() : numbers[1], numbers[2],
-                   IsTrueText(TableReading::TextOrEmpty(attributes, "nowOrNever")));
+    offer.InitData(id, *visualType, priority, usesDuration, numbers[0], usesDuration ? TimeManager::Now() : numbers[1],
+                   numbers[2], IsTrueText(TableReading::TextOrEmpty(attributes, "nowOrNever")));
     for (const Json& condition : conditions["Conditions"].Items()) offer.AddCondition(condition);
     return offer;
 }

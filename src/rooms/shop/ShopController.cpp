@@ -360,7 +360,7 @@ void ShopController::UpdateUnlock() { newIcon->SetActive(GetNewUnlockedCounts() 
 void ShopController::SetShopState(ShopState state) {
     using enum ShopState;
     shopState = state;
-    const int now = TimeManager::Instance()->GetTime();
+    const int now = TimeManager::Now();
     switch (state) {
         case None:
             popupViewingStartTime = 0;
