@@ -1,7 +1,6 @@
 #include "ui/UICamera.h"
 
 #include "engine/Engine.h"
-#include "engine/widgets/Canvas.h"
 
 REGISTER_TYPE(UICamera, Component);
 

@@ -1,7 +1,5 @@
 #include "localisation/labels/LocalizedTextBase.h"
 
-#include "engine/widgets/Label.h"
-
 namespace Quarvel::Localization {
 
 REGISTER_TYPE(LocalizedTextBase, LocalizedLabel);

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Image.h"
 #include "rooms/RoomManager.h"
-#include "rooms/characters/CharacterManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 
 REGISTER_TYPE(ThoughtBubbleController, Component);
