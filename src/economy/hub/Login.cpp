@@ -81,7 +81,7 @@ void GameManager::CheckLoginEvent() {
                                                        : RoomHost::Greeting::LogBack);
     OfferDailyReward(lastLoginEvent);
 
-    const int secondsAway = Saturated(std::int64_t{TimeManager::Now()} - lastLogin);
+    const int secondsAway = Saturated(TimeManager::Now() - lastLogin);
     UpdateCharactersAwayTime(secondsAway);
     OfferHappyHour(secondsAway);
 
