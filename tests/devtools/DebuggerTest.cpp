@@ -12,6 +12,7 @@
 #include "devtools/debugger/GUIConsole.h"
 #include "devtools/debugger/LocalCommandLine.h"
 #include "devtools/debugger/ModuleManager.h"
+#include "devtools/debugger/VantleConsoleAppender.h"
 #include "devtools/debugger/fps/FPSLog.h"
 #include "devtools/debugger/fps/GUIFPS.h"
 #include "devtools/debugger/fps/GUIFPSGraph.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devtools/debugger/Console.h"
+#include "devtools/debugger/IConsole.h"
 #include "engine/base/Math.h"
 
 namespace Quarvel::Vantle::Debugger {

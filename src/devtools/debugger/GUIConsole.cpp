@@ -5,6 +5,7 @@
 #include "core/console/CommandPanel.h"
 #include "devtools/debugger/ConsoleDrawer.h"
 #include "devtools/debugger/GUIButtons.h"
+#include "devtools/debugger/VantleConsoleAppender.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 
