@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/GUIScrollWindowBase.h"
 #include "devtools/debugger/LocalCommandLine.h"
 
 namespace Quarvel::Vantle::Debugger {

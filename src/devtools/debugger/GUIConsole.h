@@ -6,7 +6,7 @@
 #include "core/console/CLIAttributes.h"
 #include "devtools/debugger/CommandLineDrawer.h"
 #include "devtools/debugger/Console.h"
-#include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/GUIScrollWindowBase.h"
 #include "devtools/debugger/LocalCommandLine.h"
 
 namespace Quarvel::Vantle::Debugger {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/GUIScrollWindowBase.h"
 #include "devtools/debugger/inspector/InspectableElement.h"
 
 namespace Quarvel::Vantle::Debugger::Modules::Inspector {
