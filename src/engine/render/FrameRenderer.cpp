@@ -234,17 +234,27 @@ void FrameRenderer::DrawRoughly(const Pass& pass) {
 }
 
 void FrameRenderer::DrawSmoothly(const Camera& camera, const Pass& pass) {
-    Gl::Surface& smooth = device->GetResources().MultisampledLike(*TargetOf(camera));
-    if (camera.background.a < 1) {
-        device->Begin(smooth, {.pixels = {0, 0, smooth.Width(), smooth.Height()}});
-        device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+    Gl::Resources& resources = device->GetResources();
+    Gl::Surface& smooth = resources.SmoothingStrip(*TargetOf(camera));
+    Gl::Surface& resolved = resources.ResolvedStrip(*TargetOf(camera));
+    const int end = pass.block.y + pass.block.w;
+    for (int bottom = pass.block.y; bottom < end; bottom += smooth.Height()) {
+        // The strip holds the rows from `bottom` up, so the view is drawn lowered by as much.
+        View lowered = pass.view;
+        lowered.pixels.y -= bottom;
+        const glm::ivec4 piece{pass.block.x, 0, pass.block.z, std::min(smooth.Height(), end - bottom)};
+        if (camera.background.a < 1) {
+            device->Begin(smooth, {.pixels = {0, -bottom, pass.surface.Width(), pass.surface.Height()}});
+            device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+        }
+        device->Begin(smooth, lowered);
+        device->Confine(piece);
+        DrawBackground(camera.background);
+        DrawItems(lowered, pass.items, true);
+        device->Flush();
+        smooth.CopyTo(resolved.Framebuffer(), piece);
+        resolved.CopyTo(pass.surface.Framebuffer(), piece, {piece.x, bottom});
     }
-    device->Begin(smooth, pass.view);
-    device->Confine(pass.block);
-    DrawBackground(camera.background);
-    DrawItems(pass.view, pass.items, true);
-    device->Flush();
-    smooth.CopyTo(pass.surface.Framebuffer(), pass.block);
 }
 
 void FrameRenderer::DrawBackground(const Color& color) {
