@@ -127,6 +127,21 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
 }
 
+TEST_F(DrawingTest, ASolidAsTallAsTheViewIsSmoothAndWholeInEveryPartOfItsHeight) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({4.1f, 9, 1});
+
+    const Bitmap shot = Offscreen::Screenshot();
+    for (int row = 6; row < 95; ++row) {
+        EXPECT_NEAR(shot.Get(70, row).b, 128, 32) << "its edge covers half of this pixel, on row " << row;
+        EXPECT_TRUE(shot.Get(50, row) == shot.Get(50, 50)) << "its face is one colour, on row " << row;
+        EXPECT_THAT(shot.Get(80, row), Shows(Colors::blue)) << "on row " << row;
+    }
+}
+
 TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
