@@ -9,8 +9,9 @@ namespace Gl {
 namespace {
 
 constexpr int framesUntilDropped = 900;
-/// A view drawn smoothly after it has moved is drawn a quarter at a time, which one strip holds.
-constexpr int stripsPerTarget = 4;
+/// A view drawn smoothly is drawn a strip at a time: in halves, so that one box about the idling characters mostly
+/// takes one pass, while the bands drawn once a moving view rests take one each.
+constexpr int stripsPerTarget = 2;
 
 struct LitVertex {
     Vec3 position;
