@@ -212,9 +212,10 @@ Ray ParticleSystem::DrawLaunch() const {
     if (shape == EmitterShape::Circle) return {point * radius, Normalized(point)};
     if (shape == EmitterShape::Ring) return {Normalized(point) * radius, Normalized(point)};
 
-    const Quat aim = LookRotation(direction);
-    const Vec3 heading = aim * FromEuler(Vec3(random.InsideUnitCircle() * spread, 0)) * Axis::forward;
-    if (shape == EmitterShape::Cone) return {aim * point * radius, heading};
+    if (!aim || aim->first != direction) aim.emplace(direction, LookRotation(direction));
+    const Quat turn = aim->second;
+    const Vec3 heading = turn * FromEuler(Vec3(random.InsideUnitCircle() * spread, 0)) * Axis::forward;
+    if (shape == EmitterShape::Cone) return {turn * point * radius, heading};
     return {Vec3{DrawSigned(), DrawSigned(), DrawSigned()} * boxSize / 2.0f, heading};
 }
 

@@ -118,6 +118,8 @@ private:
     float UnitLength() const;
 
     std::vector<Particle> particles;
+    /// `direction` as a rotation, worked out again only when the direction changes.
+    mutable std::optional<std::pair<Vec3, Quat>> aim;
     bool isEmitting = false;
     float playTime = 0;  ///< Negative during the start delay.
     float owedParticles = 0;
