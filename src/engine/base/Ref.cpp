@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
-#include <stdexcept>
 
 #include "engine/base/Graveyard.h"
 

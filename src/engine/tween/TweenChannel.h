@@ -23,8 +23,7 @@ public:
 template <class T, class Get = std::function<T()>, class Set = std::function<void(T)>>
 class BlendChannel : public TweenChannel {
 public:
-    BlendChannel(Get getter, Set setter, T goal)
-        : get(std::move(getter)), set(std::move(setter)), to(goal) {}
+    BlendChannel(Get getter, Set setter, T goal) : get(std::move(getter)), set(std::move(setter)), to(goal) {}
 
     void Reverse() override { from = std::exchange(to, get()); }
 
