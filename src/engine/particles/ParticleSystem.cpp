@@ -8,7 +8,9 @@ REGISTER_TYPE(ParticleSystem, Component);
 
 namespace {
 
-bool HasExpired(const Particle& particle) { return Time::Now() >= particle.birthTime + particle.lifetime; }
+double ExpiryOf(const Particle& particle) { return particle.birthTime + particle.lifetime; }
+
+bool HasExpired(const Particle& particle) { return Time::Now() >= ExpiryOf(particle); }
 
 float DrawSigned() { return Random::Effects().Range(-1.0f, 1.0f); }
 
@@ -77,7 +79,7 @@ void ParticleSystem::Clear(WithChildren children) {
 
 void ParticleSystem::Emit(int count) {
     if (!IsActiveAndEnabled()) return;
-    std::erase_if(particles, HasExpired);
+    DropExpired();
     for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(0, Vec3(0));
 }
 
@@ -124,7 +126,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
     if (!isEmitting) return;
-    std::erase_if(particles, HasExpired);
+    DropExpired();
     const Vec3 position = Object().Position();
     const Vec3 travelled = position - lastPosition.value_or(position);
     const bool isFirstStep = !std::exchange(lastPosition, position);
@@ -200,6 +202,14 @@ void ParticleSystem::Spawn(float age, Vec3 offset) {
         particle.size *= unit;
     }
     particles.push_back(particle);
+    firstExpiry = std::min(firstExpiry, ExpiryOf(particle));
+}
+
+void ParticleSystem::DropExpired() {
+    if (Time::Now() < firstExpiry) return;
+    std::erase_if(particles, HasExpired);
+    firstExpiry = std::numeric_limits<double>::infinity();
+    for (const Particle& particle : particles) firstExpiry = std::min(firstExpiry, ExpiryOf(particle));
 }
 
 Ray ParticleSystem::DrawLaunch() const {
