@@ -54,6 +54,28 @@ void Compositor::Copy(const TextureRef& source, const TextureRef& destination, c
     device.Flush();
 }
 
+void Compositor::Lay(const TextureRef& layer) {
+    BeginWhole(device, target);
+    if (shownBlock) device.Confine(*shownBlock);
+    Gl::Batch batch = CopyOf(device, layer);
+    batch.blend = BlendMode::Alpha;
+    batch.fragment = Gl::ShaderSources::layerFragment.data();
+    device.Cover(batch, Colors::white);
+    device.Flush();
+}
+
+void Compositor::Lay(const TextureRef& layer, const Material& material, size_t pass) {
+    const Shader& shader = material.GetShader();
+    BeginWhole(device, target);
+    if (shownBlock) device.Confine(*shownBlock);
+    Gl::Batch batch = CopyOf(device, layer);
+    batch.blend = shader.blend;
+    batch.fragment = shader.passes.empty() ? Gl::ShaderSources::layerFragment.data() : shader.passes.at(pass).c_str();
+    batch.properties = &material;
+    device.Cover(batch, material.Tint());
+    device.Flush();
+}
+
 void Compositor::DrawFullScreen(const Material& material) {
     const AssetRef<Sprite>& picture = material.GetTexture();
     Copy(picture ? picture->GetTexture() : nullptr, target, material);

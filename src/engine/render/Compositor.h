@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -26,9 +27,16 @@ public:
     void Copy(const TextureRef& source, const TextureRef& destination, const Material& material, size_t pass = 0);
     /// Covers the camera's target with the material and its own picture.
     void DrawFullScreen(const Material& material);
+    /// Blends a camera's layer over the target, as it is or through a pass of the material, with the layer as
+    /// "_MainTex" and the target's coordinates. Only the block that the layer's shapes cover is touched.
+    void Lay(const TextureRef& layer);
+    void Lay(const TextureRef& layer, const Material& material, size_t pass = 0);
+    /// Where the layers laid next have anything to show, in the target's pixels.
+    void SetShownBlock(const glm::ivec4& block) { shownBlock = block; }
 
 private:
     Gl::Device& device;
     std::vector<TextureRef>& spareTargets;
     TextureRef target;
+    std::optional<glm::ivec4> shownBlock;
 };

@@ -74,6 +74,12 @@ glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const 
     return Overlap(viewPixels, Between(origin + glm::ivec2(low * size) - 1, origin + glm::ivec2(high * size) + 2));
 }
 
+glm::ivec4 Damage::Extent() const {
+    glm::ivec4 extent(0);
+    for (const Shape& shape : lastShapes) extent = AroundBoth(extent, shape.block);
+    return extent;
+}
+
 void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
 
 std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {

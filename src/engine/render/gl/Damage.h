@@ -40,6 +40,8 @@ public:
     /// Ends a frame's notes, and gives the blocks around all that came, went or changed, apart where that spares
     /// pixels. That is the whole view when `setting`, a fingerprint of what bears on every pixel, is not the last one.
     std::vector<glm::ivec4> Assess(size_t setting, const glm::ivec4& viewPixels);
+    /// The block around all the shapes of the frame last assessed.
+    glm::ivec4 Extent() const;
 
 private:
     struct Shape {

@@ -48,6 +48,13 @@ void main() {
 }
 )";
 
+/// Lays a picture of the target's size over it, pixel for pixel.
+constexpr std::string_view layerFragment = R"(
+void main() {
+    result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * color;
+}
+)";
+
 constexpr std::string_view copyFragment = R"(
 void main() {
     result = texture(_MainTex, uv);
