@@ -254,11 +254,11 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
             PaintLayer(camera, {view, items, surface, block});
         }
         layer = kept.picture;
-        compositor.SetShownBlock(kept.damage.Extent());
+        compositor.SetShownBlocks(kept.damage.Shown());
     } else {
         layer = compositor.Temporary(target->Width(), target->Height());
         PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), view.pixels});
-        compositor.SetShownBlock(view.pixels);
+        compositor.SetShownBlocks({view.pixels});
     }
     if (LayerEffect* effect = LayerEffectOf(camera)) {
         Guarded("a camera effect", effect, [&] { effect->Compose(compositor, layer); });

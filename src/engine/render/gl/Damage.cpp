@@ -18,17 +18,22 @@ glm::ivec4 AroundBoth(const glm::ivec4& a, const glm::ivec4& b) {
 
 int64_t AreaOf(const glm::ivec4& block) { return IsEmpty(block) ? 0 : int64_t{block.z} * block.w; }
 
-// A pass costs about as much as drawing this many pixels more, and more blocks than this are drawn as one.
+// A pass over everything costs about as much as drawing this many pixels more, the laying of a picture much less;
+// more blocks than this are drawn as one.
 constexpr int64_t pixelsPerPass = 320 * 320;
+constexpr int64_t pixelsPerLaying = 64 * 64;
 constexpr size_t mostBlocks = 6;
 
-bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b) {
-    return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsPerPass;
+// Blocks that overlap are always joined: a picture laid twice over its part in both would show there twice.
+bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b, int64_t pixelsSpared) {
+    return !IsEmpty(Overlap(a, b)) || AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsSpared;
 }
 
 }  // namespace
 
-std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) { return Gather(blocks, pixelsPerPass); }
+
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixelsSpared) {
     std::vector<glm::ivec4> gathered;
     for (const glm::ivec4& block : blocks) {
         if (!IsEmpty(block)) gathered.push_back(block);
@@ -38,7 +43,7 @@ std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
         hasJoined = false;
         for (size_t i = 0; i < gathered.size(); ++i) {
             for (size_t j = i + 1; j < gathered.size(); ++j) {
-                if (!AreWorthJoining(gathered[i], gathered[j])) continue;
+                if (!AreWorthJoining(gathered[i], gathered[j], pixelsSpared)) continue;
                 gathered[i] = AroundBoth(gathered[i], gathered[j]);
                 gathered.erase(gathered.begin() + static_cast<ptrdiff_t>(j));
                 hasJoined = true;
@@ -74,10 +79,19 @@ glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const 
     return Overlap(viewPixels, Between(origin + glm::ivec2(low * size) - 1, origin + glm::ivec2(high * size) + 2));
 }
 
-glm::ivec4 Damage::Extent() const {
-    glm::ivec4 extent(0);
-    for (const Shape& shape : lastShapes) extent = AroundBoth(extent, shape.block);
-    return extent;
+std::vector<glm::ivec4> Damage::Shown() const {
+    std::vector<glm::ivec4> blocks;
+    blocks.reserve(lastShapes.size());
+    for (const Shape& shape : lastShapes) blocks.push_back(shape.block);
+    // The triangles of one picture share their block, and most pictures lie inside bigger ones.
+    std::ranges::sort(blocks, std::greater{}, AreaOf);
+    std::vector<glm::ivec4> apart;
+    for (const glm::ivec4& block : blocks) {
+        if (std::ranges::none_of(apart, [&](const glm::ivec4& big) { return Overlap(big, block) == block; })) {
+            apart.push_back(block);
+        }
+    }
+    return Gather(apart, pixelsPerLaying);
 }
 
 void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
