@@ -345,9 +345,10 @@ private:
 
 }  // namespace
 
+// Each level in a game of its own, as the bench plays it: a player who has not yet seen its lessons.
 void SurveyLevels(int first, int last) {
-    Playtest game{Playtest::Options{}};
     for (int number = first; number <= last; ++number) {
+        Playtest game{Playtest::Options{}};
         fmt::print("{}\n", LevelSurvey(game, number).Measure().Dump());
         std::fflush(stdout);
     }
