@@ -20,6 +20,8 @@ namespace {
 using Stage = Drawable::Stage;
 
 constexpr float overlayDepth = 10000;
+// A pass over a flat layer's few pictures costs less than one over a room's meshes, so its blocks are joined less.
+constexpr int64_t layerPassPixels = 128 * 128;
 
 /// Notes that the scene has changed since the last frame was drawn.
 struct SceneWatch : Tracked {
@@ -250,7 +252,7 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         device->Flush();
         const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
         Gl::Surface& surface = device->GetResources().SurfaceOf(*kept.picture);
-        for (const glm::ivec4& block : kept.damage.Assess(setting, view.pixels)) {
+        for (const glm::ivec4& block : kept.damage.Assess(setting, view.pixels, layerPassPixels)) {
             PaintLayer(camera, {view, items, surface, block});
         }
         layer = kept.picture;

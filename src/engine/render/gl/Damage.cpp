@@ -24,16 +24,12 @@ constexpr int64_t pixelsPerPass = 320 * 320;
 constexpr int64_t pixelsPerLaying = 64 * 64;
 constexpr size_t mostBlocks = 6;
 
-// Blocks that overlap are always joined: a picture laid twice over its part in both would show there twice.
-bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b, int64_t pixelsSpared) {
-    return !IsEmpty(Overlap(a, b)) || AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsSpared;
+bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b, int64_t pixelsSpared, bool joinsOverlaps) {
+    if (joinsOverlaps && !IsEmpty(Overlap(a, b))) return true;
+    return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsSpared;
 }
 
-}  // namespace
-
-std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) { return Gather(blocks, pixelsPerPass); }
-
-std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixelsSpared) {
+std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_t pixelsSpared, bool joinsOverlaps) {
     std::vector<glm::ivec4> gathered;
     for (const glm::ivec4& block : blocks) {
         if (!IsEmpty(block)) gathered.push_back(block);
@@ -43,7 +39,7 @@ std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixel
         hasJoined = false;
         for (size_t i = 0; i < gathered.size(); ++i) {
             for (size_t j = i + 1; j < gathered.size(); ++j) {
-                if (!AreWorthJoining(gathered[i], gathered[j], pixelsSpared)) continue;
+                if (!AreWorthJoining(gathered[i], gathered[j], pixelsSpared, joinsOverlaps)) continue;
                 gathered[i] = AroundBoth(gathered[i], gathered[j]);
                 gathered.erase(gathered.begin() + static_cast<ptrdiff_t>(j));
                 hasJoined = true;
@@ -57,6 +53,16 @@ std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixel
         gathered = {all};
     }
     return gathered;
+}
+
+}  // namespace
+
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
+    return GatherJoining(blocks, pixelsPerPass, false);
+}
+
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixelsSpared) {
+    return GatherJoining(blocks, pixelsSpared, false);
 }
 
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b) {
@@ -91,12 +97,17 @@ std::vector<glm::ivec4> Damage::Shown() const {
             apart.push_back(block);
         }
     }
-    return Gather(apart, pixelsPerLaying);
+    // A picture laid twice over the part of it in two blocks would show there twice.
+    return GatherJoining(apart, pixelsPerLaying, true);
 }
 
 void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
 
 std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {
+    return Assess(setting, viewPixels, pixelsPerPass);
+}
+
+std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels, int64_t pixelsPerPass) {
     std::ranges::sort(shapes, {}, &Shape::look);
     std::vector<Shape> changed;
     std::ranges::set_symmetric_difference(shapes, lastShapes, std::back_inserter(changed), {}, &Shape::look,
@@ -107,7 +118,7 @@ std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPix
     std::vector<glm::ivec4> blocks;
     blocks.reserve(changed.size());
     for (const Shape& shape : changed) blocks.push_back(shape.block);
-    return Gather(blocks);
+    return Gather(blocks, pixelsPerPass);
 }
 
 }  // namespace Gl
