@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <numeric>
 
 #include "app/DataCheck.h"
 #include "economy/GameManager.h"
@@ -27,15 +28,20 @@ using BenchClock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
 /// The first levels, and those whose families cost the most instructions a frame.
-constexpr std::array undrawnLevels{1, 2, 7, 16, 22, 30, 32, 39, 43, 55};
+constexpr std::array undrawnLevels{1, 2, 7, 16, 22, 30, 32, 39, 43, 55, 65};
 constexpr int limitFramesPerPhase = 100;
 constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;
 constexpr int mostPopups = 10;
 
 /// The level that costs the most to draw of all those shipped: lions under their vines, which walk and grow.
-/// Chosen by drawing every level's first 400 frames of greedy play and comparing their processor time.
+/// Chosen by drawing every level's first frames of greedy play, each in a game of its own, and comparing their
+/// processor time a frame (`playtest bench --levels 1-100`): 34.6 ms, where the next was 31.4 and the costliest of
+/// the mixed levels 28.2.
 constexpr int busiestLevel = 27;
+/// Of a level's greedy play in the survey: the first are left out, for the lesson shown and the shaders compiled.
+constexpr int surveyFramesLeftOut = 30;
+constexpr int surveyFrames = 400;
 
 double BenchMillisecondsSince(BenchClock::time_point start) {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
@@ -300,7 +306,55 @@ private:
     double slowestLoadMs = 0;
 };
 
+/// Draws one level's first frames of greedy play, and times each drawing.
+class LevelSurvey : public Tracked {
+public:
+    LevelSurvey(Playtest& game, int number) : game(game), number(number) {}
+
+    Json Measure() {
+        game.Run(fmt::format("level {}", number));
+        game.OnStepped.Subscribe(this, &LevelSurvey::DrawAndTime);
+        const Json answer = game.Run("bot greedy");
+        game.OnStepped.UnsubscribeAll(this);
+        if (answer.Contains("why") || processor.empty()) {
+            throw std::runtime_error(fmt::format("level {} answered {}", number, answer.Dump()));
+        }
+        const double total = std::accumulate(processor.begin(), processor.end(), 0.0);
+        return Json::Object({{"level", number},
+                             {"drawnFrames", static_cast<int>(processor.size())},
+                             {"cpuMsPerFrame", ToTenths(total / static_cast<double>(processor.size()))},
+                             {"cpuP99Ms", P99Of(processor)},
+                             {"wallP99Ms", P99Of(wall)}});
+    }
+
+private:
+    void DrawAndTime() {
+        if (++frames > surveyFramesLeftOut + surveyFrames) return;
+        const Clock::time_point start = Clock::now();
+        const double processorAtStart = ProcessorMilliseconds();
+        Offscreen::Draw();
+        if (frames <= surveyFramesLeftOut) return;
+        processor.push_back(ProcessorMilliseconds() - processorAtStart);
+        wall.push_back(MillisecondsSince(start));
+    }
+
+    Playtest& game;
+    int number;
+    int frames = 0;
+    std::vector<double> processor;
+    std::vector<double> wall;
+};
+
 }  // namespace
+
+// Each level in a game of its own, as the bench plays it: a player who has not yet seen its lessons.
+void SurveyLevels(int first, int last) {
+    for (int number = first; number <= last; ++number) {
+        Playtest game{Playtest::Options{}};
+        fmt::print("{}\n", LevelSurvey(game, number).Measure().Dump());
+        std::fflush(stdout);
+    }
+}
 
 Json Bench() {
     std::vector<LimitTimes> starts;

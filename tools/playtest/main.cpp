@@ -99,7 +99,13 @@ int main(int argc, char** argv) try {
     RoamOptions roamOptions;
     KillOptions killOptions;
     const CLI::App& roam = AddRoam(app, roamOptions, killOptions);
-    const CLI::App& bench = *app.add_subcommand("bench", "Draws a busy level and the furnished rooms, and times them");
+    CLI::App& bench = *app.add_subcommand("bench", "Draws a busy level and the furnished rooms, and times them");
+    std::vector<int> surveyed;
+    bench.add_option("--levels", surveyed, "Only draws these levels' first frames of greedy play, and times each")
+        ->delimiter('-')
+        ->expected(1, 2)
+        ->check(CLI::PositiveNumber.description(""))
+        ->type_name("A-B");
     CLI11_PARSE(app, argc, argv);
 
     if (soak.parsed()) return Soak(soakOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -109,7 +115,9 @@ int main(int argc, char** argv) try {
         return RoamAndKill(killOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     if (roam.parsed()) return Roam(roamOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
-    if (bench.parsed()) {
+    if (bench.parsed() && !surveyed.empty()) {
+        SurveyLevels(surveyed.front(), surveyed.back());
+    } else if (bench.parsed()) {
         std::cout << Bench().Dump() << std::endl;
     } else {
         AnswerCommands(options);

@@ -29,7 +29,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("depth", &Camera::depth)
         .Field("layers", &Camera::layers)
         .Field("viewport", &Camera::viewport)
-        .Field("background", &Camera::background);
+        .Field("background", &Camera::background)
+        .Field("keepsPicture", &Camera::keepsPicture);
 }
 
 void Camera::OnEnable() { WorldState<EnabledCameras>().list.emplace_back(this); }

@@ -56,6 +56,9 @@ public:
     Color background = Colors::clear;
     /// Drawn into in place of the screen, when set.
     TextureRef target;
+    /// For a camera whose view seldom changes: what it draws is kept between frames, drawn again only where it
+    /// changes, and laid over the picture of the cameras before it. Only without a `background` or a `target`.
+    bool keepsPicture = false;
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 REGISTER_TYPE(CameraEffect, Component);
 REGISTER_TYPE(ImageEffect, CameraEffect);
+REGISTER_TYPE(LayerEffect, CameraEffect);
 
 void ImageEffect::AfterCamera(Compositor& compositor) {
     const TextureRef source = compositor.Temporary(compositor.Target()->Width(), compositor.Target()->Height());

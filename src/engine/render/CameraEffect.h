@@ -10,6 +10,14 @@ public:
     virtual void AfterCamera(Compositor& /*compositor*/) {}
 };
 
+/// Has the camera on its object draw onto a layer of its own, cleared to its background, and lays that layer over
+/// the picture of the cameras before it. Only one such effect of a camera is used, the first enabled.
+class LayerEffect : public CameraEffect {
+public:
+    /// `compositor.Lay` is the plain way; the layer is premultiplied.
+    virtual void Compose(Compositor& compositor, const TextureRef& layer) = 0;
+};
+
 /// Reworks the picture as the camera on its object has left it, that of the cameras before included.
 class ImageEffect : public CameraEffect {
 public:

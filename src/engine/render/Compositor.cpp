@@ -54,6 +54,32 @@ void Compositor::Copy(const TextureRef& source, const TextureRef& destination, c
     device.Flush();
 }
 
+void Compositor::Lay(const TextureRef& layer) {
+    Gl::Batch batch = CopyOf(device, layer);
+    batch.blend = BlendMode::Alpha;
+    batch.fragment = Gl::ShaderSources::layerFragment.data();
+    Lay(batch, Colors::white);
+}
+
+void Compositor::Lay(const TextureRef& layer, const Material& material, size_t pass) {
+    const Shader& shader = material.GetShader();
+    Gl::Batch batch = CopyOf(device, layer);
+    batch.blend = shader.blend;
+    batch.fragment = shader.passes.empty() ? Gl::ShaderSources::layerFragment.data() : shader.passes.at(pass).c_str();
+    batch.properties = &material;
+    Lay(batch, material.Tint());
+}
+
+void Compositor::Lay(const Gl::Batch& batch, const Color& color) {
+    BeginWhole(device, target);
+    const glm::ivec4 whole(0, 0, target->Width(), target->Height());
+    for (const glm::ivec4& block : shownBlocks.value_or(std::vector{whole})) {
+        device.Confine(block);
+        device.Cover(batch, color);
+        device.Flush();
+    }
+}
+
 void Compositor::DrawFullScreen(const Material& material) {
     const AssetRef<Sprite>& picture = material.GetTexture();
     Copy(picture ? picture->GetTexture() : nullptr, target, material);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Material.h"
 
 namespace Gl {
 class Device;
-}
+struct Batch;
+}  // namespace Gl
 
 /// Whole-picture drawing, for camera effects. Every destination must be a render target.
 class Compositor {
@@ -26,9 +28,18 @@ public:
     void Copy(const TextureRef& source, const TextureRef& destination, const Material& material, size_t pass = 0);
     /// Covers the camera's target with the material and its own picture.
     void DrawFullScreen(const Material& material);
+    /// Blends a camera's layer over the target, as it is or through a pass of the material, with the layer as
+    /// "_MainTex" and the target's coordinates. Only the blocks that the layer's shapes cover are touched.
+    void Lay(const TextureRef& layer);
+    void Lay(const TextureRef& layer, const Material& material, size_t pass = 0);
+    /// Where the layers laid next have anything to show, in the target's pixels.
+    void SetShownBlocks(std::vector<glm::ivec4> blocks) { shownBlocks = std::move(blocks); }
 
 private:
+    void Lay(const Gl::Batch& batch, const Color& color);
+
     Gl::Device& device;
     std::vector<TextureRef>& spareTargets;
     TextureRef target;
+    std::optional<std::vector<glm::ivec4>> shownBlocks;
 };

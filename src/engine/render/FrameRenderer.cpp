@@ -20,6 +20,8 @@ namespace {
 using FrameRendererStage = Drawable::Stage;
 
 constexpr float overlayDepth = 10000;
+// A pass over a flat layer's few pictures costs less than one over a room's meshes, so its blocks are joined less.
+constexpr int64_t layerPassPixels = 128 * 128;
 
 /// Notes that the scene has changed since the last frame was drawn.
 struct SceneWatch : Tracked {
@@ -69,6 +71,15 @@ bool HasMasks(std::span<const DrawOrder::Item> items) {
     return !items.empty() && items.front().stage == FrameRendererStage::Mask;
 }
 
+LayerEffect* LayerEffectOf(const Camera& camera) {
+    for (const Ref<LayerEffect>& effect : camera.Object().GetComponents<LayerEffect>()) {
+        if (effect->IsActiveAndEnabled()) return effect.Get();
+    }
+    return nullptr;
+}
+
+bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.background.a <= 0 && !camera.target; }
+
 }  // namespace
 
 /// The costly bottom of the screen, a room or a backdrop: kept between frames, and drawn again only where it changes.
@@ -91,6 +102,16 @@ struct FrameRenderer::KeptPicture {
     int roughBands = 0;  ///< Of the view, drawn without samples while it moved.
 };
 
+/// What a camera that keeps its picture drew, on a clear surface of its own.
+struct FrameRenderer::KeptLayer {
+    KeptLayer(const Camera& camera, int width, int height)
+        : camera(&camera), picture(Texture::CreateTarget(width, height)) {}
+
+    Ref<const Camera> camera;
+    TextureRef picture;
+    Gl::Damage damage;
+};
+
 FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::KeepLargeBlocksApart(); }
 
 FrameRenderer::~FrameRenderer() = default;
@@ -99,6 +120,7 @@ FrameCost FrameRenderer::Draw() {
     const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
     if (isNewScene) device->GetResources().StartAfresh();
     if (isNewScene && kept) kept->lastView.reset();  // a new scene's first view is not a move
+    std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
     PrepareFrame();
     const DrawOrder order;
     for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, order);
@@ -129,6 +151,7 @@ void FrameRenderer::PrepareFrame() {
         frame = Texture::CreateTarget(Screen::Width(), Screen::Height());
         spareTargets.clear();
         kept.reset();
+        keptLayers.clear();
         device->GetResources().DropTargets();
     }
     Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
@@ -150,7 +173,9 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
     const auto interface = std::ranges::find(items, FrameRendererStage::Interface, &DrawOrder::Item::stage);
     const bool coversScreen = camera.background.a >= 1 && !camera.target;
     Items rest;
-    if (HasSolids(items)) {
+    if (LayerEffectOf(camera) != nullptr || KeepsLayer(camera)) {
+        DrawLayered(camera, view, items, compositor);
+    } else if (HasSolids(items)) {
         const Items scenery(items.begin(), interface);
         rest = Items(interface, items.end());
         if (coversScreen) {
@@ -218,6 +243,57 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
 }
 
+// A layer that is kept is drawn again only where it has changed, and laid over the picture only where it shows.
+void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor) {
+    const TextureRef& target = TargetOf(camera);
+    TextureRef layer;
+    if (KeepsLayer(camera)) {
+        KeptLayer& kept = KeptLayerOf(camera);
+        device->BeginSurvey(kept.damage, view);
+        DrawItems(view, items, false);
+        device->Flush();
+        const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
+        Gl::Surface& surface = device->GetResources().SurfaceOf(*kept.picture);
+        for (const glm::ivec4& block : kept.damage.Assess(setting, view.pixels, layerPassPixels)) {
+            PaintLayer(camera, {view, items, surface, block});
+        }
+        layer = kept.picture;
+        compositor.SetShownBlocks(kept.damage.Shown());
+    } else {
+        layer = compositor.Temporary(target->Width(), target->Height());
+        PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), view.pixels});
+        compositor.SetShownBlocks({view.pixels});
+    }
+    if (LayerEffect* effect = LayerEffectOf(camera)) {
+        Guarded("a camera effect", effect, [&] { effect->Compose(compositor, layer); });
+    } else {
+        compositor.Lay(layer);
+    }
+}
+
+void FrameRenderer::PaintLayer(const Camera& camera, const Pass& pass) {
+    device->Begin(pass.surface, pass.view);
+    device->Confine(pass.block);
+    device->Clear(Colors::clear);
+    const auto interface = std::ranges::find(pass.items, Stage::Interface, &DrawOrder::Item::stage);
+    if (HasSolids(pass.items)) {
+        DrawSmoothly(camera, {pass.view, Items(pass.items.begin(), interface), pass.surface, pass.block});
+        device->Begin(pass.surface, pass.view);
+        device->Confine(pass.block);
+        DrawItems(pass.view, Items(interface, pass.items.end()), false);
+        device->Flush();
+    } else {
+        DrawPlainly(camera, pass);
+    }
+}
+
+FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {
+    for (const std::unique_ptr<KeptLayer>& layer : keptLayers) {
+        if (layer->camera.Get() == &camera) return *layer;
+    }
+    return *keptLayers.emplace_back(std::make_unique<KeptLayer>(camera, frame->Width(), frame->Height()));
+}
+
 void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
@@ -236,17 +312,27 @@ void FrameRenderer::DrawRoughly(const Pass& pass) {
 }
 
 void FrameRenderer::DrawSmoothly(const Camera& camera, const Pass& pass) {
-    Gl::Surface& smooth = device->GetResources().MultisampledLike(*TargetOf(camera));
-    if (camera.background.a < 1) {
-        device->Begin(smooth, {.pixels = {0, 0, smooth.Width(), smooth.Height()}});
-        device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+    Gl::Resources& resources = device->GetResources();
+    Gl::Surface& smooth = resources.SmoothingStrip(*TargetOf(camera));
+    Gl::Surface& resolved = resources.ResolvedStrip(*TargetOf(camera));
+    const int end = pass.block.y + pass.block.w;
+    for (int bottom = pass.block.y; bottom < end; bottom += smooth.Height()) {
+        // The strip holds the rows from `bottom` up, so the view is drawn lowered by as much.
+        View lowered = pass.view;
+        lowered.pixels.y -= bottom;
+        const glm::ivec4 piece{pass.block.x, 0, pass.block.z, std::min(smooth.Height(), end - bottom)};
+        if (camera.background.a < 1) {
+            device->Begin(smooth, {.pixels = {0, -bottom, pass.surface.Width(), pass.surface.Height()}});
+            device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+        }
+        device->Begin(smooth, lowered);
+        device->Confine(piece);
+        DrawBackground(camera.background);
+        DrawItems(lowered, pass.items, true);
+        device->Flush();
+        smooth.CopyTo(resolved.Framebuffer(), piece);
+        resolved.CopyTo(pass.surface.Framebuffer(), piece, {piece.x, bottom});
     }
-    device->Begin(smooth, pass.view);
-    device->Confine(pass.block);
-    DrawBackground(camera.background);
-    DrawItems(pass.view, pass.items, true);
-    device->Flush();
-    smooth.CopyTo(pass.surface.Framebuffer(), pass.block);
 }
 
 void FrameRenderer::DrawBackground(const Color& color) {

@@ -7,6 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
+class Compositor;
+class LayerEffect;
 class Sprite;
 
 namespace Gl {
@@ -46,10 +48,14 @@ private:
         glm::ivec4 block;
     };
     struct KeptPicture;
+    struct KeptLayer;
 
     void PrepareFrame();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
+    void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);
+    void PaintLayer(const Camera& camera, const Pass& pass);
+    KeptLayer& KeptLayerOf(const Camera& camera);
     void DrawPlainly(const Camera& camera, const Pass& pass);
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);
@@ -60,6 +66,7 @@ private:
 
     std::unique_ptr<Gl::Device> device;
     std::unique_ptr<KeptPicture> kept;
+    std::vector<std::unique_ptr<KeptLayer>> keptLayers;
     TextureRef frame;
     std::vector<TextureRef> spareTargets;
 };

@@ -24,6 +24,25 @@ TEST(DamageTest, GathersBlocksThatLieCloseAndKeepsFarOnesApart) {
     for (const auto& [what, blocks, gathered] : cases) EXPECT_EQ(Gl::Gather(blocks), gathered) << what;
 }
 
+// Each block shown is laid over the picture once, so no pixel may lie in two.
+TEST(DamageTest, TheBlocksShownCoverEveryShapeAndNeverOverlap) {
+    const glm::ivec4 view{0, 0, 1280, 720};
+    const Blocks shapes{{229, 439, 823, 223}, {494, 433, 23, 23}, {300, 500, 10, 10},
+                        {16, 383, 188, 325},  {16, 8, 188, 111},  {1183, 625, 83, 83}};
+    Gl::Damage damage;
+    for (size_t i = 0; i < shapes.size(); ++i) damage.Note(i, shapes[i]);
+    damage.Assess(0, view);
+    const Blocks shown = damage.Shown();
+    for (const glm::ivec4& shape : shapes) {
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& block) { return Gl::Overlap(block, shape) == shape; }))
+            << shape.x << ", " << shape.y;
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_TRUE(Gl::IsEmpty(Gl::Overlap(shown[i], shown[j])));
+    }
+    EXPECT_EQ(shown.size(), 4) << "the two apart on the left, the corner, and the middle one with what it holds";
+}
+
 TEST(DamageTest, ManyScatteredBlocksAreDrawnAsOne) {
     Blocks scattered;
     for (int i = 0; i < 10; ++i) scattered.push_back({i * 1000, (i % 2) * 600, 200, 200});

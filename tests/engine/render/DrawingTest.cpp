@@ -28,6 +28,17 @@ class SwapEffect : public ImageEffect {
 };
 REGISTER_TYPE(SwapEffect, ImageEffect);
 
+const RegisterShader halving({.name = "HalfLayer", .blend = BlendMode::Alpha, .passes = {R"(
+    void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * 0.5; })"}});
+
+/// Lays its camera's picture over the others at half strength.
+class HalfLayerEffect : public LayerEffect {
+    void Compose(Compositor& compositor, const TextureRef& layer) override {
+        compositor.Lay(layer, Material("HalfLayer"));
+    }
+};
+REGISTER_TYPE(HalfLayerEffect, LayerEffect);
+
 /// A screen of 100 by 100 pixels, on which a camera shows ten units each way around the origin.
 class DrawingTest : public WorldTest {
 protected:
@@ -127,6 +138,21 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
 }
 
+TEST_F(DrawingTest, ASolidAsTallAsTheViewIsSmoothAndWholeInEveryPartOfItsHeight) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({4.1f, 9, 1});
+
+    const Bitmap shot = Offscreen::Screenshot();
+    for (int row = 6; row < 95; ++row) {
+        EXPECT_NEAR(shot.Get(70, row).b, 128, 32) << "its edge covers half of this pixel, on row " << row;
+        EXPECT_TRUE(shot.Get(50, row) == shot.Get(50, 50)) << "its face is one colour, on row " << row;
+        EXPECT_THAT(shot.Get(80, row), Shows(Colors::blue)) << "on row " << row;
+    }
+}
+
 TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
@@ -173,6 +199,79 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
         EXPECT_TRUE(patched == Offscreen::Screenshot().Pack()) << what;
     }
     EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only what lies over the backdrop is drawn again";
+}
+
+// The lower camera's picture changes every frame, so the kept layer must be laid over it afresh each time.
+TEST_F(DrawingTest, AKeptLayerShowsEveryChangeOverTheCamerasBefore) {
+    constexpr int upper = 1;
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<SpriteRenderer> below = AddSquare(Colors::white, {0, 0, 0}, 4);
+    const Ref<Camera> kept = AddCamera();
+    kept->depth = 1;
+    kept->layers = LayerMask::Of(upper);
+    kept->keepsPicture = true;
+    const auto addAbove = [&](Color color, Vec3 position, float side) {
+        const Ref<SpriteRenderer> square = AddSquare(color, position, side);
+        square->Object().SetLayer(upper);
+        return square;
+    };
+    const Ref<SpriteRenderer> square = addAbove(Colors::green, {1, 1, 0}, 2);
+    const Ref<SpriteRenderer> painted = addAbove(Colors::white, {-3, -3, 0}, 2);
+    const TextureRef canvas = Texture::Create(Bitmap(1, 1, Pixel::From(Colors::red)));
+    painted->sprite = Sprite::Create(canvas);
+    const Ref<SpriteRenderer> last = addAbove(Color{1, 0, 0, 0.5f}, {5, -5, 0}, 3);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the last one drawn moves",
+         [&] {
+             last->Object().SetPosition({3, -3, 0});
+         }},
+        {"a square moves",
+         [&] {
+             square->Object().SetPosition({2, 0, 0});
+         }},
+        {"it is tinted", [&] { square->SetTint(Colors::red); }},
+        {"a texture is painted", [&] { canvas->Edit().Set(0, 0, Pixel::From(Colors::white)); }},
+        {"two far corners change",
+         [&] {
+             square->Object().SetPosition({4, 4, 0});
+             painted->Object().SetPosition({-4, -4, 0});
+         }},
+        {"the camera moves",
+         [&] {
+             kept->Object().SetPosition({0.5f, 0, -10});
+         }},
+        {"a square goes", [&] { square->Object().SetActive(false); }}};
+    for (const auto& [what, change] : changes) {
+        below->Object().SetPosition(below->Object().Position() + Vec3(0.5f, 0, 0));
+        const std::string before = Offscreen::Screenshot().Pack();
+        change();
+        const std::string patched = Offscreen::Screenshot().Pack();
+        kept->keepsPicture = false;
+        const std::string whole = Offscreen::Screenshot().Pack();
+        kept->keepsPicture = true;
+        EXPECT_TRUE(patched != before) << what;
+        EXPECT_TRUE(patched == whole) << what;
+    }
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only the kept layer's laying over the picture below";
+}
+
+TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<Camera> faded = AddCamera();
+    faded->depth = 1;
+    faded->layers = LayerMask::Of(1);
+    faded->Object().AddComponent<HalfLayerEffect>();
+    AddSquare(Colors::red, {0, 0, 0}, 4)->Object().SetLayer(1);
+    for (const bool keepsPicture : {false, true}) {
+        faded->keepsPicture = keepsPicture;
+        const Bitmap shot = Offscreen::Screenshot();
+        EXPECT_THAT(At(shot, 0, 0), Shows(Color{0.5f, 0, 0.5f})) << keepsPicture;
+        EXPECT_THAT(At(shot, 4, 4), Shows(Colors::blue)) << keepsPicture;
+    }
 }
 
 TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfterItRests) {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-REGISTER_TYPE(ImageEffectFadeBase, ImageEffect);
+REGISTER_TYPE(ImageEffectFadeBase, LayerEffect);
 
 void ImageEffectFadeBase::Describe(TypeBuilder<ImageEffectFadeBase>& type) {
     type.Field("fadePercentage", &ImageEffectFadeBase::fadePercentage)
@@ -27,8 +27,7 @@ void ImageEffectFadeBase::SetMaterialFadeValue(const std::string& property, floa
     if (material) material->SetFloat(property, fade);
 }
 
-void ImageEffectFadeBase::Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) {
+void ImageEffectFadeBase::Compose(Compositor& compositor, const TextureRef& layer) {
     SetMaterialFadeValue(fadeID, fadePercentage);
-    compositor.Clear(destination, Colors::black);
-    compositor.Copy(source, destination, *material);
+    compositor.Lay(layer, *material);
 }

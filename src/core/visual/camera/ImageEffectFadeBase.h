@@ -4,7 +4,10 @@
 #include "engine/render/CameraEffect.h"
 
 /// Fades its camera's picture out through a material, from untouched at 0 to gone at 1.
-class ImageEffectFadeBase : public ImageEffect {
+///
+/// The material's shader is given the camera's own picture, premultiplied, and says how much of it to lay over what
+/// the cameras before it drew.
+class ImageEffectFadeBase : public LayerEffect {
 public:
     static void Describe(TypeBuilder<ImageEffectFadeBase>& type);
 
@@ -22,7 +25,7 @@ protected:
     virtual void SetMaterialFadeValue(const std::string& property, float fade);
     virtual void ResetMaterialValues() { SetMaterialFadeValue(fadeID, 0); }
 
-    void Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) override;
+    void Compose(Compositor& compositor, const TextureRef& layer) override;
 
     Ref<Camera> camera;
 

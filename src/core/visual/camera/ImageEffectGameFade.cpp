@@ -6,15 +6,12 @@ REGISTER_TYPE(ImageEffectGameFade, ImageEffectFadeBase);
 
 namespace {
 
-constexpr char behindTextureName[] = "_BehindTex";
-
-const RegisterShader sweep({.name = "SweepFade", .blend = BlendMode::Opaque, .passes = {R"(
+const RegisterShader sweep({.name = "SweepFade", .blend = BlendMode::Alpha, .passes = {R"(
 uniform sampler2D _AlphaTex;
 uniform vec4 _AlphaTex_ST;
-uniform sampler2D _BehindTex;
 void main() {
     float kept = texture(_AlphaTex, uv * _AlphaTex_ST.xy + _AlphaTex_ST.zw).r;
-    result = mix(texture(_BehindTex, uv), texture(_MainTex, uv), smoothstep(0.02, 0.98, kept));
+    result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * smoothstep(0.02, 0.98, kept);
 })"}});
 
 Vec2 VectorOf(ImageEffectGameFade::Direction direction) {
@@ -40,17 +37,6 @@ void ImageEffectGameFade::OnEnable() {
     beginFadeOffset = VectorOf(direction);
     endFadeOffset = -beginFadeOffset;
     ImageEffectFadeBase::OnEnable();
-}
-
-void ImageEffectGameFade::BeforeCamera(Compositor& compositor) {
-    const TextureRef behind = compositor.Temporary(compositor.Target()->Width(), compositor.Target()->Height());
-    compositor.Copy(compositor.Target(), behind);
-    material->SetTexture(behindTextureName, behind);
-}
-
-void ImageEffectGameFade::Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) {
-    ImageEffectFadeBase::Rework(compositor, source, destination);
-    material->SetTexture(behindTextureName, TextureRef());
 }
 
 void ImageEffectGameFade::SetMaterialFadeValue(const std::string&, float fade) {

@@ -12,13 +12,11 @@ public:
     static void Describe(TypeBuilder<ImageEffectGameFade>& type);
 
     void OnEnable() override;
-    void BeforeCamera(Compositor& compositor) override;
 
 protected:
     std::string GetFadeID() const override { return textureName; }
     void SetMaterialFadeValue(const std::string& property, float fade) override;
     void ResetMaterialValues() override;
-    void Rework(Compositor& compositor, const TextureRef& source, const TextureRef& destination) override;
 
 private:
     Direction direction = Direction::Left;

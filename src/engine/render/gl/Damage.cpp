@@ -18,17 +18,18 @@ glm::ivec4 AroundBoth(const glm::ivec4& a, const glm::ivec4& b) {
 
 int64_t AreaOf(const glm::ivec4& block) { return IsEmpty(block) ? 0 : int64_t{block.z} * block.w; }
 
-// A pass costs about as much as drawing this many pixels more, and more blocks than this are drawn as one.
+// A pass over everything costs about as much as drawing this many pixels more, the laying of a picture much less;
+// more blocks than this are drawn as one.
 constexpr int64_t pixelsPerPass = 320 * 320;
+constexpr int64_t pixelsPerLaying = 64 * 64;
 constexpr size_t mostBlocks = 6;
 
-bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b) {
-    return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsPerPass;
+bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b, int64_t pixelsSpared, bool joinsOverlaps) {
+    if (joinsOverlaps && !IsEmpty(Overlap(a, b))) return true;
+    return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsSpared;
 }
 
-}  // namespace
-
-std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
+std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_t pixelsSpared, bool joinsOverlaps) {
     std::vector<glm::ivec4> gathered;
     for (const glm::ivec4& block : blocks) {
         if (!IsEmpty(block)) gathered.push_back(block);
@@ -38,7 +39,7 @@ std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
         hasJoined = false;
         for (size_t i = 0; i < gathered.size(); ++i) {
             for (size_t j = i + 1; j < gathered.size(); ++j) {
-                if (!AreWorthJoining(gathered[i], gathered[j])) continue;
+                if (!AreWorthJoining(gathered[i], gathered[j], pixelsSpared, joinsOverlaps)) continue;
                 gathered[i] = AroundBoth(gathered[i], gathered[j]);
                 gathered.erase(gathered.begin() + static_cast<ptrdiff_t>(j));
                 hasJoined = true;
@@ -52,6 +53,16 @@ std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
         gathered = {all};
     }
     return gathered;
+}
+
+}  // namespace
+
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks) {
+    return GatherJoining(blocks, pixelsPerPass, false);
+}
+
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixelsSpared) {
+    return GatherJoining(blocks, pixelsSpared, false);
 }
 
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b) {
@@ -74,9 +85,29 @@ glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const 
     return Overlap(viewPixels, Between(origin + glm::ivec2(low * size) - 1, origin + glm::ivec2(high * size) + 2));
 }
 
+std::vector<glm::ivec4> Damage::Shown() const {
+    std::vector<glm::ivec4> blocks;
+    blocks.reserve(lastShapes.size());
+    for (const Shape& shape : lastShapes) blocks.push_back(shape.block);
+    // The triangles of one picture share their block, and most pictures lie inside bigger ones.
+    std::ranges::sort(blocks, std::greater{}, AreaOf);
+    std::vector<glm::ivec4> apart;
+    for (const glm::ivec4& block : blocks) {
+        if (std::ranges::none_of(apart, [&](const glm::ivec4& big) { return Overlap(big, block) == block; })) {
+            apart.push_back(block);
+        }
+    }
+    // A picture laid twice over the part of it in two blocks would show there twice.
+    return GatherJoining(apart, pixelsPerLaying, true);
+}
+
 void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
 
 std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {
+    return Assess(setting, viewPixels, pixelsPerPass);
+}
+
+std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels, int64_t pixelsPerPass) {
     std::ranges::sort(shapes, {}, &Shape::look);
     std::vector<Shape> changed;
     std::ranges::set_symmetric_difference(shapes, lastShapes, std::back_inserter(changed), {}, &Shape::look,
@@ -87,7 +118,7 @@ std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPix
     std::vector<glm::ivec4> blocks;
     blocks.reserve(changed.size());
     for (const Shape& shape : changed) blocks.push_back(shape.block);
-    return Gather(blocks);
+    return Gather(blocks, pixelsPerPass);
 }
 
 }  // namespace Gl

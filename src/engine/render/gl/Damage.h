@@ -26,6 +26,8 @@ inline bool IsEmpty(const glm::ivec4& block) { return block.z <= 0 || block.w <=
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b);
 /// Blocks that lie close are drawn as one, since each costs a pass over everything that it may show.
 std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks);
+/// The same for blocks that cost less to draw apart: two are joined only where that adds no more than so many pixels.
+std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixelsSpared);
 /// The pixels of the view that a shape with these corners can touch.
 glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const glm::ivec4& viewPixels);
 
@@ -40,6 +42,10 @@ public:
     /// Ends a frame's notes, and gives the blocks around all that came, went or changed, apart where that spares
     /// pixels. That is the whole view when `setting`, a fingerprint of what bears on every pixel, is not the last one.
     std::vector<glm::ivec4> Assess(size_t setting, const glm::ivec4& viewPixels);
+    /// The same where a pass over what is drawn costs as much as drawing so many pixels more.
+    std::vector<glm::ivec4> Assess(size_t setting, const glm::ivec4& viewPixels, int64_t pixelsPerPass);
+    /// Blocks around all the shapes of the frame last assessed, apart where that spares pixels.
+    std::vector<glm::ivec4> Shown() const;
 
 private:
     struct Shape {

@@ -42,9 +42,14 @@ void ApplyMask(MaskMode mask) {
     glStencilFunc(mask == MaskMode::Write ? GL_ALWAYS : test, 1, 1);
 }
 
-std::string_view FragmentOf(const Batch& batch) {
+// Pixels are what a software driver pays for, so a batch that needs less of the built-in shader gets less of it.
+std::string_view FragmentOf(const Batch& batch, std::span<const FlatVertex> vertices) {
     if (batch.fragment != nullptr) return batch.fragment;
-    return IsUnseen(batch.mask) ? ShaderSources::cutOutFragment : ShaderSources::flatFragment;
+    if (IsUnseen(batch.mask)) return ShaderSources::cutOutFragment;
+    const bool hasGlyphs = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.edge.y > 0; });
+    const bool hasGlow = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.glow != Pixel{}; });
+    if (hasGlow) return ShaderSources::flatFragment;
+    return hasGlyphs ? ShaderSources::unlitFragment : ShaderSources::pictureFragment;
 }
 
 std::array<Vec3, 8> DeviceCornersOf(const Bounds& box) {
@@ -156,11 +161,12 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
 void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
+    const std::string_view fragment = FragmentOf(queued, vertices);
     stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
     vertices.clear();
     indices.clear();
 
-    const Program& program = resources.FlatProgram(FragmentOf(queued));
+    const Program& program = resources.FlatProgram(fragment);
     program.Use();
     program.Set("viewProjection", view.viewProjection);
     if (queued.properties != nullptr) ApplyProperties(program, queued);

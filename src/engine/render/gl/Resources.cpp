@@ -9,6 +9,9 @@ namespace Gl {
 namespace {
 
 constexpr int framesUntilDropped = 900;
+/// A view drawn smoothly is drawn a strip at a time: in halves, so that one box about the idling characters mostly
+/// takes one pass, while the bands drawn once a moving view rests take one each.
+constexpr int stripsPerTarget = 2;
 
 struct LitVertex {
     Vec3 position;
@@ -95,10 +98,18 @@ Surface& Resources::SurfaceOf(const Texture& target) {
     return *entry.object;
 }
 
-Surface& Resources::MultisampledLike(const Texture& target) {
-    Entry<Surface>& entry = multisampled[{target.Width(), target.Height()}];
+Surface& Resources::SmoothingStrip(const Texture& target) {
+    return StripIn(multisampled, target, Surface::Kind::Multisampled);
+}
+
+Surface& Resources::ResolvedStrip(const Texture& target) { return StripIn(resolved, target, Surface::Kind::Plain); }
+
+Surface& Resources::StripIn(std::map<std::pair<int, int>, Entry<Surface>>& strips, const Texture& target,
+                            Surface::Kind kind) {
+    Entry<Surface>& entry = strips[{target.Width(), target.Height()}];
     if (!entry.object) {
-        entry.object = std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Multisampled);
+        const int height = (target.Height() + stripsPerTarget - 1) / stripsPerTarget;
+        entry.object = std::make_unique<Surface>(target.Width(), height, kind);
     }
     entry.lastFrame = frame;
     return *entry.object;
@@ -143,6 +154,7 @@ void Resources::StartAfresh() {
 void Resources::DropTargets() {
     targets.clear();
     multisampled.clear();
+    resolved.clear();
 }
 
 void Resources::EndFrame() {
@@ -151,6 +163,7 @@ void Resources::EndFrame() {
     std::erase_if(images, isStale);
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
+    std::erase_if(resolved, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
     ++frame;

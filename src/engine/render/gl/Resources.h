@@ -25,7 +25,11 @@ public:
     Region RegionOf(const Texture& texture, Sampling sampling);
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
-    Surface& MultisampledLike(const Texture& target);
+    /// Several samples a pixel, for smooth edges, over a strip of the target's full width and a part of its height:
+    /// the whole target's would hold four times its pixels, with depth, all the time the scene is shown.
+    Surface& SmoothingStrip(const Texture& target);
+    /// As large as the smoothing strip, with its samples averaged, for its pixels to be copied elsewhere.
+    Surface& ResolvedStrip(const Texture& target);
     const Geometry& GeometryOf(const Mesh& mesh);
     /// `fragment` must lie at the same address whenever it is asked for.
     const Program& FlatProgram(std::string_view fragment);
@@ -55,6 +59,7 @@ private:
     };
 
     Region ImageOf(const Texture& texture, bool repeats);
+    Surface& StripIn(std::map<std::pair<int, int>, Entry<Surface>>& strips, const Texture& target, Surface::Kind kind);
 
     int frame = 0;
     size_t revision = 0;
@@ -64,6 +69,7 @@ private:
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
+    std::map<std::pair<int, int>, Entry<Surface>> resolved;
     std::map<uint64_t, Entry<Geometry>> meshes;
     std::map<std::pair<const char*, std::string>, Program> flatPrograms;
     std::map<bool, Program> litPrograms;

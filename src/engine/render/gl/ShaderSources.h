@@ -48,6 +48,32 @@ void main() {
 }
 )";
 
+/// Lays a picture of the target's size over it, pixel for pixel.
+constexpr std::string_view layerFragment = R"(
+void main() {
+    result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * color;
+}
+)";
+
+/// The same for a batch of pictures with no glyph among them and no glow or greyness, for which it gives the same.
+constexpr std::string_view pictureFragment = R"(
+void main() {
+    result = texture(_MainTex, uv, -0.5) * color;
+}
+)";
+
+/// The same for a batch with no glow or greyness.
+constexpr std::string_view unlitFragment = R"(
+flat in vec2 edge;
+
+void main() {
+    bool isGlyph = edge.y > 0.0;
+    vec4 texel = texture(_MainTex, uv, isGlyph ? -2.0 : -0.5);
+    if (isGlyph) texel = vec4(clamp((texel.a - edge.x) * edge.y + 0.5, 0.0, 1.0));
+    result = texel * color;
+}
+)";
+
 constexpr std::string_view copyFragment = R"(
 void main() {
     result = texture(_MainTex, uv);

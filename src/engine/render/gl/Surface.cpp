@@ -40,13 +40,12 @@ void Surface::DropDepth() {
     depthBuffer = 0;
 }
 
-void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
-    const int right = block.x + block.z;
-    const int top = block.y + block.w;
+void Surface::CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 to) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(block.x, block.y, right, top, block.x, block.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(block.x, block.y, block.x + block.z, block.y + block.w, to.x, to.y, to.x + block.z,
+                      to.y + block.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Surface::Read() const {

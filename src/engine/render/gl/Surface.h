@@ -23,7 +23,9 @@ public:
     void DropDepth();
 
     /// Copies a block (x, y, width, height) to the same place of another framebuffer, averaging its samples.
-    void CopyTo(GLuint destination, const glm::ivec4& block) const;
+    void CopyTo(GLuint destination, const glm::ivec4& block) const { CopyTo(destination, block, {block.x, block.y}); }
+    /// To a place of its own, with its lower left corner at `to`; a multisampled surface only copies in place.
+    void CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 to) const;
     Bitmap Read() const;
 
     GLuint Framebuffer() const { return framebuffer; }
