@@ -330,12 +330,12 @@ public:
 private:
     void DrawAndTime() {
         if (++frames > surveyFramesLeftOut + surveyFrames) return;
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         const double processorAtStart = ProcessorMilliseconds();
         Offscreen::Draw();
         if (frames <= surveyFramesLeftOut) return;
         processor.push_back(ProcessorMilliseconds() - processorAtStart);
-        wall.push_back(MillisecondsSince(start));
+        wall.push_back(BenchMillisecondsSince(start));
     }
 
     Playtest& game;

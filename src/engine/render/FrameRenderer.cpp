@@ -275,7 +275,7 @@ void FrameRenderer::PaintLayer(const Camera& camera, const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
     device->Clear(Colors::clear);
-    const auto interface = std::ranges::find(pass.items, Stage::Interface, &DrawOrder::Item::stage);
+    const auto interface = std::ranges::find(pass.items, FrameRendererStage::Interface, &DrawOrder::Item::stage);
     if (HasSolids(pass.items)) {
         DrawSmoothly(camera, {pass.view, Items(pass.items.begin(), interface), pass.surface, pass.block});
         device->Begin(pass.surface, pass.view);
