@@ -83,7 +83,7 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
 bool Assets::Exists(std::string_view kind, std::string_view name) {
     const AssetStore& store = WorldState<AssetStore>();
     return (!store.added.empty() && store.added.contains(KeyOf(kind, name))) ||
-           Catalogue::Current().Contains({std::string(kind), std::string(name)});
+           Catalogue::Current().Contains({kind, name});
 }
 
 void Assets::ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit) {

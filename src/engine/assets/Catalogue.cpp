@@ -44,7 +44,7 @@ std::shared_ptr<const Pack> Catalogue::ShippedPack(const std::filesystem::path& 
     return found == shippedByFile.end() ? nullptr : found->second;
 }
 
-bool Catalogue::Contains(const AssetId& id) const {
+bool Catalogue::Contains(AssetKey id) const {
     const auto holds = [&](const std::weak_ptr<const Pack>& candidate) {
         const auto pack = candidate.lock();
         return pack && pack->Contains(id);

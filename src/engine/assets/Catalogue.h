@@ -19,7 +19,7 @@ public:
     /// Throws when the pack is damaged.
     std::optional<AssetSource> Read(const AssetId& id) const;
     /// Without reading it.
-    bool Contains(const AssetId& id) const;
+    bool Contains(AssetKey id) const;
     /// Every shipped asset, by kind and then name.
     std::vector<AssetId> Ids() const;
 
@@ -32,7 +32,7 @@ public:
 private:
     void IndexFolder(const std::filesystem::path& folder);
 
-    std::map<AssetId, std::shared_ptr<const Pack>> shipped;
+    std::map<AssetId, std::shared_ptr<const Pack>, AssetOrder> shipped;
     std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
 };
