@@ -330,6 +330,8 @@ private:
     std::vector<StoryCooldown> storyCooldowns;
     std::vector<WakeReward> wakeRewards;
     std::vector<OutOfMovesPrices> outOfMovesPrices;
+    /// Of the data files when the tables that each room entry needs were last read from them.
+    std::optional<int> recordFilesRevision;
 
     std::string defaultScene = GameConstants::Scenes::GRAND_STAIRCASE;
     std::optional<RoomSelection> roomSelection;
