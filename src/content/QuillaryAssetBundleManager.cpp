@@ -16,9 +16,7 @@ TaskEnumerator QuillaryAssetBundleManager::LoadAssetBundles(BundleIds ids, std::
 
     for (const std::shared_ptr<AssetBundle>& bundle : load.Data()) {
         if (!bundle || !bundle->Contents()) continue;
-        for (const auto& [key, name] : NamesOf(bundle).idsAndNames) {
-            if (!assetsList.contains(key)) assetsList.emplace(key, AssetInfo{bundle, context, name});
-        }
+        for (const auto& [key, name] : NamesOf(bundle).idsAndNames) assetsList.try_emplace(key, bundle, context, name);
     }
     OnAssetLoadCompleted.Raise(context);
     co_return TaskEnumeratorStatus::Success;
