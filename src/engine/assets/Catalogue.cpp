@@ -49,7 +49,7 @@ bool Catalogue::Contains(AssetKey id) const {
         const auto pack = candidate.lock();
         return pack && pack->Contains(id);
     };
-    return shipped.contains(id) || std::ranges::any_of(preferred, holds);
+    return shipped.contains(id) || std::ranges::any_of(preferredUpdates, holds);
 }
 
 std::vector<AssetId> Catalogue::Ids() const {
@@ -59,6 +59,10 @@ std::vector<AssetId> Catalogue::Ids() const {
 }
 
 void Catalogue::Prefer(const std::shared_ptr<const Pack>& pack) {
-    std::erase_if(preferred, [](const std::weak_ptr<const Pack>& candidate) { return candidate.expired(); });
+    const auto isExpired = [](const std::weak_ptr<const Pack>& candidate) { return candidate.expired(); };
+    std::erase_if(preferred, isExpired);
+    std::erase_if(preferredUpdates, isExpired);
     preferred.push_back(pack);
+    const bool isShipped = std::ranges::any_of(shippedByFile, [&](const auto& entry) { return entry.second == pack; });
+    if (!isShipped) preferredUpdates.push_back(pack);
 }

@@ -35,4 +35,6 @@ private:
     std::map<AssetId, std::shared_ptr<const Pack>, AssetOrder> shipped;
     std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
+    /// Those of `preferred` that were not shipped, and so may hold assets that `shipped` does not know.
+    std::vector<std::weak_ptr<const Pack>> preferredUpdates;
 };
