@@ -19,7 +19,10 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         if (file.path().has_extension()) continue;  // a manifest
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
-            for (const AssetId& id : pack->Ids()) shipped.emplace(id, pack);
+            for (const AssetId& id : pack->Ids()) {
+                shipped.emplace(id, pack);
+                shippedIds.insert(id);
+            }
             shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
         } catch (const std::runtime_error& error) {
             Log::Error("[Catalogue] {}", error.what());
@@ -49,7 +52,7 @@ bool Catalogue::Contains(AssetKey id) const {
         const auto pack = candidate.lock();
         return pack && pack->Contains(id);
     };
-    return shipped.contains(id) || std::ranges::any_of(preferredUpdates, holds);
+    return shippedIds.contains(id) || std::ranges::any_of(preferredUpdates, holds);
 }
 
 std::vector<AssetId> Catalogue::Ids() const {

@@ -41,6 +41,21 @@ struct AssetOrder {
     bool operator()(AssetKey left, AssetKey right) const { return left < right; }
 };
 
+/// Hashes ids and keys alike, for a set that is only asked whether it holds one.
+struct AssetHash {
+    using is_transparent = void;
+    std::size_t operator()(AssetKey key) const {
+        const std::size_t kind = std::hash<std::string_view>()(key.kind);
+        return kind ^ (std::hash<std::string_view>()(key.name) + 0x9e3779b97f4a7c15 + (kind << 6) + (kind >> 2));
+    }
+};
+
+/// Compares ids and keys alike.
+struct AssetEqual {
+    using is_transparent = void;
+    bool operator()(AssetKey left, AssetKey right) const { return left == right; }
+};
+
 /// An open archive of baked assets. Opening or reading a damaged one throws `std::runtime_error`.
 class Pack {
 public:
