@@ -16,7 +16,10 @@ TaskEnumerator QuillaryAssetBundleManager::LoadAssetBundles(BundleIds ids, std::
 
     for (const std::shared_ptr<AssetBundle>& bundle : load.Data()) {
         if (!bundle || !bundle->Contents()) continue;
-        for (const auto& [key, name] : NamesOf(bundle).idsAndNames) assetsList.try_emplace(key, bundle, context, name);
+        for (const auto& [key, name] : NamesOf(bundle).idsAndNames) {
+            if (const auto [entry, isNew] = assetsList.try_emplace(key); isNew)
+                entry->second = AssetInfo{bundle, context, name, {}};
+        }
     }
     OnAssetLoadCompleted.Raise(context);
     co_return TaskEnumeratorStatus::Success;
