@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float secondsInRoom = 10;
 /// The first levels, and those whose families cost the most instructions a frame.
-constexpr std::array undrawnLevels{1, 2, 7, 16, 22, 30, 32, 39, 43, 55};
+constexpr std::array undrawnLevels{1, 2, 7, 16, 22, 30, 32, 39, 43, 55, 65};
 constexpr int limitFramesPerPhase = 100;
 constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;

@@ -29,10 +29,42 @@ bool IsWantedBy(const Ref<AbstractWinCondition>& goal, const NormalTile& tile) {
 
 bool IsObstacle(const Ref<NormalTile>& tile) { return tile && !tile->IsPlain() && !tile->IsTriggerTile(); }
 
+/// The board's cells and their tiles, read once for all the swaps that are rated on it.
+class BoardPicture {
+public:
+    explicit BoardPicture(const BoardData& board) : board(board) {
+        for (int row = 0; row < board.NumRows(); ++row) {
+            for (int col = 0; col < board.NumColumns(); ++col) {
+                const Ref<Match3BoardPiece>& cell = cells.emplace_back(board.Find({row, col}));
+                tiles.push_back(cell ? cell->Tile() : nullptr);
+            }
+        }
+    }
+
+    const Ref<Match3BoardPiece>& CellAt(BoardCoord position) const {
+        return board.Contains(position) ? cells[Index(position)] : none;
+    }
+    const Ref<NormalTile>& TileAt(BoardCoord position) const {
+        return board.Contains(position) ? tiles[Index(position)] : noTile;
+    }
+
+private:
+    std::size_t Index(BoardCoord position) const {
+        return static_cast<std::size_t>(position.row * board.NumColumns() + position.col);
+    }
+
+    const BoardData& board;
+    std::vector<Ref<Match3BoardPiece>> cells;
+    std::vector<Ref<NormalTile>> tiles;
+    Ref<Match3BoardPiece> none;
+    Ref<NormalTile> noTile;
+};
+
 /// Pictures the board with two tiles exchanged, and rates what would be destroyed.
 class Outlook {
 public:
-    Outlook(const Match3BoardGameLogic& logic, Swap swap) : logic(logic), swap(swap) {}
+    Outlook(const Match3BoardGameLogic& logic, const BoardPicture& picture, Swap swap)
+        : logic(logic), picture(picture), swap(swap) {}
 
     int Rate() const {
         const NormalTile& moved = *TileAt(swap.to);
@@ -49,10 +81,8 @@ private:
         return tile.HasTag(TilesInteractionTag::MustBeSwitchedToMatch);
     }
 
-    Ref<NormalTile> TileAt(BoardCoord position) const {
-        const BoardCoord origin = position == swap.from ? swap.to : position == swap.to ? swap.from : position;
-        const Ref<Match3BoardPiece> cell = logic.Board().Find(origin);
-        return cell ? cell->Tile() : nullptr;
+    const Ref<NormalTile>& TileAt(BoardCoord position) const {
+        return picture.TileAt(position == swap.from ? swap.to : position == swap.to ? swap.from : position);
     }
 
     bool IsWanted(const NormalTile& tile) const {
@@ -64,7 +94,7 @@ private:
         if (!partner.HasTag(TilesInteractionTag::NotSpecial) || MustBeSwitched(partner)) return 0;
         int rating = Worth::colorBomb;
         for (const Ref<Match3BoardPiece>& cell : logic.Board().Cells()) {
-            const Ref<NormalTile> tile = TileAt(cell->BoardPosition());
+            const Ref<NormalTile>& tile = TileAt(cell->BoardPosition());
             if (tile && tile->TileColor() == partner.TileColor()) rating += RateHit(cell->BoardPosition());
         }
         return rating;
@@ -73,11 +103,12 @@ private:
     /// The others of the run through `centre` along one axis; none if there is no run.
     std::vector<BoardCoord> RunThrough(BoardCoord centre, int rowStep, int colStep) const {
         std::vector<BoardCoord> run;
+        const NormalTile& centreTile = *TileAt(centre);
         for (const int sign : {-1, 1}) {
             for (int distance = sign;; distance += sign) {
                 const BoardCoord position{centre.row + distance * rowStep, centre.col + distance * colStep};
-                const Ref<NormalTile> tile = TileAt(position);
-                if (!tile || !tile->IsMatchWith(*TileAt(centre))) break;
+                const Ref<NormalTile>& tile = TileAt(position);
+                if (!tile || !tile->IsMatchWith(centreTile)) break;
                 run.push_back(position);
             }
         }
@@ -97,7 +128,7 @@ private:
     }
 
     int RateHit(BoardCoord position) const {
-        const Ref<Match3BoardPiece> cell = logic.Board().Find(position);
+        const Ref<Match3BoardPiece>& cell = picture.CellAt(position);
         const NormalTile& tile = *TileAt(position);
         int rating = IsWanted(tile) ? Worth::wantedTile : Worth::tile;
         if (tile.IsTriggerTile()) rating += Worth::firing;
@@ -105,7 +136,7 @@ private:
             rating += Worth::layer;
         }
         for (const Ref<Match3BoardPiece>& side : cell->SideNeighbors()) {
-            const Ref<NormalTile> neighbor = TileAt(side->BoardPosition());
+            const Ref<NormalTile>& neighbor = TileAt(side->BoardPosition());
             if (!IsObstacle(neighbor)) continue;
             rating += IsWanted(*neighbor) ? Worth::besideWantedObstacle : Worth::besideObstacle;
         }
@@ -115,13 +146,14 @@ private:
     /// What cannot be matched but can be moved is most likely meant to be brought down.
     bool IsBelowWantedObject(BoardCoord position) const {
         for (int row = position.row - 1; row >= 0; --row) {
-            const Ref<NormalTile> tile = TileAt({row, position.col});
+            const Ref<NormalTile>& tile = TileAt({row, position.col});
             if (IsObstacle(tile) && !tile->CanBeMatched() && tile->IsUserMoveable() && IsWanted(*tile)) return true;
         }
         return false;
     }
 
     const Match3BoardGameLogic& logic;
+    const BoardPicture& picture;
     Swap swap;
 };
 
@@ -129,12 +161,13 @@ private:
 
 std::vector<RatedSwap> FindSwaps(const Match3BoardGameLogic& logic) {
     std::vector<RatedSwap> swaps;
+    const BoardPicture picture(logic.Board());
     for (const Ref<Match3BoardPiece>& cell : logic.Board().Cells()) {
         if (!cell->HasTile() || cell->IsEmpty()) continue;
         for (const Ref<Match3BoardPiece>& other : {cell->Right(), cell->Bottom()}) {
             if (!logic.CanMoveTile(*cell->Tile(), other) || other->IsEmpty()) continue;
             const Swap swap{cell->BoardPosition(), other->BoardPosition()};
-            swaps.push_back({swap, Outlook(logic, swap).Rate()});
+            swaps.push_back({swap, Outlook(logic, picture, swap).Rate()});
         }
     }
     return swaps;

@@ -11,14 +11,47 @@ constexpr size_t shortestRun = 3;
 bool MatchesFinder::FindMatches() {
     lastFoundMatches.clear();
     matchesBatch.clear();
+    if (IsAsLeftQuiet()) return false;
+    quietLook.clear();
     for (const Ref<Match3BoardPiece>& cell : boardData->Cells()) {
         if (const Ref<NormalTile> tile = cell->Tile()) tile->ResetMatchCountDirections();
     }
     for (int col = 0; col < boardData->NumColumns(); ++col) ScanLine({0, col}, true);
     for (int row = 0; row < boardData->NumRows(); ++row) ScanLine({row, 0}, false);
-    if (lastFoundMatches.empty()) return false;
+    if (lastFoundMatches.empty()) {
+        RememberQuiet();
+        return false;
+    }
     OnBoardMatchesFound.Raise(*this);
     return true;
+}
+
+MatchesFinder::CellLook MatchesFinder::LookAt(const Match3BoardPiece& cell) {
+    const Ref<NormalTile> tile = cell.Tile();
+    if (!tile) return {};
+    return {Watch(tile.Get()), tile->TileColor(), tile->CanBeMatched()};
+}
+
+bool MatchesFinder::IsAsLeftQuiet() const {
+    const CellList& cells = boardData->Cells();
+    if (quietLook.empty() || quietLook.size() != cells.size() || quietRunsNoted != runsNoted) return false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const CellLook& then = quietLook[i];
+        const Ref<NormalTile> tile = cells[i]->Tile();
+        if (!tile) {
+            if (then.tile.Get() || then.tile.IsGone()) return false;  // there was one, which may have died since
+            continue;
+        }
+        if (!then.tile.Watches(tile.Get()) || then.color != tile->TileColor() ||
+            then.canBeMatched != tile->CanBeMatched())
+            return false;
+    }
+    return true;
+}
+
+void MatchesFinder::RememberQuiet() {
+    quietRunsNoted = runsNoted;
+    for (const Ref<Match3BoardPiece>& cell : boardData->Cells()) quietLook.push_back(LookAt(*cell));
 }
 
 void MatchesFinder::ScanLine(BoardCoord start, bool isVerticalPass) {
@@ -48,6 +81,7 @@ void MatchesFinder::EndRun(bool isVerticalPass) {
 }
 
 void MatchesFinder::CollectNewFoundMatches(bool isVerticalPass) {
+    ++runsNoted;
     const int length = static_cast<int>(matchesBatch.size());
     for (int index = 0; index < length; ++index) {
         MatchCount& count = matchesBatch[index]->matchCount;

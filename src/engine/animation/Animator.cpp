@@ -22,6 +22,7 @@ void Animator::SetInteger(std::string_view name, int value) {
     }
     if (*index >= static_cast<int>(values.size())) values.resize(graph->parameters.size());
     values[*index] = value;
+    ++valueChanges;
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -66,6 +67,7 @@ void Animator::OnDisable() {
     runner.Interrupt();
     if (Object().IsActive()) return;
     values.clear();
+    ++valueChanges;
     otherParameters.clear();
     active = leaving = {};
     hasEntered = false;
@@ -125,14 +127,20 @@ bool Animator::CanTake(const AnimatorGraph::Transition& transition) const {
 void Animator::TakeTransition() {
     // A graph that was never read has no transitions.
     if (active.state >= static_cast<int>(graph->transitionsFrom.size())) return;
+    if (closed.graph == graph.get() && closed.state == active.state && closed.valueChanges == valueChanges) return;
+    bool waitsForTime = false;
     for (const int index : graph->transitionsFrom[active.state]) {
         const AnimatorGraph::Transition& transition = graph->transitions[index];
+        waitsForTime |= transition.after > 0;
         if (!CanTake(transition)) continue;
         for (const AnimatorGraph::Condition& condition : transition.conditions) {
             if (!condition.value && condition.index < static_cast<int>(values.size())) values[condition.index] = 0;
         }
+        ++valueChanges;
         return Enter(transition.to, transition.fade);
     }
+    closed = {};
+    if (!waitsForTime) closed = {graph.get(), active.state, valueChanges};
 }
 
 void Animator::Enter(int state, float fadeSeconds) {

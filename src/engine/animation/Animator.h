@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/animation/Animated.h"
@@ -67,6 +68,14 @@ private:
     AssetRef<AnimatorGraph> graph;
     /// Those that the graph asks about by their index in it, so that a frame's transitions look up no names.
     std::vector<int> values;
+    /// Counts the changes to `values`. While neither they nor the state have changed, and no way out of the state
+    /// waits for a time, the transitions are as closed as when they were last tried.
+    std::uint64_t valueChanges = 0;
+    struct {
+        const AnimatorGraph* graph = nullptr;
+        int state = -1;
+        std::uint64_t valueChanges = 0;
+    } closed;
     /// The others, which only `GetInteger` reads.
     std::map<std::string, int, std::less<>> otherParameters;
     /// By state index; those not set here play at the graph's speed.

@@ -22,5 +22,7 @@ public:
     static void CountEnd() { ++ends; }
 
 private:
+    static void Free(int grave);
+
     static inline std::uint64_t ends = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/Math.h"
 
+#include <cmath>
 #include <limits>
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
@@ -60,8 +61,20 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * radiansToDegrees;
 }
 
+namespace {
+
+/// `AngleAxis` about one of the unit axes, which normalising would leave as they are. Turning by exactly +0 gives
+/// exactly no rotation, which it is worth not working out by sines, so often is an angle of a turn left at 0.
+Quat AboutUnitAxis(float degrees, Vec3 axis) {
+    if (degrees == 0 && !std::signbit(degrees)) return noRotation;
+    return glm::angleAxis(degrees * degreesToRadians, axis);
+}
+
+}  // namespace
+
 Quat FromEuler(Vec3 degrees) {
-    return AngleAxis(degrees.y, Axis::up) * AngleAxis(degrees.x, Axis::right) * AngleAxis(degrees.z, Axis::forward);
+    return AboutUnitAxis(degrees.y, Axis::up) * AboutUnitAxis(degrees.x, Axis::right) *
+           AboutUnitAxis(degrees.z, Axis::forward);
 }
 
 Vec3 ToEuler(Quat rotation) {

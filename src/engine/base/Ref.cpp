@@ -5,14 +5,44 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/Graveyard.h"
 
 namespace {
 
+// Every object has a lifeline, so freed ones are kept for the next instead of going back to the heap. The address
+// sanitizer gets each from the heap, so that it still sees a lifeline used after it was freed.
+#ifndef __SANITIZE_ADDRESS__
+union SpareLifeline {
+    SpareLifeline* next;
+    alignas(Detail::Lifeline) unsigned char bytes[sizeof(Detail::Lifeline)];
+};
+
+thread_local SpareLifeline* spareLifelines = nullptr;
+
+void* LifelineMemory() {
+    if (!spareLifelines) return ::operator new(sizeof(SpareLifeline));
+    return std::exchange(spareLifelines, spareLifelines->next);
+}
+
+void FreeLifeline(Detail::Lifeline* line) {
+    static_assert(std::is_trivially_destructible_v<Detail::Lifeline>);
+    auto* spare = reinterpret_cast<SpareLifeline*>(line);
+    spare->next = spareLifelines;
+    spareLifelines = spare;
+}
+#else
+void* LifelineMemory() { return ::operator new(sizeof(Detail::Lifeline)); }
+
+void FreeLifeline(Detail::Lifeline* line) { ::operator delete(line); }
+#endif
+
 void DeleteIfUnused(Detail::Lifeline* line) {
-    if (!line->target && line->refs == 0 && line->watches == 0) delete line;
+    if (!line->target && line->refs == 0 && line->watches == 0) FreeLifeline(line);
 }
 
 std::uint64_t nextSerial = 1;
@@ -33,7 +63,7 @@ void Detail::ThrowBadRef(const Lifeline* line, const std::type_info& pointerType
     throw std::logic_error(fmt::format("read through an {} Ref<{}>", line ? "expired" : "empty", type));
 }
 
-Tracked::Tracked() : line(new Detail::Lifeline{this, nextSerial++}) {}
+Tracked::Tracked() : line(new (LifelineMemory()) Detail::Lifeline{this, nextSerial++}) {}
 
 Tracked::~Tracked() {
     if (line->alive) Graveyard::CountEnd();

@@ -18,6 +18,7 @@ struct Lifeline {
     int refs = 0;     // keep a destroyed entity readable
     int watches = 0;  // keep only this record
     bool alive = true;
+    int grave = -1;  // where the graveyard keeps the entity, once buried
 };
 
 void OnLastRefGone(Lifeline& line);

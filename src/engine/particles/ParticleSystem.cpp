@@ -8,7 +8,9 @@ REGISTER_TYPE(ParticleSystem, Component);
 
 namespace {
 
-bool HasExpired(const Particle& particle) { return Time::Now() >= particle.birthTime + particle.lifetime; }
+double ExpiryOf(const Particle& particle) { return particle.birthTime + particle.lifetime; }
+
+bool HasExpired(const Particle& particle) { return Time::Now() >= ExpiryOf(particle); }
 
 float DrawSigned() { return Random::Effects().Range(-1.0f, 1.0f); }
 
@@ -77,7 +79,7 @@ void ParticleSystem::Clear(WithChildren children) {
 
 void ParticleSystem::Emit(int count) {
     if (!IsActiveAndEnabled()) return;
-    std::erase_if(particles, HasExpired);
+    DropExpired();
     for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(0, Vec3(0));
 }
 
@@ -124,7 +126,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
     if (!isEmitting) return;
-    std::erase_if(particles, HasExpired);
+    DropExpired();
     const Vec3 position = Object().Position();
     const Vec3 travelled = position - lastPosition.value_or(position);
     const bool isFirstStep = !std::exchange(lastPosition, position);
@@ -200,6 +202,14 @@ void ParticleSystem::Spawn(float age, Vec3 offset) {
         particle.size *= unit;
     }
     particles.push_back(particle);
+    firstExpiry = std::min(firstExpiry, ExpiryOf(particle));
+}
+
+void ParticleSystem::DropExpired() {
+    if (Time::Now() < firstExpiry) return;
+    std::erase_if(particles, HasExpired);
+    firstExpiry = std::numeric_limits<double>::infinity();
+    for (const Particle& particle : particles) firstExpiry = std::min(firstExpiry, ExpiryOf(particle));
 }
 
 Ray ParticleSystem::DrawLaunch() const {
@@ -212,9 +222,10 @@ Ray ParticleSystem::DrawLaunch() const {
     if (shape == EmitterShape::Circle) return {point * radius, Normalized(point)};
     if (shape == EmitterShape::Ring) return {Normalized(point) * radius, Normalized(point)};
 
-    const Quat aim = LookRotation(direction);
-    const Vec3 heading = aim * FromEuler(Vec3(random.InsideUnitCircle() * spread, 0)) * Axis::forward;
-    if (shape == EmitterShape::Cone) return {aim * point * radius, heading};
+    if (!aim || aim->first != direction) aim.emplace(direction, LookRotation(direction));
+    const Quat turn = aim->second;
+    const Vec3 heading = turn * FromEuler(Vec3(random.InsideUnitCircle() * spread, 0)) * Axis::forward;
+    if (shape == EmitterShape::Cone) return {turn * point * radius, heading};
     return {Vec3{DrawSigned(), DrawSigned(), DrawSigned()} * boxSize / 2.0f, heading};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/particles/Particle.h"
@@ -117,7 +118,13 @@ private:
     Ray DrawLaunch() const;
     float UnitLength() const;
 
+    void DropExpired();
+
     std::vector<Particle> particles;
+    /// When the first of `particles` expires, so that a frame in which none does need not look at each.
+    double firstExpiry = std::numeric_limits<double>::infinity();
+    /// `direction` as a rotation, worked out again only when the direction changes.
+    mutable std::optional<std::pair<Vec3, Quat>> aim;
     bool isEmitting = false;
     float playTime = 0;  ///< Negative during the start delay.
     float owedParticles = 0;

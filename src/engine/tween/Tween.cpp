@@ -35,7 +35,7 @@ FRAME_STEP(Tweens, [] { WorldState<TweenList>().Advance(); });
 
 template <class F>
 Tween Tween::Edit(F change) {
-    if (const auto tween = state.lock(); tween && tween->IsRunning()) change(*tween, tween->steps.back());
+    if (const auto tween = state.lock(); tween && tween->IsRunning()) change(*tween, tween->LastStep());
     return *this;
 }
 
@@ -43,16 +43,18 @@ template <class T, class Get, class Set>
 Tween Tween::Drive(Get get, Set set, T to) {
     return Edit([&](TweenState& tween, TweenStep& step) {
         SceneObject* object = tween.target.Get();  // channels run only while the target lives
-        step.channels.push_back(
-            std::make_unique<BlendChannel<T>>([object, get] { return std::invoke(get, *object); },
-                                              [object, set](T value) { std::invoke(set, *object, value); }, to));
+        const auto read = [object, get] { return std::invoke(get, *object); };
+        const auto write = [object, set](T value) { std::invoke(set, *object, value); };
+        step.channels.push_back(std::make_unique<BlendChannel<T, decltype(read), decltype(write)>>(read, write, to));
     });
 }
 
 template <class T>
 Tween Tween::DriveValue(T from, T to, std::function<void(T)> write) {
     return Edit([&](TweenState&, TweenStep& step) {
-        step.channels.push_back(std::make_unique<BlendChannel<T>>([from] { return from; }, std::move(write), to));
+        const auto start = [from] { return from; };
+        step.channels.push_back(
+            std::make_unique<BlendChannel<T, decltype(start), std::function<void(T)>>>(start, std::move(write), to));
     });
 }
 
@@ -71,7 +73,7 @@ Tween Tween::On(const Ref<SceneObject>& target, float seconds) {
     if (!target) return handle;
     const auto tween = WorldState<TweenList>().tweens.emplace_back(std::make_shared<TweenState>());
     tween->target = target;
-    tween->steps.emplace_back().seconds = std::max(0.0f, seconds);
+    tween->first.seconds = std::max(0.0f, seconds);
     handle.state = tween;
     return handle;
 }
@@ -191,12 +193,15 @@ float Tween::Duration() const {
     const auto tween = state.lock();
     if (!tween || !tween->IsRunning()) return 0;
     float seconds = 0;
-    for (const TweenStep& step : tween->steps) seconds += step.delay + step.TotalSeconds();
+    for (std::size_t i = 0; i < tween->StepCount(); ++i) {
+        const TweenStep& step = tween->StepAt(i);
+        seconds += step.delay + step.TotalSeconds();
+    }
     return seconds;
 }
 
 Tween Tween::Then(float seconds) {
-    return Edit([&](TweenState& tween, TweenStep&) { tween.steps.emplace_back().seconds = std::max(0.0f, seconds); });
+    return Edit([&](TweenState& tween, TweenStep&) { tween.AddStep().seconds = std::max(0.0f, seconds); });
 }
 
 Tween Tween::OnStart(Callback callback) {

@@ -18,12 +18,12 @@ public:
     virtual void Apply(float amount) = 0;
 };
 
-/// A channel that blends from the value that a property has when it is first driven.
-template <class T>
+/// A channel that blends from the value that a property has when it is first driven. It holds its reader and writer
+/// as they are, so that driving a property of the target costs no more than the property's own setter.
+template <class T, class Get = std::function<T()>, class Set = std::function<void(T)>>
 class BlendChannel : public TweenChannel {
 public:
-    BlendChannel(std::function<T()> getter, std::function<void(T)> setter, T goal)
-        : get(std::move(getter)), set(std::move(setter)), to(goal) {}
+    BlendChannel(Get getter, Set setter, T goal) : get(std::move(getter)), set(std::move(setter)), to(goal) {}
 
     void Reverse() override { from = std::exchange(to, get()); }
 
@@ -41,8 +41,8 @@ private:
         }
     }
 
-    std::function<T()> get;
-    std::function<void(T)> set;
+    Get get;
+    Set set;
     std::optional<T> from;
     T to;
 };

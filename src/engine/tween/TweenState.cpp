@@ -24,7 +24,7 @@ void TweenState::Advance(float seconds) {
     constexpr float tolerance = Time::tolerance;
     elapsed += seconds;
     while (IsRunning()) {
-        TweenStep& step = steps[current];
+        TweenStep& step = StepAt(current);
         const float time = elapsed - step.delay;
         if (time < -tolerance) return;
         if (!std::exchange(hasBegun, true)) step.onStart.Raise();

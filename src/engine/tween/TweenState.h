@@ -1,7 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenChannel.h"
@@ -32,12 +33,20 @@ struct TweenStep {
 
 /// A running tween: its steps, and how far it has come.
 struct TweenState {
-    bool IsRunning() const { return !isStopped && current < steps.size() && target && !component.IsGone(); }
+    bool IsRunning() const { return !isStopped && current < StepCount() && target && !component.IsGone(); }
     void Advance(float seconds);
+
+    std::size_t StepCount() const { return 1 + later.size(); }
+    TweenStep& StepAt(std::size_t index) { return index == 0 ? first : *later[index - 1]; }
+    TweenStep& LastStep() { return later.empty() ? first : *later.back(); }
+    TweenStep& AddStep() { return *later.emplace_back(std::make_unique<TweenStep>()); }
 
     Ref<SceneObject> target;
     Watch component;
-    std::deque<TweenStep> steps;  // a callback may add one while another is running
+    // Most tweens have one step, kept here; each later one is held apart, since a callback may add one while another
+    // is running.
+    TweenStep first;
+    std::vector<std::unique_ptr<TweenStep>> later;
     std::size_t current = 0;
     float elapsed = 0;  ///< In the current step, its delay included.
     bool hasBegun = false;

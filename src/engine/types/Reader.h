@@ -67,6 +67,8 @@ private:
 /// Tells a copy which of the things that its original refers to were copied along with it.
 class Remap {
 public:
+    /// Room for a tile's or an effect's objects and components, so that copying one takes a single allocation.
+    Remap() { pairs.reserve(32); }
     void Add(const Tracked& original, Tracked& copy) { pairs.emplace_back(&original, &copy); }
     /// Null for something outside the copied objects.
     Tracked* Find(const Tracked* original) const;

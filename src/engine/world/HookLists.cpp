@@ -12,21 +12,12 @@ void HookLists::Enlist(Component& component) {
 }
 
 void HookLists::Run(Hook hook) {
-    // Hooks append to the list as it is walked; those that have stopped running drop out on the way.
-    std::vector<Ref<Component>>& list = lists[hook];
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* component = list[i].Get();
-        if (!component) continue;
-        if (component->isRunning) Call(*component, hook);
-        if (component->isRunning && hook != Start) {
-            if (kept != i) list[kept] = std::move(list[i]);
-            ++kept;
-        } else {
-            component->hookLists &= ~(1 << hook);
-        }
+    switch (hook) {
+        case Start: return RunList<Start>();
+        case FixedStep: return RunList<FixedStep>();
+        case Frame: return RunList<Frame>();
+        case LateFrame: return RunList<LateFrame>();
     }
-    list.resize(kept);
 }
 
 void HookLists::Add(Component& component, Hook hook) {
@@ -35,16 +26,33 @@ void HookLists::Add(Component& component, Hook hook) {
     lists[hook].emplace_back(component);
 }
 
-void HookLists::Call(Component& component, Hook hook) {
-    struct Entry {
-        std::string_view name;
-        void (Component::*method)();
-    };
-    static constexpr Entry entries[] = {{"OnStart", &Component::OnStart},
-                                        {"OnFixedStep", &Component::OnFixedStep},
-                                        {"OnFrame", &Component::OnFrame},
-                                        {"OnLateFrame", &Component::OnLateFrame}};
-    if (component.hasStarted == (hook == Start)) return;
-    component.hasStarted = true;
-    Guarded(entries[hook].name, &component, [&] { (component.*entries[hook].method)(); });
+// Walked many times a frame, so each hook gets a loop of its own that calls the method directly.
+template <HookLists::Hook hook>
+void HookLists::RunList() {
+    static constexpr std::string_view names[] = {"OnStart", "OnFixedStep", "OnFrame", "OnLateFrame"};
+    // Hooks append to the list as it is walked; those that have stopped running drop out on the way.
+    std::vector<Ref<Component>>& list = lists[hook];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i].Get();
+        if (!component) continue;
+        if (component->isRunning && component->hasStarted != (hook == Start)) {
+            component->hasStarted = true;
+            try {
+                if constexpr (hook == Start) component->OnStart();
+                if constexpr (hook == FixedStep) component->OnFixedStep();
+                if constexpr (hook == Frame) component->OnFrame();
+                if constexpr (hook == LateFrame) component->OnLateFrame();
+            } catch (...) {
+                ReportCurrentException(names[hook], component);
+            }
+        }
+        if (component->isRunning && hook != Start) {
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        } else {
+            component->hookLists &= ~(1 << hook);
+        }
+    }
+    list.resize(kept);
 }

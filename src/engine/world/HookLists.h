@@ -16,7 +16,8 @@ public:
 
 private:
     void Add(Component& component, Hook hook);
-    static void Call(Component& component, Hook hook);
+    template <Hook hook>
+    void RunList();
 
     std::array<std::vector<Ref<Component>>, 4> lists;
 };

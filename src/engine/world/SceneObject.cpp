@@ -243,7 +243,9 @@ SceneObject& SceneObject::CopyStructure(SceneObject* copyParent, int copySceneId
     copy.SetLocalPosition(LocalPosition());
     copy.SetLocalRotation(LocalRotation());
     copy.SetLocalScale(LocalScale());
+    copy.components.reserve(components.size());
     for (const Component* component : components) remap.Add(*component, copy.Attach(component->Type()));
+    copy.children.reserve(children.size());
     for (const SceneObject* child : children) child->CopyStructure(&copy, copySceneId, remap);
     return copy;
 }

@@ -141,6 +141,33 @@ TEST_F(SwapTest, CrossingRunsAreCountedOnBothAxesAndAnnouncedOnce) {
     EXPECT_FALSE(TileAt({1, 1})->IsMatched());
 }
 
+// A quiet board is not scanned again while it looks the same, so each of these changes must be seen.
+TEST_F(SwapTest, AQuietBoardThatChangesInPlaceIsScannedAgain) {
+    Load({"R G B", "B G R", "R B R"});
+    BuildBoard();
+    MatchesFinder finder(Logic().Board());
+    ASSERT_FALSE(finder.FindMatches());
+
+    TileAt({2, 1})->SetTileColor(TileColorType::Green);
+    ASSERT_TRUE(finder.FindMatches());
+    EXPECT_EQ(finder.LastFoundMatches().size(), 3U);
+
+    TileAt({2, 1})->SetCanBeMatched(false);
+    EXPECT_FALSE(finder.FindMatches());
+    EXPECT_FALSE(TileAt({0, 1})->IsMatched());
+    TileAt({2, 1})->SetCanBeMatched(true);
+    EXPECT_TRUE(finder.FindMatches());
+
+    // Another finder's runs leave their marks on the tiles, which a scan of this one clears.
+    TileAt({2, 1})->SetTileColor(TileColorType::Blue);
+    ASSERT_FALSE(finder.FindMatches());
+    TileAt({2, 1})->SetTileColor(TileColorType::Green);
+    ASSERT_TRUE(MatchesFinder(Logic().Board()).FindMatches());
+    TileAt({2, 1})->SetTileColor(TileColorType::Blue);
+    ASSERT_FALSE(finder.FindMatches());
+    EXPECT_FALSE(TileAt({0, 1})->IsMatched());
+}
+
 TEST_F(SwapTest, ANeighbourListenerFollowsItsTileAndLeavesTheCellsItJoined) {
     Start({"R G", "B Y", "O P", "G R"});
     const Ref<NormalTile> tile = TileAt({0, 0});
