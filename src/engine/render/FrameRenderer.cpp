@@ -202,18 +202,25 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
             DrawPlainly(camera, pass);
         }
     }
-    // Solids without samples leave seams between meshes, which the copy fills.
     Gl::Surface& target = resources.SurfaceOf(*frame);
-    if (kept->roughBands > 0) {
-        device->Begin(target, view);
-        const Gl::Batch seamFilling{.image = kept->surface.ImageId(),
-                                    .blend = BlendMode::Opaque,
-                                    .fragment = Gl::ShaderSources::seamFillingFragment.data()};
-        device->Cover(seamFilling, camera.background);
-        device->Flush();
-    } else {
-        kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    }
+    kept->surface.CopyTo(target.Framebuffer(), view.pixels);
+    if (kept->roughBands > 0) FillSeams(camera, view, target);
+}
+
+// Solids drawn without samples leave seams between meshes, and only a pixel that none of them covered can lie on
+// one. So the filling lies at the far end of their depth, and the driver skips the pixels they covered.
+void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surface& target) {
+    target.BindWithDepthOf(kept->surface);
+    device->Begin(target, view);
+    device->SetDepthTest(true);
+    glDepthRangef(1, 1);
+    const Gl::Batch seamFilling{.image = kept->surface.ImageId(),
+                                .blend = BlendMode::Opaque,
+                                .fragment = Gl::ShaderSources::seamFillingFragment.data()};
+    device->Cover(seamFilling, camera.background);
+    device->Flush();
+    glDepthRangef(0, 1);
+    target.BindWithOwnDepth();
 }
 
 void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {

@@ -50,6 +50,7 @@ private:
     void PrepareFrame();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
+    void FillSeams(const Camera& camera, const View& view, Gl::Surface& target);
     void DrawPlainly(const Camera& camera, const Pass& pass);
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);

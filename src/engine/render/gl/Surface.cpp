@@ -40,6 +40,16 @@ void Surface::DropDepth() {
     depthBuffer = 0;
 }
 
+void Surface::BindWithDepthOf(const Surface& other) {
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.depthBuffer);
+}
+
+void Surface::BindWithOwnDepth() {
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+}
+
 void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
     const int right = block.x + block.z;
     const int top = block.y + block.w;
