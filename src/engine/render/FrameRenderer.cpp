@@ -120,6 +120,7 @@ void FrameRenderer::DrawPicture(const Sprite& picture) {
     list.AddSprite(&picture, {0, 0, Screen::Size().x, Screen::Size().y}, Colors::white,
                    Rect::FromCorners(0.5f - shown * 0.5f, 0.5f + shown * 0.5f));
     device->Flush();
+    device->GetResources().EndFrame();  // for the picture to go with the first scene's first frame
 }
 
 void FrameRenderer::PrepareFrame() {
