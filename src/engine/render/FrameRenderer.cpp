@@ -87,6 +87,7 @@ struct FrameRenderer::KeptPicture {
     Gl::Damage damage;
     std::optional<size_t> lastView;
     int roughBands = 0;  ///< Of the view, drawn without samples while it moved.
+    bool isReadyForMotion = false;
 };
 
 FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::KeepLargeBlocksApart(); }
@@ -96,7 +97,10 @@ FrameRenderer::~FrameRenderer() = default;
 FrameCost FrameRenderer::Draw() {
     const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
     if (isNewScene) device->GetResources().StartAfresh();
-    if (isNewScene && kept) kept->lastView.reset();  // a new scene's first view is not a move
+    if (isNewScene && kept) {
+        kept->lastView.reset();  // a new scene's first view is not a move
+        kept->isReadyForMotion = false;
+    }
     PrepareFrame();
     const DrawOrder order;
     for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, order);
@@ -192,6 +196,9 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     } else if (kept->roughBands > 0) {
         blocks.push_back(kept->NextBand(view.pixels));
         blocks = Gl::Gather(blocks);
+    } else if (hasSolids && !kept->isReadyForMotion) {
+        blocks.push_back(PrepareForMotion(camera, view, items));
+        blocks = Gl::Gather(blocks);
     }
     for (const glm::ivec4& block : blocks) {
         const Pass pass{view, items, kept->surface, block};
@@ -205,14 +212,26 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughBands > 0) FillSeams(camera, view, target);
+    if (kept->roughBands > 0) FillSeams(camera, view, target, view.pixels);
+}
+
+// The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in
+// motion. So a still scene draws one pixel as motion would, in a frame of its own, and gives back that pixel to be
+// drawn smoothly again.
+glm::ivec4 FrameRenderer::PrepareForMotion(const Camera& camera, const View& view, Items items) {
+    const glm::ivec4 pixel(view.pixels.x + view.pixels.z / 2, view.pixels.y + view.pixels.w / 2, 1, 1);
+    DrawRoughly({view, items, kept->surface, pixel});
+    FillSeams(camera, view, device->GetResources().SurfaceOf(*frame), pixel);
+    kept->isReadyForMotion = true;
+    return pixel;
 }
 
 // Solids drawn without samples leave seams between meshes, and only a pixel that none of them covered can lie on
 // one. So the filling lies at the far end of their depth, and the driver skips the pixels they covered.
-void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surface& target) {
+void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block) {
     target.BindWithDepthOf(kept->surface);
     device->Begin(target, view);
+    device->Confine(block);
     device->SetDepthTest(true);
     glDepthRangef(1, 1);
     const Gl::Batch seamFilling{.image = kept->surface.ImageId(),

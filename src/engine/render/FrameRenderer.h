@@ -50,7 +50,8 @@ private:
     void PrepareFrame();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
-    void FillSeams(const Camera& camera, const View& view, Gl::Surface& target);
+    glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
+    void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);
     void DrawPlainly(const Camera& camera, const Pass& pass);
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);
