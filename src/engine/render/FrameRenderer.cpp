@@ -73,20 +73,22 @@ bool HasMasks(std::span<const DrawOrder::Item> items) { return !items.empty() &&
 struct FrameRenderer::KeptPicture {
     KeptPicture(int width, int height) : surface(width, height, Gl::Surface::Kind::Plain) {}
 
-    /// The band of the view, from the top, that is to be drawn smoothly next.
-    glm::ivec4 NextBand(const glm::ivec4& viewPixels) {
-        const int band = smoothingBands - roughBands--;
-        const int top = viewPixels.y + viewPixels.w - viewPixels.w * band / smoothingBands;
-        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (band + 1) / smoothingBands;
-        return {viewPixels.x, bottom, viewPixels.z, top - bottom};
+    /// The quarter of the view, from the top left, that is to be drawn smoothly next: one piece of smoothing.
+    glm::ivec4 NextQuarter(const glm::ivec4& viewPixels) {
+        const int quarter = quarters - roughQuarters--;
+        const int left = viewPixels.x + viewPixels.z * (quarter % 2) / 2;
+        const int right = viewPixels.x + viewPixels.z * (quarter % 2 + 1) / 2;
+        const int top = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2) / 2;
+        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2 + 1) / 2;
+        return {left, bottom, right - left, top - bottom};
     }
 
-    static constexpr int smoothingBands = 4;
+    static constexpr int quarters = 4;
 
     Gl::Surface surface;
     Gl::Damage damage;
     std::optional<size_t> lastView;
-    int roughBands = 0;  ///< Of the view, drawn without samples while it moved.
+    int roughQuarters = 0;  ///< Of the view, drawn without samples while it moved.
     bool isReadyForMotion = false;
 };
 
@@ -173,7 +175,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
 }
 
 // While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
-// are hard to see in motion. Once it rests, they are drawn smoothly again a band at a time, so that no one frame
+// are hard to see in motion. Once it rests, they are drawn smoothly again a quarter at a time, so that no one frame
 // pays for the whole screen.
 void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
@@ -190,11 +192,11 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
     std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
     if (isMoving) {
-        kept->roughBands = KeptPicture::smoothingBands;
+        kept->roughQuarters = KeptPicture::quarters;
     } else if (std::ranges::find(blocks, view.pixels) != blocks.end()) {
-        kept->roughBands = 0;
-    } else if (kept->roughBands > 0) {
-        blocks.push_back(kept->NextBand(view.pixels));
+        kept->roughQuarters = 0;
+    } else if (kept->roughQuarters > 0) {
+        blocks.push_back(kept->NextQuarter(view.pixels));
         blocks = Gl::Gather(blocks);
     } else if (hasSolids && !kept->isReadyForMotion) {
         blocks.push_back(PrepareForMotion(camera, view, items));
@@ -212,7 +214,7 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughBands > 0) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughQuarters > 0) FillSeams(camera, view, target, view.pixels);
 }
 
 // The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in
@@ -260,18 +262,28 @@ void FrameRenderer::DrawRoughly(const Pass& pass) {
     device->Flush();
 }
 
+// A piece at a time, each drawn at the corner of the tile with the view moved by as much.
 void FrameRenderer::DrawSmoothly(const Camera& camera, const Pass& pass) {
-    Gl::Surface& smooth = device->GetResources().MultisampledLike(*TargetOf(camera));
-    if (camera.background.a < 1) {
-        device->Begin(smooth, {.pixels = {0, 0, smooth.Width(), smooth.Height()}});
-        device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+    const Gl::Resources::SmoothingTile tile = device->GetResources().SmoothingTileFor(*TargetOf(camera));
+    const glm::ivec2 tileSize(tile.samples.Width(), tile.samples.Height());
+    for (int y = pass.block.y; y < pass.block.y + pass.block.w; y += tileSize.y) {
+        for (int x = pass.block.x; x < pass.block.x + pass.block.z; x += tileSize.x) {
+            const glm::ivec4 piece = Gl::Overlap(pass.block, {x, y, tileSize});
+            View moved = pass.view;
+            moved.pixels -= glm::ivec4(x, y, 0, 0);
+            if (camera.background.a < 1) {
+                device->Begin(tile.samples, {.pixels = {-x, -y, pass.surface.Width(), pass.surface.Height()}});
+                device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+            }
+            device->Begin(tile.samples, moved);
+            device->Confine({0, 0, piece.z, piece.w});
+            DrawBackground(camera.background);
+            DrawItems(moved, pass.items, true);
+            device->Flush();
+            tile.samples.CopyTo(tile.averaged.Framebuffer(), {0, 0, piece.z, piece.w});
+            tile.averaged.CopyTo(pass.surface.Framebuffer(), {0, 0, piece.z, piece.w}, {piece.x, piece.y});
+        }
     }
-    device->Begin(smooth, pass.view);
-    device->Confine(pass.block);
-    DrawBackground(camera.background);
-    DrawItems(pass.view, pass.items, true);
-    device->Flush();
-    smooth.CopyTo(pass.surface.Framebuffer(), pass.block);
 }
 
 void FrameRenderer::DrawBackground(const Color& color) {

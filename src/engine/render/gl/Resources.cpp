@@ -95,13 +95,16 @@ Surface& Resources::SurfaceOf(const Texture& target) {
     return *entry.object;
 }
 
-Surface& Resources::MultisampledLike(const Texture& target) {
-    Entry<Surface>& entry = multisampled[{target.Width(), target.Height()}];
-    if (!entry.object) {
-        entry.object = std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Multisampled);
-    }
-    entry.lastFrame = frame;
-    return *entry.object;
+// A quarter, for samples take four times the memory of the picture, and its depth as much again.
+Resources::SmoothingTile Resources::SmoothingTileFor(const Texture& target) {
+    const std::pair size((target.Width() + 1) / 2, (target.Height() + 1) / 2);
+    const auto made = [&](std::map<std::pair<int, int>, Entry<Surface>>& surfaces, Surface::Kind kind) -> Surface& {
+        Entry<Surface>& entry = surfaces[size];
+        if (!entry.object) entry.object = std::make_unique<Surface>(size.first, size.second, kind);
+        entry.lastFrame = frame;
+        return *entry.object;
+    };
+    return {made(multisampled, Surface::Kind::Multisampled), made(averaged, Surface::Kind::Plain)};
 }
 
 const Geometry& Resources::GeometryOf(const Mesh& mesh) {
@@ -143,6 +146,7 @@ void Resources::StartAfresh() {
 void Resources::DropTargets() {
     targets.clear();
     multisampled.clear();
+    averaged.clear();
 }
 
 void Resources::EndFrame() {
@@ -151,6 +155,7 @@ void Resources::EndFrame() {
     std::erase_if(images, isStale);
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
+    std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
     ++frame;

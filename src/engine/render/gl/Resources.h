@@ -25,7 +25,13 @@ public:
     Region RegionOf(const Texture& texture, Sampling sampling);
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
-    Surface& MultisampledLike(const Texture& target);
+    /// Surfaces of about a quarter of the target, in which it is drawn smoothly a piece at a time: one with several
+    /// samples a pixel, and a plain one into which they are averaged.
+    struct SmoothingTile {
+        Surface& samples;
+        Surface& averaged;
+    };
+    SmoothingTile SmoothingTileFor(const Texture& target);
     const Geometry& GeometryOf(const Mesh& mesh);
     /// `fragment` must lie at the same address whenever it is asked for.
     const Program& FlatProgram(std::string_view fragment);
@@ -64,6 +70,7 @@ private:
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
+    std::map<std::pair<int, int>, Entry<Surface>> averaged;
     std::map<uint64_t, Entry<Geometry>> meshes;
     std::map<std::pair<const char*, std::string>, Program> flatPrograms;
     std::map<bool, Program> litPrograms;

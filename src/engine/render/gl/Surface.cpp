@@ -51,12 +51,15 @@ void Surface::BindWithOwnDepth() {
 }
 
 void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
-    const int right = block.x + block.z;
-    const int top = block.y + block.w;
+    CopyTo(destination, block, {block.x, block.y});
+}
+
+void Surface::CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 place) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(block.x, block.y, right, top, block.x, block.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(block.x, block.y, block.x + block.z, block.y + block.w, place.x, place.y, place.x + block.z,
+                      place.y + block.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Surface::Read() const {

@@ -29,6 +29,8 @@ public:
 
     /// Copies a block (x, y, width, height) to the same place of another framebuffer, averaging its samples.
     void CopyTo(GLuint destination, const glm::ivec4& block) const;
+    /// Copies a block to another place of another framebuffer. A surface with samples can only be averaged in place.
+    void CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 place) const;
     Bitmap Read() const;
 
     GLuint Framebuffer() const { return framebuffer; }
