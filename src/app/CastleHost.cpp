@@ -8,6 +8,7 @@
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/shop/ShopController.h"
 #include "rooms/stars/StarRewardSequence.h"
+#include "ui/flow/AnchorButton.h"
 #include "ui/flow/FlowButtonManager.h"
 
 void CastleHost::HandleGemShopActiveState() { RoomManager::Instance()->HandleGemShopActiveState(); }

@@ -86,7 +86,7 @@ void GameManager::OnSingletonAwake() {
     LivesSystem::OnLivesUpdate.Subscribe(this, &GameManager::UpdateLifeVisual);
 
     LoadSavedFields(SavedMoment::AtWake);
-    awayTime = Saturated(std::int64_t{TimeManager::Instance()->GetTime()} - lastLogin);
+    awayTime = Saturated(TimeManager::Now() - lastLogin);
 }
 
 void GameManager::OnFrame() {

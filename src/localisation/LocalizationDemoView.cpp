@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "localisation/Localization.h"
 #include "localisation/culture/CultureUtils.h"
+#include "localisation/culture/DefaultCountryCodeResolver.h"
 
 REGISTER_TYPE(LocalizationDemoView, Component);
 

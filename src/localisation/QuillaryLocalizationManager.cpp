@@ -2,6 +2,7 @@
 
 #include "data/StaticDataManager.h"
 #include "localisation/culture/CultureUtils.h"
+#include "localisation/culture/DefaultCountryCodeResolver.h"
 
 REGISTER_TYPE(QuillaryLocalizationManager, Component);
 

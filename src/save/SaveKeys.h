@@ -2,6 +2,7 @@
 
 #include "config/SaveFileKeys.h"
 #include "save/SavedKey.h"
+#include "save/SavedKeyFamily.h"
 
 /// The saved values that the modules around the player's state write, each with its type and default. The player's
 /// state itself is saved from the table of `GameManager::SavedFields`.

@@ -115,15 +115,14 @@ void Tutorial::ShowNextStep() {
         if (nextStep >= 1 && currentTutoStep) {
             currentTutoStep->Hide();
             if (SaveManager::Instance()->GetBool(name, true)) {
-                AnalyticManager::Instance()->LogTutorial(name, nextStep,
-                                                         TimeManager::Instance()->GetTime() - startStepTime);
+                AnalyticManager::Instance()->LogTutorial(name, nextStep, TimeManager::Now() - startStepTime);
             }
         }
         if (nextStep >= StepCount()) {
             End();
             return;
         }
-        startStepTime = TimeManager::Instance()->GetTime();
+        startStepTime = TimeManager::Now();
         const std::shared_ptr<TutoStep> step = CreateStep((*jsonStepsArray)[static_cast<size_t>(nextStep)]);
         currentTutoStep = step;
         for (const std::string& start : step->analyticsStart) TriggerAnalytic(start);

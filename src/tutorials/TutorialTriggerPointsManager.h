@@ -1,39 +1,9 @@
 #pragma once
 
 #include "core/singletons/SingletonBehaviour.h"
+#include "tutorials/TriggerDefinition.h"
 #include "tutorials/Tutorial.h"
 #include "ui/TutorialHooks.h"
-
-NAMED_ENUM(TriggerConditionType, LevelMin, HasCompletedTutorial);
-
-/// One game moment that a trigger point waits for, with the texts that must come with it.
-struct TriggerHook {
-    TriggerHookType Type = TriggerHookType::None;
-    std::vector<std::string> Datas;
-};
-
-/// A test on the player's progress.
-struct TriggerCondition {
-    TriggerConditionType Type = TriggerConditionType::LevelMin;
-    std::vector<std::string> Datas;
-
-    bool IsTrue() const;
-};
-
-/// When a trigger point fires: on any of its hooks, once all of its conditions hold.
-class TriggerDefinition {
-public:
-    /// Read and kept, never weighed: every condition must hold.
-    std::string CondOperator = "AND";
-    std::vector<TriggerHook> Hooks;
-    std::vector<TriggerCondition> Conditions;
-
-    bool IsTriggered(TriggerHookType hook, const std::vector<std::string>& datas) const;
-    /// `None` when the hook's name is unknown, and then nothing is added.
-    TriggerHookType AddTriggerHook(const Json& object);
-    /// Throws `JsonError` on a type of condition that it does not know.
-    void AddCondition(const Json& object);
-};
 
 /// Maps the game's moments to the tutorials that they start, as the configuration says.
 class TutorialTriggerPointsManager : public SingletonBehaviour<TutorialTriggerPointsManager> {

@@ -1,10 +1,8 @@
 #include "ui/UICamera.h"
 
 #include "engine/Engine.h"
-#include "engine/widgets/Canvas.h"
 
 REGISTER_TYPE(UICamera, Component);
-REGISTER_TYPE(SetUICamera, Component);
 
 Vec3 UICamera::TranslateGameToUICameraPoint(const ::Camera& gameCamera, Vec3 point) {
     const Vec3 screenPoint = gameCamera.WorldToScreen(point);
@@ -33,10 +31,4 @@ Vec3 UICamera::TranslateScreenToCameraUIPoint(const Widget& rect, Vec2 screenPoi
 Vec3 UICamera::TranslateCameraUIToScreenPoint(Vec3 point) {
     const Vec2 screenPoint = camera ? camera->WorldToScreen(point) : point;
     return {screenPoint, 0};
-}
-
-void SetUICamera::OnStart() {
-    const Ref<Canvas> canvas = GetComponent<Canvas>();
-    canvas->SetCamera(UICamera::Camera());
-    canvas->SetPlaneDistance(0);
 }

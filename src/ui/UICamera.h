@@ -25,9 +25,3 @@ private:
 
     static inline Ref<::Camera> camera;
 };
-
-/// Puts the canvas beside it on the camera of the interface.
-class SetUICamera : public Component {
-private:
-    void OnStart() override;
-};

@@ -1,4 +1,6 @@
+#include "devtools/tools/DebugGUIDialog.h"
 #include "devtools/tools/DebugGUIManager.h"
+#include "devtools/tools/TolvDevelopmentLabel.h"
 #include "engine/input/RawInput.h"
 #include "support/WorldTest.h"
 

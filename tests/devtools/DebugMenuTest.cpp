@@ -6,6 +6,7 @@
 #include "config/BuildInfoStore.h"
 #include "devtools/Devtools.h"
 #include "devtools/tools/DebugMenu.h"
+#include "devtools/tools/DebugTutoButton.h"
 #include "economy/GameManager.h"
 #include "economy/calendar/CalendarRewardsManager.h"
 #include "economy/calendar/CalendarRewardsPopup.h"

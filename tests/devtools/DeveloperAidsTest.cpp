@@ -1,4 +1,5 @@
-#include "devtools/tools/DeveloperAids.h"
+#include "devtools/tools/DrawBounds.h"
+#include "devtools/tools/FPSCounter.h"
 #include "engine/physics/Collider.h"
 #include "support/WorldTest.h"
 

@@ -3,7 +3,12 @@
 #include "devtools/debugger/GUIConsole.h"
 #include "devtools/debugger/ModuleManager.h"
 #include "devtools/debugger/fps/GUIFPS.h"
+#include "devtools/debugger/inspector/DefaultRuntimeInspector.h"
 #include "devtools/debugger/inspector/GUIHierarchy.h"
+#include "devtools/debugger/inspector/GUIInspector.h"
+#include "devtools/debugger/inspector/RuntimeGUILayout.h"
+#include "devtools/debugger/inspector/RuntimeInspector.h"
+#include "devtools/debugger/inspector/RuntimeTransformInspector.h"
 #include "engine/input/RawInput.h"
 #include "support/WorldTest.h"
 

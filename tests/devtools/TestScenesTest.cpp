@@ -1,4 +1,5 @@
-#include "devtools/tools/TestSceneComponents.h"
+#include "devtools/tools/InstantiateObject.h"
+#include "devtools/tools/TileSetsDemoManager.h"
 #include "engine/assets/Paths.h"
 #include "engine/platform/CrashReports.h"
 #include "support/WorldTest.h"

@@ -1,6 +1,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/adverts/VideoAdsManager.h"
 #include "economy/adverts/WatchAdsPopup.h"
+#include "economy/adverts/WatchAdsRewardsPopup.h"
 #include "economy/store/HardCurrencyPopup.h"
 #include "economy/store/ShopConfirmPurchasePopup.h"
 #include "economy/store/ShopHardCurrencyButton.h"

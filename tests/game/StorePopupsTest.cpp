@@ -1,5 +1,6 @@
 #include "economy/GameManager.h"
 #include "economy/adverts/WatchAdsPopup.h"
+#include "economy/adverts/WatchAdsRewardsPopup.h"
 #include "economy/changelog/ChangelogPopup.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/offers/CustomOfferManager.h"

@@ -2,7 +2,9 @@
 
 #include "engine/io/File.h"
 #include "engine/io/TempFolder.h"
+#include "localisation/transcoders/FileTranscoderFactory.h"
 #include "localisation/transcoders/JsonTranscoder.h"
+#include "localisation/transcoders/KeyValuePairsByCultureTranscoder.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/RecordingDevice.h"
 #include "localisation/QuillaryLocalizationManager.h"
 #include "localisation/culture/CultureResolver.h"
+#include "localisation/culture/DefaultCountryCodeResolver.h"
 #include "support/WorldTest.h"
 
 namespace {

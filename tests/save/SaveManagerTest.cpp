@@ -3,10 +3,11 @@
 
 #include "data/ConfigManager.h"
 #include "engine/io/File.h"
+#include "save/DictionarySaveData.h"
 #include "save/EncryptionHelper.h"
+#include "save/ListSaveData.h"
 #include "save/SaveManager.h"
 #include "save/SaveMigrationManager.h"
-#include "save/SavedCollections.h"
 #include "save/SavedTypes.h"
 #include "support/WorldTest.h"
 

@@ -1,4 +1,5 @@
 #include "support/FingerTest.h"
+#include "ui/SetUICamera.h"
 #include "ui/UICamera.h"
 #include "ui/gestures/CarouselInputController.h"
 #include "ui/gestures/ClickEventTrigger.h"

@@ -1,5 +1,6 @@
 #include "data/ConfigManager.h"
 #include "support/WorldTest.h"
+#include "ui/flow/AnchorButton.h"
 #include "ui/flow/FlowButtonManager.h"
 
 namespace {

@@ -4,9 +4,11 @@
 #include "config/UIVersion.h"
 #include "core/console/CLI.h"
 #include "core/console/CommandPanel.h"
+#include "devtools/debugger/GUIButtons.h"
 #include "devtools/debugger/GUIConsole.h"
 #include "devtools/debugger/ModuleManager.h"
 #include "devtools/debugger/inspector/GUIHierarchy.h"
+#include "devtools/debugger/inspector/GUIInspector.h"
 #include "engine/Engine.h"
 
 REGISTER_TYPE(Quarvel::Vantle::Debugger::Debugger, Component, "Debugger");

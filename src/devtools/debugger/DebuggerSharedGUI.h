@@ -1,5 +1,7 @@
 #pragma once
 
+#include <imgui.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ struct GUISkin {
 SceneObject* DebuggerRootObject();
 void SetDebuggerRootObject(SceneObject* object);
 
+inline ImVec4 ToImGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+/// A window drawn over the game that is not a window to the player: no frame, no input, no focus.
+inline constexpr ImGuiWindowFlags overlayWindowFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+
 /// The debugger windows' shared skin and their registry, and the show and hide commands of window components.
 class DebuggerSharedGUI {
 public:
@@ -37,10 +46,15 @@ public:
     static void UnRegisterGUIWindow(GUIScrollWindowBase& window);
     static bool IsPointInGUI(Vec2 point);
 
+    /// The window of that class on the root, if there is one.
+    template <class T>
+    static Ref<T> FindWindow() {
+        SceneObject* root = DebuggerRootObject();
+        return root ? root->GetComponent<T>() : nullptr;
+    }
     template <class T>
     static bool IsVisible() {
-        SceneObject* root = DebuggerRootObject();
-        const Ref<T> component = root ? root->GetComponent<T>() : nullptr;
+        const Ref<T> component = FindWindow<T>();
         return component && component->IsEnabled();
     }
     template <class T>
@@ -113,47 +127,5 @@ std::string RGBToHex(const Color& color);
 /// "RRGGBB" or "RRGGBBAA"; a digit that is missing or not hexadecimal reads as 0.
 Color HexToRGB(std::string_view color);
 }  // namespace ColorConverter
-
-/// Base of every debugger window: its visibility, focus, rectangle and scrolling by drag.
-class GUIScrollWindowBase : public GuiComponent {
-public:
-    static constexpr float kScrollThreshold = 20.0f;
-
-    void SetVisible(bool b);
-    void Show() { SetVisible(true); }
-    void Hide() { SetVisible(false); }
-    bool visible() const { return _visible; }
-    const Rect& windowRect() const { return _windowRect; }
-    void RegisterWithSharedGUI() { DebuggerSharedGUI::RegisterGUIWindow(*this); }
-    void UnregisterFromSharedGUI() { DebuggerSharedGUI::UnRegisterGUIWindow(*this); }
-    std::optional<GUISkin> GetSharedSkin() const { return DebuggerSharedGUI::GetSkinInstance(); }
-    /// Inside the window: dragging anywhere scrolls it.
-    void ViewScroll();
-    /// A handle in the bottom-right corner that resizes the window; no window uses it.
-    void ResizeConsole();
-
-    Ref<SceneObject> blocker;
-
-protected:
-    /// The hidden gesture, run every frame: four corners at once, or the bottom-right corner held for 2 s.
-    void RunTouchGesture();
-    /// Begins the window at its rectangle; answers whether it is drawn.
-    bool BeginWindow(const char* title, int id);
-    void EndWindow();
-
-    Rect _windowRect;
-    bool _visible = false;
-    bool _focused = false;
-    bool _scrolling = false;
-    bool _resize = false;
-    Vec2 _origin{0};
-    Vec2 _scroll{0};
-
-    Key toggle = Key::F1;
-    bool _multiTouch = false;
-    bool _touchInputConsumed = false;
-    float _touchTime = 0;
-    std::optional<GUISkin> _skin;
-};
 
 }  // namespace Quarvel::Vantle::Debugger

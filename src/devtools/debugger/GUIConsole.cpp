@@ -3,29 +3,17 @@
 #include <imgui.h>
 
 #include "core/console/CommandPanel.h"
+#include "devtools/debugger/ConsoleDrawer.h"
+#include "devtools/debugger/GUIButtons.h"
+#include "devtools/debugger/VantleConsoleAppender.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 
 REGISTER_TYPE(Quarvel::Vantle::Debugger::GUIConsole, Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIConsole");
-REGISTER_TYPE(Quarvel::Vantle::Debugger::GUIButtons, Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIButtons");
 
 namespace Quarvel::Vantle::Debugger {
 
 namespace {
-
-constexpr float panelWidth = 284;
-
-ImVec4 ToImGui(const Color& color) { return {color.r, color.g, color.b, color.a}; }
-
-Ref<GUIConsole> FindConsole() {
-    SceneObject* root = DebuggerRootObject();
-    return root ? root->GetComponent<GUIConsole>() : nullptr;
-}
-
-Ref<GUIButtons> FindButtons() {
-    SceneObject* root = DebuggerRootObject();
-    return root ? root->GetComponent<GUIButtons>() : nullptr;
-}
 
 int OnLineEvent(ImGuiInputTextCallbackData* data) {
     auto& line = *static_cast<std::pair<ICommandLine*, CommandLineDrawer::State*>*>(data->UserData);
@@ -103,8 +91,8 @@ void GUIConsole::OnWake() {
     CLI::RegisterCommand(
         "console.close",
         [](const std::vector<std::string>&) {
-            if (const Ref<GUIConsole> console = FindConsole()) console->Hide();
-            if (const Ref<GUIButtons> buttons = FindButtons()) buttons->Hide();
+            if (const Ref<GUIConsole> console = DebuggerSharedGUI::FindWindow<GUIConsole>()) console->Hide();
+            if (const Ref<GUIButtons> buttons = DebuggerSharedGUI::FindWindow<GUIButtons>()) buttons->Hide();
             return std::string("Closed GUIs");
         },
         "Closes the console GUI");
@@ -133,7 +121,7 @@ void GUIConsole::OnFrame() {
 
 void GUIConsole::UpdateRect() {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    _windowRect = w < h ? Rect{0, 0.35f * h, w, 0.65f * h} : Rect{0, 0, w - panelWidth, h};
+    _windowRect = w < h ? Rect{0, 0.35f * h, w, 0.65f * h} : Rect{0, 0, w - GUIButtons::kPanelWidth, h};
 }
 
 void GUIConsole::OnGUI() {
@@ -158,62 +146,6 @@ void GUIConsole::DrawContents() {
     if (_snapToLatest) ImGui::SetScrollHereY(1);
     ImGui::EndChild();
     DrawCommandLine();
-}
-
-void ConsoleDrawer::Draw(IConsole& console, bool wrapContent, Vec2 scrollPos, const Rect& windowRect, float& height) {
-    const float rowHeight = ImGui::GetTextLineHeightWithSpacing();
-    if (ImGui::GetIO().KeyCtrl && ImGui::IsKeyPressed(static_cast<int>(Key::L))) console.Clear();
-    const float spacing = ImGui::GetStyle().ItemSpacing.y;
-    float total = 0, pending = 0;
-    const auto space = [&] {
-        if (pending <= 0) return;
-        ImGui::Dummy({0, std::max(0.0f, pending - spacing)});
-        total += pending;
-        pending = 0;
-    };
-    const float bandTop = scrollPos.y - _kPadding, bandBottom = scrollPos.y + windowRect.height + _kPadding;
-    std::deque<ConsoleEvent>& events = console.Events();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        ConsoleEvent& event = events[i];
-        if ((console.EventTypeFilter() & static_cast<int>(event.Type())) == 0) continue;
-        // Hidden events keep their places: a row stands where its index puts it.
-        const float top = static_cast<float>(i) * rowHeight;
-        if (top < bandTop || top + rowHeight > bandBottom) {
-            event.SetShowStackTrace(false);
-            pending += rowHeight;
-            continue;
-        }
-        space();
-        ImGui::PushID(static_cast<int>(i));
-        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(ConsoleEventTypeExtenstions::GetColor(event.Type())));
-        const float start = ImGui::GetCursorPosY();
-        const ImVec2 areaMin = ImGui::GetCursorScreenPos();
-        const std::string prefix = ConsoleEventTypeExtenstions::GetPrefix(event.Type());
-        const ConsoleEventType type = event.Type();
-        const bool oneLine = type == ConsoleEventType::Debug || type == ConsoleEventType::Input ||
-                             type == ConsoleEventType::Output || type == ConsoleEventType::Local;
-        const bool full = !oneLine && event.ShowStackTrace();
-        const std::string text = fmt::format("{0} {1}", prefix, full ? event.Message() : event.MessageShort());
-        if (wrapContent)
-            ImGui::TextWrapped("%s", text.c_str());
-        else
-            ImGui::TextUnformatted(text.c_str());
-        if (full) {
-            ImGui::Indent(20);
-            ImGui::TextWrapped("%s", event.StackTrace().c_str());
-            ImGui::Unindent(20);
-        }
-        // The row's area spans the whole width; a press on it opens or closes its stack trace.
-        const ImVec2 areaMax{areaMin.x + static_cast<float>(Screen::Width()), ImGui::GetCursorScreenPos().y};
-        if (!oneLine && !event.StackTrace().empty() && ImGui::IsWindowHovered() &&
-            ImGui::IsMouseHoveringRect(areaMin, areaMax) && ImGui::IsMouseClicked(0))
-            event.SetShowStackTrace(!event.ShowStackTrace());
-        total += ImGui::GetCursorPosY() - start;
-        ImGui::PopStyleColor();
-        ImGui::PopID();
-    }
-    space();
-    height = std::max(0.0f, total - windowRect.height);
 }
 
 void GUIConsole::DrawCommandLine() {
@@ -247,69 +179,6 @@ void GUIConsole::DrawCommandLine() {
         _snapToLatest = true;
         _focusLine = true;
     }
-}
-
-void GUIButtons::Describe(TypeBuilder<GUIButtons>& type) { type.Field("_multiTouch", &GUIButtons::_multiTouch); }
-
-void GUIButtons::OnWake() {
-    RegisterWithSharedGUI();
-    if (!_skin) _skin = GetSharedSkin();
-}
-
-void GUIButtons::OnStart() {
-    if (!_skin) _skin = GUISkin{};
-    _commandLine = std::make_unique<LocalCommandLine>();
-}
-
-void GUIButtons::OnDestroy() { UnregisterFromSharedGUI(); }
-
-void GUIButtons::OnFrame() {
-    RunTouchGesture();
-    if (Input::KeyPressed(toggle)) SetVisible(!visible());
-}
-
-void GUIButtons::UpdateRect() {
-    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    _windowRect = w < h ? Rect{0, 0, w, 0.35f * h} : Rect{w - panelWidth, 0, panelWidth, h};
-}
-
-void GUIButtons::OnGUI() {
-    if (!visible()) {
-        _focused = false;
-        return;
-    }
-    UpdateRect();
-    if (ImGui::IsMouseClicked(0)) _focused = _windowRect.Contains(DebuggerSharedGUI::MousePosition());
-    if (BeginWindow("Buttons", kButtonWindowID)) {
-        ViewScroll();
-        // The group is looked up by its path on every pass: a button's command may have removed it.
-        CommandPanel::Group* group = CommandPanel::FindGroup(_group);
-        if (!group) group = &CommandPanel::GetRoot();
-        _group = group->path();
-        const float height = 0.1f * static_cast<float>(Screen::Height());
-        const float width = ImGui::GetContentRegionAvail().x;
-        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.2f, 0.2f, 0.3f, 1));
-        ImGui::TextUnformatted(_group.c_str());
-        ImGui::PopStyleColor();
-        ImGui::Separator();
-        std::string chosen, command;
-        if (group->Parent() && ImGui::Button("..", {width, height})) chosen = group->Parent()->path();
-        ImGui::PushStyleColor(ImGuiCol_Button,
-                              ToImGui(ColorConverter::HexToRGB("89AFFF") * Color(0.6f, 0.6f, 0.6f, 1)));
-        for (const auto& child : group->Children())
-            if (ImGui::Button(child->name.c_str(), {width, height})) chosen = child->path();
-        ImGui::PopStyleColor();
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.2f, 0.55f, 0.25f, 1));
-        for (const auto& [label, text] : group->Commands())
-            if (ImGui::Button(label.c_str(), {width, height})) command = text;
-        ImGui::PopStyleColor();
-        if (!chosen.empty()) _group = chosen;
-        if (!command.empty()) {
-            _commandLine->Execute(command);
-            if (const Ref<GUIConsole> console = FindConsole()) console->SetSnapToLatest(true);
-        }
-    }
-    EndWindow();
 }
 
 }  // namespace Quarvel::Vantle::Debugger

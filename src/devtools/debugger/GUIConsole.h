@@ -4,22 +4,12 @@
 #include <memory>
 
 #include "core/console/CLIAttributes.h"
-#include "devtools/debugger/CommandLine.h"
+#include "devtools/debugger/CommandLineDrawer.h"
 #include "devtools/debugger/Console.h"
-#include "devtools/debugger/DebuggerSharedGUI.h"
+#include "devtools/debugger/GUIScrollWindowBase.h"
+#include "devtools/debugger/LocalCommandLine.h"
 
 namespace Quarvel::Vantle::Debugger {
-
-/// Lays out the console's rows inside a scroll view: only those near the visible part are drawn, the rest cost their
-/// height in empty space.
-class ConsoleDrawer {
-public:
-    /// How far beyond the visible part rows are still drawn.
-    static constexpr float _kPadding = 15.0f;
-
-    /// `height` is how far the rows reach beyond the window's height.
-    static void Draw(IConsole& console, bool wrapContent, Vec2 scrollPos, const Rect& windowRect, float& height);
-};
 
 /// The console window: the console's lines above the command line, beside the command panel.
 class GUIConsole : public GUIScrollWindowBase {
@@ -66,27 +56,6 @@ private:
     bool _focusLine = false;
     std::unique_ptr<Console> _console;
     std::unique_ptr<LocalCommandLine> _commandLine;
-};
-
-/// The command panel: one group of the button tree at a time, at the right edge of the screen.
-class GUIButtons : public GUIScrollWindowBase {
-public:
-    static void Describe(TypeBuilder<GUIButtons>& type);
-    static constexpr int kButtonWindowID = 1;
-
-    /// The path of the group shown.
-    const std::string& GroupPath() const { return _group; }
-    void OnGUI() override;
-
-private:
-    void OnWake() override;
-    void OnStart() override;
-    void OnDestroy() override;
-    void OnFrame() override;
-    void UpdateRect();
-
-    std::unique_ptr<LocalCommandLine> _commandLine;
-    std::string _group;
 };
 
 }  // namespace Quarvel::Vantle::Debugger

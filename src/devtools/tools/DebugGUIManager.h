@@ -43,23 +43,3 @@ class DebugGUIManagerPass : public GuiComponent {
 public:
     void OnGUI() override;
 };
-
-/// A centred message box whose "OK" removes it.
-class DebugGUIDialog : public GuiComponent {
-public:
-    void ShowDialog(const std::string& dialogTitle, const std::string& dialogMessage);
-    void OnGUI() override;
-
-    Rect windowRect;
-    std::string title = "DialogBox";
-    std::string message;
-
-private:
-    void OnWake() override;
-};
-
-/// Marks a development-only object in a scene: it removes its object as soon as it wakes, in every build.
-class TolvDevelopmentLabel : public Component {
-private:
-    void OnWake() override { Object().Destroy(); }
-};

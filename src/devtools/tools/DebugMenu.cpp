@@ -13,6 +13,7 @@
 #include "config/GameConstants.h"
 #include "config/TutorialId.h"
 #include "data/ConfigManager.h"
+#include "devtools/tools/DebugTutoButton.h"
 #include "economy/calendar/CalendarRewardsManager.h"
 #include "economy/challenge/EndOfContentEndedPopup.h"
 #include "economy/challenge/EndOfContentManager.h"
@@ -34,8 +35,6 @@
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(DebugMenu, GuiComponent);
-REGISTER_TYPE(DebugUI, Component);
-REGISTER_TYPE(DebugTutoButton, Component);
 
 namespace {
 
@@ -708,21 +707,4 @@ void DebugMenu::DrawCalendars() {
         if (i + 1 < std::size(calendarBuckets)) ImGui::SameLine();
     }
     if (ImGui::Button("Show the calendar", {-1, 32})) ForceCalendarReward();
-}
-
-void DebugUI::Describe(TypeBuilder<DebugUI>& type) { type.Field("debugObject", &DebugUI::debugObject); }
-
-std::string DebugTutoButton::Text() {
-    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
-    const Ref<Tutorial> current = tutorials ? tutorials->GetCurrentTutorial() : nullptr;
-    if (!tutorials || !tutorials->IsInTutorial() || !current) return "NOT IN TUTORIAL";
-    return fmt::format("TUTO: {}, STEP: {}", EnumName(current->Id()), current->NextStep());
-}
-
-void DebugTutoButton::UpdateText() {
-    if (const Ref<Label> label = GetComponent<Label>(); label && Object().IsActive()) label->SetText(Text());
-}
-
-void DebugUI::HandleVisibility() {
-    if (GameConstants::IsProduction() && debugObject) debugObject->SetActive(false);
 }

@@ -94,8 +94,6 @@ public:
                 _brimoraLevelsButton};
     }
     int ActiveTab() const;
-    bool CastleCanvasActive() const { return _canvasCastle; }
-    bool LevelCanvasActive() const { return _canvasGame; }
 
     float _holdTime = 2;
     std::vector<std::string> _debugScenes;
@@ -150,28 +148,4 @@ private:
     std::array<bool, 3> _castleDebugContents{true, false, false};
     std::array<bool, 3> _castleDebugTabs{true, false, false};
     std::string _lightListOutput;
-};
-
-/// A label that tells which tutorial runs and at which step.
-class DebugTutoButton : public Component {
-public:
-    /// "NOT IN TUTORIAL", or the running tutorial and its next step.
-    static std::string Text();
-    void UpdateText();
-
-private:
-    void OnFrame() override { UpdateText(); }
-};
-
-/// Hides a debug object in a production build.
-class DebugUI : public Component {
-public:
-    static void Describe(TypeBuilder<DebugUI>& type);
-    void HandleVisibility();
-
-    Ref<SceneObject> debugObject;
-
-private:
-    void OnWake() override { HandleVisibility(); }
-    void OnStart() override { HandleVisibility(); }
 };

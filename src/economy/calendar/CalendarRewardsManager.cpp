@@ -5,6 +5,7 @@
 #include "economy/RoomHost.h"
 #include "economy/calendar/CalendarRewardsPopup.h"
 #include "economy/rewards/RewardReceivedPopup.h"
+#include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
@@ -115,10 +116,7 @@ void CalendarRewardsManager::Initialize() {
     for (const ConfigData::Row& row : BucketTable(bucket)) {
         CalendarModel calendar;
         calendar.id = row.id;
-        const auto attribute = [&](std::string_view name) {
-            const auto found = row.attributes.find(name);
-            return found == row.attributes.end() ? std::string() : found->second;
-        };
+        const auto attribute = [&](std::string_view name) { return TableReading::TextOrEmpty(row.attributes, name); };
         calendar.orderIndex = Strings::ParseInt(attribute("orderIndex")).value_or(0);
         try {
             const Json rewards = Json::Parse(attribute("rewards"));
@@ -161,7 +159,7 @@ void CalendarRewardsManager::AssignNewCalendar() {
 
 void CalendarRewardsManager::CheckCalendarReward() {
     const std::int64_t due = std::int64_t{SaveKeys::LastCalendarRewardActionTime.Value()} + secondsBetweenSteps;
-    if (TimeManager::Instance()->GetTime() < due) return;
+    if (TimeManager::Now() < due) return;
     if (GameManager::Instance()->Level() < ConfigManager::General().GetInt("DAILY_REWARD_MIN_LEVEL")) return;
     if (currentCalendar) ShowCalendarReward();
 }
@@ -173,7 +171,7 @@ void CalendarRewardsManager::ShowCalendarReward() {
 
 void CalendarRewardsManager::CompleteAction() {
     if (!currentCalendar) return;
-    SaveKeys::LastCalendarRewardActionTime.SetValue(TimeManager::Instance()->GetTime());
+    SaveKeys::LastCalendarRewardActionTime.SetValue(TimeManager::Now());
     ++currentCalendar->rewardProgressionIndex;
     SaveCalendarToLocal();
     OnActionCompleted({});

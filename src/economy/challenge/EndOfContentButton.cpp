@@ -7,12 +7,6 @@
 
 REGISTER_TYPE(EndOfContentButton, FlowButton);
 
-namespace {
-
-constexpr float refreshSeconds = 1;
-
-}  // namespace
-
 void EndOfContentButton::Describe(TypeBuilder<EndOfContentButton>& type) {
     type.Field("_timerContainer", &EndOfContentButton::_timerContainer);
     type.Field("_timerText", &EndOfContentButton::_timerText);
@@ -36,7 +30,7 @@ void EndOfContentButton::OnStart() { RefreshTimer(); }
 
 void EndOfContentButton::OnFrame() {
     _timeDelta += Time::Delta();
-    if (_timeDelta < refreshSeconds) return;
+    if (_timeDelta < EndOfContentManager::timerRefreshSeconds) return;
     _timeDelta = 0;
     RefreshTimer();
 }

@@ -96,7 +96,7 @@ int EndOfContentManager::GetEndTime() { return GetEndTime(EndOfContentVersion())
 
 bool EndOfContentManager::IsEventOver(int version) {
     const int end = GetEndTime(version);
-    return end != 0 && end < TimeManager::Instance()->GetTime();
+    return end != 0 && end < TimeManager::Now();
 }
 
 bool EndOfContentManager::IsEventOver() { return IsEventOver(EndOfContentVersion()); }
@@ -109,13 +109,13 @@ int EndOfContentManager::GetHighestEndOfContentVersion() {
 
 bool EndOfContentManager::IsLowOnTime() {
     const int end = GetEndTime(EndOfContentVersion());
-    const std::int64_t left = std::int64_t{end} - TimeManager::Instance()->GetTime();
+    const std::int64_t left = std::int64_t{end} - TimeManager::Now();
     const float window = ConfigManager::EndOfContentConfiguration().GetFloat("EOC_MAX_TIME_TO_DISPLAY_HOURS") * 3600;
     return end != 0 && left > 0 && window > static_cast<float>(left);
 }
 
 std::string EndOfContentManager::GetTimeRemaining() {
-    return TimeManager::GetFormattedTime(GetEndTime(EndOfContentVersion()) - TimeManager::Instance()->GetTime());
+    return TimeManager::GetFormattedTime(GetEndTime(EndOfContentVersion()) - TimeManager::Now());
 }
 
 void EndOfContentManager::SaveEndOfContentVersionForFirstPlaythrough() {

@@ -26,6 +26,8 @@ public:
     static inline std::vector<EventKeyCollectionReward> endOfContentRewards;
     /// The largest key count of the chests: the number of challenge levels.
     static inline int maxEndOfContentLevel = 0;
+    /// How often the challenge's countdowns are written again.
+    static constexpr float timerRefreshSeconds = 1;
 
     static void UpdateValues();
 

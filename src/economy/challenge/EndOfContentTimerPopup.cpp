@@ -6,12 +6,6 @@
 
 REGISTER_TYPE(EndOfContentTimerPopup, MessagePopup);
 
-namespace {
-
-constexpr float refreshSeconds = 1;
-
-}  // namespace
-
 void EndOfContentTimerPopup::Describe(TypeBuilder<EndOfContentTimerPopup>& type) {
     type.Field("_timerText", &EndOfContentTimerPopup::_timerText);
 }
@@ -23,7 +17,7 @@ void EndOfContentTimerPopup::OnStart() {
 
 void EndOfContentTimerPopup::OnFrame() {
     _timeDelta += Time::Delta();
-    if (_timeDelta < refreshSeconds) return;
+    if (_timeDelta < EndOfContentManager::timerRefreshSeconds) return;
     _timeDelta = 0;
     RefreshTimer();
 }

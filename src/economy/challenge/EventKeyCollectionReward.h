@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/ConfigData.h"
@@ -18,6 +19,9 @@ struct EventKeyCollectionReward {
     std::vector<int> Contents() const {
         return {softCurrencyReward, hardCurrencyReward, powerups[1], powerups[2], powerups[3], powerups[0]};
     }
+
+    /// Pays the chest into the room: its coins and crystals with their effect, then its boosters.
+    void Grant(const std::string& reason) const;
 
     /// Reads a row of a chest table; a count that is not a number reads as 0.
     static EventKeyCollectionReward FromRow(const ConfigData::Row& row);

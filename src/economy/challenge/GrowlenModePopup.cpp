@@ -99,14 +99,7 @@ Routine GrowlenModePopup::OpenChest(std::optional<EventKeyCollectionReward> ches
     if (shown) shown->SetChestOpen(true);
     co_await Seconds{0.35f};
     ShowChestUnlockedPopup(chest->Contents(), [reward = *chest] {
-        const Ref<GameManager> game = GameManager::Instance();
-        const std::string reason = "Chest" + std::to_string(reward.chestNumber);
-        game->GiveRewards({.softCurrency = reward.softCurrencyReward, .hardCurrency = reward.hardCurrencyReward},
-                          GameManager::Location::Room, reason, /*isPlayingVFX=*/true, /*isBought=*/false);
-        game->AddPowerups(GameConstants::Powerups::ColorBomb, reward.powerups[1], GameManager::Location::Room, false);
-        game->AddPowerups(GameConstants::Powerups::Directional, reward.powerups[2], GameManager::Location::Room, false);
-        game->AddPowerups(GameConstants::Powerups::Bomb, reward.powerups[3], GameManager::Location::Room, false);
-        game->AddPowerups(GameConstants::Powerups::Hammer, reward.powerups[0], GameManager::Location::Room, false);
+        reward.Grant("Chest" + std::to_string(reward.chestNumber));
         AnalyticManager::Instance()->LogEndOfContentChestOpened("chest" + std::to_string(reward.chestNumber),
                                                                 reward.chestNumber);
         EndOfContentManager::SetDisplayedEndOfContentLevel(true);

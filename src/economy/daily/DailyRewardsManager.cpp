@@ -4,6 +4,7 @@
 #include "economy/GameManager.h"
 #include "economy/daily/DailyRewardsPopup.h"
 #include "economy/notifications/NotificationsManager.h"
+#include "economy/tables/TableReading.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -31,10 +32,7 @@ bool IsLocked(const DailyRewardsManager::DailyReward& reward) {
 }
 
 std::optional<DailyRewardsManager::DailyReward> ReadRow(const ConfigData::Row& row, int& plate) {
-    const auto text = [&](std::string_view name) {
-        const auto found = row.attributes.find(name);
-        return found == row.attributes.end() ? std::string() : found->second;
-    };
+    const auto text = [&](std::string_view name) { return TableReading::TextOrEmpty(row.attributes, name); };
     const std::optional<int> id = Strings::ParseInt(row.id);
     const std::optional<int> plateNumber = Strings::ParseInt(text("plateNumber"));
     const std::optional<int> amount = Strings::ParseInt(text("amount"));

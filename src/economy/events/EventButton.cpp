@@ -4,10 +4,10 @@
 #include "economy/events/EventKeyCollectionPopup.h"
 #include "economy/events/EventsManager.h"
 #include "engine/Engine.h"
+#include "ui/flow/AnchorButton.h"
 #include "ui/flow/FlowButtonManager.h"
 
 REGISTER_TYPE(EventButton, FlowButton);
-REGISTER_TYPE(EventButtonClick_wip, Component);
 
 void EventButton::Describe(TypeBuilder<EventButton>& type) { type.Method("OnClick", &EventButton::OnClick); }
 
@@ -43,9 +43,3 @@ void EventButton::OnClick() {
     }
     events->StartEventLevel(id);
 }
-
-void EventButtonClick_wip::Describe(TypeBuilder<EventButtonClick_wip>& type) {
-    type.Method("OnClick", &EventButtonClick_wip::OnClick);
-}
-
-void EventButtonClick_wip::OnClick() { Scenes::Load("SpecialEvent"); }

@@ -15,11 +15,3 @@ public:
     /// The key popup of a key collection, whose OK starts the level; any other event starts it at once.
     void OnClick();
 };
-
-/// A first try at a scene of its own for the events, which nothing leads to.
-class EventButtonClick_wip : public Component {
-public:
-    static void Describe(TypeBuilder<EventButtonClick_wip>& type);
-
-    void OnClick();
-};

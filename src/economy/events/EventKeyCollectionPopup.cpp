@@ -99,14 +99,7 @@ Routine EventKeyCollectionPopup::OpenChest(std::optional<EventKeyCollectionRewar
     Sound::Post("chest_opens");
     co_await Seconds{0.5f};
     ShowChestUnlockedPopup(chest->Contents(), [reward = *chest, instanceId, shown] {
-        const Ref<GameManager> game = GameManager::Instance();
-        const std::string reason = "EventReward" + instanceId + std::to_string(reward.chestNumber);
-        game->GiveRewards({.softCurrency = reward.softCurrencyReward, .hardCurrency = reward.hardCurrencyReward},
-                          GameManager::Location::Room, reason, /*isPlayingVFX=*/true, /*isBought=*/false);
-        game->AddPowerups(GameConstants::Powerups::ColorBomb, reward.powerups[1], GameManager::Location::Room, false);
-        game->AddPowerups(GameConstants::Powerups::Directional, reward.powerups[2], GameManager::Location::Room, false);
-        game->AddPowerups(GameConstants::Powerups::Bomb, reward.powerups[3], GameManager::Location::Room, false);
-        game->AddPowerups(GameConstants::Powerups::Hammer, reward.powerups[0], GameManager::Location::Room, false);
+        reward.Grant("EventReward" + instanceId + std::to_string(reward.chestNumber));
         shown();
     });
     SetButtonsEnabled(true);

@@ -20,8 +20,6 @@ using namespace TableReading;
 
 namespace {
 
-int Now() { return TimeManager::Instance()->GetTime(); }
-
 EventInstance ParseInstance(const std::string& key, const ConfigData::Attributes& row) {
     return {.eventInstanceId = key,
             .eventName = Text(row, "eventName"),
@@ -132,8 +130,8 @@ void EventsManager::UpdateValues() {
 void EventsManager::EnterRoom() {
     const int playerLevel = GameManager::Instance()->Level();
     for (const auto& [id, instance] : eventInstanceCalendar) {
-        if (Now() < instance.teaserTime) continue;
-        if (!StateOf(id) && instance.endTime < Now()) continue;
+        if (TimeManager::Now() < instance.teaserTime) continue;
+        if (!StateOf(id) && instance.endTime < TimeManager::Now()) continue;
         const EventNameData* name = FindEventName(instance.eventName);
         if (!name) {
             Log::Warning("[EventsManager] The instance {} runs the unknown event \"{}\": it is skipped", id,
@@ -143,18 +141,19 @@ void EventsManager::EnterRoom() {
         if (!StateOf(id)) activeEventsState->Add(id, {.InstanceId = id});
         ActiveEventState& state = *StateOf(id);
 
-        if (playerLevel >= name->teaserLevel && Now() >= instance.teaserTime && Now() < instance.startTime &&
-            !state.DisplayedTeaser) {
+        if (playerLevel >= name->teaserLevel && TimeManager::Now() >= instance.teaserTime &&
+            TimeManager::Now() < instance.startTime && !state.DisplayedTeaser) {
             QuillaryPopupManager::Instance()->ShowMessagePopup("EventTeaser", "InstanceId" + id, "ok", {},
                                                                /*canCancel=*/true);
             state.DisplayedTeaser = true;
             UpdateSave();
         }
-        if (playerLevel >= name->unlockLevel && Now() >= instance.startTime && Now() < instance.endTime) {
+        if (playerLevel >= name->unlockLevel && TimeManager::Now() >= instance.startTime &&
+            TimeManager::Now() < instance.endTime) {
             ShowRunning(instance, state);
         }
         // An instance is still on at exactly its end.
-        if (instance.endTime < Now()) ShowEnded(instance);
+        if (instance.endTime < TimeManager::Now()) ShowEnded(instance);
     }
 }
 
@@ -171,7 +170,7 @@ void EventsManager::ShowRunning(const EventInstance& instance, ActiveEventState&
     } else if (state.PostLevelToDisplay) {
         ShowEventKeyCollectionPopup(state);
     }
-    if (Now() >= instance.warningTime && !state.DisplayedTimeWarning && state.Level > 0) {
+    if (TimeManager::Now() >= instance.warningTime && !state.DisplayedTimeWarning && state.Level > 0) {
         QuillaryPopupManager::Instance()->ShowMessagePopup("EventTimeWarning", "InstanceId" + instance.eventInstanceId,
                                                            "ok", {}, /*canCancel=*/true);
         state.DisplayedTimeWarning = true;

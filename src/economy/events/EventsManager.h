@@ -7,7 +7,7 @@
 #include "core/singletons/SingletonBehaviour.h"
 #include "economy/challenge/EventKeyCollectionReward.h"
 #include "economy/tables/LevelEntryList.h"
-#include "save/SavedCollections.h"
+#include "save/DictionarySaveData.h"
 
 /// The timed events: series of levels that run beside the main ones between two dates of the event calendar, each won
 /// level a key, and chests that open at key counts. It acts as each room is entered.

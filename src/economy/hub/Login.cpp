@@ -19,8 +19,6 @@ using TimeConstants = TimeManager::TimeConstants;
 
 // The happy hour is a gift of unlimited lives to a player who has been away, given only so often in one period.
 
-int Now() { return TimeManager::Instance()->GetTime(); }
-
 int Setting(std::string_view key) { return ConfigManager::General().GetInt(key); }
 
 int HappyHoursThisPeriod() {
@@ -40,7 +38,7 @@ void RescheduleReminders() {
     // A day before the end of the special offer that ends first of those with more than a day and eight hours to run.
     std::int64_t saleEnd = -1;
     for (const SpecialOffer& offer : SpecialOfferManager::Instance()->ActiveSpecialOffers()) {
-        const std::int64_t delay = offer.EndTime() - Now() - TimeConstants::SecondsInDay;
+        const std::int64_t delay = offer.EndTime() - TimeManager::Now() - TimeConstants::SecondsInDay;
         if (delay > 8 * TimeConstants::SecondsInHour && (saleEnd < 0 || delay < saleEnd)) saleEnd = delay;
     }
     if (saleEnd <= 0) {
@@ -83,12 +81,12 @@ void GameManager::CheckLoginEvent() {
                                                        : RoomHost::Greeting::LogBack);
     OfferDailyReward(lastLoginEvent);
 
-    const int secondsAway = Saturated(std::int64_t{Now()} - lastLogin);
+    const int secondsAway = Saturated(TimeManager::Now() - lastLogin);
     UpdateCharactersAwayTime(secondsAway);
     OfferHappyHour(secondsAway);
 
-    SetLastLogin(Now());
-    SetLastLoginEvent(Now());
+    SetLastLogin(TimeManager::Now());
+    SetLastLoginEvent(TimeManager::Now());
     newLogIn = false;
 }
 
@@ -107,7 +105,7 @@ int GameManager::MinSleepTimeInHours() const {
 
 bool GameManager::IsInHappyHourCapTimePeriod() {
     const std::int64_t start = SaveKeys::HappyHourTimePeriod.Value();
-    return Now() - start < Setting("INFINITELIVES_HAPPYHOUR_CAP_TIMEPERIOD") * TimeConstants::SecondsInDay;
+    return TimeManager::Now() - start < Setting("INFINITELIVES_HAPPYHOUR_CAP_TIMEPERIOD") * TimeConstants::SecondsInDay;
 }
 
 void GameManager::OfferHappyHour(int secondsAway) {
@@ -117,7 +115,7 @@ void GameManager::OfferHappyHour(int secondsAway) {
     const int hours = Setting("INFINITELIVES_HAPPYHOUR_DURATION");
     QuillaryPopupManager::Instance()->ShowInfiniteLivesChurnersPopup(hours, [hours, given = HappyHoursThisPeriod()] {
         LivesSystem::HandlerInstance()->AddUnlimitedLivesPeriod(hours * TimeConstants::SecondsInHour);
-        if (given == 0) SaveKeys::HappyHourTimePeriod.SetValue(Now());
+        if (given == 0) SaveKeys::HappyHourTimePeriod.SetValue(TimeManager::Now());
         SaveKeys::HappyHourNumTimePeriod.SetValue(given + 1);
     });
 }
@@ -127,7 +125,7 @@ void GameManager::UpdateLogout() {
     if (doingSetup) return;
     // Rescheduling comes first, as the reminders' new ids are part of what is saved.
     Guarded("rescheduling the reminders", this, RescheduleReminders);
-    if (TimeManager::Instance()->TimeWarp() == 0) SetLastLogin(Now());
+    if (TimeManager::Instance()->TimeWarp() == 0) SetLastLogin(TimeManager::Now());
     SavePlayerPrefs();
     SaveManager::Instance()->Save();
 }

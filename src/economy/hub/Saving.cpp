@@ -139,7 +139,7 @@ SavedType GameManager::SavedField::Type() const {
 void GameManager::SavedField::Load(GameManager& player, const SaveManager& save) const {
     if (const Number* number = std::get_if<Number>(&value)) {
         const Start& start = number->start;
-        const int fallback = start.isNow              ? TimeManager::Instance()->GetTime()
+        const int fallback = start.isNow              ? TimeManager::Now()
                              : !start.setting.empty() ? ConfigManager::General().GetInt(start.setting)
                                                       : start.number;
         number->set(player, save.GetInt(key, fallback));

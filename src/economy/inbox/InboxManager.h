@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/SavedCollections.h"
+#include "save/ListSaveData.h"
 
 /// A gift that waits until the player uses it.
 struct InboxRowData {

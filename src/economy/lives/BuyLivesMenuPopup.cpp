@@ -16,7 +16,7 @@ void BuyLivesMenuPopup::Describe(TypeBuilder<BuyLivesMenuPopup>& type) {
 }
 
 void BuyLivesMenuPopup::OnEnable() {
-    viewingStartTime = TimeManager::Instance()->GetTime();
+    viewingStartTime = TimeManager::Now();
     onCancel.Subscribe(this, &BuyLivesMenuPopup::HandleOnCancel);
     totalCost = ConfigManager::General().GetInt("LIFE_REFILL_PRICE");
     costText->FormatText(totalCost);
@@ -42,7 +42,7 @@ void BuyLivesMenuPopup::BuyLives() {
 }
 
 void BuyLivesMenuPopup::LogAnalytics(bool purchased) const {
-    const int duration = TimeManager::Instance()->GetTime() - viewingStartTime;
+    const int duration = TimeManager::Now() - viewingStartTime;
     AnalyticManager::Instance()->LogShopMenu("extra_lives", "extra_lives_popup", purchased, duration);
 }
 

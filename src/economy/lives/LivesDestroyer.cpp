@@ -14,7 +14,7 @@ void LivesDestroyer::Describe(TypeBuilder<LivesDestroyer>& type) {
 int LivesDestroyer::UpdateLives() {
     const Ref<LivesSystemBase> handler = LivesSystem::HandlerInstance();
     handler->LoadConfiguration();
-    const std::int64_t now = TimeManager::Instance()->GetTime();
+    const std::int64_t now = TimeManager::Now();
     const int saved = handler->SavedLives();
     const std::int64_t start = saved < handler->MaxLives() ? handler->SavedWaitTime() : now;
     const std::int64_t gained = handler->LifeRefillTime() > 0 ? (now - start) / handler->LifeRefillTime() : 0;

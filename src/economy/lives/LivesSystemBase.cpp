@@ -15,8 +15,6 @@ const SavedKey<int>& speedUpSpeedKey = SaveKeys::LivesSpeedUpSpeed;
 const SavedKey<int>& speedUpSpeedStartTimeKey = SaveKeys::LivesSpeedUpStartTime;
 const SavedKey<int>& speedUpSpeedDurationKey = SaveKeys::LivesSpeedUpDuration;
 
-std::int64_t Now() { return TimeManager::Instance()->GetTime(); }
-
 }  // namespace
 
 void LivesSystemBase::InitLivesSystem() {
@@ -34,7 +32,7 @@ void LivesSystemBase::UpdateLivesSystem() {
     }
     if (lives >= maxLives) return;
 
-    const std::int64_t now = Now();
+    const std::int64_t now = TimeManager::Now();
     if (speedUpSpeed != 1 && SpeedUpEnd() < now) {
         SetLifeRefillTimerSpeed(1, 0, SpeedUpEnd());
         OnSpeedUpEnd.Raise();
@@ -74,7 +72,7 @@ void LivesSystemBase::SaveLivesAndNotify(int count, std::int64_t timerStart, boo
 std::int64_t LivesSystemBase::PendingTime() const {
     const std::int64_t needed = (std::int64_t{maxLives} - lives) * lifeRefillTime;
     const std::int64_t doneBySpeedUpEnd = speedUpSpeed * (SpeedUpEnd() - waitTime);
-    return SpeedUpEnd() + needed - doneBySpeedUpEnd - Now();
+    return SpeedUpEnd() + needed - doneBySpeedUpEnd - TimeManager::Now();
 }
 
 void LivesSystemBase::LoadConfiguration() {
@@ -86,7 +84,7 @@ void LivesSystemBase::LoadConfiguration() {
 int LivesSystemBase::SavedLives() const { return std::max(SaveValue<int>(livesKey, maxLives).GetValue(), 0); }
 
 std::int64_t LivesSystemBase::SavedWaitTime() const {
-    const std::int64_t now = Now();
+    const std::int64_t now = TimeManager::Now();
     const std::string text = SaveValue<std::string>(livesTimeKey, std::to_string(now)).GetValue();
     const std::optional<std::int64_t> saved = Strings::ParseInt64(text);
     if (!saved) Log::Error("[LivesSystem] The saved value \"{}\" is unreadable: {}", livesTimeKey, text);
@@ -94,7 +92,7 @@ std::int64_t LivesSystemBase::SavedWaitTime() const {
 }
 
 void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration) {
-    SetLifeRefillTimerSpeed(speed, duration, Now());
+    SetLifeRefillTimerSpeed(speed, duration, TimeManager::Now());
     OnSpeedUpStart.Raise();
 }
 
@@ -110,7 +108,7 @@ void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration, std::int6
 }
 
 std::string LivesSystemBase::GetSpeedupString() const {
-    const auto left = std::div(SpeedUpEnd() - Now(), TimeManager::TimeConstants::SecondsInMinute);
+    const auto left = std::div(SpeedUpEnd() - TimeManager::Now(), TimeManager::TimeConstants::SecondsInMinute);
     return fmt::format("{:02}:{:02}", left.quot, left.rem);
 }
 
@@ -118,18 +116,19 @@ void LivesSystemBase::AddUnlimitedLivesPeriod(std::int64_t secondsToAdd) {
     const int count = std::max(maxLives, lives);
     SaveValue<int>(livesKey).SetValue(count);
     SetLives(count);
-    SaveKeys::UnlimitedLivesTime.SetValue(Saturated(Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
-    SaveKeys::UnlimitedLivesBuyTime.SetValue(Saturated(Now()));
+    SaveKeys::UnlimitedLivesTime.SetValue(Saturated(TimeManager::Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
+    SaveKeys::UnlimitedLivesBuyTime.SetValue(Saturated(TimeManager::Now()));
     OnLivesUpdate.Raise();
 }
 
 int LivesSystemBase::GetUnlimitedLivesPeriod() const {
-    const std::int64_t bought = SaveKeys::UnlimitedLivesBuyTime.Or(Saturated(Now()));
-    return bought - Now() <= TimeManager::TimeConstants::SecondsInHour ? GetRemainingUnlimitedLivesTime() : 0;
+    const std::int64_t bought = SaveKeys::UnlimitedLivesBuyTime.Or(Saturated(TimeManager::Now()));
+    return bought - TimeManager::Now() <= TimeManager::TimeConstants::SecondsInHour ? GetRemainingUnlimitedLivesTime()
+                                                                                    : 0;
 }
 
 int LivesSystemBase::GetRemainingUnlimitedLivesTime() const {
-    return std::max(0, Saturated(SaveKeys::UnlimitedLivesTime.Value() - Now()));
+    return std::max(0, Saturated(SaveKeys::UnlimitedLivesTime.Value() - TimeManager::Now()));
 }
 
 std::string LivesSystemBase::GetFormattedRemainingUnlimitedLivesTime() const {

@@ -50,7 +50,7 @@ bool NotificationsManager::CanShowNotificationPopup() {
     if (IsAcceptingNotification()) return false;
     const std::int64_t lastAsked = SaveKeys::LastTimeAskNotification.Value();
     const int hoursBetween = ConfigManager::General().GetInt("NOTIFICATION_DELAY_BETWEEN_ASK");
-    return TimeManager::Instance()->GetTime() - lastAsked > hoursBetween * TimeConstants::SecondsInHour;
+    return TimeManager::Now() - lastAsked > hoursBetween * TimeConstants::SecondsInHour;
 }
 
 void NotificationsManager::ShowPromptNotificationPopup(const std::string& title, const std::string& text,
@@ -62,7 +62,7 @@ void NotificationsManager::ShowPromptNotificationPopup(const std::string& title,
         SwitchRemotePush(false);
         ActionExtensions::SafeInvoke(onComplete);
     } else if (canOverwritePermission || !SaveManager::Instance()->HasKey(AcceptedNotificationPrompt)) {
-        SaveKeys::LastTimeAskNotification.SetValue(TimeManager::Instance()->GetTime());
+        SaveKeys::LastTimeAskNotification.SetValue(TimeManager::Now());
         QuillaryPopupManager::Instance()->ShowNotificationPromptPopup(title, text, okButton, cancelButton,
                                                                       AnswerWith(true, promptLocation, onComplete),
                                                                       AnswerWith(false, promptLocation, onComplete));

@@ -2,6 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "economy/Saturated.h"
+#include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -21,18 +22,13 @@ std::optional<int> Read(const ConfigData::Attributes& attributes, std::string_vi
     return found == attributes.end() ? std::nullopt : Strings::ParseInt(found->second);
 }
 
-std::string TextOf(const ConfigData::Attributes& attributes, std::string_view name) {
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? std::string() : found->second;
-}
-
 }  // namespace
 
 CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData::Attributes& attributes)
     : Id(std::move(id)), Product(std::move(product)) {
-    IdBought = TextOf(attributes, "idBought");
-    IdNotBought = TextOf(attributes, "idNotBought");
-    Tag = TextOf(attributes, "tag");
+    IdBought = TableReading::TextOrEmpty(attributes, "idBought");
+    IdNotBought = TableReading::TextOrEmpty(attributes, "idNotBought");
+    Tag = TableReading::TextOrEmpty(attributes, "tag");
     const auto length = [&](std::string_view name, std::string_view failure, bool isHours) {
         const std::optional<int> value = Read(attributes, name);
         if (!value) {
@@ -48,8 +44,8 @@ CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData:
 }
 
 bool CustomOffer::IsStillActivated() const {
-    const std::int64_t now = TimeManager::Instance()->GetTime();
-    return now >= StartTime() && now < std::int64_t{StartTime()} + Duration();
+    const std::int64_t now = TimeManager::Now();
+    return now >= StartTime() && now < EndTime();
 }
 
 int CustomOffer::CooldownBought() const {

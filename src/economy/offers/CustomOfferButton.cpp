@@ -29,7 +29,7 @@ void CustomOfferButton::OnFrame() {
     counter -= 1;
     const CustomOffer* offer = CustomOfferManager::Instance()->CurrentCustomOffer();
     if (!offer) return;
-    const std::int64_t left = std::int64_t{offer->StartTime()} + offer->Duration() - TimeManager::Instance()->GetTime();
+    const std::int64_t left = offer->EndTime() - TimeManager::Now();
     if (left <= 0 || offer->IsOnCooldown()) {
         if (timeText) timeText->FormatText(TimeManager::GetFormattedTime(0));
         if (FlowButtonManager::Exists()) FlowButtonManager::Instance()->InitLayout();

@@ -15,8 +15,6 @@ REGISTER_TYPE(CustomOfferManager, Component);
 
 namespace {
 
-std::int64_t Now() { return TimeManager::Instance()->GetTime(); }
-
 bool IsEndOfChain(std::string_view id) { return id == "null" || id == "Null" || id == "NULL"; }
 
 }  // namespace
@@ -82,7 +80,7 @@ void CustomOfferManager::GetNewCustomOffer(const std::string& offerId, std::int6
     if (!AreCustomOfferEnabled() || !customOffers.contains(offerId)) return;
     currentCustomOfferId = offerId;
     const CustomOffer& offer = customOffers.at(offerId);
-    offer.SetStartTime(Now() + cooldownTime);
+    offer.SetStartTime(TimeManager::Now() + cooldownTime);
     offer.SetIsOnCooldown(cooldownTime != 0 || GameManager::Instance()->HardCurrency() > offer.MaxHardCurrency());
     SaveKeys::CurrentCustomOfferId.SetValue(offer.Id);
     RelayOutButtons();
@@ -112,7 +110,7 @@ void CustomOfferManager::OnFrame() {
         if (!CurrentCustomOffer()) return;
     }
     const CustomOffer& offer = *CurrentCustomOffer();
-    const std::int64_t now = Now();
+    const std::int64_t now = TimeManager::Now();
     if (offer.IsOnCooldown()) {
         if (now >= offer.StartTime() && GameManager::Instance()->HardCurrency() <= offer.MaxHardCurrency()) {
             offer.SetStartTime(now);
@@ -132,12 +130,12 @@ void CustomOfferManager::BuyCustomOffer(const CustomOffer& customOffer) {
 }
 
 void CustomOfferManager::PauseOffers() {
-    if (!IsPaused()) pauseTime.SetValue(Saturated(Now()));
+    if (!IsPaused()) pauseTime.SetValue(Saturated(TimeManager::Now()));
 }
 
 void CustomOfferManager::UnPauseOffers() {
     if (!IsPaused()) return;
-    const int elapsed = Saturated(Now() - pauseTime.Value());
+    const int elapsed = Saturated(TimeManager::Now() - pauseTime.Value());
     pauseTime.SetValue(0);
     CustomOffer* offer = CurrentCustomOffer();
     if (!offer) return;

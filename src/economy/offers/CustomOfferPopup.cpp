@@ -13,11 +13,6 @@ REGISTER_TYPE(CustomOfferPopup, MessagePopup);
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -40,7 +35,7 @@ void CustomOfferPopup::Describe(TypeBuilder<CustomOfferPopup>& type) {
 
 void CustomOfferPopup::OnStart() {
     MessagePopup::OnStart();
-    viewingStartTime = TimeManager::Instance()->GetTime();
+    viewingStartTime = TimeManager::Now();
     onOk.Subscribe(this, &CustomOfferPopup::BuyCustomOffer);
     onCancel.Subscribe(this, &CustomOfferPopup::HandleCancel);
     const CustomOffer* offer = CustomOfferManager::Instance()->CurrentCustomOffer();
@@ -58,7 +53,7 @@ void CustomOfferPopup::OnStart() {
     Show(bonusCurrencyContainer, false);
     SetRewards(product.ToRewards());
 
-    if (Lower(product.OriginalBundle) == "none") return;
+    if (Strings::ToLower(product.OriginalBundle) == "none") return;
     const std::string discount = QuillaryLocalizationManager::Instance()->GetLocalizedNumberFormattedText(offer->Tag);
     if (product.LocalizedPrice != product.LocalizedOriginalPrice) {
         oldPriceText->Object().SetActive(true);
@@ -95,7 +90,7 @@ void CustomOfferPopup::HandleCancel() { LogShopMenu(false); }
 
 void CustomOfferPopup::LogShopMenu(bool isPurchased) const {
     AnalyticManager::Instance()->LogShopMenu(offerId, "custom_offers_popup", isPurchased,
-                                             TimeManager::Instance()->GetTime() - viewingStartTime);
+                                             TimeManager::Now() - viewingStartTime);
 }
 
 void CustomOfferPopup::OnFrame() {
@@ -103,8 +98,7 @@ void CustomOfferPopup::OnFrame() {
     if (counter < 1) return;
     counter -= 1;
     const CustomOffer* offer = CustomOfferManager::Instance()->CurrentCustomOffer();
-    const std::int64_t left =
-        offer ? std::int64_t{offer->StartTime()} + offer->Duration() - TimeManager::Instance()->GetTime() : 0;
+    const std::int64_t left = offer ? offer->EndTime() - TimeManager::Now() : 0;
     if (left <= 0 || !offer || offer->IsOnCooldown()) {
         if (messageText) messageText->FormatText(TimeManager::GetFormattedTime(0));
         Close();

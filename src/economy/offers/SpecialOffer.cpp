@@ -13,17 +13,12 @@ namespace {
 // The device's system; this build runs on neither phone system.
 std::string_view DevicePlatform() { return "desktop"; }
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 }  // namespace
 
 bool SpecialOfferCondition::IsTrue() const {
     using enum SpecialOfferConditionType;
     if (Type == IsUnder13) return (Data == "true" || Data == "True") == GameManager::IsUnder13();
-    if (Type == Platform) return Lower(Data) == DevicePlatform();
+    if (Type == Platform) return Strings::ToLower(Data) == DevicePlatform();
     const std::optional<int> value = Strings::ParseInt(Data);
     if (!value) return false;
     const int n = *value;
@@ -59,7 +54,7 @@ std::int64_t SpecialOffer::EndTime() const {
 
 bool SpecialOffer::IsStillActivated() const {
     if (IsBought) return false;
-    const std::int64_t now = TimeManager::Instance()->GetTime();
+    const std::int64_t now = TimeManager::Now();
     if (now < StartTime && !usesDuration) return false;
     return now < EndTime() || (NowOrNever && usesDuration);
 }

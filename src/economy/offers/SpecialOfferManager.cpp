@@ -6,6 +6,7 @@
 #include "economy/offers/SpecialOfferButton.h"
 #include "economy/offers/SpecialOfferPopup.h"
 #include "economy/store/StoreManager.h"
+#include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
@@ -33,15 +34,7 @@ SaveValue<int> ActiveStart(int index) {
     return SaveValue<int>{SaveKeys::SpecialOfferKeys.Prefix() + std::to_string(index) + "_timeStart", 0};
 }
 
-std::string TextOf(const Attributes& attributes, std::string_view name) {
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? std::string() : found->second;
-}
-
-bool IsTrueText(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "true";
-}
+bool IsTrueText(std::string_view text) { return Strings::ToLower(text) == "true"; }
 
 std::string ButtonId(const SpecialOffer& offer) { return "specialOffer_" + offer.Id; }
 
@@ -56,7 +49,7 @@ void SpecialOfferManager::OnStart() {
 std::optional<SpecialOffer> SpecialOfferManager::CreateSpecialOffer(const std::string& id,
                                                                     const Attributes& attributes) {
     const std::string prefix = "[SpecialOfferManager] Special Offer " + id;
-    const std::string conditionsText = TextOf(attributes, "conditions");
+    const std::string conditionsText = TableReading::TextOrEmpty(attributes, "conditions");
     if (conditionsText.empty()) {
         Log::Warning("{} : Condition list is empty", prefix);
         return std::nullopt;
@@ -70,20 +63,20 @@ std::optional<SpecialOffer> SpecialOfferManager::CreateSpecialOffer(const std::s
         Log::Warning("{} : Condition failed json conversion", prefix);
         return std::nullopt;
     }
-    const std::string productName = TextOf(attributes, "product");
+    const std::string productName = TableReading::TextOrEmpty(attributes, "product");
     const StoreProduct* product = StoreManager::Instance()->GetProductNamed(productName);
     if (!product) {
         Log::Warning("[SpecialOfferManager] Can't find the StoreProduct for : {}", productName);
         return std::nullopt;
     }
-    const std::string visual = TextOf(attributes, "visual");
+    const std::string visual = TableReading::TextOrEmpty(attributes, "visual");
     const std::optional<SpecialOfferVisualType> visualType = ParseEnum<SpecialOfferVisualType>(visual, true);
     if (!visualType) {
         Log::Warning("{} : Couldn't parse the visual type : {} [no such visual type]", prefix, visual);
         return std::nullopt;
     }
     int priority = 0;
-    if (const std::optional<int> parsed = Strings::ParseInt(TextOf(attributes, "priority"))) {
+    if (const std::optional<int> parsed = Strings::ParseInt(TableReading::TextOrEmpty(attributes, "priority"))) {
         priority = *parsed;
     } else {
         Log::Info("{} : No priority found, defaulting to zero", prefix);
@@ -91,19 +84,18 @@ std::optional<SpecialOffer> SpecialOfferManager::CreateSpecialOffer(const std::s
     std::array<int, 3> numbers{};
     const std::array<const char*, 3> names = {"duration", "startTime", "endTime"};
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const std::optional<int> parsed = Strings::ParseInt(TextOf(attributes, names[index]));
+        const std::optional<int> parsed = Strings::ParseInt(TableReading::TextOrEmpty(attributes, names[index]));
         if (!parsed) {
             Log::Warning("{} : Couldn't parse the {} number", prefix, names[index]);
             return std::nullopt;
         }
         numbers[index] = *parsed;
     }
-    const bool usesDuration = IsTrueText(TextOf(attributes, "usesDuration"));
+    const bool usesDuration = IsTrueText(TableReading::TextOrEmpty(attributes, "usesDuration"));
     SpecialOffer offer;
     offer.Product = *product;
-    offer.InitData(id, *visualType, priority, usesDuration, numbers[0],
-                   usesDuration ? TimeManager::Instance()->GetTime() : numbers[1], numbers[2],
-                   IsTrueText(TextOf(attributes, "nowOrNever")));
+    offer.InitData(id, *visualType, priority, usesDuration, numbers[0], usesDuration ? TimeManager::Now() : numbers[1],
+                   numbers[2], IsTrueText(TableReading::TextOrEmpty(attributes, "nowOrNever")));
     for (const Json& condition : conditions["Conditions"].Items()) offer.AddCondition(condition);
     return offer;
 }

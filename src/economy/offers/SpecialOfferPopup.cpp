@@ -37,7 +37,7 @@ void SpecialOfferPopup::Describe(TypeBuilder<SpecialOfferPopup>& type) {
 void SpecialOfferPopup::OnStart() {
     MessagePopup::OnStart();
     onCancel.Subscribe(this, &SpecialOfferPopup::HandleCancel);
-    viewingStartTime = TimeManager::Instance()->GetTime();
+    viewingStartTime = TimeManager::Now();
 }
 
 void SpecialOfferPopup::SetSpecialOffer(const SpecialOffer& offer) {
@@ -84,12 +84,12 @@ void SpecialOfferPopup::HandleCancel() { LogShopMenu(false); }
 
 void SpecialOfferPopup::LogShopMenu(bool isPurchased) const {
     AnalyticManager::Instance()->LogShopMenu(specialOffer ? specialOffer->Id : "", "special_offer_popup", isPurchased,
-                                             TimeManager::Instance()->GetTime() - viewingStartTime);
+                                             TimeManager::Now() - viewingStartTime);
 }
 
 void SpecialOfferPopup::OnFrame() {
     if (!specialOffer || specialOffer->NowOrNever || !timerText) return;
-    const std::int64_t left = specialOffer->EndTime() - TimeManager::Instance()->GetTime();
+    const std::int64_t left = specialOffer->EndTime() - TimeManager::Now();
     timerText->SetText(TimeManager::GetFormattedTime(Saturated(std::max<std::int64_t>(left, 0))));
 }
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "economy/tables/StarTables.h"
-#include "save/SavedCollections.h"
+#include "save/ListSaveData.h"
 
 /// How far one room has come.
 struct RoomData {

@@ -17,12 +17,6 @@ REGISTER_TYPE(HardCurrencyPopup, MessagePopup);
 
 using Location = AnalyticModuleBase::Location;
 
-namespace {
-
-int Now() { return TimeManager::Instance()->GetTime(); }
-
-}  // namespace
-
 void HardCurrencyPopup::Describe(TypeBuilder<HardCurrencyPopup>& type) {
     type.Field("shopGrid", &HardCurrencyPopup::shopGrid)
         .Field("gemSprites", &HardCurrencyPopup::gemSprites)
@@ -30,7 +24,7 @@ void HardCurrencyPopup::Describe(TypeBuilder<HardCurrencyPopup>& type) {
 }
 
 void HardCurrencyPopup::OnEnable() {
-    popupViewingStartTime = Now();
+    popupViewingStartTime = TimeManager::Now();
     itemPurchased = false;
     if (GameManager::Instance()->IsLoaded()) {
         UpdateShop();
@@ -57,11 +51,9 @@ void HardCurrencyPopup::UpdateShop() {
         // An empty list of pictures leaves the template's own.
         const AssetRef<Sprite> picture =
             gemSprites.empty() ? AssetRef<Sprite>() : gemSprites[std::min<std::size_t>(index, gemSprites.size() - 1)];
-        std::string tag = product.Tag;
-        std::ranges::transform(tag, tag.begin(), [](unsigned char c) { return std::tolower(c); });
-        button->UpdateUI(picture, product.LocalizedPrice, product.Amount, product.ValueDescription, tag != "none",
-                         product.Tag, product.Bundle, product.LocalizedOriginalPrice,
-                         product.GetInfiniteLivesDuration());
+        button->UpdateUI(picture, product.LocalizedPrice, product.Amount, product.ValueDescription,
+                         Strings::ToLower(product.Tag) != "none", product.Tag, product.Bundle,
+                         product.LocalizedOriginalPrice, product.GetInfiniteLivesDuration());
     }
     GameManager::Instance()->OnLoaded.Unsubscribe(this, &HardCurrencyPopup::UpdateShop);
 }
@@ -106,7 +98,7 @@ void HardCurrencyPopup::OnPurchaseSuccessful() {
 }
 
 void HardCurrencyPopup::LogShopAnalytics(const std::string& item, const std::string& category) {
-    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, Now() - popupViewingStartTime);
+    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, TimeManager::Now() - popupViewingStartTime);
 }
 
 void HardCurrencyPopup::Close() {

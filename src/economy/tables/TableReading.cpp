@@ -12,6 +12,11 @@ const std::string& Text(const ConfigData::Attributes& row, std::string_view attr
 
 int Integer(const ConfigData::Attributes& row, std::string_view attribute) { return Integer(Text(row, attribute)); }
 
+std::string TextOrEmpty(const ConfigData::Attributes& row, std::string_view attribute) {
+    const auto found = row.find(attribute);
+    return found == row.end() ? std::string() : found->second;
+}
+
 int Integer(std::string_view text) {
     const std::optional<int> number = Strings::ParseInt(text);
     if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));

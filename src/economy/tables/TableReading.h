@@ -15,6 +15,8 @@ enum class BadRow {
 // For the parser of a row: these throw when the value is missing or no integer.
 const std::string& Text(const ConfigData::Attributes& row, std::string_view attribute);
 int Integer(const ConfigData::Attributes& row, std::string_view attribute);
+/// For an attribute that a row may leave out: no text then, and nothing logged.
+std::string TextOrEmpty(const ConfigData::Attributes& row, std::string_view attribute);
 int Integer(std::string_view text);
 
 void ReportBadRow(std::string_view table, std::string_view row, const std::exception& failure);

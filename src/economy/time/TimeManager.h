@@ -25,6 +25,8 @@ public:
     static int StartOfDay();
 
     int GetTime() const;
+    /// The time of the one clock, wide, so that sums with it cannot overflow.
+    static std::int64_t Now() { return Instance()->GetTime(); }
     /// A developer's offset, in seconds.
     int TimeWarp() const { return timeWarp; }
     void SetTimeWarp(int seconds);

@@ -1,5 +1,6 @@
 #include "level/flow/GameFSM.h"
 
+#include "save/SaveKeys.h"
 #include "services/GameSituation.h"
 
 REGISTER_TYPE(GameFSM, Component);
@@ -14,6 +15,12 @@ void GameFSM::Describe(TypeBuilder<GameFSM>& type) {
     type.Field("loseState", &GameFSM::loseState);
     type.Field("retryState", &GameFSM::retryState);
     type.Field("quitState", &GameFSM::quitState);
+}
+
+void GameFSM::RecordResult(bool hasWon) {
+    (hasWon ? SaveKeys::WinStreak : SaveKeys::LoseStreak).Increment();
+    (hasWon ? SaveKeys::LoseStreak : SaveKeys::WinStreak).SetValue(0);
+    SaveKeys::HasFailedLastLevelPlayed.SetValue(!hasWon);
 }
 
 void GameFSM::OnWake() {

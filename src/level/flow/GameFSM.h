@@ -1,9 +1,16 @@
 #pragma once
 
-#include "level/flow/EndStates.h"
+#include "level/flow/GameStateEnter.h"
+#include "level/flow/GameStateLose.h"
+#include "level/flow/GameStateLoseOffer.h"
+#include "level/flow/GameStatePreRunning.h"
+#include "level/flow/GameStateQuit.h"
+#include "level/flow/GameStateRetry.h"
 #include "level/flow/GameStateRunning.h"
+#include "level/flow/GameStateShowObjective.h"
+#include "level/flow/GameStateUnlockCombo.h"
+#include "level/flow/GameStateWin.h"
 #include "level/flow/LevelHost.h"
-#include "level/flow/StartStates.h"
 
 struct GameSituation;
 
@@ -12,6 +19,8 @@ class GameFSM : public Component {
 public:
     static void Describe(TypeBuilder<GameFSM>& type);
     static Ref<GameFSM> Instance() { return instance; }
+    /// Counts the level's end into the player's streaks of wins and losses.
+    static void RecordResult(bool hasWon);
 
     /// Moves the level on to one of the states below.
     template <class State>

@@ -27,7 +27,7 @@ void BuyMorePower::Describe(TypeBuilder<BuyMorePower>& type) {
 void BuyMorePower::Setup(Boosters::Kind booster) {
     const int power = Boosters::Number(booster);
     kind = booster;
-    popupViewingStartTime = TimeManager::Instance()->GetTime();
+    popupViewingStartTime = TimeManager::Now();
     price = ConfigManager::General().GetInt(fmt::format("POWERUP_PRICE_{}", power));
     number = ConfigManager::General().GetInt(fmt::format("POWERUP_NUM_{}", power));
 
@@ -76,7 +76,7 @@ void BuyMorePower::OnBackPressed() {
 }
 
 void BuyMorePower::LogShopAnalytics(const std::string& item, const std::string& category) const {
-    const int duration = TimeManager::Instance()->GetTime() - popupViewingStartTime;
+    const int duration = TimeManager::Now() - popupViewingStartTime;
     AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, duration);
 }
 

@@ -35,7 +35,7 @@ void LoseOfferPanel::Describe(TypeBuilder<LoseOfferPanel>& type) {
 }
 
 void LoseOfferPanel::OnEnable() {
-    viewingStartTime = TimeManager::Instance()->GetTime();
+    viewingStartTime = TimeManager::Now();
     AnalyticManager::Instance()->LogPageView(AnalyticManager::Location::LoseOffer);
     objectivesRewardGroup->Show(true);
     balanceText->SetText(Localization::Format("MENU_OUT_OF_MOVES_BALANCE", GameManager::Instance()->HardCurrency()));
@@ -141,6 +141,6 @@ void LoseOfferPanel::OnBackPressed() {
 std::string LoseOfferPanel::OfferName() const { return fmt::format("ExtraMove{}", outOfMovesPrices.purchaseNumber); }
 
 void LoseOfferPanel::LogShopAnalytics(bool isPurchased) const {
-    const int duration = TimeManager::Instance()->GetTime() - viewingStartTime;
+    const int duration = TimeManager::Now() - viewingStartTime;
     AnalyticManager::Instance()->LogShopMenu(OfferName(), "extra_moves_popup", isPurchased, duration);
 }

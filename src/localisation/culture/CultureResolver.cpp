@@ -4,41 +4,6 @@
 
 namespace Quarvel::Localization::Culture {
 
-using CountryCodeExtensions::IsEuropean;
-using LanguageCodeVantleExtensions::GetDefaultCountryCode;
-
-CountryCodeResolver::CountryCodeResolver(CountryCode supported, CountryCode supportedEuropean)
-    : CountryCodeResolver(supported, supportedEuropean, {supported, supportedEuropean}) {}
-
-CountryCodeResolver::CountryCodeResolver(CountryCode defaultCode, CountryCode europeanFallback,
-                                         std::vector<CountryCode> supported)
-    : defaultCountryCode(defaultCode),
-      europeanFallbackCountryCode(europeanFallback),
-      supportedCountryCodes(std::move(supported)) {}
-
-void CountryCodeResolver::AddSupportedCountryCode(CountryCode code) {
-    if (!Supports(code)) {
-        supportedCountryCodes.push_back(code);
-    }
-}
-
-void CountryCodeResolver::RemoveSupportedCountryCode(CountryCode code) {
-    if (Supports(code)) {
-        supportedCountryCodes.erase(std::ranges::find(supportedCountryCodes, code));
-    }
-}
-
-bool CountryCodeResolver::Supports(CountryCode code) const {
-    return std::ranges::find(supportedCountryCodes, code) != supportedCountryCodes.end();
-}
-
-CountryCode CountryCodeResolver::ResolveCountryCode(CountryCode requested) const {
-    if (Supports(requested)) {
-        return requested;
-    }
-    return IsEuropean(requested) ? europeanFallbackCountryCode : defaultCountryCode;
-}
-
 bool CultureResolver::IsExactCultureSupported(CultureDefinition culture) const {
     const auto entry = supportedCulturesMap.find(culture.Language());
     return entry != supportedCulturesMap.end() && entry->second.Supports(culture.Country());
@@ -66,26 +31,6 @@ CultureDefinition CultureResolver::ResolveCulture(CultureDefinition preferred) c
         return CultureDefinition::UnknownCulture;
     }
     return {preferred.Language(), entry->second.ResolveCountryCode(preferred.Country())};
-}
-
-DefaultCountryCodeResolver::DefaultCountryCodeResolver(LanguageCode supportedLanguage, bool supportsEuropeanVariant)
-    : DefaultCountryCodeResolver(
-          supportedLanguage, CountryCodeResolver(GetDefaultCountryCode(supportedLanguage, false),
-                                                 GetDefaultCountryCode(supportedLanguage, supportsEuropeanVariant))) {}
-
-DefaultCountryCodeResolver::DefaultCountryCodeResolver(LanguageCode supportedLanguage,
-                                                       const CountryCodeResolver& countryCodeResolver)
-    : DefaultCountryCodeResolver(supportedLanguage, CultureMap{{supportedLanguage, countryCodeResolver}}) {}
-
-DefaultCountryCodeResolver::DefaultCountryCodeResolver(LanguageCode defaultLanguage, CultureMap map)
-    : CultureResolver(std::move(map)), defaultLanguage(defaultLanguage) {}
-
-CultureDefinition DefaultCountryCodeResolver::ResolveCulture(CultureDefinition preferred) const {
-    const CultureDefinition supported = CultureResolver::ResolveCulture(preferred);
-    if (supported != CultureDefinition::UnknownCulture) {
-        return supported;
-    }
-    return {defaultLanguage, GetDefaultCountryCode(defaultLanguage, IsEuropean(preferred.Country()))};
 }
 
 }  // namespace Quarvel::Localization::Culture

@@ -3,26 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "localisation/culture/CountryCodeResolver.h"
 #include "localisation/culture/CultureDefinition.h"
 
 namespace Quarvel::Localization::Culture {
-
-/// The countries that one language is offered for, and what stands in for the others.
-struct CountryCodeResolver {
-    explicit CountryCodeResolver(CountryCode code) : CountryCodeResolver(code, code) {}
-    CountryCodeResolver(CountryCode supported, CountryCode supportedEuropean);
-    CountryCodeResolver(CountryCode defaultCode, CountryCode europeanFallback, std::vector<CountryCode> supported);
-
-    void AddSupportedCountryCode(CountryCode code);
-    /// Removes one occurrence; the list may hold a code twice.
-    void RemoveSupportedCountryCode(CountryCode code);
-    bool Supports(CountryCode code) const;
-    CountryCode ResolveCountryCode(CountryCode requested) const;
-
-    CountryCode defaultCountryCode;
-    CountryCode europeanFallbackCountryCode;
-    std::vector<CountryCode> supportedCountryCodes;
-};
 
 /// Finds the supported culture that is nearest to a preferred one.
 class CultureResolver {
@@ -47,20 +31,6 @@ protected:
 
 private:
     CultureMap supportedCulturesMap;
-};
-
-/// A resolver that answers an unsupported language with a default one.
-class DefaultCountryCodeResolver : public CultureResolver {
-public:
-    DefaultCountryCodeResolver(LanguageCode supportedLanguage, bool supportsEuropeanVariant);
-    DefaultCountryCodeResolver(LanguageCode supportedLanguage, const CountryCodeResolver& countryCodeResolver);
-    DefaultCountryCodeResolver(LanguageCode defaultLanguage, CultureMap map);
-
-    LanguageCode DefaultLanguage() const { return defaultLanguage; }
-    CultureDefinition ResolveCulture(CultureDefinition preferred) const override;
-
-private:
-    LanguageCode defaultLanguage;
 };
 
 }  // namespace Quarvel::Localization::Culture

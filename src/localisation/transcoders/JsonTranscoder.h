@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localisation/transcoders/Transcoder.h"
+#include "localisation/transcoders/FileTranscoder.h"
 
 namespace Quarvel::Localization::Transcoder {
 

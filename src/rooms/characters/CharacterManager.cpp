@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "localisation/Localization.h"
 #include "rooms/RoomManager.h"
-#include "rooms/characters/Bubbles.h"
+#include "rooms/characters/ThoughtBubbleController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "scenes/GameContext.h"
 #include "ui/TutorialHooks.h"

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/widgets/Label.h"
-#include "rooms/characters/Bubbles.h"
 #include "rooms/characters/CharacterManager.h"
+#include "rooms/characters/ThoughtBubbleController.h"
 #include "rooms/items/PlaceableBuildingV2.h"
 #include "ui/UICamera.h"
 

@@ -120,7 +120,7 @@ bool StoriesManager::InCooldown(const CharacterEvent& event) const {
 
     for (const StoryCooldown& row : GameManager::Instance()->StoryCooldownData()) {
         if (row.id != key) continue;
-        if (const auto unit = UnitSeconds(row)) return TimeManager::Instance()->GetTime() < value + *unit * row.number;
+        if (const auto unit = UnitSeconds(row)) return TimeManager::Now() < value + *unit * row.number;
         if (row.type == COOLDOWN_LEVEL) return value < row.number;
         if (row.type == COOLDOWN_NONE) return false;
         LogUnsupported(row);
@@ -132,7 +132,7 @@ void StoriesManager::ResetCooldown(const CharacterEvent& event) {
     const std::vector<StoryCooldown>& rows = GameManager::Instance()->StoryCooldownData();
     if (const auto row = std::ranges::find(rows, event.GetEventStr(), &StoryCooldown::id); row != rows.end()) {
         if (UnitSeconds(*row)) {
-            savedCooldown[row->id] = TimeManager::Instance()->GetTime();
+            savedCooldown[row->id] = TimeManager::Now();
         } else if (row->type == COOLDOWN_LEVEL) {
             savedCooldown[row->id] = 0;
         } else if (row->type != COOLDOWN_NONE) {

@@ -1,7 +1,8 @@
 #include "rooms/pickups/RoomRewardController.h"
 
+#include "config/SceneConstants.h"
+#include "config/SonvardEvents.h"
 #include "core/visual/effects/AutoDestroyParticleSystem.h"
-#include "economy/GameManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -10,8 +11,6 @@
 #include "ui/components/MenuSoftCurrencyIcon.h"
 
 REGISTER_TYPE(RoomRewardController, Component);
-REGISTER_TYPE(RoomCoinController, RoomRewardController);
-REGISTER_TYPE(RoomCrystalController, RoomRewardController);
 
 namespace {
 
@@ -142,18 +141,4 @@ void RoomRewardController::FlyToCounter() {
     const float progress = InverseLerp(0, glm::distance(start, target), glm::distance(start, position));
     Object().Rotate(Vec3(10 * progress + 1));
     Object().SetLocalScale(initialCoinToMenuScale * (1 - InverseLerp(start.z, target.z, position.z) / 2));
-}
-
-void RoomCoinController::GiveRewardToUser() {
-    const Ref<GameManager> game = GameManager::Instance();
-    game->SetGroundCoins(game->GroundCoins() - rewardValue);
-    game->AddCoins(rewardValue, "Coins");
-    DestroySelf();
-}
-
-void RoomCrystalController::GiveRewardToUser() {
-    const Ref<GameManager> game = GameManager::Instance();
-    game->SetGroundCrystals(game->GroundCrystals() - rewardValue);
-    game->AddHardCurrency(rewardValue, "Crystals");
-    DestroySelf();
 }

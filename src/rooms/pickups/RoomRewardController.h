@@ -50,15 +50,3 @@ private:
     Vec3 initialCoinToMenuScale{1};
     Ref<SceneObject> coinMenuTransform;
 };
-
-/// A pickup of coins.
-class RoomCoinController : public RoomRewardController {
-protected:
-    void GiveRewardToUser() override;
-};
-
-/// A pickup of crystals.
-class RoomCrystalController : public RoomRewardController {
-protected:
-    void GiveRewardToUser() override;
-};

@@ -8,7 +8,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "localisation/Localization.h"
-#include "rooms/characters/Bubbles.h"
+#include "rooms/characters/ThoughtBubbleController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
 #include "rooms/shop/ShopCategoryImage.h"
@@ -360,7 +360,7 @@ void ShopController::UpdateUnlock() { newIcon->SetActive(GetNewUnlockedCounts() 
 void ShopController::SetShopState(ShopState state) {
     using enum ShopState;
     shopState = state;
-    const int now = TimeManager::Instance()->GetTime();
+    const int now = TimeManager::Now();
     switch (state) {
         case None:
             popupViewingStartTime = 0;

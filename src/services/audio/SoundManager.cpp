@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 
 REGISTER_TYPE(SoundManager, Component);
-REGISTER_TYPE(SoundRegister, Component);
 
 void SoundManager::Describe(TypeBuilder<SoundManager>& type) {
     type.Field("registeredSoundsList", &SoundManager::registeredSoundsList);
@@ -64,20 +63,6 @@ void SoundManager::OnDisable() {
 
 void SoundManager::WarnIfUnknown(std::string_view soundId, std::string_view operation) const {
     if (!Item(soundId)) Log::Warning("[SoundManager] Can't find sound with id: {} for {}!", soundId, operation);
-}
-
-void SoundRegister::Describe(TypeBuilder<SoundRegister>& type) {
-    type.Field("registerSoundsList", &SoundRegister::registerSoundsList);
-    type.Field("registerOnAwake", &SoundRegister::registerOnAwake);
-}
-
-void SoundRegister::RegisterSounds() {
-    for (const SoundEffect& sound : registerSoundsList) SoundManager::Instance()->RegisterSound(sound);
-}
-
-void SoundRegister::OnWake() {
-    RemoveComponent();
-    if (registerOnAwake) RegisterSounds();
 }
 
 void SoundManager::PlayInScene(std::string_view soundId, bool oneShot) {

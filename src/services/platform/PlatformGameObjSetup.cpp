@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 
 REGISTER_TYPE(PlatformGameObjSetup, Component);
-REGISTER_TYPE(PlatformDependantResourcesUnload, Component);
 
 void PlatformGameObjSetup::Describe(TypeBuilder<PlatformGameObjSetup>& type) {
     type.Field("autoRun", &PlatformGameObjSetup::autoRun);

@@ -35,9 +35,3 @@ private:
     std::vector<Vec3> transformOffsets;
     bool applyLocalOffset = true;
 };
-
-/// Removes itself as it wakes: no platform needs anything unloaded.
-class PlatformDependantResourcesUnload : public Component {
-private:
-    void OnWake() override { RemoveComponent(); }
-};

@@ -3,6 +3,7 @@
 #include "config/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
+#include "services/platform/AndroidPlatformUtils.h"
 
 namespace PlatformUtilsManager {
 namespace {

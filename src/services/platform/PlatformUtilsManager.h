@@ -1,7 +1,7 @@
 #pragma once
 
 #include "localisation/culture/CultureDefinition.h"
-#include "services/platform/PlatformUtils.h"
+#include "services/platform/IPlatformUtils.h"
 
 /// The game's door to the platform utilities.
 namespace PlatformUtilsManager {

@@ -11,7 +11,6 @@
 #include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(TutorialsSystem, Component);
-REGISTER_TYPE(TutorialsDynamicSteps, Component);
 
 namespace {
 
@@ -225,12 +224,4 @@ void TutorialsSystem::OnDestroy() {
     if (!steps.empty() && !steps.front().disableTutorial && steps.front().stepPieceToMove) {
         if (const Ref<TileSwitchInput> input = TileSwitchInput::Instance()) input->InputFilter = nullptr;
     }
-}
-
-Ref<TutorialsDynamicSteps> TutorialsDynamicSteps::Instance() {
-    if (instance) return instance;
-    const Loaded<SceneObject> original = Resources::Load<SceneObject>("Game/Prefabs/Tutorials/DynamicTutorials");
-    const Ref<SceneObject> object = original ? Instantiate(original) : SceneObject::Create("DynamicTutorials");
-    const Ref<TutorialsDynamicSteps> steps = object->GetComponent<TutorialsDynamicSteps>();
-    return steps ? steps : object->AddComponent<TutorialsDynamicSteps>();
 }

@@ -2,9 +2,9 @@
 
 #include "data/ConfigManager.h"
 #include "data/StaticDataManager.h"
+#include "ui/flow/AnchorButton.h"
 
 REGISTER_TYPE(FlowButtonManager, Component);
-REGISTER_TYPE(AnchorButton, Component);
 
 namespace {
 
@@ -23,10 +23,6 @@ std::optional<ButtonAnchors> AnchorNamed(std::string_view name) {
 }
 
 }  // namespace
-
-void AnchorButton::Describe(TypeBuilder<AnchorButton>& type) {
-    type.Field("anchorType", &AnchorButton::anchorType).Field("layoutGroup", &AnchorButton::layoutGroup);
-}
 
 void FlowButtonManager::Describe(TypeBuilder<FlowButtonManager>& type) {
     type.Field("camera", &FlowButtonManager::camera);

@@ -63,12 +63,3 @@ private:
     std::vector<Priority> buttonPriorities;
     Buttons roomButtons;
 };
-
-/// Marks a place in the castle's menu where side buttons gather.
-class AnchorButton : public Component {
-public:
-    static void Describe(TypeBuilder<AnchorButton>& type);
-
-    FlowButtonManager::ButtonAnchors anchorType{};
-    Ref<Layout> layoutGroup;
-};
