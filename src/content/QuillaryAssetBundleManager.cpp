@@ -17,7 +17,8 @@ TaskEnumerator QuillaryAssetBundleManager::LoadAssetBundles(BundleIds ids, std::
     for (const std::shared_ptr<AssetBundle>& bundle : load.Data()) {
         if (!bundle || !bundle->Contents()) continue;
         for (const auto& [key, name] : NamesOf(bundle).idsAndNames) {
-            if (!assetsList.contains(key)) assetsList.emplace(key, AssetInfo{bundle, context, name});
+            if (const auto [entry, isNew] = assetsList.try_emplace(key); isNew)
+                entry->second = AssetInfo{bundle, context, name, {}};
         }
     }
     OnAssetLoadCompleted.Raise(context);

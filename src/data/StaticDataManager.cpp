@@ -89,5 +89,7 @@ Routine StaticDataManager::LoadStringAssets() {
     co_await LoadInto(loadedItemsMap, stampsOfStrings, stringAssetsToPreload, hasChanged);
     co_await LoadInto(loadedItemsMapBytes, stampsOfBytes, byteAssetsToPreload, hasChanged);
     isDataReady = true;
-    if (hasChanged) DataLoaded.Raise();
+    if (!hasChanged) co_return;
+    ++revision;
+    DataLoaded.Raise();
 }

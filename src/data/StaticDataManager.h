@@ -17,6 +17,8 @@ public:
     Event<> DataLoaded;
 
     bool IsDataReady() const { return isDataReady; }
+    /// Counts the loads that changed a file, so that what is read from the files need be read again only then.
+    int Revision() const { return revision; }
     /// By the file's name without its extension; empty for a file that is not listed or could not be loaded.
     const std::string& GetData(std::string_view fileId) const;
     const Bytes& GetDataBytes(std::string_view fileId) const;
@@ -33,6 +35,7 @@ private:
     Routine LoadStringAssets();
 
     bool isDataReady = false;
+    int revision = 0;
     std::vector<std::string> stringAssetsToPreload;
     std::vector<std::string> byteAssetsToPreload;
     Files<std::string> loadedItemsMap;

@@ -2,6 +2,7 @@
 
 #include "data/AssetBundleTriggersManager.h"
 #include "data/ConfigManager.h"
+#include "data/StaticDataManager.h"
 #include "economy/RoomHost.h"
 #include "economy/Saturated.h"
 #include "economy/challenge/EndOfContentManager.h"
@@ -178,7 +179,10 @@ void GameManager::BindHud() {
     playButton = ComponentOf<Button>("PlayButton");
 }
 
+// The tables are read again only when a data file has changed since.
 void GameManager::LoadRecordFiles() {
+    const int revision = StaticDataManager::Instance()->Revision();
+    if (std::exchange(recordFilesRevision, revision) == revision) return;
     roomStarUnlocks = LoadStarsData();
     roomUnlockList = LoadRoomUnlockData();
     storyInfos = LoadStoryData();

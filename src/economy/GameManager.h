@@ -220,6 +220,8 @@ public:
     // Tables kept for the characters and the lose offer, read by `tables/`.
 
     const std::vector<StoryInfo>& StoryInfoData() const { return storyInfos; }
+    /// Of the data files that the tables held now were read from; empty before they are first read.
+    std::optional<int> TablesRevision() const { return recordFilesRevision; }
     const std::vector<StoryCooldown>& StoryCooldownData() const { return storyCooldowns; }
     const std::vector<WakeReward>& WakeRewards() const { return wakeRewards; }
     int MinSleepTimeInHours() const;
@@ -330,6 +332,8 @@ private:
     std::vector<StoryCooldown> storyCooldowns;
     std::vector<WakeReward> wakeRewards;
     std::vector<OutOfMovesPrices> outOfMovesPrices;
+    /// Of the data files when the tables that each room entry needs were last read from them.
+    std::optional<int> recordFilesRevision;
 
     std::string defaultScene = GameConstants::Scenes::GRAND_STAIRCASE;
     std::optional<RoomSelection> roomSelection;

@@ -18,10 +18,22 @@ public:
     }
 
 private:
-    void OnEntriesChanged(const Data::KeySet& keys) { Localization::EntriesChanged.Raise(keys); }
-    void OnLocaleChangedEvent(CultureDefinition culture) { Localization::LocaleChanged.Raise(culture); }
-    void OnFileRegistered(const std::string& id) { Localization::FileRegistered.Raise(id); }
-    void OnRevovedManagedFile(const std::string& id) { Localization::FileUnregistered.Raise(id); }
+    void OnEntriesChanged(const Data::KeySet& keys) {
+        Localization::NoteTextsChanged();
+        Localization::EntriesChanged.Raise(keys);
+    }
+    void OnLocaleChangedEvent(CultureDefinition culture) {
+        Localization::NoteTextsChanged();
+        Localization::LocaleChanged.Raise(culture);
+    }
+    void OnFileRegistered(const std::string& id) {
+        Localization::NoteTextsChanged();
+        Localization::FileRegistered.Raise(id);
+    }
+    void OnRevovedManagedFile(const std::string& id) {
+        Localization::NoteTextsChanged();
+        Localization::FileUnregistered.Raise(id);
+    }
 };
 
 struct ActiveManager {
@@ -59,6 +71,7 @@ Data::QuarvLocFilesManager& Localization::FilesManager() {
 void Localization::SetFilesManager(std::shared_ptr<Data::QuarvLocFilesManager> manager) {
     ActiveManager& active = WorldState<ActiveManager>();
     if (manager == active.manager) return;
+    NoteTextsChanged();
     active.forwarder.reset();
     if (manager) active.forwarder.emplace(*manager);
     active.manager = std::move(manager);

@@ -19,6 +19,10 @@ public:
     static inline Event<const std::string&> FileRegistered;
     static inline Event<const std::string&> FileUnregistered;
 
+    /// Changes whenever a text may have: a file registered, changed or let go, another language, another manager.
+    static int Revision() { return revision; }
+    static void NoteTextsChanged() { ++revision; }
+
     /// The key itself when no file holds it.
     static std::string GetString(std::string_view key);
     /// False when the result is just the key.
@@ -63,6 +67,9 @@ public:
         return FilesManager().GetAllRegisteredCultureDefinitions();
     }
     static std::string OutputAllEntries();
+
+private:
+    static inline int revision = 0;
 };
 
 }  // namespace Quarvel::Localization

@@ -1,6 +1,7 @@
 #include "localisation/QuillaryQuarvLocFilesManager.h"
 
 #include "engine/assets/Preferences.h"
+#include "localisation/Localization.h"
 
 namespace {
 constexpr char prefixPreference[] = "prefixLocalizedString";
@@ -11,6 +12,7 @@ QuillaryQuarvLocFilesManager::QuillaryQuarvLocFilesManager()
 
 void QuillaryQuarvLocFilesManager::SetPrefixLocalizedString(bool prefix) {
     prefixLocalizedString = prefix;
+    Quarvel::Localization::Localization::NoteTextsChanged();
     Preferences::SetInt(prefixPreference, prefix ? 1 : 0);
 }
 

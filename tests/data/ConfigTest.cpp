@@ -37,10 +37,18 @@ TEST_F(ConfigTest, AReloadIsAnnouncedOnlyWhenAFileChanged) {
     EXPECT_TRUE(data->IsDataReady());
     EXPECT_EQ(announcements, 1);
 
+    EXPECT_EQ(data->Revision(), 1);
+
     persistentFolder.Write("data/generalConfig.json", "newer");
     data->StartRoutine(data->UpdateAndLoadAssets());
     EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(data->Revision(), 2);
     EXPECT_EQ(data->GetData("generalConfig"), "newer");
+
+    persistentFolder.Write("data/generalConfig.json", "newer");  // read again, being fresh, but the same
+    data->StartRoutine(data->UpdateAndLoadAssets());
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(data->Revision(), 2);
 }
 
 // Every scene load brings the files up to date: one that has kept its stamp since long after its last change is not

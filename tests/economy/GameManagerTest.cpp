@@ -59,6 +59,22 @@ TEST_F(GameManagerTest, AChangeDuringARoomsLoadIsNotUndoneByItsSetUp) {
     EXPECT_EQ(player->Coins(), 305);
 }
 
+// Entering a room reads the tables only once a data file has changed since they were read.
+TEST_F(GameManagerTest, ARoomEntryReadsTheTablesAgainOnlyAfterADataFileChanged) {
+    Launch();
+    EXPECT_EQ(player->GetBeautyToUnlockStarForRoom(1, 1), 100);
+    persistentFolder.Write("data/starUnlocks.json", R"({"starUnlocks": [{"room": 1, "beautyToUnlock": 40}]})");
+    EnterHall();
+    EXPECT_EQ(player->GetBeautyToUnlockStarForRoom(1, 1), 40);
+
+    persistentFolder.Write("data/starUnlocks.json", R"({"starUnlocks": [{"room": 0, "beautyToUnlock": 5}]})");
+    EnterHall();
+    const std::vector<std::string> badRows = TakeErrors();
+    EXPECT_FALSE(badRows.empty());
+    EnterHall();
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "the same file, read again";
+}
+
 TEST_F(GameManagerTest, APauseWhileARoomIsHalfBuiltLeavesItsLayoutAndTheTimeAwayAlone) {
     constexpr char layoutKey[] = "buildingsENV_GS_Scene";
     Launch();

@@ -24,6 +24,16 @@ TEST(PrefabHelperTest, NamesLeadBackToTheItemId) {
     for (const char* id : {"", "CHAR_ODREY", "ITEM_GS_Ab_C"}) EXPECT_EQ(PrefabHelper::PrefabIdToCollection(id), "");
 }
 
+TEST_F(RoomModelTest, AnItemsRoomIsTheOneWhoseSceneSharesItsSecondField) {
+    Launch();
+    const std::pair<const char*, int> cases[] = {{stool, 0},       {bed, 1},   {"ITEM_QMR", 1}, {"ITEM_KTCH_Pot", -1},
+                                                 {"ITEM__GS", -1}, {"GS", -1}, {"", -1}};
+    for (const auto& [prefabID, room] : cases) {
+        EXPECT_EQ(ShopObject{.prefabID = prefabID}.GetShopRoomIndex(), room) << prefabID;
+    }
+    EXPECT_EQ((ShopObject{.isCharacter = true, .prefabID = stool}.GetShopRoomIndex()), -1);
+}
+
 TEST_F(RoomModelTest, TheCatalogueJoinsItsTablesAndSkipsBadRows) {
     SetTable("deprecatedItems", R"(
         {"deprecatedPrefabID": "ITEM_GS_CollOak_Stool", "function": "", "levelUnlock": "0", "cost": "1", "beauty": "1"},

@@ -5,6 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/RoomTest.h"
 #include "localisation/Localization.h"
+#include "localisation/QuillaryQuarvLocFilesManager.h"
 #include "playtest/Sight.h"
 #include "rooms/RoomManager.h"
 #include "rooms/characters/CharacterManager.h"
@@ -239,6 +240,33 @@ TEST_F(CharactersTest, AWinIsToldAsAStoryOnlyEverySixthLevel) {
     Arrive();
     Cast().ClearEvents();
     EXPECT_FALSE(isWinAStory());
+}
+
+// The stories are looked for again only when the texts or tables that they are found in have changed.
+TEST_F(CharactersTest, TheStoriesFollowTheTextsIntoTheNextRoom) {
+    SettleIn();
+    const auto winLine = [] {
+        const auto story = Cast().Stories().GetStory(FindComponents<Character>(), CharacterEvent(WIN));
+        return story ? story->storyStepList.front().text : "";
+    };
+    // Which pair tells it is drawn at random, so each line is checked for being one of theirs.
+    std::set<std::string> winLines;
+    for (const auto& [key, text] : Localization::GetAllEntries()) {
+        if (key.find("_WIN") != std::string::npos) winLines.insert(text);
+    }
+    const auto isWinLine = [&](const std::string& line, std::string_view prefix) {
+        return line.starts_with(prefix) && winLines.contains(line.substr(prefix.size()));
+    };
+    EXPECT_TRUE(isWinLine(winLine(), ""));
+
+    auto& texts = dynamic_cast<QuillaryQuarvLocFilesManager&>(Localization::FilesManager());
+    texts.SetPrefixLocalizedString(true);
+    EXPECT_TRUE(isWinLine(winLine(), "")) << "the room is still the one entered before";
+    Enter("ENV_GS_Scene");
+    EXPECT_TRUE(isWinLine(winLine(), "x"));
+    texts.SetPrefixLocalizedString(false);
+    Enter("ENV_GS_Scene");
+    EXPECT_TRUE(isWinLine(winLine(), ""));
 }
 
 TEST_F(CharactersTest, ATimedCooldownDropsItsEventUntilItHasRunOut) {

@@ -11,10 +11,8 @@
 
 #include "app/DataCheck.h"
 #include "economy/GameManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/io/File.h"
 #include "engine/platform/Offscreen.h"
-#include "engine/render/Sprite.h"
 #include "playtest/Limit.h"
 #include "playtest/Playtest.h"
 #include "rooms/editor/BuildingPlacementV2.h"
@@ -200,10 +198,7 @@ private:
     /// As the game's window does, once it is open.
     void ShowFirstPicture() {
         if (firstPictureMs >= 0) return;
-        if (const AssetRef<Sprite> picture = Resources::Load<Sprite>(DataCheck::firstPicture)) {
-            Offscreen::DrawPicture(*picture);
-            NoteFirstPicture();
-        }
+        if (Offscreen::DrawFirstPicture(DataCheck::firstPicture)) NoteFirstPicture();
     }
 
     /// Looking at the frame is not part of its time.

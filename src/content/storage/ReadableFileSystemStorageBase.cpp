@@ -1,5 +1,9 @@
 #include "content/storage/ReadableFileSystemStorageBase.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+
 #include "config/ManifestData.h"
 #include "content/storage/DataReaders.h"
 #include "engine/assets/AssetBundle.h"
@@ -38,27 +42,30 @@ std::int64_t ReadableFileSystemStorageBase::FindAssetSize(ConfiguredItem item, c
     return SizeOf(GetPath(item, assetId), assetId);
 }
 
+// Asked of every data file at every scene load: one look at the file gives its kind, size and time.
 std::optional<AssetStamp> ReadableFileSystemStorageBase::FindAssetStamp(ConfiguredItem item,
                                                                         const std::string& assetId) const {
     AssetStamp stamp{.path = GetPath(item, assetId)};
     if (stamp.path.empty()) return std::nullopt;
-    std::error_code unreadable;
-    const std::filesystem::file_status status = std::filesystem::status(stamp.path, unreadable);
-    if (std::filesystem::is_regular_file(status)) {
-        stamp.size = std::filesystem::file_size(stamp.path, unreadable);
-        if (!unreadable) stamp.changedAt = std::filesystem::last_write_time(stamp.path, unreadable);
-        if (unreadable) return std::nullopt;
-        stamp.exists = true;
-    } else if (std::filesystem::exists(status)) {
-        return std::nullopt;
-    }
+    struct stat status {};
+    if (stat(stamp.path.c_str(), &status) != 0) return stamp;  // not there, as far as anyone here can see
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    const auto changedAt = std::chrono::sys_seconds(std::chrono::seconds(status.st_mtim.tv_sec)) +
+                           std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    stamp.size = static_cast<std::uintmax_t>(status.st_size);
+    stamp.changedAt = std::chrono::time_point_cast<std::filesystem::file_time_type::duration>(
+        std::chrono::file_clock::from_sys(changedAt));
+    stamp.exists = true;
     return stamp;
 }
 
 std::string ReadableFileSystemStorageBase::GetPath(ConfiguredItem item, const std::string& assetId,
                                                    bool needsProtocol) const {
     if (!File::IsSafeRelativePath(assetId)) return {};
-    return std::string(needsProtocol ? kFileProtocol : "") + (Folder() / EnumName(item) / assetId).string();
+    std::string path(needsProtocol ? kFileProtocol : "");
+    path += Folder().native();
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path.append(EnumName(item)).append(1, '/').append(assetId);
 }
 
 bool ReadableFileSystemStorageBase::IsFile(const std::string& path) {

@@ -5,9 +5,11 @@
 
 namespace {
 
-std::optional<std::string> RoomCodeOf(std::string_view name) {
-    const std::vector<std::string> fields = Strings::Split(name, '_');
-    return fields.size() < 2 ? std::nullopt : std::optional(fields[1]);
+/// The second of the name's fields between underscores. Asked of every item and room whenever the shop is filled.
+std::optional<std::string_view> RoomCodeOf(std::string_view name) {
+    const std::size_t start = name.find('_');
+    if (start == name.npos) return std::nullopt;
+    return name.substr(start + 1, name.find('_', start + 1) - start - 1);
 }
 
 }  // namespace
@@ -17,7 +19,7 @@ int ShopObject::GetSellValue() const {
 }
 
 int ShopObject::GetShopRoomIndex() const {
-    const std::optional<std::string> code = RoomCodeOf(prefabID);
+    const std::optional<std::string_view> code = RoomCodeOf(prefabID);
     if (isCharacter || !code) return -1;
     const std::vector<std::string>& scenes = GameManager::Instance()->RoomScenes();
     const auto room = std::ranges::find(scenes, code, RoomCodeOf);

@@ -42,8 +42,13 @@ RegisterFallback::RegisterFallback(std::string_view kind, AssetFallback fallback
 
 AssetRef<Asset> Detail::RequireAsset(std::string_view kind, std::string_view name, AssetDecoder decode) {
     AssetStore& store = WorldState<AssetStore>();
+    {
+        // Most asks find it decoded, so the key is built where it needs no memory of its own.
+        thread_local std::string probe;
+        probe.assign(name).append(1, '.').append(kind);
+        if (const auto known = store.decoded.find(probe); known != store.decoded.end()) return known->second;
+    }
     const std::string key = KeyOf(kind, name);
-    if (const auto known = store.decoded.find(key); known != store.decoded.end()) return known->second;
 
     const std::optional<AssetSource> source = ReadOrMakeUp(kind, name);
     if (!source) throw std::runtime_error(fmt::format("there is no {} \"{}\"", kind, name));
@@ -83,7 +88,7 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
 bool Assets::Exists(std::string_view kind, std::string_view name) {
     const AssetStore& store = WorldState<AssetStore>();
     return (!store.added.empty() && store.added.contains(KeyOf(kind, name))) ||
-           Catalogue::Current().Contains({std::string(kind), std::string(name)});
+           Catalogue::Current().Contains({kind, name});
 }
 
 void Assets::ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit) {

@@ -19,7 +19,10 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         if (file.path().has_extension()) continue;  // a manifest
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
-            for (const AssetId& id : pack->Ids()) shipped.emplace(id, pack);
+            for (const AssetId& id : pack->Ids()) {
+                shipped.emplace(id, pack);
+                shippedIds.insert(id);
+            }
             shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
         } catch (const std::runtime_error& error) {
             Log::Error("[Catalogue] {}", error.what());
@@ -44,12 +47,12 @@ std::shared_ptr<const Pack> Catalogue::ShippedPack(const std::filesystem::path& 
     return found == shippedByFile.end() ? nullptr : found->second;
 }
 
-bool Catalogue::Contains(const AssetId& id) const {
+bool Catalogue::Contains(AssetKey id) const {
     const auto holds = [&](const std::weak_ptr<const Pack>& candidate) {
         const auto pack = candidate.lock();
         return pack && pack->Contains(id);
     };
-    return shipped.contains(id) || std::ranges::any_of(preferred, holds);
+    return shippedIds.contains(id) || std::ranges::any_of(preferredUpdates, holds);
 }
 
 std::vector<AssetId> Catalogue::Ids() const {
@@ -59,6 +62,10 @@ std::vector<AssetId> Catalogue::Ids() const {
 }
 
 void Catalogue::Prefer(const std::shared_ptr<const Pack>& pack) {
-    std::erase_if(preferred, [](const std::weak_ptr<const Pack>& candidate) { return candidate.expired(); });
+    const auto isExpired = [](const std::weak_ptr<const Pack>& candidate) { return candidate.expired(); };
+    std::erase_if(preferred, isExpired);
+    std::erase_if(preferredUpdates, isExpired);
     preferred.push_back(pack);
+    const bool isShipped = std::ranges::any_of(shippedByFile, [&](const auto& entry) { return entry.second == pack; });
+    if (!isShipped) preferredUpdates.push_back(pack);
 }

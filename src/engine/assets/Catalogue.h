@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -19,7 +20,7 @@ public:
     /// Throws when the pack is damaged.
     std::optional<AssetSource> Read(const AssetId& id) const;
     /// Without reading it.
-    bool Contains(const AssetId& id) const;
+    bool Contains(AssetKey id) const;
     /// Every shipped asset, by kind and then name.
     std::vector<AssetId> Ids() const;
 
@@ -32,7 +33,11 @@ public:
 private:
     void IndexFolder(const std::filesystem::path& folder);
 
-    std::map<AssetId, std::shared_ptr<const Pack>> shipped;
+    std::map<AssetId, std::shared_ptr<const Pack>, AssetOrder> shipped;
+    /// The ids of `shipped`, to answer whether there is one without walking the tree.
+    std::unordered_set<AssetId, AssetHash, AssetEqual> shippedIds;
     std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
+    /// Those of `preferred` that were not shipped, and so may hold assets that `shipped` does not know.
+    std::vector<std::weak_ptr<const Pack>> preferredUpdates;
 };

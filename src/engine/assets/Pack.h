@@ -24,6 +24,38 @@ struct AssetId {
     std::string name;
 };
 
+/// An asset's kind and name, seen without being copied, to look it up by.
+struct AssetKey {
+    AssetKey(std::string_view kind, std::string_view name) : kind(kind), name(name) {}
+    AssetKey(const AssetId& id) : kind(id.kind), name(id.name) {}  // NOLINT: every id is a key
+
+    auto operator<=>(const AssetKey&) const = default;
+
+    std::string_view kind;
+    std::string_view name;
+};
+
+/// Orders ids as `AssetId` does, and finds them by a key.
+struct AssetOrder {
+    using is_transparent = void;
+    bool operator()(AssetKey left, AssetKey right) const { return left < right; }
+};
+
+/// Hashes ids and keys alike, for a set that is only asked whether it holds one.
+struct AssetHash {
+    using is_transparent = void;
+    std::size_t operator()(AssetKey key) const {
+        const std::size_t kind = std::hash<std::string_view>()(key.kind);
+        return kind ^ (std::hash<std::string_view>()(key.name) + 0x9e3779b97f4a7c15 + (kind << 6) + (kind >> 2));
+    }
+};
+
+/// Compares ids and keys alike.
+struct AssetEqual {
+    using is_transparent = void;
+    bool operator()(AssetKey left, AssetKey right) const { return left == right; }
+};
+
 /// An open archive of baked assets. Opening or reading a damaged one throws `std::runtime_error`.
 class Pack {
 public:
@@ -31,11 +63,11 @@ public:
 
     /// In the archive's order.
     const std::vector<AssetId>& Ids() const { return ids; }
-    bool Contains(const AssetId& id) const { return indexById.contains(id); }
+    bool Contains(AssetKey id) const { return indexById.contains(id); }
     std::string Read(const AssetId& id) const;
 
 private:
     ZipReader archive;
     std::vector<AssetId> ids;
-    std::map<AssetId, size_t> indexById;
+    std::map<AssetId, size_t, AssetOrder> indexById;
 };

@@ -151,15 +151,13 @@ void RemoveLeftoverTemporaries(const fs::path& folder) {
     }
 }
 
+// Asked for every file that a storage is asked about, so it reads the name as it stands, without making a path of it.
 bool IsSafeRelativePath(std::string_view name) {
-    const fs::path path(name);
-    if (name.empty() || name.find('\0') != std::string_view::npos || path.is_absolute()) {
-        return false;
-    }
-    for (const fs::path& segment : path) {
-        if (segment == "..") {
-            return false;
-        }
+    if (name.empty() || name.find('\0') != std::string_view::npos || name.front() == '/') return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
     }
     return true;
 }

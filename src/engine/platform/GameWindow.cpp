@@ -22,18 +22,19 @@ bool BringsBack(const SDL_WindowEvent& change) {
 }  // namespace
 
 GameWindow::GameWindow(const Options& options)
-    : window(options.title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed) {
+    : firstPicture(options.firstPicture),
+      window(options.title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed) {
     FitScreen();
+    // Without it the window would stand blank while the first scene loads. Missing data is told of later.
+    if (const AssetRef<Sprite> picture = firstPicture.Take()) {
+        renderer.DrawPicture(*picture);
+        renderer.Present();
+        window.Swap();
+    }
     if (!options.icon.empty()) {
         if (const AssetRef<Sprite> icon = Assets::Load<Sprite>(options.icon)) {
             window.SetIcon(icon->GetTexture()->Pixels());
         }
-    }
-    // Without it the window would stand blank while the first scene loads. Missing data is told of later.
-    if (const AssetRef<Sprite> picture = Resources::Load<Sprite>(options.firstPicture)) {
-        renderer.DrawPicture(*picture);
-        renderer.Present();
-        window.Swap();
     }
 }
 

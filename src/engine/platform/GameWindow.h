@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/platform/FirstPicture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
 
@@ -34,6 +35,7 @@ private:
     void Handle(const SDL_Event& event);
     void FitScreen() const;
 
+    FirstPicture firstPicture;  ///< Before the window, so as to be read while the window opens.
     Window window;
     FrameRenderer renderer;
     bool isClosing = false;

@@ -1,5 +1,6 @@
 #include "engine/platform/Offscreen.h"
 
+#include "engine/platform/FirstPicture.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -26,6 +27,14 @@ FrameCost Offscreen::Draw() {
 void Offscreen::DrawPicture(const Sprite& picture) {
     SharedRenderer().DrawPicture(picture);
     SharedRenderer().Finish();
+}
+
+bool Offscreen::DrawFirstPicture(const std::string& name) {
+    FirstPicture picture(name);
+    SharedRenderer();
+    const AssetRef<Sprite> sprite = picture.Take();
+    if (sprite) DrawPicture(*sprite);
+    return sprite != nullptr;
 }
 
 Bitmap Offscreen::Screenshot() {

@@ -11,6 +11,9 @@ FrameCost Draw();
 Bitmap Screenshot();
 /// Draws one picture over the screen, as a window's first frame; returns once it is really drawn.
 void DrawPicture(const Sprite& picture);
+/// Draws the sprite of that name over the screen as `DrawPicture` does, read while the driver starts, if it has
+/// not yet started; whether there was such a sprite.
+bool DrawFirstPicture(const std::string& name);
 /// The frame that was drawn last, without drawing another.
 Bitmap LastFrame();
 

@@ -86,20 +86,23 @@ bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.bac
 struct FrameRenderer::KeptPicture {
     KeptPicture(int width, int height) : surface(width, height, Gl::Surface::Kind::Plain) {}
 
-    /// The band of the view, from the top, that is to be drawn smoothly next.
-    glm::ivec4 NextBand(const glm::ivec4& viewPixels) {
-        const int band = smoothingBands - roughBands--;
-        const int top = viewPixels.y + viewPixels.w - viewPixels.w * band / smoothingBands;
-        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (band + 1) / smoothingBands;
-        return {viewPixels.x, bottom, viewPixels.z, top - bottom};
+    /// The quarter of the view, from the top left, that is to be drawn smoothly next: one piece of smoothing.
+    glm::ivec4 NextQuarter(const glm::ivec4& viewPixels) {
+        const int quarter = quarters - roughQuarters--;
+        const int left = viewPixels.x + viewPixels.z * (quarter % 2) / 2;
+        const int right = viewPixels.x + viewPixels.z * (quarter % 2 + 1) / 2;
+        const int top = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2) / 2;
+        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2 + 1) / 2;
+        return {left, bottom, right - left, top - bottom};
     }
 
-    static constexpr int smoothingBands = 4;
+    static constexpr int quarters = 4;
 
     Gl::Surface surface;
     Gl::Damage damage;
     std::optional<size_t> lastView;
-    int roughBands = 0;  ///< Of the view, drawn without samples while it moved.
+    int roughQuarters = 0;  ///< Of the view, drawn without samples while it moved.
+    bool isReadyForMotion = false;
 };
 
 /// What a camera that keeps its picture drew, on a clear surface of its own.
@@ -119,7 +122,10 @@ FrameRenderer::~FrameRenderer() = default;
 FrameCost FrameRenderer::Draw() {
     const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
     if (isNewScene) device->GetResources().StartAfresh();
-    if (isNewScene && kept) kept->lastView.reset();  // a new scene's first view is not a move
+    if (isNewScene && kept) {
+        kept->lastView.reset();  // a new scene's first view is not a move
+        kept->isReadyForMotion = false;
+    }
     std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
     PrepareFrame();
     const DrawOrder order;
@@ -144,6 +150,7 @@ void FrameRenderer::DrawPicture(const Sprite& picture) {
     list.AddSprite(&picture, {0, 0, Screen::Size().x, Screen::Size().y}, Colors::white,
                    Rect::FromCorners(0.5f - shown * 0.5f, 0.5f + shown * 0.5f));
     device->Flush();
+    device->GetResources().EndFrame();  // for the picture to go with the first scene's first frame
 }
 
 void FrameRenderer::PrepareFrame() {
@@ -195,7 +202,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
 }
 
 // While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
-// are hard to see in motion. Once it rests, they are drawn smoothly again a band at a time, so that no one frame
+// are hard to see in motion. Once it rests, they are drawn smoothly again a quarter at a time, so that no one frame
 // pays for the whole screen.
 void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
@@ -212,11 +219,14 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
     std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
     if (isMoving) {
-        kept->roughBands = KeptPicture::smoothingBands;
+        kept->roughQuarters = KeptPicture::quarters;
     } else if (std::ranges::find(blocks, view.pixels) != blocks.end()) {
-        kept->roughBands = 0;
-    } else if (kept->roughBands > 0) {
-        blocks.push_back(kept->NextBand(view.pixels));
+        kept->roughQuarters = 0;
+    } else if (kept->roughQuarters > 0) {
+        blocks.push_back(kept->NextQuarter(view.pixels));
+        blocks = Gl::Gather(blocks);
+    } else if (hasSolids && !kept->isReadyForMotion) {
+        blocks.push_back(PrepareForMotion(camera, view, items));
         blocks = Gl::Gather(blocks);
     }
     for (const glm::ivec4& block : blocks) {
@@ -229,18 +239,37 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
             DrawPlainly(camera, pass);
         }
     }
-    // Solids without samples leave seams between meshes, which the copy fills.
     Gl::Surface& target = resources.SurfaceOf(*frame);
-    if (kept->roughBands > 0) {
-        device->Begin(target, view);
-        const Gl::Batch seamFilling{.image = kept->surface.ImageId(),
-                                    .blend = BlendMode::Opaque,
-                                    .fragment = Gl::ShaderSources::seamFillingFragment.data()};
-        device->Cover(seamFilling, camera.background);
-        device->Flush();
-    } else {
-        kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    }
+    kept->surface.CopyTo(target.Framebuffer(), view.pixels);
+    if (kept->roughQuarters > 0) FillSeams(camera, view, target, view.pixels);
+}
+
+// The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in
+// motion. So a still scene draws one pixel as motion would, in a frame of its own, and gives back that pixel to be
+// drawn smoothly again.
+glm::ivec4 FrameRenderer::PrepareForMotion(const Camera& camera, const View& view, Items items) {
+    const glm::ivec4 pixel(view.pixels.x + view.pixels.z / 2, view.pixels.y + view.pixels.w / 2, 1, 1);
+    DrawRoughly({view, items, kept->surface, pixel});
+    FillSeams(camera, view, device->GetResources().SurfaceOf(*frame), pixel);
+    kept->isReadyForMotion = true;
+    return pixel;
+}
+
+// Solids drawn without samples leave seams between meshes, and only a pixel that none of them covered can lie on
+// one. So the filling lies at the far end of their depth, and the driver skips the pixels they covered.
+void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block) {
+    target.BindWithDepthOf(kept->surface);
+    device->Begin(target, view);
+    device->Confine(block);
+    device->SetDepthTest(true);
+    glDepthRangef(1, 1);
+    const Gl::Batch seamFilling{.image = kept->surface.ImageId(),
+                                .blend = BlendMode::Opaque,
+                                .fragment = Gl::ShaderSources::seamFillingFragment.data()};
+    device->Cover(seamFilling, camera.background);
+    device->Flush();
+    glDepthRangef(0, 1);
+    target.BindWithOwnDepth();
 }
 
 // A layer that is kept is drawn again only where it has changed, and laid over the picture only where it shows.
@@ -311,27 +340,27 @@ void FrameRenderer::DrawRoughly(const Pass& pass) {
     device->Flush();
 }
 
+// A piece at a time, each drawn at the corner of the tile with the view moved by as much.
 void FrameRenderer::DrawSmoothly(const Camera& camera, const Pass& pass) {
-    Gl::Resources& resources = device->GetResources();
-    Gl::Surface& smooth = resources.SmoothingStrip(*TargetOf(camera));
-    Gl::Surface& resolved = resources.ResolvedStrip(*TargetOf(camera));
-    const int end = pass.block.y + pass.block.w;
-    for (int bottom = pass.block.y; bottom < end; bottom += smooth.Height()) {
-        // The strip holds the rows from `bottom` up, so the view is drawn lowered by as much.
-        View lowered = pass.view;
-        lowered.pixels.y -= bottom;
-        const glm::ivec4 piece{pass.block.x, 0, pass.block.z, std::min(smooth.Height(), end - bottom)};
-        if (camera.background.a < 1) {
-            device->Begin(smooth, {.pixels = {0, -bottom, pass.surface.Width(), pass.surface.Height()}});
-            device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+    const Gl::Resources::SmoothingTile tile = device->GetResources().SmoothingTileFor(*TargetOf(camera));
+    const glm::ivec2 tileSize(tile.samples.Width(), tile.samples.Height());
+    for (int y = pass.block.y; y < pass.block.y + pass.block.w; y += tileSize.y) {
+        for (int x = pass.block.x; x < pass.block.x + pass.block.z; x += tileSize.x) {
+            const glm::ivec4 piece = Gl::Overlap(pass.block, {x, y, tileSize});
+            View moved = pass.view;
+            moved.pixels -= glm::ivec4(x, y, 0, 0);
+            if (camera.background.a < 1) {
+                device->Begin(tile.samples, {.pixels = {-x, -y, pass.surface.Width(), pass.surface.Height()}});
+                device->Cover({.image = pass.surface.ImageId(), .blend = BlendMode::Opaque}, Colors::white);
+            }
+            device->Begin(tile.samples, moved);
+            device->Confine({0, 0, piece.z, piece.w});
+            DrawBackground(camera.background);
+            DrawItems(moved, pass.items, true);
+            device->Flush();
+            tile.samples.CopyTo(tile.averaged.Framebuffer(), {0, 0, piece.z, piece.w});
+            tile.averaged.CopyTo(pass.surface.Framebuffer(), {0, 0, piece.z, piece.w}, {piece.x, piece.y});
         }
-        device->Begin(smooth, lowered);
-        device->Confine(piece);
-        DrawBackground(camera.background);
-        DrawItems(lowered, pass.items, true);
-        device->Flush();
-        smooth.CopyTo(resolved.Framebuffer(), piece);
-        resolved.CopyTo(pass.surface.Framebuffer(), piece, {piece.x, bottom});
     }
 }
 

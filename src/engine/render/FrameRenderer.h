@@ -56,6 +56,8 @@ private:
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);
     void PaintLayer(const Camera& camera, const Pass& pass);
     KeptLayer& KeptLayerOf(const Camera& camera);
+    glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
+    void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);
     void DrawPlainly(const Camera& camera, const Pass& pass);
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);

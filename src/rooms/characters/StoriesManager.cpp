@@ -77,14 +77,19 @@ void LogUnsupported(const StoryCooldown& row) { Log::Error("Story cooldown type 
 
 }  // namespace
 
+// Looking for every pair's stories by their keys is costly, and done again only when what they are found in changed.
 void StoriesManager::Reload() {
-    storyMoments.clear();
-    const int roomCount = std::ssize(GameManager::Instance()->RoomScenes());
-    for (const CharacterEventType type : EnumValues<CharacterEventType>()) {
-        if (IsRoomSpecific(type)) {
-            for (int room = 1; room <= roomCount; ++room) FindStories(type, room, storyMoments[type]);
-        } else if (type != CharacterEventType::COUNT) {
-            FindStories(type, 0, storyMoments[type]);
+    const GameManager& game = *GameManager::Instance();
+    const int roomCount = std::ssize(game.RoomScenes());
+    const Sources sources{game.TablesRevision(), Localization::Revision(), roomCount};
+    if (std::exchange(storiesFoundIn, sources) != sources) {
+        storyMoments.clear();
+        for (const CharacterEventType type : EnumValues<CharacterEventType>()) {
+            if (IsRoomSpecific(type)) {
+                for (int room = 1; room <= roomCount; ++room) FindStories(type, room, storyMoments[type]);
+            } else if (type != CharacterEventType::COUNT) {
+                FindStories(type, 0, storyMoments[type]);
+            }
         }
     }
     LoadCooldown();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "rooms/characters/CharacterEvent.h"
 
 /// Knows the stories, which it finds by their text keys, and how soon each kind of event may come again.
@@ -21,8 +24,12 @@ public:
     void SaveCooldown() const;
 
 private:
+    /// What the stories found last were found in: the tables, the texts, and the number of rooms.
+    using Sources = std::tuple<std::optional<int>, int, int>;
+
     void LoadCooldown();
 
+    std::optional<Sources> storiesFoundIn;
     std::map<CharacterEventType, std::vector<StoryMoment>> storyMoments;
     /// By key: the game time at which it started, or the levels started since.
     std::map<std::string, int> savedCooldown;

@@ -39,6 +39,7 @@ TEST_F(StoresTest, PreferencesGetOverADamagedFileAndAFailedWrite) {
 TEST_F(StoresTest, ADownloadedBundleShadowsTheShippedAssetsWhileItIsOpen) {
     ZipWriter writer;
     writer.Add("LocalizationFile.text", "updated");
+    writer.Add("NewInTheUpdate.text", "new");
     const std::string bytes = writer.Finish();
     const auto path = persistentFolder.Write("update", bytes);
     EXPECT_FALSE(AssetBundle::Open(path, Digest::Crc32(bytes) + 1));
@@ -46,8 +47,12 @@ TEST_F(StoresTest, ADownloadedBundleShadowsTheShippedAssetsWhileItIsOpen) {
 
     const auto bundle = AssetBundle::Open(path, Digest::Crc32(bytes));
     EXPECT_EQ(Resources::LoadText("LocalizationFile"), "updated");
+    EXPECT_TRUE(Assets::Exists("text", "NewInTheUpdate"));
+    EXPECT_TRUE(Assets::Exists("text", "LocalizationFile"));
     bundle->Unload(false);
     EXPECT_NE(Resources::LoadText("LocalizationFile").value(), "updated");
+    EXPECT_FALSE(Assets::Exists("text", "NewInTheUpdate"));
+    EXPECT_TRUE(Assets::Exists("text", "LocalizationFile"));
 }
 
 }  // namespace

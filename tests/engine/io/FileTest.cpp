@@ -45,10 +45,10 @@ TEST(File, AReplaceFailingAtAnyStepKeepsTheOldFileAndLeavesNoLitter) {
 }
 
 TEST(File, NamesThatLeaveTheirFolderAreUnsafe) {
-    for (const char* name : {"", "/etc/passwd", "..", "../savefile", "a/../../b"}) {
+    for (const char* name : {"", "/etc/passwd", "..", "../savefile", "a/../../b", "a/..", "a//../b", "//a"}) {
         EXPECT_FALSE(File::IsSafeRelativePath(name)) << name;
     }
-    for (const char* name : {"a", "a/b.json", "..a", "a..b/c"}) {
+    for (const char* name : {"a", "a/b.json", "..a", "a..b/c", "a/", "a//b", "./a", "a/.../b"}) {
         EXPECT_TRUE(File::IsSafeRelativePath(name)) << name;
     }
 }

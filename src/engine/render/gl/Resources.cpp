@@ -9,9 +9,6 @@ namespace Gl {
 namespace {
 
 constexpr int framesUntilDropped = 900;
-/// A view drawn smoothly is drawn a strip at a time: in halves, so that one box about the idling characters mostly
-/// takes one pass, while the bands drawn once a moving view rests take one each.
-constexpr int stripsPerTarget = 2;
 
 struct LitVertex {
     Vec3 position;
@@ -98,21 +95,16 @@ Surface& Resources::SurfaceOf(const Texture& target) {
     return *entry.object;
 }
 
-Surface& Resources::SmoothingStrip(const Texture& target) {
-    return StripIn(multisampled, target, Surface::Kind::Multisampled);
-}
-
-Surface& Resources::ResolvedStrip(const Texture& target) { return StripIn(resolved, target, Surface::Kind::Plain); }
-
-Surface& Resources::StripIn(std::map<std::pair<int, int>, Entry<Surface>>& strips, const Texture& target,
-                            Surface::Kind kind) {
-    Entry<Surface>& entry = strips[{target.Width(), target.Height()}];
-    if (!entry.object) {
-        const int height = (target.Height() + stripsPerTarget - 1) / stripsPerTarget;
-        entry.object = std::make_unique<Surface>(target.Width(), height, kind);
-    }
-    entry.lastFrame = frame;
-    return *entry.object;
+// A quarter, for samples take four times the memory of the picture, and its depth as much again.
+Resources::SmoothingTile Resources::SmoothingTileFor(const Texture& target) {
+    const std::pair size((target.Width() + 1) / 2, (target.Height() + 1) / 2);
+    const auto made = [&](std::map<std::pair<int, int>, Entry<Surface>>& surfaces, Surface::Kind kind) -> Surface& {
+        Entry<Surface>& entry = surfaces[size];
+        if (!entry.object) entry.object = std::make_unique<Surface>(size.first, size.second, kind);
+        entry.lastFrame = frame;
+        return *entry.object;
+    };
+    return {made(multisampled, Surface::Kind::Multisampled), made(averaged, Surface::Kind::Plain)};
 }
 
 const Geometry& Resources::GeometryOf(const Mesh& mesh) {
@@ -154,7 +146,7 @@ void Resources::StartAfresh() {
 void Resources::DropTargets() {
     targets.clear();
     multisampled.clear();
-    resolved.clear();
+    averaged.clear();
 }
 
 void Resources::EndFrame() {
@@ -163,7 +155,7 @@ void Resources::EndFrame() {
     std::erase_if(images, isStale);
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
-    std::erase_if(resolved, isStale);
+    std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
     ++frame;

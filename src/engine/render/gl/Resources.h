@@ -25,11 +25,13 @@ public:
     Region RegionOf(const Texture& texture, Sampling sampling);
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
-    /// Several samples a pixel, for smooth edges, over a strip of the target's full width and a part of its height:
-    /// the whole target's would hold four times its pixels, with depth, all the time the scene is shown.
-    Surface& SmoothingStrip(const Texture& target);
-    /// As large as the smoothing strip, with its samples averaged, for its pixels to be copied elsewhere.
-    Surface& ResolvedStrip(const Texture& target);
+    /// Surfaces of about a quarter of the target, in which it is drawn smoothly a piece at a time: one with several
+    /// samples a pixel, and a plain one into which they are averaged.
+    struct SmoothingTile {
+        Surface& samples;
+        Surface& averaged;
+    };
+    SmoothingTile SmoothingTileFor(const Texture& target);
     const Geometry& GeometryOf(const Mesh& mesh);
     /// `fragment` must lie at the same address whenever it is asked for.
     const Program& FlatProgram(std::string_view fragment);
@@ -59,7 +61,6 @@ private:
     };
 
     Region ImageOf(const Texture& texture, bool repeats);
-    Surface& StripIn(std::map<std::pair<int, int>, Entry<Surface>>& strips, const Texture& target, Surface::Kind kind);
 
     int frame = 0;
     size_t revision = 0;
@@ -69,7 +70,7 @@ private:
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
-    std::map<std::pair<int, int>, Entry<Surface>> resolved;
+    std::map<std::pair<int, int>, Entry<Surface>> averaged;
     std::map<uint64_t, Entry<Geometry>> meshes;
     std::map<std::pair<const char*, std::string>, Program> flatPrograms;
     std::map<bool, Program> litPrograms;

@@ -40,12 +40,26 @@ void Surface::DropDepth() {
     depthBuffer = 0;
 }
 
-void Surface::CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 to) const {
+void Surface::BindWithDepthOf(const Surface& other) {
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.depthBuffer);
+}
+
+void Surface::BindWithOwnDepth() {
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+}
+
+void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
+    CopyTo(destination, block, {block.x, block.y});
+}
+
+void Surface::CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 place) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(block.x, block.y, block.x + block.z, block.y + block.w, to.x, to.y, to.x + block.z,
-                      to.y + block.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(block.x, block.y, block.x + block.z, block.y + block.w, place.x, place.y, place.x + block.z,
+                      place.y + block.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Surface::Read() const {

@@ -21,11 +21,16 @@ public:
     /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked.
     void BindWithDepth();
     void DropDepth();
+    /// Binds the surface with another's depth and stencil buffer in place of its own, for a pass that is to skip
+    /// what was drawn there. The other must have one, of the same size.
+    void BindWithDepthOf(const Surface& other);
+    /// Binds it with its own depth buffer again, or with none.
+    void BindWithOwnDepth();
 
     /// Copies a block (x, y, width, height) to the same place of another framebuffer, averaging its samples.
-    void CopyTo(GLuint destination, const glm::ivec4& block) const { CopyTo(destination, block, {block.x, block.y}); }
-    /// To a place of its own, with its lower left corner at `to`; a multisampled surface only copies in place.
-    void CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 to) const;
+    void CopyTo(GLuint destination, const glm::ivec4& block) const;
+    /// Copies a block to another place of another framebuffer. A surface with samples can only be averaged in place.
+    void CopyTo(GLuint destination, const glm::ivec4& block, glm::ivec2 place) const;
     Bitmap Read() const;
 
     GLuint Framebuffer() const { return framebuffer; }
