@@ -21,9 +21,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Paths are hashed relative to the checkout, so that several checkouts share their objects.
+    # Paths are hashed relative to the checkout, so that several checkouts share their objects. A header changed while
+    # a source that reads it compiles must keep that object out of the cache, so the headers' times are checked.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
