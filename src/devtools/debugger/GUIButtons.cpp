@@ -5,7 +5,6 @@
 #include "core/console/CommandPanel.h"
 #include "devtools/debugger/GUIConsole.h"
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
 
 REGISTER_TYPE(Quarvel::Vantle::Debugger::GUIButtons, Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIButtons");
 
@@ -13,10 +12,7 @@ namespace Quarvel::Vantle::Debugger {
 
 void GUIButtons::Describe(TypeBuilder<GUIButtons>& type) { type.Field("_multiTouch", &GUIButtons::_multiTouch); }
 
-void GUIButtons::OnWake() {
-    RegisterWithSharedGUI();
-    if (!_skin) _skin = GetSharedSkin();
-}
+void GUIButtons::OnWake() { JoinSharedGUI(); }
 
 void GUIButtons::OnStart() {
     if (!_skin) _skin = GUISkin{};
@@ -27,7 +23,7 @@ void GUIButtons::OnDestroy() { UnregisterFromSharedGUI(); }
 
 void GUIButtons::OnFrame() {
     RunTouchGesture();
-    if (Input::KeyPressed(toggle)) SetVisible(!visible());
+    ToggleOnKey();
 }
 
 void GUIButtons::UpdateRect() {

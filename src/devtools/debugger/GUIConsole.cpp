@@ -97,8 +97,7 @@ void GUIConsole::OnWake() {
         },
         "Closes the console GUI");
     CommandPanel::RegisterButton("close", "console.close");
-    RegisterWithSharedGUI();
-    if (!_skin) _skin = GetSharedSkin();
+    JoinSharedGUI();
     _commandLine = std::make_unique<LocalCommandLine>();
     _windowFunction = [this](int) { DrawContents(); };
     _console = std::make_unique<Console>();

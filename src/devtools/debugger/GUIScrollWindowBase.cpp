@@ -63,6 +63,15 @@ void GUIScrollWindowBase::ViewScroll() {
     }
 }
 
+void GUIScrollWindowBase::JoinSharedGUI() {
+    RegisterWithSharedGUI();
+    if (!_skin) _skin = GetSharedSkin();
+}
+
+void GUIScrollWindowBase::ToggleOnKey() {
+    if (Input::KeyPressed(toggle)) SetVisible(!visible());
+}
+
 void GUIScrollWindowBase::ResizeConsole() {
     const Vec2 mouse = DebuggerSharedGUI::MousePosition();
     const Rect handle{_windowRect.x + _windowRect.width - 15, _windowRect.y + _windowRect.height - 15, 15, 15};

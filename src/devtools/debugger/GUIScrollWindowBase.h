@@ -20,6 +20,8 @@ public:
     const Rect& windowRect() const { return _windowRect; }
     void RegisterWithSharedGUI() { DebuggerSharedGUI::RegisterGUIWindow(*this); }
     void UnregisterFromSharedGUI() { DebuggerSharedGUI::UnRegisterGUIWindow(*this); }
+    /// Registers the window with the shared GUI and takes its skin, unless the window has one of its own.
+    void JoinSharedGUI();
     std::optional<GUISkin> GetSharedSkin() const { return DebuggerSharedGUI::GetSkinInstance(); }
     /// Inside the window: dragging anywhere scrolls it.
     void ViewScroll();
@@ -31,6 +33,8 @@ public:
 protected:
     /// The hidden gesture, run every frame: four corners at once, or the bottom-right corner held for 2 s.
     void RunTouchGesture();
+    /// Shows or hides the window when its key is pressed.
+    void ToggleOnKey();
     /// Begins the window at its rectangle; answers whether it is drawn.
     bool BeginWindow(const char* title, int id);
     void EndWindow();

@@ -4,7 +4,6 @@
 
 #include "devtools/debugger/inspector/GUIInspector.h"
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
 
 REGISTER_TYPE(Quarvel::Vantle::Debugger::Modules::Inspector::GUIHierarchy,
               Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIHierarchy");
@@ -15,16 +14,11 @@ namespace {
 constexpr int hierarchyWindowId = 101;
 }  // namespace
 
-void GUIHierarchy::OnWake() {
-    RegisterWithSharedGUI();
-    if (!_skin) _skin = GetSharedSkin();
-}
+void GUIHierarchy::OnWake() { JoinSharedGUI(); }
 
 void GUIHierarchy::OnDestroy() { UnregisterFromSharedGUI(); }
 
-void GUIHierarchy::OnFrame() {
-    if (Input::KeyPressed(toggle)) SetVisible(!visible());
-}
+void GUIHierarchy::OnFrame() { ToggleOnKey(); }
 
 void GUIHierarchy::RefreshObjects() {
     _lastRefresh = Time::Unscaled();

@@ -3,7 +3,6 @@
 #include <imgui.h>
 
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
 
 REGISTER_TYPE(Quarvel::Vantle::Debugger::Modules::Inspector::GUIInspector,
               Quarvel::Vantle::Debugger::GUIScrollWindowBase, "GUIInspector");
@@ -15,16 +14,13 @@ constexpr int inspectorWindowId = 100;
 }  // namespace
 
 void GUIInspector::OnWake() {
-    RegisterWithSharedGUI();
-    if (!_skin) _skin = GetSharedSkin();
+    JoinSharedGUI();
     if (_skin) _skin->wordWrap = false;
 }
 
 void GUIInspector::OnDestroy() { UnregisterFromSharedGUI(); }
 
-void GUIInspector::OnFrame() {
-    if (Input::KeyPressed(toggle)) SetVisible(!visible());
-}
+void GUIInspector::OnFrame() { ToggleOnKey(); }
 
 void GUIInspector::OnGUI() {
     if (!visible()) {
