@@ -119,3 +119,16 @@ function(add_program name)
         endif()
     endforeach()
 endfunction()
+
+# wait_for(TARGET [PROGRAMS program ...] [DATA baked ...]): has the target's link wait for programs and baked data that
+# it needs when it runs. Unlike a target dependency, this does not hold back the compiling of its sources, so that they
+# compile beside the modules rather than after every module, the baker and its run.
+function(wait_for target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROGRAMS;DATA")
+    foreach(program IN LISTS arg_PROGRAMS)
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${program}>)
+    endforeach()
+    foreach(baked IN LISTS arg_DATA)
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/${baked}.baked)
+    endforeach()
+endfunction()
