@@ -127,8 +127,9 @@ void Match3BoardPiece::UpdateHoleLinks() {
     if (!allowTileFalling) SetIsBlocked(true);
 }
 
-void Match3BoardPiece::UpdateOrphanState() {
+void Match3BoardPiece::WorkOutOrphanState() {
     const bool wasOrphan = isOrphan;
+    const bool wasTemporaryOrphan = isTemporaryOrphan;
     if (HasTile() || isTileSpawner) {
         isOrphan = false;
         isTemporaryOrphan = false;
@@ -142,6 +143,8 @@ void Match3BoardPiece::UpdateOrphanState() {
     }
     // A resting tile beside the cell reads only whether it is an orphan.
     if (isOrphan != wasOrphan) FallWatch::Disturb();
+    if (isTemporaryOrphan != wasTemporaryOrphan) ++temporaryOrphanChanges;
+    orphanInputsSeen = OrphanInputs();
 }
 
 bool Match3BoardPiece::ContainsSpecialSpawnType() const {
