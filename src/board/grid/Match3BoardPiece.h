@@ -129,9 +129,12 @@ public:
 
 protected:
     void OnWake() override;
-    void OnLateFrame() override { UpdateOrphanState(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class OrphanPass;
+
     /// Moves whenever a cell's tile, spawner mark, links or blocks, a cell's orphan marks, or any object's life change.
     static std::uint64_t OrphanInputs() { return FallWatch::Version() + Graveyard::Ends() + temporaryOrphanChanges; }
     void WorkOutOrphanState();
@@ -149,6 +152,7 @@ private:
     bool isTemporaryOrphan = false;
     bool isTileSpawner = false;
     std::uint64_t orphanInputsSeen = ~std::uint64_t{0};
+    bool isInOrphanPass = false;
     static inline std::uint64_t temporaryOrphanChanges = 0;
 };
 
