@@ -61,7 +61,12 @@ void ForgetChangedEvents() {
     }
 }
 
-const bool forgetsChangedEvents = (Assets::OnReleasing(ForgetChangedEvents), true);
+// Holding nothing, there is nothing to let go of, and the assets' sources need not be asked, even as the world ends.
+void ForgetChangedEventsBeforeRelease() {
+    if (!WorldState<KnownEvents>().byName.empty()) ForgetChangedEvents();
+}
+
+const bool forgetsChangedEvents = (Assets::OnReleasing(ForgetChangedEventsBeforeRelease), true);
 
 struct Postings {
     std::vector<std::shared_ptr<Posting>> playing;
