@@ -86,22 +86,28 @@ bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.bac
 struct FrameRenderer::KeptPicture {
     KeptPicture(int width, int height) : surface(width, height, Gl::Surface::Kind::Plain) {}
 
-    /// The quarter of the view, from the top left, that is to be drawn smoothly next: one piece of smoothing.
-    glm::ivec4 NextQuarter(const glm::ivec4& viewPixels) {
-        const int quarter = quarters - roughQuarters--;
-        const int left = viewPixels.x + viewPixels.z * (quarter % 2) / 2;
-        const int right = viewPixels.x + viewPixels.z * (quarter % 2 + 1) / 2;
-        const int top = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2) / 2;
-        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2 + 1) / 2;
+    /// The piece of the view, from the top left, that is to be drawn smoothly next.
+    glm::ivec4 NextPiece(const glm::ivec4& viewPixels) {
+        const int piece = pieces - roughPieces--;
+        const int column = piece % piecesAcross;
+        const int row = piece / piecesAcross;
+        const int left = viewPixels.x + viewPixels.z * column / piecesAcross;
+        const int right = viewPixels.x + viewPixels.z * (column + 1) / piecesAcross;
+        const int top = viewPixels.y + viewPixels.w - viewPixels.w * row / piecesDown;
+        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (row + 1) / piecesDown;
         return {left, bottom, right - left, top - bottom};
     }
 
-    static constexpr int quarters = 4;
+    // An eighth of the screen with samples costs about half a frame drawn whole without them, so that a frame which
+    // smooths a piece, besides what changed in it, costs no more than one in motion.
+    static constexpr int piecesAcross = 4;
+    static constexpr int piecesDown = 2;
+    static constexpr int pieces = piecesAcross * piecesDown;
 
     Gl::Surface surface;
     Gl::Damage damage;
     std::optional<size_t> lastView;
-    int roughQuarters = 0;  ///< Of the view, drawn without samples while it moved.
+    int roughPieces = 0;  ///< Of the view, drawn without samples while it moved.
     bool isReadyForMotion = false;
 };
 
@@ -202,7 +208,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
 }
 
 // While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
-// are hard to see in motion. Once it rests, they are drawn smoothly again a quarter at a time, so that no one frame
+// are hard to see in motion. Once it rests, they are drawn smoothly again a piece at a time, so that no one frame
 // pays for the whole screen.
 void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
@@ -219,11 +225,11 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
     std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
     if (isMoving) {
-        kept->roughQuarters = KeptPicture::quarters;
+        kept->roughPieces = KeptPicture::pieces;
     } else if (std::ranges::find(blocks, view.pixels) != blocks.end()) {
-        kept->roughQuarters = 0;
-    } else if (kept->roughQuarters > 0) {
-        blocks.push_back(kept->NextQuarter(view.pixels));
+        kept->roughPieces = 0;
+    } else if (kept->roughPieces > 0) {
+        blocks.push_back(kept->NextPiece(view.pixels));
         blocks = Gl::Gather(blocks);
     } else if (hasSolids && !kept->isReadyForMotion) {
         blocks.push_back(PrepareForMotion(camera, view, items));
@@ -241,7 +247,7 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughQuarters > 0) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughPieces > 0) FillSeams(camera, view, target, view.pixels);
 }
 
 // The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in

@@ -190,7 +190,7 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
     for (const auto& [what, change] : changes) {
         const std::string before = Offscreen::Screenshot().Pack();
         change();
-        for (int frame = 0; frame < 4; ++frame) Offscreen::Draw();  // a moving view is smooth again once it rests
+        for (int frame = 0; frame < 8; ++frame) Offscreen::Draw();  // a moving view is smooth again once it rests
         const std::string patched = Offscreen::Screenshot().Pack();
         camera->background = Colors::black;  // so that nothing of the picture can be kept
         Offscreen::Draw();
@@ -297,8 +297,8 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
         EXPECT_TRUE(front.r > 128 && front.g < 32) << "the nearer solid still hides the farther";
         EXPECT_GT(At(shot, -1.5f, 3).g, 128);
     }
-    for (int frame = 0; frame < 3; ++frame) Offscreen::Draw();  // at rest, a band of the view at a time
-    EXPECT_NEAR(edge(), 128, 32) << "smooth again once it has rested for four frames";
+    for (int frame = 0; frame < 7; ++frame) Offscreen::Draw();  // at rest, an eighth of the view at a time
+    EXPECT_NEAR(edge(), 128, 32) << "smooth again once it has rested for eight frames";
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
