@@ -80,6 +80,12 @@ LayerEffect* LayerEffectOf(const Camera& camera) {
 
 bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.background.a <= 0 && !camera.target; }
 
+/// True when the camera's background and all it draws lie over every pixel of the frame.
+bool CoversTheFrame(const Camera& camera) {
+    return camera.background.a >= 1 && !camera.target && LayerEffectOf(camera) == nullptr &&
+           ViewOf(camera).pixels == glm::ivec4(0, 0, Screen::Width(), Screen::Height());
+}
+
 }  // namespace
 
 /// The costly bottom of the screen, a room or a backdrop: kept between frames, and drawn again only where it changes.
@@ -137,9 +143,11 @@ FrameCost FrameRenderer::Draw() {
     std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
     if (isNewScene || !keepsOverlays) overlayLayer.reset();
     if (kept) kept->hasSolids = false;
-    PrepareFrame();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
+    PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
     const DrawOrder order;
-    for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, order);
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, order);
     DrawOverlays(order);
     device->Flush();
     device->GetResources().EndFrame();
@@ -151,7 +159,7 @@ FrameCost FrameRenderer::Draw() {
 }
 
 void FrameRenderer::DrawPicture(const Sprite& picture) {
-    PrepareFrame();
+    PrepareFrame(true);
     const View view = WholeScreen();
     device->Begin(device->GetResources().SurfaceOf(*frame), view);
     DrawList list(*device, view);
@@ -163,7 +171,7 @@ void FrameRenderer::DrawPicture(const Sprite& picture) {
     device->GetResources().EndFrame();  // for the picture to go with the first scene's first frame
 }
 
-void FrameRenderer::PrepareFrame() {
+void FrameRenderer::PrepareFrame(bool clears) {
     if (!frame || frame->Width() != Screen::Width() || frame->Height() != Screen::Height()) {
         frame = Texture::CreateTarget(Screen::Width(), Screen::Height());
         spareTargets.clear();
@@ -172,7 +180,7 @@ void FrameRenderer::PrepareFrame() {
         overlayLayer.reset();
         device->GetResources().DropTargets();
     }
-    Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
+    if (clears) Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
 }
 
 const TextureRef& FrameRenderer::TargetOf(const Camera& camera) const { return camera.target ? camera.target : frame; }

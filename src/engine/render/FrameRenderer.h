@@ -53,7 +53,7 @@ private:
     struct KeptPicture;
     struct KeptLayer;
 
-    void PrepareFrame();
+    void PrepareFrame(bool clears);
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);

@@ -138,6 +138,19 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
 }
 
+TEST_F(DrawingTest, WhatNoCameraCoversIsBlackInEveryFrame) {
+    camera->background = Colors::blue;
+    AddSquare(Colors::red, {0, 0, 0}, 4);
+    EXPECT_THAT(Center(), Shows(Colors::red));
+    camera->viewport = {0.5f, 0, 0.5f, 1};
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(shot.Get(25, 50), Shows(Colors::black)) << "the part left of the view";
+    EXPECT_THAT(shot.Get(98, 50), Shows(Colors::blue));
+    camera->viewport = {0, 0, 1, 1};
+    camera->background = Color{0, 0, 1, 0.5f};
+    EXPECT_THAT(At(Offscreen::Screenshot(), -4, 0), Shows(Color{0, 0, 0.5f})) << "a clear background lies over black";
+}
+
 TEST_F(DrawingTest, ASolidAsTallAsTheViewIsSmoothAndWholeInEveryPartOfItsHeight) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
