@@ -2,9 +2,7 @@
 
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameRenderer.h"
 #include "game/GameTest.h"
-#include "game/RoomTest.h"
 
 namespace {
 
@@ -24,7 +22,8 @@ int DifferenceBetween(const Bitmap& a, const Bitmap& b) {
 }
 
 /// Draws every frame, as a window does, and now and then draws the frame again with nothing kept, to compare.
-struct KeptPictureCheck : Tracked {
+class KeptPicturesTest : public GameTest {
+public:
     void DrawAndCompare() {
         Offscreen::Draw();
         if (++frame % comparedEvery != 0) return;
@@ -34,55 +33,28 @@ struct KeptPictureCheck : Tracked {
             if (camera->keepsPicture) keeping.push_back(camera);
         }
         for (const Ref<Camera>& camera : keeping) camera->keepsPicture = false;
-        FrameRenderer::keepsOverlays = false;
         Offscreen::Draw();
-        FrameRenderer::keepsOverlays = true;
         for (const Ref<Camera>& camera : keeping) camera->keepsPicture = true;
         worstDifference = std::max(worstDifference, DifferenceBetween(kept, Offscreen::LastFrame()));
         ++compared;
     }
 
+protected:
     static constexpr int comparedEvery = 3;
     int frame = 0;
     int compared = 0;
     int worstDifference = 0;
 };
 
-class KeptPicturesTest : public GameTest {
-protected:
-    KeptPictureCheck check;
-};
-
 // The first level has its lesson, cheers over the board and gems flying to the goal, all on kept layers.
 TEST_F(KeptPicturesTest, ALevelDrawnFromItsKeptLayersLooksAsIfDrawnWhole) {
     Start({.seed = 5});
     Do("level 1");
-    game->OnStepped.Subscribe(&check, &KeptPictureCheck::DrawAndCompare);
+    game->OnStepped.Subscribe(this, &KeptPicturesTest::DrawAndCompare);
     Do("bot greedy");
-    game->OnStepped.UnsubscribeAll(&check);
-    EXPECT_GT(check.compared, 100);
-    EXPECT_LE(check.worstDifference, 3) << "only the rounding of layers blended in another order";
-}
-
-class KeptRoomPicturesTest : public RoomTest {
-protected:
-    KeptPictureCheck check;
-};
-
-// The room's interface is kept over a room that moves behind it, that comes to rest, and whose characters idle.
-TEST_F(KeptRoomPicturesTest, ARoomAndItsInterfaceDrawnFromWhatIsKeptLookAsIfDrawnWhole) {
-    game->OnStepped.Subscribe(&check, &KeptPictureCheck::DrawAndCompare);
-    Do("wait 1");
-    Do("pinch 1.5");
-    Do("drag 900 150 400 150 1");
-    Do("wait 2");
-    Do("tap ShopButton");
-    Do("wait 1");
-    Do("back");
-    Do("wait 1");
-    game->OnStepped.UnsubscribeAll(&check);
-    EXPECT_GT(check.compared, 50);
-    EXPECT_LE(check.worstDifference, 3) << "only the rounding of layers blended in another order";
+    game->OnStepped.UnsubscribeAll(this);
+    EXPECT_GT(compared, 100);
+    EXPECT_LE(worstDifference, 3) << "only the rounding of layers blended in another order";
 }
 
 }  // namespace

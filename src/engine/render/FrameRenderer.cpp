@@ -115,16 +115,14 @@ struct FrameRenderer::KeptPicture {
     std::optional<size_t> lastView;
     int roughPieces = 0;  ///< Of the view, drawn without samples while it moved.
     bool isReadyForMotion = false;
-    bool hasSolids = false;  ///< In this frame.
 };
 
-/// What a camera that keeps its picture drew, or the overlays, on a clear surface of its own.
+/// What a camera that keeps its picture drew, on a clear surface of its own.
 struct FrameRenderer::KeptLayer {
     KeptLayer(const Camera& camera, int width, int height)
         : camera(&camera), picture(Texture::CreateTarget(width, height)) {}
-    KeptLayer(int width, int height) : picture(Texture::CreateTarget(width, height)) {}
 
-    Ref<const Camera> camera;  ///< None for the overlays.
+    Ref<const Camera> camera;
     TextureRef picture;
     Gl::Damage damage;
 };
@@ -141,8 +139,6 @@ FrameCost FrameRenderer::Draw() {
         kept->isReadyForMotion = false;
     }
     std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
-    if (isNewScene || !keepsOverlays) overlayLayer.reset();
-    if (kept) kept->hasSolids = false;
     const std::vector<Ref<Camera>> cameras = Camera::All();
     // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
     PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
@@ -177,7 +173,6 @@ void FrameRenderer::PrepareFrame(bool clears) {
         spareTargets.clear();
         kept.reset();
         keptLayers.clear();
-        overlayLayer.reset();
         device->GetResources().DropTargets();
     }
     if (clears) Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
@@ -231,7 +226,6 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     device->Begin(kept->surface, view);
 
     const bool hasSolids = HasSolids(items);
-    kept->hasSolids = hasSolids;
     const size_t viewPrint = Gl::Fingerprint(view);
     const bool isMoving = hasSolids && kept->lastView.value_or(viewPrint) != viewPrint;
     kept->lastView = viewPrint;
@@ -409,42 +403,11 @@ void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
 
 void FrameRenderer::DrawOverlays(const DrawOrder& order) {
     const View view = WholeScreen();
-    const std::vector<DrawOrder::Item> overlays = order.Overlays();
-    if (keepsOverlays && kept && kept->hasSolids && !overlays.empty()) {
-        DrawKeptOverlays(view, overlays);
-    } else {
-        overlayLayer.reset();
-        device->Begin(device->GetResources().SurfaceOf(*frame), view);
-        DrawItems(view, overlays, false);
-    }
     device->Begin(device->GetResources().SurfaceOf(*frame), view);
+    DrawItems(view, order.Overlays(), false);
     // The developer windows lie over everything.
     DrawList list(*device, view);
     ImmediateGui::Draw(list);
-}
-
-// The interface over a room mostly stands still while the room moves behind it, and drawing it whole costs about
-// a fifth of such a frame. So it is kept as a camera's layer is, and laid over the picture only where it shows.
-// Elsewhere a layer the size of the screen would add to the peak of memory for little: a level keeps its interface
-// on a camera's layer already.
-void FrameRenderer::DrawKeptOverlays(const View& view, Items items) {
-    if (!overlayLayer) overlayLayer = std::make_unique<KeptLayer>(frame->Width(), frame->Height());
-    Gl::Resources& resources = device->GetResources();
-    device->BeginSurvey(overlayLayer->damage, view);
-    DrawItems(view, items, false);
-    device->Flush();
-    const size_t setting = Gl::Fingerprint(view, resources.Revision());
-    Gl::Surface& surface = resources.SurfaceOf(*overlayLayer->picture);
-    for (const glm::ivec4& block : overlayLayer->damage.Assess(setting, view.pixels, layerPassPixels)) {
-        device->Begin(surface, view);
-        device->Confine(block);
-        device->Clear(Colors::clear);
-        DrawItems(view, items, false);
-        device->Flush();
-    }
-    Compositor compositor(*device, spareTargets, frame);
-    compositor.SetShownBlocks(overlayLayer->damage.Shown());
-    compositor.Lay(overlayLayer->picture);
 }
 
 void FrameRenderer::Present() {

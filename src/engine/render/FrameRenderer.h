@@ -37,9 +37,6 @@ public:
     void Finish();
     Bitmap Capture();
 
-    /// Whether the overlays are kept on a layer of their own between frames, and drawn again only where they change.
-    static inline bool keepsOverlays = true;
-
 private:
     using Items = std::span<const DrawOrder::Item>;
 
@@ -67,13 +64,11 @@ private:
     void DrawBackground(const Color& color);
     void DrawItems(const View& view, Items items, bool usesDepth);
     void DrawOverlays(const DrawOrder& order);
-    void DrawKeptOverlays(const View& view, Items items);
     const TextureRef& TargetOf(const Camera& camera) const;
 
     std::unique_ptr<Gl::Device> device;
     std::unique_ptr<KeptPicture> kept;
     std::vector<std::unique_ptr<KeptLayer>> keptLayers;
-    std::unique_ptr<KeptLayer> overlayLayer;
     TextureRef frame;
     std::vector<TextureRef> spareTargets;
 };
