@@ -81,28 +81,40 @@ LayerEffect* LayerEffectOf(const Camera& camera) {
 
 bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.background.a <= 0 && !camera.target; }
 
+/// True when the camera's background and all it draws lie over every pixel of the frame.
+bool CoversTheFrame(const Camera& camera) {
+    return camera.background.a >= 1 && !camera.target && LayerEffectOf(camera) == nullptr &&
+           ViewOf(camera).pixels == glm::ivec4(0, 0, Screen::Width(), Screen::Height());
+}
+
 }  // namespace
 
 /// The costly bottom of the screen, a room or a backdrop: kept between frames, and drawn again only where it changes.
 struct FrameRenderer::KeptPicture {
     KeptPicture(int width, int height) : surface(width, height, Gl::Surface::Kind::Plain) {}
 
-    /// The quarter of the view, from the top left, that is to be drawn smoothly next: one piece of smoothing.
-    glm::ivec4 NextQuarter(const glm::ivec4& viewPixels) {
-        const int quarter = quarters - roughQuarters--;
-        const int left = viewPixels.x + viewPixels.z * (quarter % 2) / 2;
-        const int right = viewPixels.x + viewPixels.z * (quarter % 2 + 1) / 2;
-        const int top = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2) / 2;
-        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (quarter / 2 + 1) / 2;
+    /// The piece of the view, from the top left, that is to be drawn smoothly next.
+    glm::ivec4 NextPiece(const glm::ivec4& viewPixels) {
+        const int piece = pieces - roughPieces--;
+        const int column = piece % piecesAcross;
+        const int row = piece / piecesAcross;
+        const int left = viewPixels.x + viewPixels.z * column / piecesAcross;
+        const int right = viewPixels.x + viewPixels.z * (column + 1) / piecesAcross;
+        const int top = viewPixels.y + viewPixels.w - viewPixels.w * row / piecesDown;
+        const int bottom = viewPixels.y + viewPixels.w - viewPixels.w * (row + 1) / piecesDown;
         return {left, bottom, right - left, top - bottom};
     }
 
-    static constexpr int quarters = 4;
+    // An eighth of the screen with samples costs about half a frame drawn whole without them, so that a frame which
+    // smooths a piece, besides what changed in it, costs no more than one in motion.
+    static constexpr int piecesAcross = 4;
+    static constexpr int piecesDown = 2;
+    static constexpr int pieces = piecesAcross * piecesDown;
 
     Gl::Surface surface;
     Gl::Damage damage;
     std::optional<size_t> lastView;
-    int roughQuarters = 0;  ///< Of the view, drawn without samples while it moved.
+    int roughPieces = 0;  ///< Of the view, drawn without samples while it moved.
     bool isReadyForMotion = false;
 };
 
@@ -128,9 +140,11 @@ FrameCost FrameRenderer::Draw() {
         kept->isReadyForMotion = false;
     }
     std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
-    PrepareFrame();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
+    PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
     const DrawOrder order;
-    for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, order);
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, order);
     DrawOverlays(order);
     device->Flush();
     device->GetResources().EndFrame();
@@ -150,7 +164,7 @@ void FrameRenderer::WarmUp() {
 }
 
 void FrameRenderer::DrawPicture(const Sprite& picture) {
-    PrepareFrame();
+    PrepareFrame(true);
     const View view = WholeScreen();
     device->Begin(device->GetResources().SurfaceOf(*frame), view);
     DrawList list(*device, view);
@@ -162,7 +176,7 @@ void FrameRenderer::DrawPicture(const Sprite& picture) {
     device->GetResources().EndFrame();  // for the picture to go with the first scene's first frame
 }
 
-void FrameRenderer::PrepareFrame() {
+void FrameRenderer::PrepareFrame(bool clears) {
     if (!frame || frame->Width() != Screen::Width() || frame->Height() != Screen::Height()) {
         frame = Texture::CreateTarget(Screen::Width(), Screen::Height());
         spareTargets.clear();
@@ -170,7 +184,7 @@ void FrameRenderer::PrepareFrame() {
         keptLayers.clear();
         device->GetResources().DropTargets();
     }
-    Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
+    if (clears) Compositor(*device, spareTargets, frame).Clear(frame, Colors::black);
 }
 
 const TextureRef& FrameRenderer::TargetOf(const Camera& camera) const { return camera.target ? camera.target : frame; }
@@ -211,7 +225,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
 }
 
 // While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
-// are hard to see in motion. Once it rests, they are drawn smoothly again a quarter at a time, so that no one frame
+// are hard to see in motion. Once it rests, they are drawn smoothly again a piece at a time, so that no one frame
 // pays for the whole screen.
 void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
@@ -228,11 +242,11 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
     std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
     if (isMoving) {
-        kept->roughQuarters = KeptPicture::quarters;
+        kept->roughPieces = KeptPicture::pieces;
     } else if (std::ranges::find(blocks, view.pixels) != blocks.end()) {
-        kept->roughQuarters = 0;
-    } else if (kept->roughQuarters > 0) {
-        blocks.push_back(kept->NextQuarter(view.pixels));
+        kept->roughPieces = 0;
+    } else if (kept->roughPieces > 0) {
+        blocks.push_back(kept->NextPiece(view.pixels));
         blocks = Gl::Gather(blocks);
     } else if (hasSolids && !kept->isReadyForMotion) {
         blocks.push_back(PrepareForMotion(camera, view, items));
@@ -250,7 +264,7 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughQuarters > 0) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughPieces > 0) FillSeams(camera, view, target, view.pixels);
 }
 
 // The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in

@@ -50,7 +50,7 @@ private:
     struct KeptPicture;
     struct KeptLayer;
 
-    void PrepareFrame();
+    void PrepareFrame(bool clears);
     void WarmUp();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);

@@ -139,6 +139,19 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     EXPECT_NEAR(At(shot, 2, 0).b, 128, 32) << "its edge covers half of this pixel";
 }
 
+TEST_F(DrawingTest, WhatNoCameraCoversIsBlackInEveryFrame) {
+    camera->background = Colors::blue;
+    AddSquare(Colors::red, {0, 0, 0}, 4);
+    EXPECT_THAT(Center(), Shows(Colors::red));
+    camera->viewport = {0.5f, 0, 0.5f, 1};
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(shot.Get(25, 50), Shows(Colors::black)) << "the part left of the view";
+    EXPECT_THAT(shot.Get(98, 50), Shows(Colors::blue));
+    camera->viewport = {0, 0, 1, 1};
+    camera->background = Color{0, 0, 1, 0.5f};
+    EXPECT_THAT(At(Offscreen::Screenshot(), -4, 0), Shows(Color{0, 0, 0.5f})) << "a clear background lies over black";
+}
+
 TEST_F(DrawingTest, ASolidAsTallAsTheViewIsSmoothAndWholeInEveryPartOfItsHeight) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
@@ -191,7 +204,7 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
     for (const auto& [what, change] : changes) {
         const std::string before = Offscreen::Screenshot().Pack();
         change();
-        for (int frame = 0; frame < 4; ++frame) Offscreen::Draw();  // a moving view is smooth again once it rests
+        for (int frame = 0; frame < 8; ++frame) Offscreen::Draw();  // a moving view is smooth again once it rests
         const std::string patched = Offscreen::Screenshot().Pack();
         camera->background = Colors::black;  // so that nothing of the picture can be kept
         Offscreen::Draw();
@@ -298,8 +311,8 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
         EXPECT_TRUE(front.r > 128 && front.g < 32) << "the nearer solid still hides the farther";
         EXPECT_GT(At(shot, -1.5f, 3).g, 128);
     }
-    for (int frame = 0; frame < 3; ++frame) Offscreen::Draw();  // at rest, a band of the view at a time
-    EXPECT_NEAR(edge(), 128, 32) << "smooth again once it has rested for four frames";
+    for (int frame = 0; frame < 7; ++frame) Offscreen::Draw();  // at rest, an eighth of the view at a time
+    EXPECT_NEAR(edge(), 128, 32) << "smooth again once it has rested for eight frames";
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
