@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 #include <zlib.h>
 
@@ -119,6 +120,17 @@ void Bitmap::Premultiply() {
         const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
+}
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    if (IsEmpty() || (newWidth == width && newHeight == height)) return *this;
+    Bitmap shrunk(std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
+    const int done =
+        stbir_resize_uint8_generic(reinterpret_cast<const uint8_t*>(pixels.data()), width, height, 0,
+                                   BitmapBytesOf(shrunk.pixels.data()), shrunk.width, shrunk.height, 0, channelCount, 3,
+                                   0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
+    if (done == 0) throw std::runtime_error("cannot shrink the picture");
+    return shrunk;
 }
 
 Bitmap Bitmap::Halved() const {
