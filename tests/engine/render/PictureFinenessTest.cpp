@@ -73,4 +73,20 @@ TEST_F(PictureFinenessTest, APictureKeptSmallerInTheAtlasShowsEachPartWhereItBel
     }
 }
 
+TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRatherThanStartAPage) {
+    for (int i = 0; i < 8; ++i) AddPicture(500, 400, 1, 1);  // four across and two down fill the first page
+    Offscreen::Draw();
+    const size_t bytesWithAFullPage = Offscreen::Draw().textureBytes;
+    AddPicture(500, 400, 1, 2);
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes - bytesWithAFullPage, 500 * 400 * sizeof(Pixel));
+    EXPECT_EQ(AtPixels(640 - 54, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 54, 360), Pixel::From(Colors::blue));
+
+    AddPicture(300, 300, 1, 1);
+    Offscreen::Draw();
+    EXPECT_GT(Offscreen::Draw().textureBytes - bytesWithAFullPage, size_t{2048} * 512 * sizeof(Pixel))
+        << "a small one starts a page";
+}
+
 }  // namespace

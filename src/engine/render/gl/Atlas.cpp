@@ -69,10 +69,17 @@ bool Atlas::Takes(int width, int height) {
     return width <= pageWidth * 3 / 4 && height <= pageHeight * 3 / 4 && width * height <= pageWidth * pageHeight / 5;
 }
 
-Region Atlas::Add(const Bitmap& picture) {
+bool Atlas::FillsMuchOfAPage(int width, int height) { return width * height > pageWidth * pageHeight / 16; }
+
+std::optional<Region> Atlas::AddToAPage(const Bitmap& picture) {
     for (const auto& page : pages) {
-        if (const std::optional<Region> region = page->Add(picture)) return *region;
+        if (const std::optional<Region> region = page->Add(picture)) return region;
     }
+    return std::nullopt;
+}
+
+Region Atlas::Add(const Bitmap& picture) {
+    if (const std::optional<Region> region = AddToAPage(picture)) return *region;
     const bool isShort = !pages.empty() && CellsFor(picture.Height()) * cellSide <= shortPageHeight;
     return pages.emplace_back(std::make_unique<Page>(isShort ? shortPageHeight : pageHeight))->Add(picture).value();
 }

@@ -81,12 +81,22 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
     if (sampling != Sampling::Shared) return ImageOf(texture, sampling == Sampling::Repeating);
     const float scale = KeptScaleOf(texture, shownScale);
-    if (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height())) return ImageOf(texture, false, scale);
+    if (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height()) || keptApart.contains(texture.Id())) {
+        return ImageOf(texture, false, scale);
+    }
     const auto found = atlasRegions.find(texture.Id());
     if (found != atlasRegions.end() && found->second.scale >= scale) return found->second.region;
     // One kept smaller and now drawn larger is added again whole; its old place stays taken until the next scene.
     const Bitmap pixels = KeptPixels(texture, scale);
-    Region region = atlas.Add(pixels);
+    std::optional<Region> placed = atlas.AddToAPage(pixels);
+    // A large picture that the pages have no room for would take most of a new page to itself; a software driver
+    // holds the whole page, however little of it is used.
+    if (!placed && Atlas::FillsMuchOfAPage(pixels.Width(), pixels.Height())) {
+        keptApart.insert(texture.Id());
+        atlasRegions.erase(texture.Id());
+        return ImageOf(texture, false, scale);
+    }
+    Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
     atlasRegions[texture.Id()] = {region, scale};
     return region;
@@ -167,6 +177,7 @@ void Resources::StartAfresh() {
     ++revision;
     atlas.Clear();
     atlasRegions.clear();
+    keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -75,6 +76,8 @@ private:
     bool startedAfresh = false;
     Atlas atlas;
     std::unordered_map<uint64_t, Placed> atlasRegions;
+    /// Pictures that the atlas could take, kept as images of their own until the next scene.
+    std::unordered_set<uint64_t> keptApart;
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
