@@ -6,10 +6,60 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
+#include "engine/world/World.h"
 
 REGISTER_TYPE(Match3BoardPiece, AbstractBoardPiece);
 REGISTER_TYPE(EmptyBoardPiece, Match3BoardPiece);
 REGISTER_TYPE(BorderBoardPiece, Match3BoardPiece);
+
+/// Works out, once a frame after the late hooks, which cells are cut off from above, in the order in which the cells
+/// first ran, as a late hook of each would. A frame in which nothing they follow from has changed passes them by.
+class OrphanPass {
+public:
+    static OrphanPass& Current() { return WorldState<OrphanPass>(); }
+
+    void Enlist(Match3BoardPiece& cell) {
+        mustWalk = true;
+        if (std::exchange(cell.isInOrphanPass, true)) return;
+        cells.emplace_back(cell);
+    }
+    void Unsettle() { mustWalk = true; }
+
+    void Run() {
+        const std::uint64_t before = Match3BoardPiece::OrphanInputs();
+        if (!mustWalk && before == settledAt) return;
+        mustWalk = false;
+        bool anyToStart = false;
+        // Those that stopped running leave, as they would leave a hook list; they join again at the end.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Match3BoardPiece* cell = cells[i].Get();
+            if (!cell) continue;
+            if (cell->IsRunning() && cell->HasStarted()) {
+                Guarded("OnLateFrame", cell, [cell] { cell->UpdateOrphanState(); });
+            } else {
+                anyToStart |= cell->IsRunning();
+            }
+            if (cell->IsRunning()) {
+                if (kept != i) cells[kept] = std::move(cells[i]);
+                ++kept;
+            } else {
+                cell->isInOrphanPass = false;
+            }
+        }
+        cells.resize(kept);
+        // Settled when the walk changed nothing: every cell has then seen what all the others show.
+        const bool isSettled = !anyToStart && Match3BoardPiece::OrphanInputs() == before;
+        settledAt = isSettled ? before : ~std::uint64_t{0};
+    }
+
+private:
+    std::vector<Ref<Match3BoardPiece>> cells;
+    std::uint64_t settledAt = ~std::uint64_t{0};
+    bool mustWalk = false;
+};
+
+FRAME_STEP(LateFrame, [] { OrphanPass::Current().Run(); });
 
 void Match3BoardPiece::Describe(TypeBuilder<Match3BoardPiece>& type) {
     type.Field("allowTileFalling", &Match3BoardPiece::allowTileFalling);
@@ -23,6 +73,16 @@ void Match3BoardPiece::OnWake() {
     AbstractBoardPiece::OnWake();
     SetIsTileSpawner(isTileSpawner);
     CheckSpecialSpawnType();
+}
+
+void Match3BoardPiece::OnEnable() {
+    AbstractBoardPiece::OnEnable();
+    OrphanPass::Current().Enlist(*this);
+}
+
+void Match3BoardPiece::OnDisable() {
+    AbstractBoardPiece::OnDisable();
+    OrphanPass::Current().Unsettle();
 }
 
 bool Match3BoardPiece::PinsTile() const {
@@ -127,8 +187,9 @@ void Match3BoardPiece::UpdateHoleLinks() {
     if (!allowTileFalling) SetIsBlocked(true);
 }
 
-void Match3BoardPiece::UpdateOrphanState() {
+void Match3BoardPiece::WorkOutOrphanState() {
     const bool wasOrphan = isOrphan;
+    const bool wasTemporaryOrphan = isTemporaryOrphan;
     if (HasTile() || isTileSpawner) {
         isOrphan = false;
         isTemporaryOrphan = false;
@@ -142,6 +203,8 @@ void Match3BoardPiece::UpdateOrphanState() {
     }
     // A resting tile beside the cell reads only whether it is an orphan.
     if (isOrphan != wasOrphan) FallWatch::Disturb();
+    if (isTemporaryOrphan != wasTemporaryOrphan) ++temporaryOrphanChanges;
+    orphanInputsSeen = OrphanInputs();
 }
 
 bool Match3BoardPiece::ContainsSpecialSpawnType() const {

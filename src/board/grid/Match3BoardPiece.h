@@ -5,6 +5,7 @@
 #include "board/grid/AbstractBoardPiece.h"
 #include "board/grid/FallWatch.h"
 #include "board/spawning/TileSpawnRule.h"
+#include "engine/base/Graveyard.h"
 
 /// A cell of the board, with its neighbours, the links that tiles fall along, and what may stop them.
 class Match3BoardPiece : public AbstractBoardPiece {
@@ -100,7 +101,10 @@ public:
     bool IsOrphan() const { return isOrphan; }
     /// None can reach it from straight above.
     bool IsTemporaryOrphan() const { return isTemporaryOrphan; }
-    void UpdateOrphanState();
+    /// Works the two out again, unless nothing that they follow from has changed since this cell last did.
+    void UpdateOrphanState() {
+        if (orphanInputsSeen != OrphanInputs()) WorkOutOrphanState();
+    }
 
     bool IsTileSpawner() const { return isTileSpawner; }
     void SetIsTileSpawner(bool value);
@@ -125,9 +129,15 @@ public:
 
 protected:
     void OnWake() override;
-    void OnLateFrame() override { UpdateOrphanState(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class OrphanPass;
+
+    /// Moves whenever a cell's tile, spawner mark, links or blocks, a cell's orphan marks, or any object's life change.
+    static std::uint64_t OrphanInputs() { return FallWatch::Version() + Graveyard::Ends() + temporaryOrphanChanges; }
+    void WorkOutOrphanState();
     void LinkDownwards();
     void UpdateHoleLinks();
     void AdoptImmediateRule();
@@ -141,6 +151,9 @@ private:
     bool isOrphan = false;
     bool isTemporaryOrphan = false;
     bool isTileSpawner = false;
+    std::uint64_t orphanInputsSeen = ~std::uint64_t{0};
+    bool isInOrphanPass = false;
+    static inline std::uint64_t temporaryOrphanChanges = 0;
 };
 
 /// A hole in the layout.

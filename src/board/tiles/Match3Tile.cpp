@@ -159,6 +159,7 @@ Routine Match3Tile::UpdateGravity() {
         }
         if (isAtRest) {
             // Asking again before anything has changed would give the same answer, in the same turn of the frame.
+            restsInMidFall = fall.has_value();
             rest = SeenAtRest();
             const FrameWhen disturbed{&HasRestEnded, this};
             co_await disturbed;
@@ -183,18 +184,35 @@ Match3Tile::Rest Match3Tile::SeenAtRest() const {
 }
 
 bool Match3Tile::HasRestEnded(const void* tile) noexcept {
-    // Asked of every resting tile in every frame: the counts first, which are all that moves in most frames.
-    const auto& self = *static_cast<const Match3Tile*>(tile);
-    const Rest& seen = self.rest;
+    // Asked of every resting tile in every frame, in the gravity routine's own turn. Most changes on the board leave
+    // a tile where it is: the routine then would only look and rest again, and need not be resumed to do so.
+    auto& self = *const_cast<Match3Tile*>(static_cast<const Match3Tile*>(tile));
+    if (!self.HasRestChanged()) return false;
+    try {
+        if (self.WouldLeaveRest()) return true;
+    } catch (...) {
+        return true;  // for the routine to meet the failure itself, where it is reported
+    }
+    self.rest = self.SeenAtRest();
+    return false;
+}
+
+bool Match3Tile::HasRestChanged() const {
+    // The counts first, which are all that moves in most frames.
+    const Rest& seen = rest;
     if (seen.fallVersion != FallWatch::Version() || seen.ends != Graveyard::Ends()) return true;
-    const Match3BoardPiece* cell = self.BoardPiece().Get();
-    if (cell != seen.cell || self.gravityUpdateEnabled != seen.gravityUpdateEnabled ||
-        self.gravityEnabled != seen.gravityEnabled || self.IsEnabled() != seen.enabled ||
-        self.mustLand != seen.mustLand) {
+    const Match3BoardPiece* cell = BoardPiece().Get();
+    if (cell != seen.cell || gravityUpdateEnabled != seen.gravityUpdateEnabled ||
+        gravityEnabled != seen.gravityEnabled || IsEnabled() != seen.enabled || mustLand != seen.mustLand) {
         return true;
     }
-    return self.LocalPosition() != seen.position || (cell && cell->LocalPosition() != seen.cellPosition) ||
+    return LocalPosition() != seen.position || (cell && cell->LocalPosition() != seen.cellPosition) ||
            Match3BoardRenderer::sqrVertTileDistance != seen.reach;
+}
+
+bool Match3Tile::WouldLeaveRest() {
+    if (!gravityUpdateEnabled || !gravityEnabled || !IsEnabled() || !BoardPiece()) return false;
+    return restsInMidFall || mustLand || TileFall::ShouldStart(Self());
 }
 
 bool Match3Tile::UpdateTilePhysics() {

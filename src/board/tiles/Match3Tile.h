@@ -170,6 +170,9 @@ private:
     Routine UpdateGravity();
     Rest SeenAtRest() const;
     static bool HasRestEnded(const void* tile) noexcept;
+    bool HasRestChanged() const;
+    /// What the gravity routine would do on being resumed: start a fall, or land a tile that was handed back.
+    bool WouldLeaveRest();
     void UpdateFallingTilePosition();
     bool HasTileReachedFallDestination() const;
     void CheckDistanceSinceSpawnedTriggers();
@@ -182,5 +185,7 @@ private:
     /// Gravity was given back to a tile in motion or off its cell, so it is gravity's to bring to rest.
     bool mustLand = false;
     bool isGravityRunning = false;
+    /// Gravity was taken away from a fall that it will go on with once given back.
+    bool restsInMidFall = false;
     Rest rest;
 };

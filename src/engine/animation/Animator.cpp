@@ -58,7 +58,7 @@ float Animator::StateSpeed(std::string_view stateName) const {
     return state ? SpeedOf(*state) : 0;
 }
 
-float Animator::SpeedOf(int state) const {
+float Animator::SetSpeedOf(int state) const {
     const auto set = stateSpeeds.find(state);
     return set == stateSpeeds.end() ? graph->states[state].speed : set->second;
 }
@@ -76,7 +76,7 @@ void Animator::OnDisable() {
 void Animator::Animate(float seconds) {
     if (!graph) return;
     if (!hasEntered) Enter(0, 0);
-    TakeTransition();
+    if (!AreTransitionsClosed()) TakeTransition();
 
     seconds *= speed;
     const AnimatorGraph::State& state = graph->states[active.state];
@@ -127,7 +127,7 @@ bool Animator::CanTake(const AnimatorGraph::Transition& transition) const {
 void Animator::TakeTransition() {
     // A graph that was never read has no transitions.
     if (active.state >= static_cast<int>(graph->transitionsFrom.size())) return;
-    if (closed.graph == graph.get() && closed.state == active.state && closed.valueChanges == valueChanges) return;
+    if (AreTransitionsClosed()) return;
     bool waitsForTime = false;
     for (const int index : graph->transitionsFrom[active.state]) {
         const AnimatorGraph::Transition& transition = graph->transitions[index];

@@ -58,7 +58,12 @@ private:
 
     void FireTrigger(const std::string& name) { SetTrigger(name); }
     AnimatorStateInfo InfoOf(const Cursor& cursor) const;
-    float SpeedOf(int state) const;
+    float SpeedOf(int state) const { return stateSpeeds.empty() ? graph->states[state].speed : SetSpeedOf(state); }
+    float SetSpeedOf(int state) const;
+    /// Nothing has changed since the ways out of the state were last found shut.
+    bool AreTransitionsClosed() const {
+        return closed.graph == graph.get() && closed.state == active.state && closed.valueChanges == valueChanges;
+    }
     float NormalizedTime(const Cursor& cursor) const;
     bool CanTake(const AnimatorGraph::Transition& transition) const;
     void TakeTransition();

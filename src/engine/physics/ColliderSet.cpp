@@ -5,9 +5,9 @@
 
 namespace {
 
-bool IsListenedTo(const Collider& collider) {
+bool HasTriggerHook(const SceneObject& object) {
     const auto listens = [](const Component* component) { return component->Type().GetHooks().trigger; };
-    return collider.isTrigger && std::ranges::any_of(collider.Object().ComponentsView(), listens);
+    return std::ranges::any_of(object.ComponentsView(), listens);
 }
 
 }  // namespace
@@ -33,7 +33,17 @@ void ColliderSet::ReportTriggers() {
 std::vector<ColliderSet::Crossing> ColliderSet::FindCrossings() {
     listeners.clear();
     for (Entry& entry : entries) {
-        const bool wasListening = std::exchange(entry.isListening, IsListenedTo(*entry.collider));
+        Collider& collider = *entry.collider;
+        bool listens = false;
+        if (collider.isTrigger) {
+            // Whether one of its components listens changes only with the object's components, not from step to step.
+            const SceneObject& object = collider.Object();
+            const std::uint32_t changes = object.ComponentChanges();
+            if (std::exchange(entry.componentChangesSeen, changes) != changes)
+                entry.hasTriggerHook = HasTriggerHook(object);
+            listens = entry.hasTriggerHook;
+        }
+        const bool wasListening = std::exchange(entry.isListening, listens);
         if (!entry.isListening) continue;
         if (!wasListening) entry.collider->Reshape();
         listeners.push_back(&entry);
@@ -44,13 +54,13 @@ std::vector<ColliderSet::Crossing> ColliderSet::FindCrossings() {
     for (Entry& entry : entries) {
         Collider& collider = *entry.collider;
         collider.WorldShape();
-        if (std::exchange(entry.testedVersion, collider.shapeVersion) != collider.shapeVersion)
-            moved.push_back(&collider);
+        entry.hasMoved = std::exchange(entry.testedVersion, collider.shapeVersion) != collider.shapeVersion;
+        if (entry.hasMoved) moved.push_back(&collider);
     }
 
     std::vector<Crossing> crossings;
     for (Entry* trigger : listeners) {
-        if (std::ranges::find(moved, trigger->collider) != moved.end()) {
+        if (trigger->hasMoved) {
             for (const Entry& other : entries) TestPair(*trigger, *other.collider, crossings);
         } else {
             for (Collider* other : moved) TestPair(*trigger, *other, crossings);

@@ -10,7 +10,11 @@ public:
     struct Entry {
         Collider* collider;               // taken off when it is disabled, so never dangling
         std::uint32_t testedVersion = 0;  ///< Of its shape, when triggers were last tested.
+        bool hasMoved = false;            ///< Since the step before.
         bool isListening = false;
+        /// Whether its object has a component with a trigger hook, as of that object's count of component changes.
+        bool hasTriggerHook = false;
+        std::uint32_t componentChangesSeen = ~std::uint32_t{0};
         std::vector<Collider*> inside;
     };
 

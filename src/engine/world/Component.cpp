@@ -41,6 +41,7 @@ void Component::RemoveComponentNow() {
     if (isDying || Object().isDying) return;
     TearDown();
     std::erase(object->components, this);
+    ++object->componentChanges;
     Bury();
 }
 

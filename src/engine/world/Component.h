@@ -32,6 +32,10 @@ public:
     void SetEnabled(bool enable);
     bool IsActiveAndEnabled() const { return enabled && IsAlive() && object->IsActive(); }
     bool HasWoken() const { return hasWoken; }
+    /// Between `OnEnable` and `OnDisable`: what a hook list asks before it calls a recurring hook.
+    bool IsRunning() const { return isRunning; }
+    /// Its first frame may come: `OnStart` has been called, or is being called.
+    bool HasStarted() const { return hasStarted; }
     /// Runs `OnWake` ahead of its turn, for a component found in a scene that is still waking. It runs only once.
     void Wake();
 

@@ -216,6 +216,7 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 Component& SceneObject::Attach(const TypeInfo& type) {
     if (!type.CanCreate()) throw std::logic_error(type.Name() + " is abstract");
     Component& component = *components.emplace_back(type.create());
+    ++componentChanges;
     component.type = &type;
     component.object = this;
     return component;

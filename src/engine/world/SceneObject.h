@@ -113,6 +113,8 @@ public:
     // For the engine's own walks, which must not change the tree on their way.
     const std::vector<SceneObject*>& ChildrenView() const { return children; }
     const std::vector<Component*>& ComponentsView() const { return components; }
+    /// Counts the components added to it and taken off it, for those who keep what they found among them.
+    std::uint32_t ComponentChanges() const { return componentChanges; }
 
     using Predicate = bool (*)(Tracked&);
     template <class T>
@@ -165,4 +167,5 @@ private:
     bool isActive = false;
     bool isDying = false;
     std::vector<Component*> components;
+    std::uint32_t componentChanges = 0;
 };

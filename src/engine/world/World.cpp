@@ -72,6 +72,7 @@ void World::Step(float realSeconds, const Callback& draw) {
     Run(FramePhase::Animation);
     Run(FramePhase::Particles);
     Run(HookLists::LateFrame);
+    Run(FramePhase::LateFrame);
     WorldState<Timers>().RunDueDestructions();
     Run(FramePhase::Layout);
     Run(FramePhase::Audio);

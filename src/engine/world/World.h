@@ -13,7 +13,9 @@ enum class FramePhase {
     Tweens,
     Animation,
     Particles,
-    // OnLateFrame, deferred destruction
+    // OnLateFrame
+    LateFrame,  ///< after the components' late hooks, before deferred destruction
+    // deferred destruction
     Layout,
     Audio,
     // drawing, end-of-frame routines, deferred destruction

@@ -96,6 +96,19 @@ TEST_F(GravityTest, ATileAtRestStartsToFallInTheFrameAfterItsWayOpensWhateverOpe
     }
 }
 
+TEST_F(GravityTest, ATileSlidesPastACellBesideItOnlyOnceThatCellIsCutOffFromAbove) {
+    Start({"R Y", "G B"});
+    CellLock lock(Cell({0, 1}));
+    Hit({1, 1});
+    Settle();
+    EXPECT_THAT(Picture(), ElementsAre("R Y", "G ."));
+    Hit({0, 1});
+    Settle();
+    EXPECT_THAT(Picture(), ElementsAre(". .", "G R"));
+    lock.Release();
+    EXPECT_THAT(FindLooseEnds(), IsEmpty());
+}
+
 TEST_F(GravityTest, AFallAnnouncesItsStartItsBounceAndItsEndOnceWithTheCellWhereItCameToRest) {
     Start({"R", "G", "B"});
     std::vector<std::string> events;

@@ -113,6 +113,21 @@ TEST_F(PhysicsTest, AGrowingLineReportsEachEntryAndExitOnce) {
     EXPECT_THAT(log->Take(), ElementsAre("-Near", "+Far"));
 }
 
+TEST_F(PhysicsTest, ATriggerIsListenedToFromTheStepAfterAListenerJoinsItsObject) {
+    const Ref<SceneObject> tile = Place("Tile", {0, 0, 5});
+    const Ref<SceneObject> volume = Place("Volume", {0, 0, 0});
+    volume->GetComponent<Collider>()->isTrigger = true;
+    Step(2);
+    tile->SetPosition({0, 0, 0});
+    Step();
+    const Ref<ContactLog> log = Listen(volume);
+    tile->SetPosition({0, 0, 5});
+    Step();
+    tile->SetPosition({0, 0, 0.5f});
+    Step();
+    EXPECT_THAT(log->Take(), ElementsAre("+Tile"));
+}
+
 TEST_F(PhysicsTest, AHandlerMayDestroyWhatWasStillToBeReported) {
     Place("First", {0, 0, 0});
     const Ref<SceneObject> second = Place("Second", {0, 0, 0});
