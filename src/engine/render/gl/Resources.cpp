@@ -90,8 +90,8 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     const Bitmap pixels = KeptPixels(texture, scale);
     std::optional<Region> placed = atlas.AddToAPage(pixels);
     // A large picture that the pages have no room for would take most of a new page to itself; a software driver
-    // holds the whole page, however little of it is used.
-    if (!placed && Atlas::FillsMuchOfAPage(pixels.Width(), pixels.Height())) {
+    // holds the whole page, however little of it is used. The first page is always made.
+    if (!placed && atlas.PageCount() > 0 && Atlas::FillsMuchOfAPage(pixels.Width(), pixels.Height())) {
         keptApart.insert(texture.Id());
         atlasRegions.erase(texture.Id());
         return ImageOf(texture, false, scale);
