@@ -40,7 +40,7 @@ public:
     }
 
 protected:
-    static constexpr int comparedEvery = 3;
+    int comparedEvery = 3;
     int frame = 0;
     int compared = 0;
     int worstDifference = 0;
@@ -54,6 +54,19 @@ TEST_F(KeptPicturesTest, ALevelDrawnFromItsKeptLayersLooksAsIfDrawnWhole) {
     Do("bot greedy");
     game->OnStepped.UnsubscribeAll(this);
     EXPECT_GT(compared, 100);
+    EXPECT_LE(worstDifference, 3) << "only the rounding of layers blended in another order";
+}
+
+// The costliest level to draw: the board's animals and vines change on its kept layer while the clouds drift behind,
+// and a fault in what is drawn again shows in the frames drawn between two comparisons.
+TEST_F(KeptPicturesTest, TheLionsUnderTheirVinesDrawnFromKeptLayersLookAsIfDrawnWhole) {
+    Start({.seed = 3});
+    Do("level 27");
+    comparedEvery = 7;
+    game->OnStepped.Subscribe(this, &KeptPicturesTest::DrawAndCompare);
+    Do("bot greedy");
+    game->OnStepped.UnsubscribeAll(this);
+    EXPECT_GT(compared, 50);
     EXPECT_LE(worstDifference, 3) << "only the rounding of layers blended in another order";
 }
 

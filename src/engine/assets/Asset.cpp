@@ -16,6 +16,7 @@ struct AssetStore {
     std::map<std::string, std::string> added;
     std::map<std::string, AssetRef<Asset>> decoded;
     std::set<std::string> beingDecoded;
+    std::uint64_t additions = 0;
 };
 
 // Asked for every asset that is used, so it is built by hand.
@@ -23,6 +24,11 @@ std::string KeyOf(std::string_view kind, std::string_view name) {
     std::string key;
     key.reserve(name.size() + 1 + kind.size());
     return key.append(name).append(1, '.').append(kind);
+}
+
+std::vector<void (*)()>& ReleasingHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
 }
 
 std::map<std::string_view, AssetFallback>& Fallbacks() {
@@ -74,7 +80,9 @@ AssetRef<Asset> Detail::LoadAsset(std::string_view kind, std::string_view name, 
 }
 
 void Assets::Add(std::string_view kind, std::string_view name, std::string bytes) {
-    WorldState<AssetStore>().added[KeyOf(kind, name)] = std::move(bytes);
+    AssetStore& store = WorldState<AssetStore>();
+    store.added[KeyOf(kind, name)] = std::move(bytes);
+    ++store.additions;
 }
 
 std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view name) {
@@ -91,6 +99,10 @@ bool Assets::Exists(std::string_view kind, std::string_view name) {
            Catalogue::Current().Contains({kind, name});
 }
 
+std::uint64_t Assets::SourcesStamp() {
+    return WorldState<AssetStore>().additions + Catalogue::Current().OverridesStamp();
+}
+
 void Assets::ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit) {
     for (const auto& [key, asset] : WorldState<AssetStore>().decoded) {
         const std::string_view kind = std::string_view(key).substr(key.rfind('.') + 1);
@@ -98,7 +110,10 @@ void Assets::ForEachLoaded(const std::function<void(std::string_view kind, const
     }
 }
 
+void Assets::OnReleasing(void (*hook)()) { ReleasingHooks().push_back(hook); }
+
 void Assets::ReleaseUnused() {
+    for (void (*hook)() : ReleasingHooks()) hook();
     // Letting go of a material can leave its picture unused in turn.
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
     while (std::erase_if(WorldState<AssetStore>().decoded, isUnused) > 0) {

@@ -48,6 +48,9 @@ void Add(std::string_view kind, std::string_view name, std::string bytes);
 std::optional<AssetSource> Read(std::string_view kind, std::string_view name);
 /// Whether `Read` would find it, without inflating it.
 bool Exists(std::string_view kind, std::string_view name);
+/// Changes whenever `Read` or `Exists` may answer otherwise than before for some asset, so that what is kept from
+/// an asset beyond a scene can be asked for again.
+std::uint64_t SourcesStamp();
 
 /// Logs an error and answers null if the asset is missing or malformed.
 template <class T>
@@ -63,6 +66,9 @@ AssetRef<T> Require(std::string_view name) {
 
 /// Forgets the decoded assets that nothing else holds.
 void ReleaseUnused();
+/// Runs the hook at the start of every `ReleaseUnused`, so that what keeps assets from one scene to the next can let
+/// go of those whose sources have changed, for them to be read again.
+void OnReleasing(void (*hook)());
 /// Every decoded asset, by kind and then by name.
 void ForEachLoaded(const std::function<void(std::string_view kind, const Asset& asset)>& visit);
 

@@ -20,7 +20,7 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
             for (const AssetId& id : pack->Ids()) {
-                shipped.emplace(id, pack);
+                if (!shipped.emplace(id, pack).second) shadowing.insert(pack.get());
                 shippedIds.insert(id);
             }
             shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
@@ -68,4 +68,13 @@ void Catalogue::Prefer(const std::shared_ptr<const Pack>& pack) {
     preferred.push_back(pack);
     const bool isShipped = std::ranges::any_of(shippedByFile, [&](const auto& entry) { return entry.second == pack; });
     if (!isShipped) preferredUpdates.push_back(pack);
+    if (!isShipped || shadowing.contains(pack.get())) {
+        overriding.push_back(pack);
+        ++overrideChanges;
+    }
+}
+
+std::uint64_t Catalogue::OverridesStamp() {
+    overrideChanges += std::erase_if(overriding, [](const std::weak_ptr<const Pack>& pack) { return pack.expired(); });
+    return overrideChanges;
 }

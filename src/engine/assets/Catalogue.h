@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
     /// The pack takes precedence for as long as something else holds it.
     void Prefer(const std::shared_ptr<const Pack>& pack);
+    /// Changes whenever a preferred pack starts or stops answering for an asset otherwise than the shipped ones do.
+    std::uint64_t OverridesStamp();
 
 private:
     void IndexFolder(const std::filesystem::path& folder);
@@ -40,4 +43,9 @@ private:
     std::vector<std::weak_ptr<const Pack>> preferred;
     /// Those of `preferred` that were not shipped, and so may hold assets that `shipped` does not know.
     std::vector<std::weak_ptr<const Pack>> preferredUpdates;
+    /// Shipped packs that hold an asset which `shipped` takes from another pack.
+    std::set<const Pack*> shadowing;
+    /// Those of `preferred` that answer otherwise than `shipped`, and how often that list has changed.
+    std::vector<std::weak_ptr<const Pack>> overriding;
+    std::uint64_t overrideChanges = 0;
 };

@@ -39,6 +39,35 @@ struct EventState {
     int lastVariant = -1;
 };
 
+/// An event that has been posted, with those of its clips that have been played. Both are small, so they are kept
+/// across scene loads, which release every asset that nothing holds.
+struct KnownEvent {
+    AssetRef<SoundEvent> event;
+    std::vector<AssetRef<AudioClip>> clips;
+};
+
+struct KnownEvents {
+    std::map<std::string, KnownEvent, std::less<>> byName;
+    /// What the assets' sources were when they were read.
+    std::uint64_t sources = 0;
+};
+
+/// Lets go of the events before they would be read otherwise.
+void ForgetChangedEvents() {
+    KnownEvents& known = WorldState<KnownEvents>();
+    if (const std::uint64_t sources = Assets::SourcesStamp(); sources != known.sources) {
+        known.byName.clear();
+        known.sources = sources;
+    }
+}
+
+// Holding nothing, there is nothing to let go of, and the assets' sources need not be asked, even as the world ends.
+void ForgetChangedEventsBeforeRelease() {
+    if (!WorldState<KnownEvents>().byName.empty()) ForgetChangedEvents();
+}
+
+const bool forgetsChangedEvents = (Assets::OnReleasing(ForgetChangedEventsBeforeRelease), true);
+
 struct Postings {
     std::vector<std::shared_ptr<Posting>> playing;
     std::map<std::string, EventState, std::less<>> stateByEvent;
@@ -48,11 +77,30 @@ struct Postings {
 
 Postings& ThePostings() { return WorldState<Postings>(); }
 
-AssetRef<AudioClip> PickClip(const SoundEvent& event, int& lastVariant) {
-    const int count = static_cast<int>(event.clips.size());
+/// Null, with the reason logged, when there is no such event or it cannot be read.
+KnownEvent* Know(std::string_view name) {
+    ForgetChangedEvents();
+    std::map<std::string, KnownEvent, std::less<>>& known = WorldState<KnownEvents>().byName;
+    if (const auto found = known.find(name); found != known.end()) return &found->second;
+    if (!Assets::Exists(SoundEvent::kind, name)) {
+        Log::Warning("[Sound] There is no event \"{}\"", name);
+        return nullptr;
+    }
+    AssetRef<SoundEvent> event = Assets::Load<SoundEvent>(name);
+    if (!event) return nullptr;
+    KnownEvent& added = known[std::string(name)];
+    added.clips.resize(event->clips.size());
+    added.event = std::move(event);
+    return &added;
+}
+
+AssetRef<AudioClip> PickClip(KnownEvent& known, int& lastVariant) {
+    const int count = static_cast<int>(known.clips.size());
     if (count == 0) return nullptr;
     lastVariant = (lastVariant + ThePostings().random.Range(1, count)) % count;
-    return Assets::Load<AudioClip>(event.clips[lastVariant]);
+    AssetRef<AudioClip>& clip = known.clips[lastVariant];
+    if (!clip) clip = Assets::Load<AudioClip>(known.event->clips[lastVariant]);
+    return clip;
 }
 
 /// Keeps repeats of one event from piling up. False when one starts at this very moment, which the next would only
@@ -98,14 +146,15 @@ FRAME_STEP(Audio, Advance);
 
 void Sound::Post(std::string_view name, const Ref<SceneObject>& object, MarkerHandler onMarker) {
     OnPosted.Raise(std::string(name));
-    if (!Assets::Exists(SoundEvent::kind, name)) {
-        Log::Warning("[Sound] There is no event \"{}\"", name);
-        return;
-    }
-    const AssetRef<SoundEvent> event = Assets::Load<SoundEvent>(name);
-    EventState& state = ThePostings().stateByEvent[std::string(name)];
-    const AssetRef<AudioClip> clip = event ? PickClip(*event, state.lastVariant) : nullptr;
+    KnownEvent* known = Know(name);
+    if (!known) return;
+    std::map<std::string, EventState, std::less<>>& states = ThePostings().stateByEvent;
+    auto found = states.find(name);
+    if (found == states.end()) found = states.emplace(std::string(name), EventState{}).first;
+    EventState& state = found->second;
+    const AssetRef<AudioClip> clip = PickClip(*known, state.lastVariant);
     if (!clip) return;
+    const AssetRef<SoundEvent> event = known->event;
 
     const std::shared_ptr<Voice> voice = WorldState<Mixer>().Start(clip, event->group, event->loop);
     voice->volume = event->loop || MakeRoomFor(*event) ? event->volume : 0;

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/render/gl/Warmup.h"
 #include "engine/world/Scenes.h"
 
 namespace {
@@ -137,7 +138,15 @@ FrameCost FrameRenderer::Draw() {
         device->ReleaseDropped();
         Heap::Trim();
     }
-    return {device->TakeDrawCalls(), device->GetResources().TextureBytes()};
+    const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
+    WarmUp();
+    return cost;
+}
+
+// After the frame, so that it is not held up; its draw calls are no part of the frame's.
+void FrameRenderer::WarmUp() {
+    Gl::Warmup::Step(*device);
+    device->TakeDrawCalls();
 }
 
 void FrameRenderer::DrawPicture(const Sprite& picture) {

@@ -51,6 +51,7 @@ private:
     struct KeptLayer;
 
     void PrepareFrame();
+    void WarmUp();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);

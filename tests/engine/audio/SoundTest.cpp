@@ -63,6 +63,22 @@ TEST_F(SoundTest, PostingDrawsNothingFromTheRulesAndAnUnknownEventOnlyWarns) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("unheard of")));
 }
 
+TEST_F(SoundTest, AnEventKeptAcrossScenesIsReadAgainOnceItsSourceHasChanged) {
+    Sound::Post("once");
+    Wait(1.1f);
+    Assets::ReleaseUnused();  // as a scene load does
+    Sound::Post("once");
+    Wait(1.1f);
+    EXPECT_FALSE(Sound::IsPlaying("once"));
+
+    Assets::Add("audio", "three", R"({"seconds": 3, "frequency": 44100})");
+    Assets::Add("sound", "once", R"({"clips": ["three"]})");
+    Assets::ReleaseUnused();
+    Sound::Post("once");
+    Wait(2);
+    EXPECT_TRUE(Sound::IsPlaying("once")) << "it plays the clip that it names now";
+}
+
 TEST_F(SoundTest, ASnapshotTakesOverFromWhereTheLastOneHadGot) {
     MixerSnapshot quiet;
     quiet.music = 0;

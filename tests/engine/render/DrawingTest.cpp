@@ -3,6 +3,7 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Warmup.h"
 #include "engine/text/TextRenderer.h"
 #include "support/WorldTest.h"
 
@@ -388,3 +389,33 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
 }
 
 }  // namespace
+
+TEST_F(DrawingTest, WarmingTheDriverUpChangesNothingThatIsDrawnAtRestOrInMotion) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({4.1f, 4, 1});
+    AddSquare(Color{0, 1, 0, 0.5f}, {0, 2, 1}, 2);  // partly behind the solid
+    const auto drawn = [&] {
+        std::vector<std::string> shots;
+        for (const float depth : {-10.0f, -11.0f}) {
+            camera->Object().SetPosition({0, 0, depth});
+            shots.push_back(Offscreen::Screenshot().Pack());  // in motion, but for the first
+            for (int frame = 0; frame < 4; ++frame) Offscreen::Draw();
+            shots.push_back(Offscreen::Screenshot().Pack());  // at rest
+        }
+        camera->Object().SetPosition({0, 0, -10});
+        for (int frame = 0; frame < 5; ++frame) Offscreen::Draw();
+        return shots;
+    };
+    const std::vector<std::string> before = drawn();
+
+    Gl::Warmup::Ask();
+    Offscreen::Draw();
+    EXPECT_FALSE(Gl::Warmup::IsDone()) << "a piece a frame";
+    for (int frame = 0; frame < 4; ++frame) Offscreen::Draw();
+    EXPECT_TRUE(Gl::Warmup::IsDone());
+    const std::vector<std::string> after = drawn();
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(before[i] == after[i]) << "shot " << i;
+}

@@ -179,7 +179,7 @@ TEST_F(WalkerTest, OnASpawnerCellNoGemIsMadeUnderANewWalker) {
         Swap(moves.front().from, moves.front().to);
         Wait(0.5f);
         Settle();
-        EXPECT_THAT(FindLooseEnds(), testing::IsEmpty()) << Strings::Join(Picture(), "\n");
+        EXPECT_THAT(FindLooseEnds(), testing::IsEmpty()) << ::Strings::Join(Picture(), "\n");
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(GiftBoxes, EachMatchBesideOpensALockAndTheLastThrowsTilesAroundIt) {
     const BoardRows picture = Picture();
     const int rowDestroyers = static_cast<int>(std::ranges::count_if(
         Logic().Board().Cells(), [](const auto& cell) { return cell->Tile().template Is<RowDestroyTile>(); }));
-    EXPECT_EQ(rowDestroyers, 2) << Strings::Join(picture, "\n");
+    EXPECT_EQ(rowDestroyers, 2) << ::Strings::Join(picture, "\n");
     EXPECT_EQ(NumMarked(), 0);
     EXPECT_EQ(GiftBoxSpawnController::Instance()->CurrentGiftBoxesOnBoard(), 0);
     EXPECT_EQ(NumQueuedBoxes(), 2) << "the burst queues the next";
