@@ -132,7 +132,6 @@ public:
         }
         Do("until visible Play");
 
-        limit.emplace();
         DrawLimit();
         OpenLevel();
         Record("bot greedy", level);
@@ -146,7 +145,6 @@ public:
         Record("drag 900 150 400 150 2", movingRoom);
         Record("wait 1", movingRoom);  // and smoothed again, once it rests
         DrawLimit();
-        limit.reset();
         game.OnStepped.UnsubscribeAll(this);
         const double simRate = UndrawnFramesPerSecond();
 
@@ -189,10 +187,18 @@ private:
     }
 
     void DrawLimit() {
-        const std::vector<double> frames = limit->DrawFrames(limitFramesPerPhase);
+        const std::vector<double> frames = DrawLimitFrames();
         limitTimes.frames.insert(limitTimes.frames.end(), frames.begin(), frames.end());
         frameStart = BenchClock::now();  // the limit's frames are no part of the game's next one
         processorAtFrameStart = ProcessorMilliseconds();
+    }
+
+    /// The limit's pictures and shaders are made for each run and let go after it, so that what the game holds at
+    /// its peak is the game's own. Its first frame, which compiles and fills them, is not timed.
+    static std::vector<double> DrawLimitFrames() {
+        Limit limit;
+        limit.DrawFrames(1);
+        return limit.DrawFrames(limitFramesPerPhase);
     }
 
     /// As the game's window does, once it is open.
@@ -285,7 +291,6 @@ private:
     }
 
     LimitTimes limitTimes;
-    std::optional<Limit> limit;
     double firstPictureMs = -1;
     double lookingMs = 0;
     BenchClock::time_point launch = BenchClock::now();

@@ -2,6 +2,7 @@
 
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 
 REGISTER_TYPE(BoardHolesMaskBehavior, Component);
 
@@ -41,13 +42,27 @@ void DrawBorder(std::vector<Stamp>& stamps, std::span<const AssetRef<Sprite>> bo
     }
 }
 
-Bitmap Paint(const std::vector<Stamp>& stamps) {
-    Bitmap mask(textureSize, textureSize);
+/// The part of the mask of the largest board that a board of that many columns and rows covers, in pixels from the
+/// lower left.
+struct MaskArea {
+    glm::ivec2 min;
+    glm::ivec2 size;
+};
+
+MaskArea AreaOf(int columns, int rows) {
+    const glm::ivec2 lowerLeft = BorderPosition(0, rows);
+    const glm::ivec2 upperRight = BorderPosition(columns, 0) + cellSize;
+    const glm::ivec2 min = glm::clamp(lowerLeft, 0, textureSize);
+    return {min, glm::clamp(upperRight, 0, textureSize) - min};
+}
+
+Bitmap Paint(const std::vector<Stamp>& stamps, const MaskArea& area) {
+    Bitmap mask(area.size.x, area.size.y);
     std::map<const Sprite*, Bitmap> unpacked;
     for (const Stamp& stamp : stamps) {
         Bitmap& pixels = unpacked[&*stamp.picture];
         if (pixels.IsEmpty()) pixels = stamp.picture->GetTexture()->Pixels();
-        const glm::ivec2 at = stamp.position + stamp.partOffset;
+        const glm::ivec2 at = stamp.position + stamp.partOffset - area.min;
         mask.SetBlock(at.x, at.y, pixels.Block(stamp.partOffset.x, stamp.partOffset.y, stamp.partSize, stamp.partSize));
     }
     return mask;
@@ -92,6 +107,26 @@ void BoardHolesMaskBehavior::GenerateBoard() {
         const BoardCoord place = cell->BoardPosition();
         if (!cell->IsEmpty()) stamps.push_back({textureTile, BorderPosition(place.col, place.row) + borderToCell});
     }
-    const TextureRef mask = Texture::CreateLazily(textureSize, textureSize, [stamps] { return Paint(stamps); });
-    boardGridRenderer->OwnMaterial()->SetTexture(mainChannel, mask);
+    // Only the part under the board is painted, and it lies where it would in the mask of the largest board.
+    const MaskArea area = AreaOf(board.NumColumns(), board.NumRows());
+    if (largestSize == Vec2(0)) largestSize = boardGridRenderer->size;
+    const Vec2 share = Vec2(area.size) / static_cast<float>(textureSize);
+    boardGridRenderer->size = largestSize * share;
+    const Vec2 pivot = (Vec2(textureSize / 2) - Vec2(area.min)) / Vec2(area.size);
+
+    const TextureRef mask =
+        Texture::CreateLazily(area.size.x, area.size.y, [stamps, area] { return Paint(stamps, area); });
+    if (const float fineness = MaskFineness(); fineness > 0) mask->SetFineness(fineness);
+    boardGridRenderer->OwnMaterial()->SetTexture(mainChannel, Sprite::Create(mask, pivot));
+}
+
+// The stamps are as fine as the pictures that the game's pictures are baked from; the screen may show far fewer.
+float BoardHolesMaskBehavior::MaskFineness() const {
+    const int layer = boardGridRenderer->Object().Layer();
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera->orthographic || !camera->Sees(layer) || largestSize.y <= 0) continue;
+        const float designPixelsPerUnit = Screen::designHeight / (2 * camera->orthographicSize);
+        return static_cast<float>(textureSize) / largestSize.y / designPixelsPerUnit;
+    }
+    return 0;
 }

@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +21,49 @@ constexpr int largestSide = 8192;
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
 
 uint8_t* BitmapBytesOf(Pixel* pixels) { return reinterpret_cast<uint8_t*>(pixels); }
+
+constexpr int shrinkBits = 8;
+
+/// The pixels of a line that one pixel of a shorter line covers, each with the share it covers, out of 256.
+struct ShrinkTap {
+    int first = 0;
+    int count = 0;
+    std::array<float, 16> weights{};
+};
+
+// A pixel's four channels at a time, and apart, so that the compiler knows that the two never overlap and adds all
+// four at once.
+void AddWeighted(float* __restrict sums, const float* __restrict values, size_t count, float weight) {
+    for (size_t i = 0; i + 4 <= count; i += 4) {
+        sums[i] += values[i] * weight;
+        sums[i + 1] += values[i + 1] * weight;
+        sums[i + 2] += values[i + 2] * weight;
+        sums[i + 3] += values[i + 3] * weight;
+    }
+}
+
+// A line more than sixteen times as long would need more taps than a pixel has; its last pixels count for nothing.
+std::vector<ShrinkTap> ShrinkTaps(int length, int newLength) {
+    const double step = static_cast<double>(length) / newLength;
+    std::vector<ShrinkTap> taps(newLength);
+    for (int i = 0; i < newLength; ++i) {
+        const double start = i * step;
+        const double end = std::min((i + 1) * step, static_cast<double>(length));
+        ShrinkTap& tap = taps[i];
+        tap.first = static_cast<int>(start);
+        int total = 0;
+        for (int j = tap.first; j < end && tap.count < static_cast<int>(tap.weights.size()); ++j) {
+            const double covered = std::min(end, j + 1.0) - std::max(start, static_cast<double>(j));
+            const long weight = std::lround(covered / step * (1 << shrinkBits));
+            tap.weights[tap.count++] = static_cast<float>(weight);
+            total += static_cast<int>(weight);
+        }
+        // The shares must add up exactly, or a flat colour would come out lighter or darker.
+        const auto largest = std::max_element(tap.weights.begin(), tap.weights.begin() + tap.count);
+        *largest += static_cast<float>((1 << shrinkBits) - total);
+    }
+    return taps;
+}
 
 }  // namespace
 
@@ -119,6 +164,70 @@ void Bitmap::Premultiply() {
         const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
+}
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    newWidth = std::clamp(newWidth, 1, std::max(width, 1));
+    newHeight = std::clamp(newHeight, 1, std::max(height, 1));
+    if (IsEmpty() || (newWidth == width && newHeight == height)) return *this;
+    const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
+    const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
+
+    // Each row is premultiplied and shrunk across once, as the rows of the result that it touches are made.
+    std::vector<std::vector<float>> across(height);
+    std::vector<float> premultiplied(static_cast<size_t>(width) * channelCount);
+    const auto acrossRow = [&](int y) -> const std::vector<float>& {
+        std::vector<float>& done = across[y];
+        if (!done.empty()) return done;
+        const Pixel* source = Row(y);
+        for (int x = 0; x < width; ++x) {
+            const float alpha = source[x].a;
+            premultiplied[x * 4] = source[x].r * alpha;
+            premultiplied[x * 4 + 1] = source[x].g * alpha;
+            premultiplied[x * 4 + 2] = source[x].b * alpha;
+            premultiplied[x * 4 + 3] = alpha * 255;
+        }
+        done.resize(static_cast<size_t>(newWidth) * channelCount);
+        for (int x = 0; x < newWidth; ++x) {
+            const ShrinkTap& tap = columns[x];
+            const float* in = premultiplied.data() + static_cast<size_t>(tap.first) * channelCount;
+            float* out = done.data() + static_cast<size_t>(x) * channelCount;
+            for (int i = 0; i < tap.count; ++i, in += channelCount) AddWeighted(out, in, channelCount, tap.weights[i]);
+        }
+        return done;
+    };
+
+    Bitmap shrunk(newWidth, newHeight);
+    // A sum is at most 255 * 255 * 256 * 256, which a float holds to within a few parts in a million.
+    std::vector<float> sums(static_cast<size_t>(newWidth) * channelCount);
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sums, 0.0f);
+        for (int tap = 0; tap < rows[y].count; ++tap) {
+            AddWeighted(sums.data(), acrossRow(rows[y].first + tap).data(), sums.size(), rows[y].weights[tap]);
+        }
+        if (y > 0) {
+            for (int below = rows[y - 1].first; below < rows[y].first; ++below)
+                std::vector<float>().swap(across[below]);
+        }
+        Pixel* target = shrunk.Row(y);
+        for (int x = 0; x < newWidth; ++x) {
+            const auto mean = [&](int channel) {
+                return static_cast<uint32_t>(sums[x * 4 + channel] / (1 << (2 * shrinkBits)) + 0.5f);
+            };
+            const uint32_t alpha = mean(3);  // out of 255 * 255
+            if (alpha == 0) continue;
+            if (alpha == 255 * 255) {
+                const auto opaque = [&](int channel) { return static_cast<uint8_t>((mean(channel) + 127) / 255); };
+                target[x] = {opaque(0), opaque(1), opaque(2), 255};
+                continue;
+            }
+            const auto straight = [&](int channel) {
+                return static_cast<uint8_t>(std::min<uint32_t>((mean(channel) * 255 + alpha / 2) / alpha, 255));
+            };
+            target[x] = {straight(0), straight(1), straight(2), static_cast<uint8_t>((alpha + 127) / 255)};
+        }
+    }
+    return shrunk;
 }
 
 Bitmap Bitmap::Halved() const {

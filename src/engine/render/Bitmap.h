@@ -52,6 +52,9 @@ public:
     void Premultiply();
     /// Half as wide and high, each pixel the mean of four.
     Bitmap Halved() const;
+    /// At a smaller size, each pixel the mean of those it covers, weighed by their alpha so that clear ones lend
+    /// no colour.
+    Bitmap Shrunk(int newWidth, int newHeight) const;
 
     Pixel* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }

@@ -88,6 +88,20 @@ Vec2 DrawList::ToPixels(Vec2 local) const {
     return Vec2(view.pixels.x, view.pixels.y) + share * Vec2(view.pixels.z, view.pixels.w);
 }
 
+// Along two edges from a corner, the larger; where neither runs across the texture, as many as it holds.
+float DrawList::ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along,
+                           const Vertex& across) const {
+    const Vec2 texels(texture.Width(), texture.Height());
+    const Vec2 start = ToPixels(Vec2(corner.position));
+    std::optional<float> scale;
+    for (const Vertex* end : {&along, &across}) {
+        const float length = glm::length((end->uv - corner.uv) * texels);
+        if (length > 0)
+            scale = std::max(scale.value_or(0), glm::distance(start, ToPixels(Vec2(end->position))) / length);
+    }
+    return scale.value_or(1);
+}
+
 void DrawList::PushClip(const Rect& rect) {
     const glm::ivec4 outer = clips.back();
     const Vec2 outerLow(outer.x, outer.y);
@@ -134,7 +148,9 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Color& co
     for (size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = {Vec3(xs[i % 4], ys[i / 4], 0), Vec2(us[i % 4], vs[i / 4]), color};
     }
-    Add(*sprite.GetTexture(), vertices, cornerOrder);
+    // The corner is not stretched, so it tells how finely the picture shows.
+    const Texture& texture = *sprite.GetTexture();
+    Add(texture, vertices, cornerOrder, {}, ShownScale(texture, vertices[0], vertices[1], vertices[4]));
 }
 
 void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -146,7 +162,8 @@ void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> vertic
 }
 
 void DrawList::AddQuad(const Sprite* sprite, std::span<const Vertex, 4> corners) {
-    Add(TextureOf(sprite), corners, quadTriangles);
+    const Texture& texture = TextureOf(sprite);
+    Add(texture, corners, quadTriangles, {}, ShownScale(texture, corners[0], corners[1], corners[3]));
 }
 
 void DrawList::AddGlyph(const Texture& field, const Rect& rect, const Color& color, const GlyphEdge& edge) {
@@ -174,13 +191,14 @@ void DrawList::AddMesh(const Mesh& mesh, size_t part, const Color& color) {
     Add(TextureOf(nullptr), vertices, mesh.Part(part));
 }
 
-void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge) {
+void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge,
+                   float shownScale) {
     using Sampling = Gl::Resources::Sampling;
     const Shader& shader = material->GetShader();
     const auto liesWithin = [](const Vertex& vertex) { return vertex.uv == glm::clamp(vertex.uv, 0.0f, 1.0f); };
     Sampling sampling = shader.passes.empty() ? Sampling::Shared : Sampling::Whole;
     if (uvTransform != unmoved || !std::ranges::all_of(vertices, liesWithin)) sampling = Sampling::Repeating;
-    const Gl::Region region = device.GetResources().RegionOf(texture, sampling);
+    const Gl::Region region = device.GetResources().RegionOf(texture, sampling, shownScale);
 
     Gl::Batch batch{.image = region.image, .blend = shader.blend, .mask = shader.mask, .clip = clips.back()};
     // Premultiplied colour with no alpha adds light, so sparks stay in the batch of the pictures around them.

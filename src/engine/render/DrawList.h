@@ -57,8 +57,11 @@ public:
 
 private:
     const Texture& TextureOf(const Sprite* sprite) const;
-    void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {});
+    /// `shownScale`: how many of the screen's pixels one of the texture's covers; by default as many as it holds.
+    void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {},
+             float shownScale = 1);
     Vec2 ToPixels(Vec2 local) const;
+    float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
 
     Gl::Device& device;
     const View& view;

@@ -23,7 +23,12 @@ AssetRef<Sprite> Sprite::Decode(const AssetSource& source) {
         if (!pixels) throw std::runtime_error("the pixels of \"" + pixelsName + "\" are missing");
         return Bitmap::Unpack(pixels->bytes);
     };
-    return std::make_shared<Sprite>(Texture::CreateLazily(width, height, paint), measures);
+    TextureRef texture = Texture::CreateLazily(width, height, paint);
+    if (measures.size.x > 0 && measures.size.y > 0) {
+        texture->SetFineness(
+            std::max(static_cast<float>(width) / measures.size.x, static_cast<float>(height) / measures.size.y));
+    }
+    return std::make_shared<Sprite>(std::move(texture), measures);
 }
 
 std::string Sprite::Pack(const Measures& measures, const Bitmap& pixels, const std::string& pixelsName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     /// Pixels that never change may share a page of the atlas.
     bool IsFixed() const { return painter != nullptr; }
 
+    /// How many of its pixels a picture made for a size of its own has for each pixel of the design's screen; 0 for
+    /// one made by code, which is kept as it is.
+    float Fineness() const { return fineness; }
+    void SetFineness(float pixelsPerDesignPixel) { fineness = std::max(pixelsPerDesignPixel, 1e-3f); }
+
 private:
     Texture(int width, int height);
 
@@ -42,6 +48,7 @@ private:
     int width;
     int height;
     bool isTarget = false;
+    float fineness = 0;
     Painter painter;
     Bitmap pixels;
 };

@@ -16,10 +16,31 @@ TEST_F(BoardMaskTest, CellsAreOpaqueAndHolesAreClearInsideAFrame) {
     const auto surface = FindComponent<BoardHolesMaskBehavior>();
     surface->InitComponent();
     const Bitmap mask = surface->GetComponent<Renderer>()->SharedMaterial()->GetTexture()->GetTexture()->Pixels();
-    EXPECT_EQ(mask.Get(250, 1200).a, 255) << "the cell above the middle";
-    EXPECT_EQ(mask.Get(250, 1100).a, 0) << "the middle of the hole";
-    EXPECT_EQ(mask.Get(250, 1142).a, 255) << "the hole's frame";
-    EXPECT_EQ(mask.Get(450, 1100).a, 0) << "beside the board";
+    // Three cells and the frame's half cell on each side, at 100 pixels a cell.
+    ASSERT_EQ(mask.Width(), 400);
+    ASSERT_EQ(mask.Height(), 400);
+    EXPECT_EQ(mask.Get(200, 300).a, 255) << "the cell above the middle";
+    EXPECT_EQ(mask.Get(200, 200).a, 0) << "the middle of the hole";
+    EXPECT_EQ(mask.Get(200, 242).a, 255) << "the hole's frame";
+    EXPECT_EQ(mask.Get(395, 200).a, 0) << "beside the board";
+}
+
+TEST_F(BoardMaskTest, ASmallBoardsMaskLiesWhereThatOfTheLargestWouldShowIt) {
+    Start({"R G B", "G B R"});
+    const auto surface = FindComponent<BoardHolesMaskBehavior>();
+    const auto renderer = surface->GetComponent<SpriteRenderer>();
+    const Vec2 largest = renderer->size;
+    for (int generation = 0; generation < 2; ++generation) {
+        surface->InitComponent();
+        // The largest board's mask is 1300 pixels across; this board's part of it runs from 50 to 450 across and
+        // from 1000 to 1300 up, around its middle.
+        const Bounds bounds = renderer->LocalBounds();
+        const Vec2 perPixel = largest / 1300.0f;
+        EXPECT_NEAR(bounds.Min().x, -600 * perPixel.x, 1e-4f);
+        EXPECT_NEAR(bounds.Max().x, -200 * perPixel.x, 1e-4f);
+        EXPECT_NEAR(bounds.Min().y, 350 * perPixel.y, 1e-4f);
+        EXPECT_NEAR(bounds.Max().y, 650 * perPixel.y, 1e-4f);
+    }
 }
 
 TEST_F(BoardMaskTest, TheSoftMaskFadesIntoAHole) {

@@ -9,15 +9,16 @@
 namespace Gl {
 namespace {
 
-// A software driver keeps a whole page in memory, however little of it is used.
+// A software driver keeps a whole page in memory, however little of it is used. So a scene's first page is tall, and
+// those that take what it has no room for are half as tall where they can be, for the last is mostly empty.
 constexpr int pageWidth = 2048;
 constexpr int pageHeight = 1024;
+constexpr int shortPageHeight = pageHeight / 2;
 // Pictures start on whole pixels of the smallest level, inside a margin that repeats their edge, so that neighbours
 // never bleed into one another.
 constexpr int cellSide = 1 << (Image::mipLevels - 1);
 constexpr int margin = cellSide / 2;
 constexpr int columns = pageWidth / cellSide;
-constexpr int rows = pageHeight / cellSide;
 
 int CellsFor(int pixels) { return (pixels + 2 * margin + cellSide - 1) / cellSide; }
 
@@ -36,9 +37,9 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 class Atlas::Page {
 public:
-    Page() { Clear(); }
+    explicit Page(int height) : height(height), image(pageWidth, height, Image::mipLevels) { Clear(); }
 
-    void Clear() { stbrp_init_target(&packer, columns, rows, nodes.data(), columns); }
+    void Clear() { stbrp_init_target(&packer, columns, height / cellSide, nodes.data(), columns); }
 
     std::optional<Region> Add(const Bitmap& picture) {
         stbrp_rect place{};
@@ -48,12 +49,15 @@ public:
 
         image.Write(place.x * cellSide, place.y * cellSide, WithMargin(picture));
         const Vec2 corner(place.x * cellSide + margin, place.y * cellSide + margin);
-        const Vec2 page(pageWidth, pageHeight);
+        const Vec2 page(pageWidth, height);
         return Region{image.Id(), corner / page, Vec2(picture.Width(), picture.Height()) / page};
     }
 
+    size_t Bytes() const { return size_t{pageWidth} * height * sizeof(Pixel) * 4 / 3; }
+
 private:
-    Image image{pageWidth, pageHeight, Image::mipLevels};
+    int height;
+    Image image;
     stbrp_context packer{};
     std::array<stbrp_node, columns> nodes{};
 };
@@ -65,11 +69,19 @@ bool Atlas::Takes(int width, int height) {
     return width <= pageWidth * 3 / 4 && height <= pageHeight * 3 / 4 && width * height <= pageWidth * pageHeight / 5;
 }
 
-Region Atlas::Add(const Bitmap& picture) {
+bool Atlas::FillsMuchOfAPage(int width, int height) { return width * height > pageWidth * pageHeight / 16; }
+
+std::optional<Region> Atlas::AddToAPage(const Bitmap& picture) {
     for (const auto& page : pages) {
-        if (const std::optional<Region> region = page->Add(picture)) return *region;
+        if (const std::optional<Region> region = page->Add(picture)) return region;
     }
-    return pages.emplace_back(std::make_unique<Page>())->Add(picture).value();
+    return std::nullopt;
+}
+
+Region Atlas::Add(const Bitmap& picture) {
+    if (const std::optional<Region> region = AddToAPage(picture)) return *region;
+    const bool isShort = !pages.empty() && CellsFor(picture.Height()) * cellSide <= shortPageHeight;
+    return pages.emplace_back(std::make_unique<Page>(isShort ? shortPageHeight : pageHeight))->Add(picture).value();
 }
 
 void Atlas::Clear() {
@@ -78,6 +90,10 @@ void Atlas::Clear() {
     pages.front()->Clear();
 }
 
-size_t Atlas::Bytes() const { return pages.size() * pageWidth * pageHeight * sizeof(Pixel) * 4 / 3; }
+size_t Atlas::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& page : pages) bytes += page->Bytes();
+    return bytes;
+}
 
 }  // namespace Gl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -29,6 +30,10 @@ public:
     static bool Takes(int width, int height);
 
     Region Add(const Bitmap& picture);
+    /// On a page that there is already, if one has room.
+    std::optional<Region> AddToAPage(const Bitmap& picture);
+    /// Whether a picture is too large to be worth a page of its own, and is better kept by itself than start one.
+    static bool FillsMuchOfAPage(int width, int height);
     /// Forgets every picture, and frees all pages but the first.
     void Clear();
 

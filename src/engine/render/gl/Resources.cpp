@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Screen.h"
 #include "engine/render/gl/ShaderSources.h"
 
 namespace Gl {
@@ -54,33 +55,70 @@ Rect PaintedPartOf(const Bitmap& picture) {
 
 size_t ResourcesBytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() * texture.Height(); }
 
-}  // namespace
+// Pictures are made finer than the design, to be sharp on larger screens; on a smaller one the excess never shows.
+// One drawn larger than its design allows for, by more than a little stretching hides, is kept whole.
+constexpr float mostStretch = 1.25f;
 
-Region Resources::RegionOf(const Texture& texture, Sampling sampling) {
-    if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
-    if (sampling != Sampling::Shared || !texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height())) {
-        return ImageOf(texture, sampling == Sampling::Repeating);
-    }
-    const auto found = atlasRegions.find(texture.Id());
-    if (found != atlasRegions.end()) return found->second;
-    const Bitmap pixels = texture.Pixels();
-    Region region = atlas.Add(pixels);
-    region.painted = PaintedPartOf(pixels);
-    return atlasRegions[texture.Id()] = region;
+// The share of its size at which a picture is kept.
+float KeptScaleOf(const Texture& texture, float shownScale) {
+    if (texture.Fineness() <= 0) return 1;
+    const float screenFineness = std::max(static_cast<float>(Screen::Width()) / Screen::designWidth,
+                                          static_cast<float>(Screen::Height()) / Screen::designHeight);
+    const float enough = screenFineness / texture.Fineness();
+    return enough < 1 && shownScale <= enough * mostStretch ? enough : 1;
 }
 
-Region Resources::ImageOf(const Texture& texture, bool repeats) {
+Bitmap KeptPixels(const Texture& texture, float scale) {
+    Bitmap pixels = texture.Pixels();
+    if (scale >= 1) return pixels;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(pixels.Width(), pixels.Height()) * scale)), 1);
+    return pixels.Shrunk(size.x, size.y);
+}
+
+}  // namespace
+
+Region Resources::RegionOf(const Texture& texture, Sampling sampling, float shownScale) {
+    if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
+    if (sampling != Sampling::Shared) return ImageOf(texture, sampling == Sampling::Repeating);
+    const float scale = KeptScaleOf(texture, shownScale);
+    if (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height()) || keptApart.contains(texture.Id())) {
+        return ImageOf(texture, false, scale);
+    }
+    const auto found = atlasRegions.find(texture.Id());
+    if (found != atlasRegions.end() && found->second.scale >= scale) return found->second.region;
+    // One kept smaller and now drawn larger is added again whole; its old place stays taken until the next scene.
+    const Bitmap pixels = KeptPixels(texture, scale);
+    std::optional<Region> placed = atlas.AddToAPage(pixels);
+    // A large picture that the pages have no room for would take most of a new page to itself; a software driver
+    // holds the whole page, however little of it is used. The first page is always made.
+    if (!placed && atlas.PageCount() > 0 && Atlas::FillsMuchOfAPage(pixels.Width(), pixels.Height())) {
+        keptApart.insert(texture.Id());
+        atlasRegions.erase(texture.Id());
+        return ImageOf(texture, false, scale);
+    }
+    Region region = placed ? *placed : atlas.Add(pixels);
+    region.painted = PaintedPartOf(pixels);
+    atlasRegions[texture.Id()] = {region, scale};
+    return region;
+}
+
+Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
     Entry<Image>& entry = images[{texture.Id(), repeats}];
-    if (!entry.object || entry.version != texture.Version()) {
-        Bitmap pixels = texture.Pixels();
+    const bool isCurrent = entry.object && entry.version == texture.Version();
+    if (isCurrent) scale = std::max(scale, entry.scale);
+    if (!isCurrent || scale != entry.scale) {
+        Bitmap pixels = KeptPixels(texture, scale);
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
-        if (!entry.object) entry.object = std::make_unique<Image>(texture.Width(), texture.Height(), levels, repeats);
+        if (!entry.object || scale != entry.scale) {
+            entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats);
+        }
         entry.painted = PaintedPartOf(pixels);
+        entry.bytes = sizeof(Pixel) * pixels.Width() * pixels.Height();
         entry.object->Write(0, 0, std::move(pixels));
         ++revision;
         entry.version = texture.Version();
-        entry.bytes = ResourcesBytesOf(texture);
+        entry.scale = scale;
     }
     entry.lastFrame = frame;
     return {.image = entry.object->Id(), .painted = entry.painted};
@@ -139,6 +177,7 @@ void Resources::StartAfresh() {
     ++revision;
     atlas.Clear();
     atlasRegions.clear();
+    keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -22,7 +23,9 @@ public:
         Repeating,  ///< And on beyond that.
     };
 
-    Region RegionOf(const Texture& texture, Sampling sampling);
+    /// `shownScale` is how many pixels of the screen one of the texture's covers where it is drawn now; a picture
+    /// drawn with the plain shader is kept no finer than the screen shows it.
+    Region RegionOf(const Texture& texture, Sampling sampling, float shownScale = 1);
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
     /// Surfaces of about a quarter of the target, in which it is drawn smoothly a piece at a time: one with several
@@ -58,15 +61,23 @@ private:
         int lastFrame = 0;
         size_t bytes = 0;
         Rect painted{0, 0, 1, 1};
+        float scale = 1;
+    };
+    /// A picture's place in the atlas, and the share of its size at which it lies there.
+    struct Placed {
+        Region region;
+        float scale = 1;
     };
 
-    Region ImageOf(const Texture& texture, bool repeats);
+    Region ImageOf(const Texture& texture, bool repeats, float scale = 1);
 
     int frame = 0;
     size_t revision = 0;
     bool startedAfresh = false;
     Atlas atlas;
-    std::unordered_map<uint64_t, Region> atlasRegions;
+    std::unordered_map<uint64_t, Placed> atlasRegions;
+    /// Pictures that the atlas could take, kept as images of their own until the next scene.
+    std::unordered_set<uint64_t> keptApart;
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;

@@ -1,0 +1,92 @@
+#include "engine/platform/Offscreen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+/// A picture's left half red and its right half blue.
+Bitmap Halves(int width, int height) {
+    Bitmap pixels(width, height, Pixel::From(Colors::blue));
+    for (int y = 0; y < height; ++y) std::fill_n(pixels.Row(y), width / 2, Pixel::From(Colors::red));
+    return pixels;
+}
+
+/// The design's screen, on which a camera shows ten units from top to bottom: 72 pixels to a unit.
+class PictureFinenessTest : public WorldTest {
+protected:
+    PictureFinenessTest() {
+        Screen::SetSize(Screen::designWidth, Screen::designHeight);
+        const Ref<Camera> camera = Spawn<Camera>();
+        camera->orthographic = true;
+        camera->Object().SetPosition({0, 0, -10});
+    }
+
+    /// With `fineness` pixels for each of the design, as pictures are baked to be sharp on larger screens.
+    static Ref<SpriteRenderer> AddPicture(int width, int height, float fineness, float side) {
+        TextureRef texture = Texture::CreateLazily(width, height, [width, height] { return Halves(width, height); });
+        texture->SetFineness(fineness);
+        const Ref<SpriteRenderer> picture = Spawn<SpriteRenderer>();
+        picture->sprite = Sprite::Create(std::move(texture));
+        picture->size = Vec2(side);
+        return picture;
+    }
+
+    static Pixel AtPixels(int x, int y) { return Offscreen::Screenshot().Get(x, y); }
+};
+
+TEST(BitmapTest, AShrunkPictureTakesNoColourFromClearPixels) {
+    Bitmap pixels(2, 1);
+    pixels.Set(0, 0, Pixel::From(Colors::red));
+    pixels.Set(1, 0, {0, 255, 0, 0});
+    const Pixel shrunk = pixels.Shrunk(1, 1).Get(0, 0);
+    EXPECT_GT(shrunk.r, 250);
+    EXPECT_LT(shrunk.g, 5);
+    EXPECT_NEAR(shrunk.a, 128, 3);
+}
+
+TEST_F(PictureFinenessTest, APictureFinerThanTheScreenIsKeptAtTheScreensFinenessUntilDrawnLarger) {
+    const Ref<SpriteRenderer> picture = AddPicture(1600, 900, 2, 2);
+    Offscreen::Draw();
+    const size_t bytesWhileSmall = Offscreen::Draw().textureBytes;
+    picture->size = Vec2(10);
+    Offscreen::Draw();
+    const size_t bytesWhileLarge = Offscreen::Draw().textureBytes;
+    EXPECT_EQ(bytesWhileLarge - bytesWhileSmall, (1600 * 900 - 800 * 450) * sizeof(Pixel));
+    EXPECT_EQ(AtPixels(640 - 300, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 300, 360), Pixel::From(Colors::blue));
+
+    AddScene("Empty", "{}");
+    LoadScene("Empty");
+    EXPECT_EQ(bytesWhileLarge - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel));
+}
+
+TEST_F(PictureFinenessTest, APictureKeptSmallerInTheAtlasShowsEachPartWhereItBelongsAtEitherSize) {
+    const Ref<SpriteRenderer> picture = AddPicture(300, 300, 3, 1.25f);  // 90 pixels from 300: kept at 100
+    for (const float side : {1.25f, 5.0f}) {
+        picture->size = Vec2(side);
+        Offscreen::Draw();
+        const int quarter = RoundToInt(side * 72 / 4);
+        EXPECT_EQ(AtPixels(640 - quarter, 360), Pixel::From(Colors::red)) << side;
+        EXPECT_EQ(AtPixels(640 + quarter, 360), Pixel::From(Colors::blue)) << side;
+        EXPECT_EQ(AtPixels(640 + 3 * quarter, 360), Pixel::From(Colors::black)) << side;
+    }
+}
+
+TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRatherThanStartAPage) {
+    for (int i = 0; i < 8; ++i) AddPicture(500, 400, 1, 1);  // four across and two down fill the first page
+    Offscreen::Draw();
+    const size_t bytesWithAFullPage = Offscreen::Draw().textureBytes;
+    AddPicture(500, 400, 1, 2);
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes - bytesWithAFullPage, 500 * 400 * sizeof(Pixel));
+    EXPECT_EQ(AtPixels(640 - 54, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 54, 360), Pixel::From(Colors::blue));
+
+    AddPicture(300, 300, 1, 1);
+    Offscreen::Draw();
+    EXPECT_GT(Offscreen::Draw().textureBytes - bytesWithAFullPage, size_t{2048} * 512 * sizeof(Pixel))
+        << "a small one starts a page";
+}
+
+}  // namespace
