@@ -94,6 +94,35 @@ TEST_F(TaskTest, CombinatorsIgnoreTheirMembersFailures) {
     EXPECT_TRUE(inTurn.HasSucceeded());
 }
 
+TEST_F(TaskTest, OnlyAResetableTaskStartsOver) {
+    using namespace TaskEnumeratorExtensions;
+    int made = 0;
+    StatusRoutine routine = Count(3, made);
+    EXPECT_THROW(routine.Reset(), std::logic_error);
+    TaskEnumerator task = Work(1, TaskEnumeratorStatus::Success);
+    EXPECT_THROW(task.Reset(), std::logic_error);
+    TaskEnumerator together = And(Work(1, TaskEnumeratorStatus::Success), Work(1, TaskEnumeratorStatus::Success));
+    EXPECT_THROW(together.Reset(), std::logic_error);
+    const auto plain = CoreTask::Wrap(Count(3, made));
+    EXPECT_THROW(plain->Reset(), std::logic_error);
+
+    int runs = 0;
+    const auto resetable = CoreTaskResetable::WrapResetable([&] {
+        ++runs;
+        return Count(2, made);
+    });
+    EXPECT_EQ(runs, 1);
+    made = 0;
+    while (!resetable->IsDone()) resetable->Advance();
+    EXPECT_EQ(made, 2);
+    resetable->Reset();
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(resetable->IsDone());
+    made = 0;
+    while (!resetable->IsDone()) resetable->Advance();
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(TaskTest, ABehaviourWaitsForItsBlockingTasksAndOnRequestForTheRest) {
     const auto runner = Spawn<CoreBehaviour>();
     int blocking = 0;

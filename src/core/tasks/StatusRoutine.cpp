@@ -4,7 +4,7 @@
 
 namespace Quarvel::Core {
 
-void IStatusRoutine::Reset() { throw std::logic_error("Resetting a task is not implemented"); }
+void IStatusRoutine::Reset() { throw std::logic_error("Resetting a routine is not supported"); }
 
 StatusRoutine StatusRoutine::promise_type::get_return_object() {
     return {std::coroutine_handle<promise_type>::from_promise(*this), *this};

@@ -12,14 +12,10 @@ namespace Quarvel::Vantle::Debugger {
 
 void GUIButtons::Describe(TypeBuilder<GUIButtons>& type) { type.Field("_multiTouch", &GUIButtons::_multiTouch); }
 
-void GUIButtons::OnWake() { JoinSharedGUI(); }
-
 void GUIButtons::OnStart() {
     if (!_skin) _skin = GUISkin{};
     _commandLine = std::make_unique<LocalCommandLine>();
 }
-
-void GUIButtons::OnDestroy() { UnregisterFromSharedGUI(); }
 
 void GUIButtons::OnFrame() {
     RunTouchGesture();

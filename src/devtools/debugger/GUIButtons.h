@@ -21,9 +21,7 @@ public:
     void OnGUI() override;
 
 private:
-    void OnWake() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnFrame() override;
     void UpdateRect();
 

@@ -31,6 +31,10 @@ public:
     Ref<SceneObject> blocker;
 
 protected:
+    /// A window joins the shared GUI when it wakes, leaves it when it is destroyed, and answers its key every frame.
+    void OnWake() override { JoinSharedGUI(); }
+    void OnDestroy() override { UnregisterFromSharedGUI(); }
+    void OnFrame() override { ToggleOnKey(); }
     /// The hidden gesture, run every frame: four corners at once, or the bottom-right corner held for 2 s.
     void RunTouchGesture();
     /// Shows or hides the window when its key is pressed.

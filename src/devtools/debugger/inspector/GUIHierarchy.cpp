@@ -14,12 +14,6 @@ namespace {
 constexpr int hierarchyWindowId = 101;
 }  // namespace
 
-void GUIHierarchy::OnWake() { JoinSharedGUI(); }
-
-void GUIHierarchy::OnDestroy() { UnregisterFromSharedGUI(); }
-
-void GUIHierarchy::OnFrame() { ToggleOnKey(); }
-
 void GUIHierarchy::RefreshObjects() {
     _lastRefresh = Time::Unscaled();
     _rootObjects.clear();

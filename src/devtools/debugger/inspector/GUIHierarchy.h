@@ -19,9 +19,6 @@ public:
     float _refreshInterval = 1;
 
 private:
-    void OnWake() override;
-    void OnDestroy() override;
-    void OnFrame() override;
     void DrawObjectRecursively(const Ref<SceneObject>& object, int indent);
 
     double _lastRefresh = -1e9;

@@ -18,10 +18,6 @@ void GUIInspector::OnWake() {
     if (_skin) _skin->wordWrap = false;
 }
 
-void GUIInspector::OnDestroy() { UnregisterFromSharedGUI(); }
-
-void GUIInspector::OnFrame() { ToggleOnKey(); }
-
 void GUIInspector::OnGUI() {
     if (!visible()) {
         _focused = false;

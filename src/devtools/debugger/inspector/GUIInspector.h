@@ -18,8 +18,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnDestroy() override;
-    void OnFrame() override;
 
     double _lastRefresh = -1e9;
 };
