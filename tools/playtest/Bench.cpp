@@ -111,10 +111,11 @@ struct FrameTimes {
     std::vector<double> processor;
 };
 
-/// The work of a scene load: all its steps, and the one drawing that fetches its pictures. The others are the fades.
+/// The work of a scene load: all its steps, and the drawing of the frame that first shows the new scene, which
+/// fetches its pictures. The other drawings are of the fades, over the old scene or the new.
 struct LoadWork {
     double stepsMs = 0;
-    double slowestDrawMs = 0;
+    double firstDrawMs = 0;
 };
 
 /// One game, played through the scenes that are measured.
@@ -223,12 +224,28 @@ private:
             recording->wall.push_back(frameMs);
             recording->processor.push_back(ProcessorMilliseconds() - processorAtFrameStart);
         }
-        load = BenchIsLoading() ? LoadWork{load.stepsMs + stepMs, std::max(load.slowestDrawMs, frameMs - stepMs)}
-                                : LoadWork{};
-        slowestLoadMs = std::max(slowestLoadMs, load.stepsMs + load.slowestDrawMs);
+        TimeLoad(stepMs, frameMs - stepMs);
         frameStart = BenchClock::now();
         processorAtFrameStart = ProcessorMilliseconds();
     }
+
+    // A load's last step may end it, in the frame that first draws the new scene.
+    void TimeLoad(double stepMs, double drawMs) {
+        if (!isListeningForScenes && GameContext::Exists()) {
+            GameContext::Instance()->SceneLoadedEvent.Subscribe(this, &BenchRun::NoteSceneLoaded);
+            isListeningForScenes = true;
+        }
+        const bool isSceneNew = std::exchange(hasSceneLoaded, false);
+        if (!BenchIsLoading() && !isSceneNew) {
+            load = {};
+            return;
+        }
+        load.stepsMs += stepMs;
+        if (isSceneNew) load.firstDrawMs = drawMs;
+        slowestLoadMs = std::max(slowestLoadMs, load.stepsMs + load.firstDrawMs);
+    }
+
+    void NoteSceneLoaded() { hasSceneLoaded = true; }
 
     void OpenLevel() { Do(fmt::format("level {}", busiestLevel)); }
 
@@ -303,6 +320,8 @@ private:
     FrameTimes movingRoom;
     FrameTimes* recording = nullptr;
     LoadWork load;
+    bool isListeningForScenes = false;
+    bool hasSceneLoaded = false;
     double slowestLoadMs = 0;
 };
 
