@@ -15,13 +15,14 @@ bool HaveSamePixels(const Bitmap& a, const Bitmap& b) {
     return true;
 }
 
-TEST_F(FirstPictureTest, ReadApartItIsTheSpriteAsItIsLoadedAndNothingForANameThatIsNone) {
+TEST_F(FirstPictureTest, ReadApartItIsTheSpritesPixelsPremultipliedAndNothingForANameThatIsNone) {
     FirstPicture sky(DataCheck::firstPicture);
-    const AssetRef<Sprite> shown = sky.Take();
+    const std::optional<Bitmap> shown = sky.Take();
     const AssetRef<Sprite> loaded = Resources::Load<Sprite>(DataCheck::firstPicture);
     ASSERT_TRUE(shown && loaded);
-    EXPECT_EQ(shown->Size(), loaded->Size());
-    EXPECT_TRUE(HaveSamePixels(shown->GetTexture()->Pixels(), loaded->GetTexture()->Pixels()));
+    Bitmap premultiplied = loaded->GetTexture()->Pixels();
+    premultiplied.Premultiply();
+    EXPECT_TRUE(HaveSamePixels(*shown, premultiplied));
 
     EXPECT_FALSE(FirstPicture("no_such_picture").Take());
 }

@@ -1,13 +1,16 @@
 #include "engine/platform/FirstPicture.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
 
+// Premultiplied here, so that the window's thread has only to hand the pixels to the driver.
 FirstPicture::FirstPicture(std::string name)
-    : decoded(std::async(std::launch::async, [name = std::move(name)]() -> std::optional<Decoded> {
+    : decoded(std::async(std::launch::async, [name = std::move(name)]() -> std::optional<Bitmap> {
           const AssetRef<Sprite> sprite = Resources::Load<Sprite>(name);
           if (!sprite) return std::nullopt;
-          return Decoded{.pixels = sprite->GetTexture()->Pixels(),
-                         .measures = {.size = sprite->Size(), .pixelsPerUnit = sprite->PixelsPerUnit()}};
+          Bitmap pixels = sprite->GetTexture()->Pixels();
+          pixels.Premultiply();
+          return pixels;
       })) {}
 
 // A picture never taken is still waited for, so that no load runs on once the window has gone.
@@ -15,8 +18,4 @@ FirstPicture::~FirstPicture() {
     if (decoded.valid()) decoded.wait();
 }
 
-AssetRef<Sprite> FirstPicture::Take() {
-    std::optional<Decoded> picture = decoded.get();
-    if (!picture) return nullptr;
-    return std::make_shared<Sprite>(Texture::Create(std::move(picture->pixels)), picture->measures);
-}
+std::optional<Bitmap> FirstPicture::Take() { return decoded.get(); }

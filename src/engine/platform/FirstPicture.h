@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Bitmap.h"
 
 /// The picture that a window shows first, read and decoded on a thread of its own while the window opens, which
 /// takes the driver longer than the picture takes.
@@ -16,15 +16,10 @@ public:
     FirstPicture(const FirstPicture&) = delete;
     FirstPicture& operator=(const FirstPicture&) = delete;
 
-    /// Waits for it; empty when there is no sprite of that name.
-    AssetRef<Sprite> Take();
+    /// Waits for the pixels of the sprite of that name, their colours premultiplied by alpha as the driver draws
+    /// them; empty when there is no such sprite.
+    std::optional<Bitmap> Take();
 
 private:
-    /// Its pixels, and the measures it is shown at.
-    struct Decoded {
-        Bitmap pixels;
-        Sprite::Measures measures;
-    };
-
-    std::future<std::optional<Decoded>> decoded;
+    std::future<std::optional<Bitmap>> decoded;
 };

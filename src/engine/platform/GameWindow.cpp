@@ -26,7 +26,7 @@ GameWindow::GameWindow(const Options& options)
       window(options.title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed) {
     FitScreen();
     // Without it the window would stand blank while the first scene loads. Missing data is told of later.
-    if (const AssetRef<Sprite> picture = firstPicture.Take()) {
+    if (const std::optional<Bitmap> picture = firstPicture.Take()) {
         renderer.DrawPicture(*picture);
         renderer.Present();
         window.Swap();

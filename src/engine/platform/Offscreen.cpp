@@ -24,17 +24,17 @@ FrameCost Offscreen::Draw() {
     return cost;
 }
 
-void Offscreen::DrawPicture(const Sprite& picture) {
-    SharedRenderer().DrawPicture(picture);
+void Offscreen::DrawPicture(const Bitmap& premultiplied) {
+    SharedRenderer().DrawPicture(premultiplied);
     SharedRenderer().Finish();
 }
 
 bool Offscreen::DrawFirstPicture(const std::string& name) {
     FirstPicture picture(name);
     SharedRenderer();
-    const AssetRef<Sprite> sprite = picture.Take();
-    if (sprite) DrawPicture(*sprite);
-    return sprite != nullptr;
+    const std::optional<Bitmap> pixels = picture.Take();
+    if (pixels) DrawPicture(*pixels);
+    return pixels.has_value();
 }
 
 Bitmap Offscreen::Screenshot() {

@@ -9,8 +9,9 @@ namespace Offscreen {
 /// Returns once the frame is really drawn.
 FrameCost Draw();
 Bitmap Screenshot();
-/// Draws one picture over the screen, as a window's first frame; returns once it is really drawn.
-void DrawPicture(const Sprite& picture);
+/// Draws one picture, its colours premultiplied by alpha, over the screen as a window's first frame; returns once it
+/// is really drawn.
+void DrawPicture(const Bitmap& premultiplied);
 /// Draws the sprite of that name over the screen as `DrawPicture` does, read while the driver starts, if it has
 /// not yet started; whether there was such a sprite.
 bool DrawFirstPicture(const std::string& name);

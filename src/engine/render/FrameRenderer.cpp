@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/Warmup.h"
@@ -23,6 +22,29 @@ using FrameRendererStage = Drawable::Stage;
 constexpr float overlayDepth = 10000;
 // A pass over a flat layer's few pictures costs less than one over a room's meshes, so its blocks are joined less.
 constexpr int64_t layerPassPixels = 128 * 128;
+
+/// Four corners over the whole view, with no vertices to read: `shown` is the part of the picture that they show,
+/// as the lower left corner and the size.
+constexpr std::string_view coverVertex = R"(
+uniform vec4 shown;
+out vec2 uv;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID % 2, gl_VertexID / 2);
+    uv = shown.xy + corner * shown.zw;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view coverFragment = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+
+void main() {
+    result = texture(picture, uv);
+}
+)";
 
 /// Notes that the scene has changed since the last frame was drawn.
 struct SceneWatch : Tracked {
@@ -163,17 +185,39 @@ void FrameRenderer::WarmUp() {
     device->TakeDrawCalls();
 }
 
-void FrameRenderer::DrawPicture(const Sprite& picture) {
-    PrepareFrame(true);
-    const View view = WholeScreen();
-    device->Begin(device->GetResources().SurfaceOf(*frame), view);
-    DrawList list(*device, view);
-    const Vec2 scale = Screen::Size() / picture.Size();
+// The window's first frame waits for the driver to make code for each shader that it draws with, and for the
+// picture to reach the driver, so both are the least that will do: one level of the picture as it is, and a shader
+// that only looks it up, without blending, over a frame that it covers whole and so need not be cleared.
+void FrameRenderer::DrawPicture(const Bitmap& premultiplied) {
+    PrepareFrame(false);
+    // Made first, since making it binds its own image.
+    Gl::Surface& target = device->GetResources().SurfaceOf(*frame);
+    const Vec2 size(premultiplied.Width(), premultiplied.Height());
+    const Vec2 scale = Screen::Size() / size;
     const Vec2 shown = scale / std::max(scale.x, scale.y);
-    list.AddSprite(&picture, {0, 0, Screen::Size().x, Screen::Size().y}, Colors::white,
-                   Rect::FromCorners(0.5f - shown * 0.5f, 0.5f + shown * 0.5f));
-    device->Flush();
-    device->GetResources().EndFrame();  // for the picture to go with the first scene's first frame
+
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, premultiplied.Width(), premultiplied.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, premultiplied.Width(), premultiplied.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.Row(0));
+
+    const Gl::Program program(coverVertex, coverFragment);
+    program.Use();
+    program.Set("shown", Vec4(0.5f - shown * 0.5f, shown));
+    target.Bind();
+    glViewport(0, 0, target.Width(), target.Height());
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) {
+        glDisable(capability);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDeleteTextures(1, &picture);  // the driver keeps it until it has drawn
 }
 
 void FrameRenderer::PrepareFrame(bool clears) {

@@ -9,7 +9,6 @@
 
 class Compositor;
 class LayerEffect;
-class Sprite;
 
 namespace Gl {
 class Device;
@@ -30,7 +29,8 @@ public:
 
     FrameCost Draw();
     /// One picture over the whole frame, cut to cover it: what a window shows before the world has anything to.
-    void DrawPicture(const Sprite& picture);
+    /// Its colours are premultiplied by alpha.
+    void DrawPicture(const Bitmap& premultiplied);
     /// Copies the picture to the window's back buffer.
     void Present();
     /// Waits until the driver has really drawn it.

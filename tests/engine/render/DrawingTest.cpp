@@ -336,16 +336,19 @@ TEST_F(DrawingTest, InMotionASeamBetweenSolidsTakesTheirColourWhileOpenSpaceShow
 }
 
 TEST_F(DrawingTest, AFirstPictureCoversTheScreenCutAtItsLongerSides) {
-    // Three bands across, of which the square screen can show only the middle one whole.
+    // Three bands across, of which the square screen can show only the middle one whole, its top two rows yellow.
     Bitmap bands(30, 10, Pixel::From(Colors::green));
     bands.SetBlock(0, 0, Bitmap(10, 10, Pixel::From(Colors::red)));
     bands.SetBlock(20, 0, Bitmap(10, 10, Pixel::From(Colors::blue)));
-    Offscreen::DrawPicture(*Sprite::Create(Texture::Create(std::move(bands))));
+    constexpr Color yellow{1, 1, 0, 1};
+    bands.SetBlock(10, 8, Bitmap(10, 2, Pixel::From(yellow)));
+    Offscreen::DrawPicture(bands);
 
     const Bitmap shot = Offscreen::LastFrame();
-    for (const auto& [x, y] : {std::pair{-3.0f, -4.5f}, std::pair{0.0f, 0.0f}, std::pair{3.0f, 4.5f}}) {
+    for (const auto& [x, y] : {std::pair{-3.0f, -4.5f}, std::pair{0.0f, 0.0f}, std::pair{3.0f, 2.0f}}) {
         EXPECT_THAT(At(shot, x, y), Shows(Colors::green)) << x << ", " << y;
     }
+    EXPECT_THAT(At(shot, 0, 4.8f), Shows(yellow)) << "the picture's top row";
 }
 
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndThenFades) {
