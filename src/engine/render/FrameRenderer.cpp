@@ -128,7 +128,7 @@ struct FrameRenderer::KeptPicture {
     }
 
     // An eighth of the screen with samples costs about half a frame drawn whole without them, so that a frame which
-    // smooths a piece, besides what changed in it, costs no more than one in motion.
+    // smooths a piece costs no more than one in motion.
     static constexpr int piecesAcross = 4;
     static constexpr int piecesDown = 2;
     static constexpr int pieces = piecesAcross * piecesDown;
@@ -136,7 +136,8 @@ struct FrameRenderer::KeptPicture {
     Gl::Surface surface;
     Gl::Damage damage;
     std::optional<size_t> lastView;
-    int roughPieces = 0;  ///< Of the view, drawn without samples while it moved.
+    int roughPieces = 0;      ///< Of the view, drawn without samples while it moved.
+    glm::ivec4 roughSince{};  ///< Around what changed, and was drawn without samples, while the view settled.
     bool isReadyForMotion = false;
 };
 
@@ -285,12 +286,19 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     const bool isSmooth = hasSolids && !isMoving;
     const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
     std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
-    if (isMoving) {
-        kept->roughPieces = KeptPicture::pieces;
-    } else if (std::ranges::find(blocks, view.pixels) != blocks.end()) {
-        kept->roughPieces = 0;
+    if (isMoving || std::ranges::find(blocks, view.pixels) != blocks.end()) {
+        kept->roughPieces = isMoving ? KeptPicture::pieces : 0;
+        kept->roughSince = {};
     } else if (kept->roughPieces > 0) {
-        blocks.push_back(kept->NextPiece(view.pixels));
+        // What changes while the view settles, idling characters most of all, is drawn as in motion, and smoothed
+        // once the last piece has been: so that no settling frame smooths both a piece and what moves.
+        for (const glm::ivec4& block : blocks) {
+            DrawRoughly({view, items, kept->surface, block});
+            kept->roughSince = Gl::Around(kept->roughSince, block);
+        }
+        blocks = {kept->NextPiece(view.pixels)};
+    } else if (!Gl::IsEmpty(kept->roughSince)) {
+        blocks.push_back(std::exchange(kept->roughSince, {}));
         blocks = Gl::Gather(blocks);
     } else if (hasSolids && !kept->isReadyForMotion) {
         blocks.push_back(PrepareForMotion(camera, view, items));
@@ -308,7 +316,7 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughPieces > 0) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
 }
 
 // The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in

@@ -316,6 +316,30 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
+// While the view settles, what changes is drawn without samples; once it has settled, it is smoothed everywhere it
+// went.
+TEST_F(DrawingTest, WhatMovesWhileTheViewSettlesIsSmoothOnceItHasSettledAsIfDrawnWhole) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({3.05f, 3, 1});
+    Offscreen::Draw();
+    camera->Object().SetPosition({0.5f, 0, -10});
+    Offscreen::Draw();
+    for (int frame = 0; frame < 8; ++frame) {
+        solid->Object().SetPosition({0.78f * static_cast<float>(frame) - 2.985f, 0.3f * static_cast<float>(frame), 0});
+        Offscreen::Draw();
+    }
+    const Bitmap settled = Offscreen::Screenshot();
+    camera->background = Colors::black;  // so that nothing of the picture can be kept
+    Offscreen::Draw();
+    camera->background = Colors::blue;
+    const Bitmap whole = Offscreen::Screenshot();
+    EXPECT_NEAR(At(whole, 0.4f, 1).b, 128, 32) << "the edge covers half of this pixel";
+    EXPECT_TRUE(settled.Pack() == whole.Pack());
+}
+
 TEST_F(DrawingTest, InMotionASeamBetweenSolidsTakesTheirColourWhileOpenSpaceShowsTheBackground) {
     camera->background = Colors::blue;
     // The gap between them, from 0.02 to 0.08, holds the middle of the pixel in the middle of the screen.

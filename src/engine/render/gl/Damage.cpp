@@ -65,6 +65,8 @@ std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks, int64_t pixel
     return GatherJoining(blocks, pixelsSpared, false);
 }
 
+glm::ivec4 Around(const glm::ivec4& a, const glm::ivec4& b) { return AroundBoth(a, b); }
+
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b) {
     return Between(glm::max(LowCorner(a), LowCorner(b)), glm::min(HighCorner(a), HighCorner(b)));
 }

@@ -24,6 +24,8 @@ size_t Fingerprint(const Values&... values) {
 /// Blocks of pixels are (x, y, width, height).
 inline bool IsEmpty(const glm::ivec4& block) { return block.z <= 0 || block.w <= 0; }
 glm::ivec4 Overlap(const glm::ivec4& a, const glm::ivec4& b);
+/// The least block that holds both; an empty one holds nothing.
+glm::ivec4 Around(const glm::ivec4& a, const glm::ivec4& b);
 /// Blocks that lie close are drawn as one, since each costs a pass over everything that it may show.
 std::vector<glm::ivec4> Gather(std::span<const glm::ivec4> blocks);
 /// The same for blocks that cost less to draw apart: two are joined only where that adds no more than so many pixels.
