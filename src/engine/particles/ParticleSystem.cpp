@@ -81,7 +81,9 @@ void ParticleSystem::Emit(int count) {
     if (!IsActiveAndEnabled()) return;
     DropExpired();
     const Birthplace place = WorldBirthplace();
-    for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(0, Vec3(0), place);
+    const int births = std::min(count, maxParticles);
+    Reserve(births);
+    for (int i = 0; i < births; ++i) Spawn(0, Vec3(0), place);
 }
 
 bool ParticleSystem::IsPlaying(WithChildren children) const {
@@ -169,6 +171,7 @@ void ParticleSystem::EmitSpread(float count, float seconds, Vec3 travelled) {
     const int due = std::min(FloorToInt(owedParticles), maxParticles);
     owedParticles = Repeat(owedParticles, 1);
     if (due <= 0) return;
+    Reserve(due);
     const Birthplace place = WorldBirthplace();
     for (int i = due - 1; i >= 0; --i) {
         const float lag = static_cast<float>(i) / static_cast<float>(due);
@@ -181,6 +184,14 @@ void ParticleSystem::EmitBurstsBetween(float from, float to) {
     for (const Burst& burst : bursts) {
         if (burst.time >= from && burst.time < to) Emit(burst.count);
     }
+}
+
+/// Room for a whole emission at once, growing as the vector would, and never for more than the system may hold.
+void ParticleSystem::Reserve(int births) {
+    const std::size_t most = std::max(static_cast<std::size_t>(std::max(maxParticles, 0)), particles.size());
+    const std::size_t wanted = std::min(particles.size() + static_cast<std::size_t>(std::max(births, 0)), most);
+    if (wanted <= particles.capacity()) return;
+    particles.reserve(std::min(std::max(wanted, 2 * particles.capacity()), most));
 }
 
 ParticleSystem::Birthplace ParticleSystem::WorldBirthplace() const {

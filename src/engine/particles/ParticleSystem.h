@@ -120,6 +120,7 @@ private:
         float unit = 1;
     };
     Birthplace WorldBirthplace() const;
+    void Reserve(int births);
     void Spawn(float age, Vec3 offset, const Birthplace& place);
     Ray DrawLaunch() const;
     float UnitLength() const;
