@@ -77,8 +77,12 @@ std::vector<Ref<Collider>> Rigidbody::ResolveContacts(const Collider& own) {
     for (const ColliderSet::Entry& entry : WorldState<ColliderSet>().Entries()) {
         Collider& other = *entry.collider;
         if (other.isTrigger || other.Object().IsWithin(Object())) continue;
-        const std::optional<Penetration> contact = Penetrate(own.WorldShape(), other.WorldShape());
-        if (!contact || IsMovingBody(other)) continue;
+        // Bodies pass through one another, so one that lies close is let be before the costly test of overlap.
+        const Shape& ownShape = own.WorldShape();
+        const Shape& otherShape = other.WorldShape();
+        if (!BoundsOverlap(ownShape, otherShape) || IsMovingBody(other)) continue;
+        const std::optional<Penetration> contact = Penetrate(ownShape, otherShape);
+        if (!contact) continue;
         Object().SetPosition(Object().Position() + contact->normal * contact->depth);
         Rebound(contact->normal);
         contacts.emplace_back(other);
