@@ -136,11 +136,6 @@ std::optional<ShapeHit> CastRay(const Shape& shape, Vec3 origin, Vec3 direction)
     return shape.isSphere ? CastRayAtSphere(shape, origin, direction) : CastRayAtBox(shape, origin, direction);
 }
 
-bool BoundsOverlap(const Shape& a, const Shape& b) {
-    const Vec3 gap = glm::abs(a.center - b.center) - a.extents - b.extents;
-    return gap.x < 0 && gap.y < 0 && gap.z < 0;
-}
-
 std::optional<Penetration> Penetrate(const Shape& a, const Shape& b) {
     if (!BoundsOverlap(a, b)) return std::nullopt;
 
