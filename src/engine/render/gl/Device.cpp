@@ -49,7 +49,9 @@ std::string_view FragmentOf(const Batch& batch, std::span<const FlatVertex> vert
     const bool hasGlyphs = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.edge.y > 0; });
     const bool hasGlow = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.glow != Pixel{}; });
     if (hasGlow) return ShaderSources::flatFragment;
-    return hasGlyphs ? ShaderSources::unlitFragment : ShaderSources::pictureFragment;
+    if (hasGlyphs) return ShaderSources::unlitFragment;
+    const bool readsOwnLevel = batch.readsOwnLevel && Device::readsOwnLevels;
+    return readsOwnLevel ? ShaderSources::unshrunkPictureFragment : ShaderSources::pictureFragment;
 }
 
 std::array<Vec3, 8> DeviceCornersOf(const Bounds& box) {
@@ -68,7 +70,14 @@ Device::Device()
                                   {GL_FLOAT, 2, offsetof(FlatVertex, edge)}}) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glGenSamplers(1, &ownLevelSampler);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
+
+Device::~Device() { glDeleteSamplers(1, &ownLevelSampler); }
 
 void Device::Begin(Surface& target, const View& pointOfView) {
     Flush();
@@ -172,7 +181,10 @@ void Device::DrawQueued() {
     if (queued.properties != nullptr) ApplyProperties(program, queued);
     Apply(queued, queued.mask == MaskMode::Occlude);
     glDisable(GL_CULL_FACE);
+    const bool readsOwnLevel = fragment == ShaderSources::unshrunkPictureFragment;
+    if (readsOwnLevel) glBindSampler(0, ownLevelSampler);
     stream.Draw(0, count);
+    if (readsOwnLevel) glBindSampler(0, 0);
     ++drawCalls;
 }
 

@@ -25,6 +25,8 @@ struct Batch {
     BlendMode blend = BlendMode::Alpha;
     MaskMode mask = MaskMode::None;
     glm::ivec4 clip{};
+    /// No picture in it repeats or is shown small enough for its image's smaller levels to be read.
+    bool readsOwnLevel = false;
     const char* fragment = nullptr;        ///< GLSL in place of the built-in, if any,
     const Material* properties = nullptr;  ///< with the values for it
     Vec2 imageSize{0, 0};                  ///< and the pixels in its picture.
@@ -34,8 +36,14 @@ struct Batch {
 class Device {
 public:
     Device();
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     Resources& GetResources() { return resources; }
+
+    /// Off, every picture is read through its levels as if shrunk: what the faster reading must look the same as.
+    static inline bool readsOwnLevels = true;
 
     /// What follows is drawn into the surface from that point of view, with no depth or masks.
     void Begin(Surface& target, const View& pointOfView);
@@ -49,6 +57,8 @@ public:
     void SetLighting(const Lighting& value) { lighting = value; }
     void Clear(const Color& color);
 
+    /// What the triangles queued so far share.
+    const Batch& Queued() const { return queued; }
     /// Queues triangles, and gives the room for their vertices.
     std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles);
     /// Queues a quad over the whole view.
@@ -85,6 +95,8 @@ private:
     int drawCalls = 0;
     size_t trianglesHeld = 0;
 
+    /// Reads only a picture's own level, which a software driver does much faster than it picks among levels.
+    GLuint ownLevelSampler = 0;
     Geometry stream;
     Batch queued;
     std::vector<FlatVertex> vertices;

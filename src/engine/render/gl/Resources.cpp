@@ -114,6 +114,7 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
             entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats);
         }
         entry.painted = PaintedPartOf(pixels);
+        entry.texels = levels > 1 ? Vec2(pixels.Width(), pixels.Height()) : Vec2(0);
         entry.bytes = sizeof(Pixel) * pixels.Width() * pixels.Height();
         entry.object->Write(0, 0, std::move(pixels));
         ++revision;
@@ -121,7 +122,7 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
         entry.scale = scale;
     }
     entry.lastFrame = frame;
-    return {.image = entry.object->Id(), .painted = entry.painted};
+    return {.image = entry.object->Id(), .painted = entry.painted, .texels = entry.texels};
 }
 
 Surface& Resources::SurfaceOf(const Texture& target) {
