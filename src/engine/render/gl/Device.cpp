@@ -255,6 +255,7 @@ void Device::Scissor(const glm::ivec4& clip) const {
 
 void Device::Apply(const Batch& batch, bool writesDepth) {
     surface->Bind();
+    surface->ShowDepth(testsDepth || writesDepth || hasMasks || batch.mask != MaskMode::None);
     glViewport(view.pixels.x, view.pixels.y, view.pixels.z, view.pixels.w);
     Scissor(batch.clip);
     Switch(GL_DEPTH_TEST, testsDepth);

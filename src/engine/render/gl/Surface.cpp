@@ -31,23 +31,42 @@ GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
 
 void Surface::BindWithDepth() {
     Bind();
-    if (depthBuffer == 0) depthBuffer = AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (depthBuffer == 0) {
+        depthBuffer = AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        boundDepth = depthBuffer;
+        hiddenDepth = 0;
+    } else if (boundDepth != depthBuffer) {
+        BindWithOwnDepth();
+    }
 }
 
 void Surface::DropDepth() {
     Bind();  // for the buffer to be detached as it goes
     glDeleteRenderbuffers(1, &depthBuffer);
     depthBuffer = 0;
+    boundDepth = 0;
+    hiddenDepth = 0;
 }
 
 void Surface::BindWithDepthOf(const Surface& other) {
     Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.depthBuffer);
+    boundDepth = other.depthBuffer;
+    hiddenDepth = 0;
 }
 
 void Surface::BindWithOwnDepth() {
     Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    boundDepth = depthBuffer;
+    hiddenDepth = 0;
+}
+
+void Surface::ShowDepth(bool shown) {
+    const bool isShown = hiddenDepth == 0;
+    if (shown == isShown || (!shown && boundDepth == 0)) return;
+    std::swap(boundDepth, hiddenDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, boundDepth);
 }
 
 void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {
