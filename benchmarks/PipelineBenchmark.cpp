@@ -32,7 +32,10 @@ struct Way {
     bool testsDepth = false;
     bool additive = false;
     bool drawEach = false;  ///< One draw call for each sprite.
-    bool tinted = false;    ///< Colours that are not all white.
+    /// And every other one with the biased shader (1), the picture's levels (2), or both (3).
+    int alternates = 0;
+    bool tinted = false;        ///< Colours that are not all white.
+    bool onlyBackdrop = false;  ///< The backdrop alone, blended as a layer over the screen is.
 };
 
 constexpr char pipelineVertexSource[] = R"(#version 300 es
@@ -86,6 +89,25 @@ void main() {
         .testsDepth = true},
     Way{.name = "additive", .fragment = "void main() { result = texture(picture, uv) * color; }", .additive = true},
     Way{.name = "drawEach", .fragment = "void main() { result = texture(picture, uv) * color; }", .drawEach = true},
+    Way{.name = "alternating",
+        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .drawEach = true,
+        .alternates = 3},
+    Way{.name = "alternatingShader",
+        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .drawEach = true,
+        .alternates = 1},
+    Way{.name = "alternatingPicture",
+        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .drawEach = true,
+        .alternates = 2},
+    Way{.name = "layerFetched",
+        .fragment = "void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) % 128, 0) * color; }",
+        .onlyBackdrop = true},
+    Way{.name = "layerSampled",
+        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .onlyBackdrop = true},
+    Way{.name = "layerCopied", .fragment = "void main() { result = texture(picture, uv); }", .onlyBackdrop = true},
 };
 
 GLuint PipelineCompile(GLenum kind, const std::string& source) {
@@ -235,13 +257,22 @@ struct PipelineScene {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, way.mipmaps ? mipmappedAtlas : plainAtlas);
         glBindVertexArray(vertexArray);
-        glDisable(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, 0, 6);  // the backdrop is opaque
-        glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_ONE, way.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (way.drawEach) {
-            for (int first = 6; first < vertexCount; first += 6) glDrawArrays(GL_TRIANGLES, first, 6);
+        if (way.onlyBackdrop) {
+            glEnable(GL_BLEND);
         } else {
+            glDisable(GL_BLEND);  // the backdrop is opaque, but for a layer
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glEnable(GL_BLEND);
+        if (way.drawEach) {
+            for (int first = 6; first < vertexCount; first += 6) {
+                const bool isOdd = first / 6 % 2 == 1;
+                if ((way.alternates & 1) != 0) glUseProgram(isOdd ? biasedProgram : program);
+                if ((way.alternates & 2) != 0) glBindTexture(GL_TEXTURE_2D, isOdd ? mipmappedAtlas : plainAtlas);
+                glDrawArrays(GL_TRIANGLES, first, 6);
+            }
+        } else if (!way.onlyBackdrop) {
             glDrawArrays(GL_TRIANGLES, 6, vertexCount - 6);
         }
         glBindVertexArray(0);
@@ -249,6 +280,7 @@ struct PipelineScene {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
+    GLuint biasedProgram = 0;  ///< For the sprites between those of an alternating way.
     GLuint plainAtlas = 0;
     GLuint mipmappedAtlas = 0;
     GLuint picture = 0;
@@ -272,6 +304,7 @@ Json MeasurePipeline() {
     PipelineScene scene;
     std::vector<GLuint> programs;
     for (const Way& way : ways) programs.push_back(PipelineProgram(way.fragment));
+    scene.biasedProgram = PipelineProgram("void main() { result = texture(picture, uv, -0.5) * color; }");
     std::vector<std::vector<double>> times(ways.size());
     for (int round = 0; round < pipelineFrames; ++round) {
         for (size_t i = 0; i < ways.size(); ++i) {
@@ -281,6 +314,7 @@ Json MeasurePipeline() {
         }
     }
     for (const GLuint program : programs) glDeleteProgram(program);
+    glDeleteProgram(scene.biasedProgram);
     const double plain = MedianOf(times.front());
     Json figures = Json::Object({});
     for (size_t i = 0; i < ways.size(); ++i) {

@@ -251,16 +251,12 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
         vertices = quad;
     }
 
-    // A batch with glyphs has a fragment of its own, however its pictures are read, so a glyph joins either kind.
-    if (edge.y > 0) {
-        batch.readsOwnLevel = device.Queued().readsOwnLevel;
-    } else {
-        batch.readsOwnLevel =
-            shader.passes.empty() && sampling == Sampling::Shared && !IsShrunk(region, vertices, indices);
-    }
+    // A batch with glyphs has a fragment of its own, however its pictures are read.
+    const bool readsOwnLevel =
+        edge.y > 0 || (shader.passes.empty() && sampling == Sampling::Shared && !IsShrunk(region, vertices, indices));
 
     const Pixel glowAndGrey = Pixel::From({glow.r, glow.g, glow.b, greyness});
-    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices).data();
+    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices, readsOwnLevel).data();
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);

@@ -43,15 +43,15 @@ void ApplyMask(MaskMode mask) {
 }
 
 // Pixels are what a software driver pays for, so a batch that needs less of the built-in shader gets less of it.
-std::string_view FragmentOf(const Batch& batch, std::span<const FlatVertex> vertices) {
+std::string_view FragmentOf(const Batch& batch, std::span<const FlatVertex> vertices, bool readsOwnLevel) {
     if (batch.fragment != nullptr) return batch.fragment;
     if (IsUnseen(batch.mask)) return ShaderSources::cutOutFragment;
     const bool hasGlyphs = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.edge.y > 0; });
     const bool hasGlow = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.glow != Pixel{}; });
     if (hasGlow) return ShaderSources::flatFragment;
     if (hasGlyphs) return ShaderSources::unlitFragment;
-    const bool readsOwnLevel = batch.readsOwnLevel && Device::readsOwnLevels;
-    return readsOwnLevel ? ShaderSources::unshrunkPictureFragment : ShaderSources::pictureFragment;
+    const bool fast = readsOwnLevel && Device::readsOwnLevels;
+    return fast ? ShaderSources::unshrunkPictureFragment : ShaderSources::pictureFragment;
 }
 
 std::array<Vec3, 8> DeviceCornersOf(const Bounds& box) {
@@ -118,8 +118,10 @@ void Device::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles) {
+std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles,
+                                     bool readsOwnLevel) {
     if (batch != queued) Flush();
+    queuedReadsOwnLevel = (indices.empty() || queuedReadsOwnLevel) && readsOwnLevel;
     queued = batch;
     const size_t first = vertices.size();
     for (const int index : triangles) indices.push_back(static_cast<int>(first) + index);
@@ -170,7 +172,7 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
 void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
-    const std::string_view fragment = FragmentOf(queued, vertices);
+    const std::string_view fragment = FragmentOf(queued, vertices, queuedReadsOwnLevel);
     stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
     vertices.clear();
     indices.clear();

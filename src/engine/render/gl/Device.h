@@ -25,8 +25,6 @@ struct Batch {
     BlendMode blend = BlendMode::Alpha;
     MaskMode mask = MaskMode::None;
     glm::ivec4 clip{};
-    /// No picture in it repeats or is shown small enough for its image's smaller levels to be read.
-    bool readsOwnLevel = false;
     const char* fragment = nullptr;        ///< GLSL in place of the built-in, if any,
     const Material* properties = nullptr;  ///< with the values for it
     Vec2 imageSize{0, 0};                  ///< and the pixels in its picture.
@@ -57,10 +55,11 @@ public:
     void SetLighting(const Lighting& value) { lighting = value; }
     void Clear(const Color& color);
 
-    /// What the triangles queued so far share.
-    const Batch& Queued() const { return queued; }
-    /// Queues triangles, and gives the room for their vertices.
-    std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles);
+    /// Queues triangles, and gives the room for their vertices. `readsOwnLevel`: their pictures neither repeat nor
+    /// are shown small enough for their image's smaller levels to be read. A batch is read so only if all of it is,
+    /// for a software driver pays more for a change of shader or sampler between two draws than for a slower read.
+    std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles,
+                                 bool readsOwnLevel = false);
     /// Queues a quad over the whole view.
     void Cover(Batch batch, const Color& color);
     void DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform, const Color& tint);
@@ -99,6 +98,7 @@ private:
     GLuint ownLevelSampler = 0;
     Geometry stream;
     Batch queued;
+    bool queuedReadsOwnLevel = false;
     std::vector<FlatVertex> vertices;
     std::vector<int> indices;
 };
