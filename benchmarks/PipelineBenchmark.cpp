@@ -34,6 +34,7 @@ struct Way {
     bool drawEach = false;  ///< One draw call for each sprite.
     /// And every other one with the biased shader (1), the picture's levels (2), or both (3).
     int alternates = 0;
+    bool scissorsEach = false;  ///< And each confined to its own square, as blocks of a layer are laid.
     bool tinted = false;        ///< Colours that are not all white.
     bool onlyBackdrop = false;  ///< The backdrop alone, blended as a layer over the screen is.
 };
@@ -93,6 +94,10 @@ void main() {
         .fragment = "void main() { result = texture(picture, uv) * color; }",
         .drawEach = true,
         .alternates = 3},
+    Way{.name = "scissoredEach",
+        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .drawEach = true,
+        .scissorsEach = true},
     Way{.name = "alternatingShader",
         .fragment = "void main() { result = texture(picture, uv) * color; }",
         .drawEach = true,
@@ -270,6 +275,11 @@ struct PipelineScene {
                 const bool isOdd = first / 6 % 2 == 1;
                 if ((way.alternates & 1) != 0) glUseProgram(isOdd ? biasedProgram : program);
                 if ((way.alternates & 2) != 0) glBindTexture(GL_TEXTURE_2D, isOdd ? mipmappedAtlas : plainAtlas);
+                if (way.scissorsEach) {
+                    const int sprite = first / 6 - 1;
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(sprite % 20 * 62 + 19, sprite / 20 * 46 + 6, 64, 64);
+                }
                 glDrawArrays(GL_TRIANGLES, first, 6);
             }
         } else if (!way.onlyBackdrop) {
