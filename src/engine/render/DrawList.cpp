@@ -107,31 +107,34 @@ float DrawList::ShownScale(const Texture& texture, const Vertex& corner, const V
 
 // From the texels of each triangle to its pixels the mapping is linear; its least stretch, over all directions, is
 // the smaller singular value.
-bool DrawList::IsShrunk(const Gl::Region& region, std::span<const Vertex> vertices,
-                        std::span<const int> indices) const {
-    if (region.texels == Vec2(0)) return false;
+Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
+                                std::span<const int> indices) const {
+    Gl::Reading reading{.ownLevel = true};
     std::array<Vec2, 3> pixels;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (size_t corner = 0; corner < pixels.size(); ++corner) {
+            pixels[corner] = ToPixels(vertices[indices[i + corner]].position);
+        }
+        const glm::mat2 sides(pixels[1] - pixels[0], pixels[2] - pixels[0]);
+        reading.pixels += std::abs(glm::determinant(sides)) / 2;
+        if (region.texels == Vec2(0) || !reading.ownLevel || glm::determinant(sides) == 0) continue;
+
         const Vertex& first = vertices[indices[i]];
         const Vertex& second = vertices[indices[i + 1]];
         const Vertex& third = vertices[indices[i + 2]];
         const glm::mat2 texels((second.uv - first.uv) * region.texels, (third.uv - first.uv) * region.texels);
         if (std::abs(glm::determinant(texels)) < 1e-6f) {
-            if (first.uv == second.uv && first.uv == third.uv) continue;  // one colour, at any size
-            return true;
+            // One colour is the same at any size; a line of them is not.
+            reading.ownLevel = first.uv == second.uv && first.uv == third.uv;
+            continue;
         }
-        for (size_t corner = 0; corner < pixels.size(); ++corner) {
-            pixels[corner] = ToPixels(vertices[indices[i + corner]].position);
-        }
-        const glm::mat2 sides(pixels[1] - pixels[0], pixels[2] - pixels[0]);
-        if (glm::determinant(sides) == 0) continue;  // seen edge on, it covers no pixel
         const glm::mat2 stretch = sides * glm::inverse(texels);
         const glm::mat2 square = glm::transpose(stretch) * stretch;
         const float middle = (square[0][0] + square[1][1]) / 2;
         const float spread = std::hypot((square[0][0] - square[1][1]) / 2, square[0][1]);
-        if (middle - spread < leastUnshrunkScale * leastUnshrunkScale) return true;
+        reading.ownLevel = middle - spread >= leastUnshrunkScale * leastUnshrunkScale;
     }
-    return false;
+    return reading;
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -252,11 +255,14 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     }
 
     // A batch with glyphs has a fragment of its own, however its pictures are read.
-    const bool readsOwnLevel =
-        edge.y > 0 || (shader.passes.empty() && sampling == Sampling::Shared && !IsShrunk(region, vertices, indices));
+    Gl::Reading reading{.ownLevel = true};
+    if (edge.y <= 0 && shader.passes.empty()) {
+        reading = ReadingOf(region, vertices, indices);
+        reading.ownLevel = reading.ownLevel && sampling == Sampling::Shared;
+    }
 
     const Pixel glowAndGrey = Pixel::From({glow.r, glow.g, glow.b, greyness});
-    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices, readsOwnLevel).data();
+    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices, reading).data();
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);

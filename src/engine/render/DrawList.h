@@ -9,6 +9,7 @@ class Mesh;
 struct View;
 namespace Gl {
 class Device;
+struct Reading;
 struct Region;
 }  // namespace Gl
 
@@ -63,8 +64,10 @@ private:
              float shownScale = 1);
     Vec2 ToPixels(Vec2 local) const { return ToPixels(Vec3(local, 0)); }
     Vec2 ToPixels(Vec3 local) const;
-    /// Whether some triangle shows its part of the picture small enough for the image's smaller levels to be read.
-    bool IsShrunk(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const int> indices) const;
+    /// Whether some triangle shows its part of the picture small enough for the image's smaller levels to be read,
+    /// and how many pixels they cover.
+    Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
+                          std::span<const int> indices) const;
     float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
 
     Gl::Device& device;

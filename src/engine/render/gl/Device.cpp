@@ -11,6 +11,9 @@ namespace {
 // A software driver shades vertices on this thread and pixels on others, which idle until it is flushed.
 constexpr size_t mostTrianglesHeld = 12000;
 constexpr int mostJobsUnderWay = 6;
+// A change of shader and sampler between two draws, and back, costs a software driver about as much as reading this
+// many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways).
+constexpr float pixelsWorthTwoChanges = 80000;
 
 void Switch(GLenum capability, bool enabled) {
     if (enabled) {
@@ -43,15 +46,13 @@ void ApplyMask(MaskMode mask) {
 }
 
 // Pixels are what a software driver pays for, so a batch that needs less of the built-in shader gets less of it.
-std::string_view FragmentOf(const Batch& batch, std::span<const FlatVertex> vertices, bool readsOwnLevel) {
+std::string_view FragmentOf(const Batch& batch, std::span<const FlatVertex> vertices) {
     if (batch.fragment != nullptr) return batch.fragment;
     if (IsUnseen(batch.mask)) return ShaderSources::cutOutFragment;
     const bool hasGlyphs = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.edge.y > 0; });
     const bool hasGlow = std::ranges::any_of(vertices, [](const FlatVertex& vertex) { return vertex.glow != Pixel{}; });
     if (hasGlow) return ShaderSources::flatFragment;
-    if (hasGlyphs) return ShaderSources::unlitFragment;
-    const bool fast = readsOwnLevel && Device::readsOwnLevels;
-    return fast ? ShaderSources::unshrunkPictureFragment : ShaderSources::pictureFragment;
+    return hasGlyphs ? ShaderSources::unlitFragment : ShaderSources::pictureFragment;
 }
 
 std::array<Vec3, 8> DeviceCornersOf(const Bounds& box) {
@@ -119,12 +120,17 @@ void Device::Clear(const Color& color) {
 }
 
 std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles,
-                                     bool readsOwnLevel) {
+                                     Reading reading) {
     if (batch != queued) Flush();
-    queuedReadsOwnLevel = (indices.empty() || queuedReadsOwnLevel) && readsOwnLevel;
     queued = batch;
     const size_t first = vertices.size();
     for (const int index : triangles) indices.push_back(static_cast<int>(first) + index);
+    if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel) {
+        runs.back().end = indices.size();
+        runs.back().reading.pixels += reading.pixels;
+    } else {
+        runs.push_back({indices.size(), reading});
+    }
     vertices.resize(first + vertexCount);
     return std::span(vertices).subspan(first);
 }
@@ -150,6 +156,7 @@ void Device::Flush() {
     }
     vertices.clear();
     indices.clear();
+    runs.clear();
 }
 
 // A triangle's place in the order is part of its look, since it is blended over those before it.
@@ -172,22 +179,48 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
 void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
-    const std::string_view fragment = FragmentOf(queued, vertices, queuedReadsOwnLevel);
+    const std::string_view fragment = FragmentOf(queued, vertices);
+    const std::vector<Segment> segments = fragment == ShaderSources::pictureFragment && readsOwnLevels
+                                              ? SegmentsOfQueued()
+                                              : std::vector{Segment{count, false}};
     stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
     vertices.clear();
     indices.clear();
+    runs.clear();
 
-    const Program& program = resources.FlatProgram(fragment);
-    program.Use();
-    program.Set("viewProjection", view.viewProjection);
-    if (queued.properties != nullptr) ApplyProperties(program, queued);
-    Apply(queued, queued.mask == MaskMode::Occlude);
-    glDisable(GL_CULL_FACE);
-    const bool readsOwnLevel = fragment == ShaderSources::unshrunkPictureFragment;
-    if (readsOwnLevel) glBindSampler(0, ownLevelSampler);
-    stream.Draw(0, count);
-    if (readsOwnLevel) glBindSampler(0, 0);
-    ++drawCalls;
+    size_t start = 0;
+    for (const Segment& segment : segments) {
+        const Program& program =
+            resources.FlatProgram(segment.readsOwnLevel ? ShaderSources::unshrunkPictureFragment : fragment);
+        program.Use();
+        program.Set("viewProjection", view.viewProjection);
+        if (queued.properties != nullptr) ApplyProperties(program, queued);
+        if (start == 0) {
+            Apply(queued, queued.mask == MaskMode::Occlude);
+            glDisable(GL_CULL_FACE);
+        }
+        glBindSampler(0, segment.readsOwnLevel ? ownLevelSampler : 0);
+        stream.Draw(start, segment.end - start);
+        start = segment.end;
+        ++drawCalls;
+    }
+    glBindSampler(0, 0);
+}
+
+// A run that may read its pictures' own level does so only where that spares more than the changes around it cost;
+// the others join the runs beside them, which read through the levels.
+std::vector<Device::Segment> Device::SegmentsOfQueued() const {
+    std::vector<Segment> segments;
+    for (const Run& run : runs) {
+        const bool readsOwnLevel =
+            run.reading.ownLevel && (runs.size() == 1 || run.reading.pixels > pixelsWorthTwoChanges);
+        if (!segments.empty() && segments.back().readsOwnLevel == readsOwnLevel) {
+            segments.back().end = run.end;
+        } else {
+            segments.push_back({run.end, readsOwnLevel});
+        }
+    }
+    return segments;
 }
 
 // A software driver's finished job holds on to its surfaces until its slot is used again, and the later slots are used

@@ -30,6 +30,13 @@ struct Batch {
     Vec2 imageSize{0, 0};                  ///< and the pixels in its picture.
 };
 
+/// How triangles read their pictures.
+struct Reading {
+    /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read.
+    bool ownLevel = false;
+    float pixels = 0;  ///< That they cover.
+};
+
 /// Issues the draw calls, and owns all the driver state that they need.
 class Device {
 public:
@@ -55,11 +62,9 @@ public:
     void SetLighting(const Lighting& value) { lighting = value; }
     void Clear(const Color& color);
 
-    /// Queues triangles, and gives the room for their vertices. `readsOwnLevel`: their pictures neither repeat nor
-    /// are shown small enough for their image's smaller levels to be read. A batch is read so only if all of it is,
-    /// for a software driver pays more for a change of shader or sampler between two draws than for a slower read.
+    /// Queues triangles, and gives the room for their vertices.
     std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles,
-                                 bool readsOwnLevel = false);
+                                 Reading reading = {});
     /// Queues a quad over the whole view.
     void Cover(Batch batch, const Color& color);
     void DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform, const Color& tint);
@@ -97,8 +102,19 @@ private:
     /// Reads only a picture's own level, which a software driver does much faster than it picks among levels.
     GLuint ownLevelSampler = 0;
     Geometry stream;
+    /// Of the queued triangles, up to an index, all read alike.
+    struct Run {
+        size_t end = 0;
+        Reading reading;
+    };
+    struct Segment {
+        size_t end = 0;
+        bool readsOwnLevel = false;
+    };
+    std::vector<Segment> SegmentsOfQueued() const;
+
     Batch queued;
-    bool queuedReadsOwnLevel = false;
+    std::vector<Run> runs;
     std::vector<FlatVertex> vertices;
     std::vector<int> indices;
 };
