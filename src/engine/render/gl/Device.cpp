@@ -125,6 +125,9 @@ std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std
     queued = batch;
     const size_t first = vertices.size();
     for (const int index : triangles) indices.push_back(static_cast<int>(first) + index);
+    // No more of them is drawn than the clip and the confines let through, as when a kept layer is painted again.
+    const glm::ivec4 reach = Overlap(batch.clip, confines);
+    reading.pixels = IsEmpty(reach) ? 0 : std::min(reading.pixels, static_cast<float>(reach.z) * reach.w);
     if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel) {
         runs.back().end = indices.size();
         runs.back().reading.pixels += reading.pixels;
