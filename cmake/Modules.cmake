@@ -89,6 +89,22 @@ function(compile_in_batches target)
     endforeach()
 endfunction()
 
+# largest_first(OUT FOLDER name ...): the names, those whose folder under FOLDER holds the most sources first. Ninja starts
+# the steps that are ready in the order that they are defined, so the largest batches go first and the build does not end
+# with one of them running alone.
+function(largest_first out folder)
+    set(keyed "")
+    foreach(name IN LISTS ARGN)
+        file(GLOB_RECURSE sources ${folder}/${name}/*.cpp)
+        list(LENGTH sources count)
+        math(EXPR key "100000 - ${count}")
+        list(APPEND keyed "${key}:${name}")
+    endforeach()
+    list(SORT keyed)
+    list(TRANSFORM keyed REPLACE "^[0-9]+:" "")
+    set(${out} ${keyed} PARENT_SCOPE)
+endfunction()
+
 # An object library, so that classes which only register themselves survive linking.
 function(add_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)

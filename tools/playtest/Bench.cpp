@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <numeric>
 
 #include "app/DataCheck.h"
@@ -60,6 +61,23 @@ double PeakMegabytes() {
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+/// The most the game itself has held: the limit's runs in between lie on top of what the game holds then, and are
+/// left out. Where the system cannot start the high-water mark afresh, they stay in.
+class GamePeak {
+public:
+    /// Before the limit is drawn.
+    void Note() { peakMb = std::max(peakMb, PeakMegabytes()); }
+    /// Once the limit has been let go.
+    static void StartAfresh() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    double Megabytes() {
+        Note();
+        return peakMb;
+    }
+
+private:
+    double peakMb = 0;
+};
 
 double RatioOf(double value, double limit) { return std::round(value / limit * 100) / 100; }
 
@@ -152,7 +170,7 @@ public:
         const Json processorMs = Json::Object({{"level", P99Of(level.processor)},
                                                {"room", P99Of(room.processor)},
                                                {"movingRoom", P99Of(movingRoom.processor)}});
-        const double peakRssMb = PeakMegabytes();
+        const double peakRssMb = gamePeak.Megabytes();
         return Json::Object({{"firstFrameMs", ToTenths(firstFrameMs)},
                              {"firstPictureMs", ToTenths(firstPictureMs)},
                              {"levelFrameP99Ms", P99Of(level.wall)},
@@ -187,7 +205,9 @@ private:
     }
 
     void DrawLimit() {
+        gamePeak.Note();
         const std::vector<double> frames = DrawLimitFrames();
+        GamePeak::StartAfresh();
         limitTimes.frames.insert(limitTimes.frames.end(), frames.begin(), frames.end());
         frameStart = BenchClock::now();  // the limit's frames are no part of the game's next one
         processorAtFrameStart = ProcessorMilliseconds();
@@ -291,6 +311,7 @@ private:
     }
 
     LimitTimes limitTimes;
+    GamePeak gamePeak;
     double firstPictureMs = -1;
     double lookingMs = 0;
     BenchClock::time_point launch = BenchClock::now();

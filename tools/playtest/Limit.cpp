@@ -144,6 +144,29 @@ Limit::~Limit() {
     glDeleteTextures(1, &picture);
     glDeleteTextures(1, &atlas);
     glDeleteProgram(program);
+    ReleaseHeldPictures();
+}
+
+// A software driver's finished job holds on to what it drew with until its slot is used again, so the limit's
+// pictures would outlive it in the game beside which it is drawn. Little jobs of a pixel of its own take the slots.
+void Limit::ReleaseHeldPictures() {
+    constexpr int slotsToTake = 8;
+    GLuint pixel = 0;
+    GLuint pixelFramebuffer = 0;
+    glGenTextures(1, &pixel);
+    glBindTexture(GL_TEXTURE_2D, pixel);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+    glGenFramebuffers(1, &pixelFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, pixelFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixel, 0);
+    glViewport(0, 0, 1, 1);
+    for (int job = 0; job < slotsToTake; ++job) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    glDeleteFramebuffers(1, &pixelFramebuffer);
+    glDeleteTextures(1, &pixel);
 }
 
 std::vector<double> Limit::DrawFrames(int count) {

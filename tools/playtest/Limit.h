@@ -25,6 +25,7 @@ public:
 
 private:
     double DrawFrame();
+    static void ReleaseHeldPictures();
 
     unsigned program = 0;
     unsigned atlas = 0;

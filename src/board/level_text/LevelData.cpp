@@ -8,10 +8,20 @@
 
 namespace {
 
-std::string ValuePart(std::string_view cellText) {
-    const std::vector<std::string> pieces = LevelText::Split(Strings::Trim(cellText), "+");
-    if (pieces.empty()) return {};
-    return pieces.size() > 1 ? pieces[1] : pieces[0];
+/// The part after the special, as the text's first two pieces between runs of '+' give it: read without copying, since
+/// the board asks it of every cell many times while a level is checked and built.
+std::string_view ValuePart(std::string_view cellText) {
+    const std::string_view text = Strings::Trim(cellText);
+    const auto pieceFrom = [text](size_t from) {
+        const size_t start = text.find_first_not_of('+', from);
+        if (start == std::string_view::npos) return std::pair{std::string_view(), start};
+        const size_t end = text.find('+', start);
+        return std::pair{text.substr(start, end - start), end};
+    };
+    const auto [first, end] = pieceFrom(0);
+    if (end == std::string_view::npos) return first;
+    const std::string_view second = pieceFrom(end).first;
+    return second.data() ? second : first;
 }
 
 void AddKindsNamedBy(std::string_view value, std::set<TileSpawnType>& kinds) {
@@ -70,7 +80,7 @@ std::string_view LevelData::GetCellValue(BoardCoord cell, CellValueType grid) co
 }
 
 std::string LevelData::GetCellBoardPieceAndTileValue(BoardCoord cell, CellValueType grid) const {
-    return ValuePart(GetCellValue(cell, grid));
+    return std::string(ValuePart(GetCellValue(cell, grid)));
 }
 
 std::string LevelData::GetCellSpecialValue(BoardCoord cell, CellValueType grid) const {
@@ -79,12 +89,12 @@ std::string LevelData::GetCellSpecialValue(BoardCoord cell, CellValueType grid) 
 }
 
 bool LevelData::IsEmptyBoardPiece(BoardCoord cell) const {
-    const std::string value = GetCellBoardPieceAndTileValue(cell, CellValueType::BoardLayout);
+    const std::string_view value = ValuePart(GetCellValue(cell, CellValueType::BoardLayout));
     return !LayoutValue::IsChoice(value) && LayoutValue{LevelText::ReadInt(value)}.IsHole();
 }
 
 bool LevelData::AllowTileFalling(BoardCoord cell) const {
-    const std::string value = GetCellBoardPieceAndTileValue(cell, CellValueType::BoardLayout);
+    const std::string_view value = ValuePart(GetCellValue(cell, CellValueType::BoardLayout));
     return LayoutValue::IsChoice(value) || !LayoutValue{LevelText::ReadInt(value)}.IsClosedHole();
 }
 
@@ -96,7 +106,11 @@ LayoutCell LevelData::DrawLayoutCell(BoardCoord cell) const {
 std::vector<LayoutValue> LevelData::PossibleValues(BoardCoord cell) const {
     std::vector<LayoutValue> values;
     if (!cell.IsValid(numColumns, numRows) || IsEmptyBoardPiece(cell)) return values;
-    const std::string text = GetCellBoardPieceAndTileValue(cell, CellValueType::BoardLayout);
+    const std::string_view text = ValuePart(GetCellValue(cell, CellValueType::BoardLayout));
+    if (!LayoutValue::IsChoice(text)) {
+        values.push_back({LevelText::ReadInt(text)});
+        return values;
+    }
     for (const std::string& alternative : LayoutValue::GetRandomValues(text)) {
         values.push_back({LevelText::ReadInt(alternative)});
     }

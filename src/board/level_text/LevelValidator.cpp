@@ -46,6 +46,9 @@ void CheckColorCount(const LevelData& level) {
             count, fewestColors, numTileColors);
 }
 
+/// The kinds and colours of tile found to have a template in this check of a level: most cells ask for the same few.
+std::set<std::pair<TileSpawnType, TileColorType>> templatesFound;
+
 void CheckTemplates(LayoutValue value) {
     const std::optional<RuleEntry> entry = value.GetRuleEntry();
     if (!entry) return;
@@ -54,8 +57,13 @@ void CheckTemplates(LayoutValue value) {
         colors.assign(allTileColors.begin(), allTileColors.end());
     }
     for (const TileColorType color : colors) {
-        Require(TilesDictionary::CanMake(entry->RuleTileType(), color), "there is no template for a {} of colour {}",
-                EnumName(entry->spawnType), EnumName(color));
+        const std::pair kind{entry->spawnType, color};
+        if (templatesFound.contains(kind)) continue;
+        if (!TilesDictionary::CanMake(entry->RuleTileType(), color)) {
+            throw LevelFormatError(
+                fmt::format("there is no template for a {} of colour {}", EnumName(entry->spawnType), EnumName(color)));
+        }
+        templatesFound.insert(kind);
     }
 }
 
@@ -302,6 +310,8 @@ void CheckTokens(const LevelData& level) {
 }  // namespace
 
 std::optional<std::string> LevelValidator::FindFault(const LevelData& level) {
+    // The templates at hand may change between levels, with the bundles loaded.
+    templatesFound.clear();
     try {
         if (const std::vector<std::string> faults = LevelGrammar::FindShadowedWords(); !faults.empty()) {
             throw LevelFormatError(fmt::format("the game's level grammar is at fault: {}", faults.front()));

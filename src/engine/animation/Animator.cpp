@@ -103,6 +103,11 @@ AnimatorStateInfo Animator::InfoOf(const Cursor& cursor) const {
     return {state.name, length, NormalizedTime(cursor)};
 }
 
+const std::string& Animator::CurrentStateName() const {
+    static const std::string none;
+    return graph ? graph->states[(IsInTransition() ? leaving : active).state].name : none;
+}
+
 /// A state with nothing to play is over as soon as it is entered.
 float Animator::NormalizedTime(const Cursor& cursor) const {
     const AssetRef<Clip>& clip = graph->states[cursor.state].clip;

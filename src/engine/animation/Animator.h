@@ -35,6 +35,8 @@ public:
 
     /// During a fade, the state that is being left.
     AnimatorStateInfo CurrentState() const { return InfoOf(IsInTransition() ? leaving : active); }
+    /// The current state's name alone, for the hooks that ask it in every frame.
+    const std::string& CurrentStateName() const;
     bool IsInTransition() const { return runner.IsFading(); }
     /// The state that a fade leads to; nameless when there is none.
     AnimatorStateInfo NextState() const { return IsInTransition() ? InfoOf(active) : AnimatorStateInfo{}; }

@@ -2,14 +2,13 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/io/Digest.h"
-#include "engine/io/File.h"
 
 AssetBundle::AssetBundle(std::string name, std::shared_ptr<const Pack> pack)
     : name(std::move(name)), pack(std::move(pack)) {}
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path, std::uint32_t crc) {
     try {
-        if (crc != 0 && Digest::Crc32(File::Read(path)) != crc) return nullptr;
+        if (crc != 0 && Digest::Crc32OfFile(path) != crc) return nullptr;
         std::shared_ptr<const Pack> pack = Catalogue::Current().ShippedPack(path);
         if (!pack) pack = std::make_shared<const Pack>(path);
         Catalogue::Current().Prefer(pack);

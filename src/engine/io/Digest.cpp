@@ -7,6 +7,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/io/File.h"
 #include "engine/io/RawBytes.h"
 
 namespace Digest {
@@ -21,6 +22,12 @@ std::string Md5(std::string_view bytes) {
 
 std::uint32_t Crc32(std::string_view bytes) {
     return static_cast<std::uint32_t>(crc32_z(0, RawBytes(bytes), bytes.size()));
+}
+
+std::uint32_t Crc32OfFile(const std::filesystem::path& path) {
+    uLong crc = crc32_z(0, nullptr, 0);
+    File::ReadInPieces(path, [&](std::string_view piece) { crc = crc32_z(crc, RawBytes(piece), piece.size()); });
+    return static_cast<std::uint32_t>(crc);
 }
 
 }  // namespace Digest

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -33,17 +34,24 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
+    // Sized once from the start, for a string that doubles as it grows holds the file up to twice over on the way.
     std::string ReadAll() {
         std::string bytes;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
+        ReadInPieces([&](std::string_view piece) { bytes.append(piece); });
+        return bytes;
+    }
+
+    void ReadInPieces(const std::function<void(std::string_view)>& take) {
         std::array<char, 65536> buffer;
         while (const ssize_t count = read(descriptor, buffer.data(), buffer.size())) {
             if (count > 0) {
-                bytes.append(buffer.data(), static_cast<size_t>(count));
+                take(std::string_view(buffer.data(), static_cast<size_t>(count)));
             } else if (errno != EINTR) {
                 ThrowLastError(path);
             }
         }
-        return bytes;
     }
 
     void WriteAll(std::string_view bytes) {
@@ -110,6 +118,10 @@ void SyncFolderOf(const fs::path& file) {
 }  // namespace
 
 std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void ReadInPieces(const fs::path& path, const std::function<void(std::string_view)>& take) {
+    OpenFile(path, O_RDONLY).ReadInPieces(take);
+}
 
 std::optional<std::string> TryRead(const fs::path& path) {
     try {

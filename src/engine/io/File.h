@@ -11,6 +11,9 @@ namespace File {
 
 std::string Read(const std::filesystem::path& path);
 
+/// Hands the file's bytes over a piece at a time, for a file too large to be worth holding whole.
+void ReadInPieces(const std::filesystem::path& path, const std::function<void(std::string_view)>& take);
+
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> TryRead(const std::filesystem::path& path);
 

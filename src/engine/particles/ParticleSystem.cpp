@@ -80,7 +80,10 @@ void ParticleSystem::Clear(WithChildren children) {
 void ParticleSystem::Emit(int count) {
     if (!IsActiveAndEnabled()) return;
     DropExpired();
-    for (int i = 0; i < std::min(count, maxParticles); ++i) Spawn(0, Vec3(0));
+    const Birthplace place = WorldBirthplace();
+    const int births = std::min(count, maxParticles);
+    Reserve(births);
+    for (int i = 0; i < births; ++i) Spawn(0, Vec3(0), place);
 }
 
 bool ParticleSystem::IsPlaying(WithChildren children) const {
@@ -167,9 +170,12 @@ void ParticleSystem::EmitSpread(float count, float seconds, Vec3 travelled) {
     owedParticles += count;
     const int due = std::min(FloorToInt(owedParticles), maxParticles);
     owedParticles = Repeat(owedParticles, 1);
+    if (due <= 0) return;
+    Reserve(due);
+    const Birthplace place = WorldBirthplace();
     for (int i = due - 1; i >= 0; --i) {
         const float lag = static_cast<float>(i) / static_cast<float>(due);
-        Spawn(seconds * lag, -travelled * lag);
+        Spawn(seconds * lag, -travelled * lag, place);
     }
 }
 
@@ -180,7 +186,20 @@ void ParticleSystem::EmitBurstsBetween(float from, float to) {
     }
 }
 
-void ParticleSystem::Spawn(float age, Vec3 offset) {
+/// Room for a whole emission at once, growing as the vector would, and never for more than the system may hold.
+void ParticleSystem::Reserve(int births) {
+    const std::size_t most = std::max(static_cast<std::size_t>(std::max(maxParticles, 0)), particles.size());
+    const std::size_t wanted = std::min(particles.size() + static_cast<std::size_t>(std::max(births, 0)), most);
+    if (wanted <= particles.capacity()) return;
+    particles.reserve(std::min(std::max(wanted, 2 * particles.capacity()), most));
+}
+
+ParticleSystem::Birthplace ParticleSystem::WorldBirthplace() const {
+    if (space != ParticleSpace::World) return {};
+    return {.toWorld = Object().LocalToWorld(), .unit = UnitLength()};
+}
+
+void ParticleSystem::Spawn(float age, Vec3 offset, const Birthplace& place) {
     if (std::ssize(particles) >= maxParticles) return;
     const Ray launch = DrawLaunch();
     Particle particle{.position = launch.origin,
@@ -195,11 +214,10 @@ void ParticleSystem::Spawn(float age, Vec3 offset) {
                       .seed = static_cast<std::uint32_t>(Random::Effects().Next())};
     if (!palette.empty()) particle.color = startColor * palette[particle.seed % palette.size()];
     if (space == ParticleSpace::World) {
-        const float unit = UnitLength();
-        particle.position = Object().TransformPoint(particle.position) + offset;
-        particle.velocity = Object().LocalToWorld() * Vec4(particle.velocity, 0);
-        particle.acceleration *= unit;
-        particle.size *= unit;
+        particle.position = Vec3(place.toWorld * Vec4(particle.position, 1)) + offset;
+        particle.velocity = place.toWorld * Vec4(particle.velocity, 0);
+        particle.acceleration *= place.unit;
+        particle.size *= place.unit;
     }
     particles.push_back(particle);
     firstExpiry = std::min(firstExpiry, ExpiryOf(particle));

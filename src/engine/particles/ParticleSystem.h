@@ -114,7 +114,14 @@ private:
     void AdvanceEmission(Vec3 travelled);
     void EmitSpread(float count, float seconds, Vec3 travelled);
     void EmitBurstsBetween(float from, float to);
-    void Spawn(float age, Vec3 offset);
+    /// Where a world-space particle is born: the emitter's placement, the same for every birth of one emission.
+    struct Birthplace {
+        Mat4 toWorld{1};
+        float unit = 1;
+    };
+    Birthplace WorldBirthplace() const;
+    void Reserve(int births);
+    void Spawn(float age, Vec3 offset, const Birthplace& place);
     Ray DrawLaunch() const;
     float UnitLength() const;
 

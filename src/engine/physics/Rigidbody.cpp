@@ -74,11 +74,19 @@ void Rigidbody::Step() {
 
 std::vector<Ref<Collider>> Rigidbody::ResolveContacts(const Collider& own) {
     std::vector<Ref<Collider>> contacts;
+    // The collider keeps its shape, which is shaped anew only once the body has been pushed out of something.
+    const Shape& ownShape = own.WorldShape();
+    bool isPushed = false;
     for (const ColliderSet::Entry& entry : WorldState<ColliderSet>().Entries()) {
         Collider& other = *entry.collider;
         if (other.isTrigger || other.Object().IsWithin(Object())) continue;
-        const std::optional<Penetration> contact = Penetrate(own.WorldShape(), other.WorldShape());
-        if (!contact || IsMovingBody(other)) continue;
+        if (std::exchange(isPushed, false)) own.WorldShape();
+        // Bodies pass through one another, so one that lies close is let be before the costly test of overlap.
+        const Shape& otherShape = other.WorldShape();
+        if (!BoundsOverlap(ownShape, otherShape) || IsMovingBody(other)) continue;
+        const std::optional<Penetration> contact = Penetrate(ownShape, otherShape);
+        if (!contact) continue;
+        isPushed = true;
         Object().SetPosition(Object().Position() + contact->normal * contact->depth);
         Rebound(contact->normal);
         contacts.emplace_back(other);

@@ -137,8 +137,7 @@ std::optional<ShapeHit> CastRay(const Shape& shape, Vec3 origin, Vec3 direction)
 }
 
 std::optional<Penetration> Penetrate(const Shape& a, const Shape& b) {
-    const Vec3 gap = glm::abs(a.center - b.center) - a.extents - b.extents;
-    if (gap.x >= 0 || gap.y >= 0 || gap.z >= 0) return std::nullopt;
+    if (!BoundsOverlap(a, b)) return std::nullopt;
 
     SeparationTest test(a, b);
     test.Try({0, 1, 0});  // concentric spheres offer no direction of their own

@@ -37,6 +37,12 @@ struct Penetration {
 /// `direction` is a unit vector. A ray that starts inside the shape does not hit it.
 std::optional<ShapeHit> CastRay(const Shape& shape, Vec3 origin, Vec3 direction);
 
+/// Whether the axis-aligned boxes around the shapes overlap: shapes whose boxes do not cannot overlap either.
+inline bool BoundsOverlap(const Shape& a, const Shape& b) {
+    const Vec3 gap = glm::abs(a.center - b.center) - a.extents - b.extents;
+    return gap.x < 0 && gap.y < 0 && gap.z < 0;
+}
+
 /// The shortest way out of an overlap. Shapes that only touch do not overlap.
 std::optional<Penetration> Penetrate(const Shape& a, const Shape& b);
 

@@ -73,7 +73,7 @@ void AvatarAnimations::RestartAttentionTimer() {
 
 /// Each return to the base state picks the next idle, but only once the last pick has been played.
 void AvatarAnimations::ChooseIdle() {
-    const std::string state = characterAnimator->CurrentState().name;
+    const std::string& state = characterAnimator->CurrentStateName();
     if (canChangeIdle && state == baseState) {
         currentIndexSequence = (currentIndexSequence + 1) % idleSequence.size();
         characterAnimator->SetInteger(IDLE_VAR_NAME, idleSequence[currentIndexSequence]);

@@ -11,7 +11,7 @@ void AvatarIdleChangeSmb::Describe(TypeBuilder<AvatarIdleChangeSmb>& type) {
 void AvatarIdleChangeSmb::OnWake() { animator = GetComponent<Animator>(); }
 
 void AvatarIdleChangeSmb::OnFrame() {
-    const bool isInState = animator->CurrentState().name == state;
+    const bool isInState = animator->CurrentStateName() == state;
     if (isInState && !wasInState) OnStateEnter();
     wasInState = isInState;
 }

@@ -3,6 +3,7 @@
 #include "board/level_text/CellSpecials.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/level_text/LevelIndex.h"
+#include "board/level_text/LevelText.h"
 #include "board/level_text/LevelValidator.h"
 #include "board/level_text/Match3LevelSerializer.h"
 #include "board/spawning/TileSpawnerBehavior.h"
@@ -64,6 +65,24 @@ TEST_F(LevelTextTest, GridsDropEmptyPiecesAndTheEligibleGridSetsTheSize) {
     EXPECT_EQ(level.GetTileSpawner({1, 2}), "0");
     EXPECT_EQ(level.WidthOffset(), 3.5f);
     EXPECT_EQ(level.HeightOffset(), 3.5f);
+}
+
+TEST_F(LevelTextTest, ACellsValueIsThePieceAfterItsSpecialHoweverThePlusesRun) {
+    const LevelData level(
+        {.layout = "702, #1+702 ,+702,#1++702,#1+702+9,++,#1+,(2|3)", .eligibleSpawners = "0,0,0,0,0,0,0,0"});
+    const std::array<const char*, 8> values{"702", "702", "702", "702", "702", "", "#1", "(2|3)"};
+    for (int col = 0; col < std::ssize(values); ++col) {
+        EXPECT_EQ(level.GetCellBoardPieceAndTileValue({0, col}, LevelData::CellValueType::BoardLayout), values[col])
+            << "cell " << col;
+    }
+    const auto numbers = [&](int col) {
+        std::vector<int> found;
+        for (const LayoutValue value : level.PossibleValues({0, col})) found.push_back(value.number);
+        return found;
+    };
+    EXPECT_THAT(numbers(1), ElementsAre(702));
+    EXPECT_THAT(numbers(7), ElementsAre(2, 3));
+    EXPECT_THROW(level.IsEmptyBoardPiece({0, 5}), LevelFormatError);
 }
 
 TEST_F(LevelTextTest, ABadLevelIsRefusedByNameAttributeAndPlace) {

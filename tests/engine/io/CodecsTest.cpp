@@ -26,6 +26,16 @@ TEST(Digest, MatchesThePublishedValues) {
     EXPECT_EQ(Digest::Crc32("123456789"), 0xCBF43926);
 }
 
+TEST(Digest, AFilesChecksumReadInPiecesIsThatOfItsWholeBytes) {
+    const TempFolder folder;
+    std::string large(300'000, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 251);
+    for (const std::string& bytes : {std::string(), std::string("123456789"), large}) {
+        EXPECT_EQ(Digest::Crc32OfFile(folder.Write("bytes", bytes)), Digest::Crc32(bytes)) << bytes.size();
+    }
+    EXPECT_THROW(Digest::Crc32OfFile(folder / "missing"), std::system_error);
+}
+
 TEST(Cipher, AgreesWithTheOpensslCommand) {
     const std::pair<Cipher, std::string> cases[] = {
         {Cipher::TripleDesEcb("abcdefghijklmnopqrstuvwx"), "3fjgDGtCmMcQMDIPwZ508g=="},

@@ -3,6 +3,7 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Surface.h"
 #include "engine/render/gl/Warmup.h"
 #include "engine/text/TextRenderer.h"
 #include "support/WorldTest.h"
@@ -120,6 +121,63 @@ TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
         EXPECT_THAT(At(shot, 0, 0), Shows(inside)) << maskShader << " " << redShader;
         EXPECT_THAT(At(shot, 3, 0), Shows(outside)) << maskShader << " " << redShader;
     }
+}
+
+// The frame and a kept layer share one depth buffer, so each pass must find only its own masks in it.
+TEST_F(DrawingTest, MasksOnSurfacesThatShareTheirDepthHideOnlyWhatTheirOwnMasksCover) {
+    constexpr int upper = 1;
+    const Ref<SpriteRenderer> red = AddSquare(Colors::red, {-2, 0, 0}, 4);
+    red->SetMaterial(Material::Create("InsideMask"));
+    const Ref<SpriteRenderer> redMask = AddSquare(Colors::white, {-2, 0, -1}, 2);
+    redMask->SetMaterial(Material::Create("Mask"));
+    const Ref<Camera> kept = AddCamera();
+    kept->depth = 1;
+    kept->layers = LayerMask::Of(upper);
+    kept->keepsPicture = true;
+    camera->layers = LayerMask::Of(0);
+    const Ref<SpriteRenderer> green = AddSquare(Colors::green, {2, 0, 0}, 4);
+    green->SetMaterial(Material::Create("OutsideMask"));
+    const Ref<SpriteRenderer> greenMask = AddSquare(Colors::white, {2, 0, -1}, 2);
+    greenMask->SetMaterial(Material::Create("Mask"));
+    for (const Ref<SpriteRenderer>& above : {green, greenMask}) above->Object().SetLayer(upper);
+
+    for (const float shift : {0.0f, 0.5f, 1.0f}) {
+        redMask->Object().SetPosition({-2 + shift, 0, -1});
+        greenMask->Object().SetPosition({2 - shift, 0, -1});
+        const Bitmap shot = Offscreen::Screenshot();
+        EXPECT_THAT(At(shot, -2 + shift, 0), Shows(Colors::red)) << shift;
+        EXPECT_THAT(At(shot, -3.5f, 1.5f), Shows(Colors::black)) << shift;
+        EXPECT_THAT(At(shot, 2 - shift, 0), Shows(Colors::black)) << shift;
+        EXPECT_THAT(At(shot, 3.5f, 1.5f), Shows(Colors::green)) << shift;
+    }
+}
+
+TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDropIt) {
+    Offscreen::Draw();  // for the driver to be there
+    const auto depthOf = [](const Gl::Surface& surface) {
+        surface.Bind();
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        return name;
+    };
+    Gl::Surface first(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface second(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface other(32, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface own(64, 32, Gl::Surface::Kind::Plain);
+    for (Gl::Surface* surface : {&first, &second, &other, &own}) surface->BindWithDepth();
+
+    EXPECT_NE(depthOf(first), 0);
+    EXPECT_EQ(depthOf(first), depthOf(second));
+    EXPECT_NE(depthOf(first), depthOf(other));
+    EXPECT_NE(depthOf(first), depthOf(own));
+    const GLint shared = depthOf(second);
+    first.DropDepth();
+    EXPECT_EQ(depthOf(first), 0);
+    EXPECT_EQ(depthOf(second), shared);
+    EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_TRUE);
+    second.DropDepth();
+    EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_FALSE) << "the last to drop it frees it";
 }
 
 TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {

@@ -130,7 +130,11 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
 Surface& Resources::SurfaceOf(const Texture& target) {
     if (!target.IsTarget()) throw std::invalid_argument("the texture is not a render target");
     Entry<Surface>& entry = targets[target.Id()];
-    if (!entry.object) entry.object = std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Plain);
+    // Whatever is drawn into a target with depth is drawn in one pass.
+    if (!entry.object) {
+        entry.object =
+            std::make_unique<Surface>(target.Width(), target.Height(), Surface::Kind::Plain, Surface::Depth::Shared);
+    }
     entry.lastFrame = frame;
     entry.bytes = ResourcesBytesOf(target);
     return *entry.object;

@@ -1,9 +1,41 @@
 #include "engine/render/gl/Surface.h"
 
+#include <map>
+#include <tuple>
+
 namespace Gl {
 
-Surface::Surface(int width, int height, Kind kind)
-    : width(width), height(height), samples(kind == Kind::Multisampled ? 4 : 0) {
+/// A depth and stencil buffer, held by every surface of its size that shares one.
+class Surface::SharedDepth {
+public:
+    using Shape = std::tuple<int, int, int>;
+
+    static std::shared_ptr<const SharedDepth> For(Shape shape) {
+        static std::map<Shape, std::weak_ptr<const SharedDepth>> held;
+        std::erase_if(held, [](const auto& item) { return item.second.expired(); });
+        std::shared_ptr<const SharedDepth> found = held[shape].lock();
+        if (!found) held[shape] = found = std::make_shared<const SharedDepth>(shape);
+        return found;
+    }
+
+    explicit SharedDepth(Shape shape) {
+        const auto [width, height, samples] = shape;
+        glGenRenderbuffers(1, &id);
+        glBindRenderbuffer(GL_RENDERBUFFER, id);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    }
+    ~SharedDepth() { glDeleteRenderbuffers(1, &id); }
+    SharedDepth(const SharedDepth&) = delete;
+    SharedDepth& operator=(const SharedDepth&) = delete;
+
+    GLuint Id() const { return id; }
+
+private:
+    GLuint id = 0;
+};
+
+Surface::Surface(int width, int height, Kind kind, Depth depth)
+    : width(width), height(height), samples(kind == Kind::Multisampled ? 4 : 0), depth(depth) {
     glGenFramebuffers(1, &framebuffer);
     Bind();
     if (kind == Kind::Multisampled) {
@@ -17,7 +49,7 @@ Surface::Surface(int width, int height, Kind kind)
 Surface::~Surface() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colorBuffer);
-    glDeleteRenderbuffers(1, &depthBuffer);
+    if (!sharedDepth) glDeleteRenderbuffers(1, &depthBuffer);
 }
 
 GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
@@ -32,7 +64,7 @@ GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
 void Surface::BindWithDepth() {
     Bind();
     if (depthBuffer == 0) {
-        depthBuffer = AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        depthBuffer = AttachDepth();
         boundDepth = depthBuffer;
         hiddenDepth = 0;
     } else if (boundDepth != depthBuffer) {
@@ -42,10 +74,24 @@ void Surface::BindWithDepth() {
 
 void Surface::DropDepth() {
     Bind();  // for the buffer to be detached as it goes
-    glDeleteRenderbuffers(1, &depthBuffer);
+    ReleaseDepth();
     depthBuffer = 0;
     boundDepth = 0;
     hiddenDepth = 0;
+}
+
+GLuint Surface::AttachDepth() {
+    if (depth == Depth::Own) return AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    sharedDepth = SharedDepth::For({width, height, samples});
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sharedDepth->Id());
+    return sharedDepth->Id();
+}
+
+// The driver keeps a buffer's memory while any framebuffer holds it, and a shared one lives on in others.
+void Surface::ReleaseDepth() {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    if (!sharedDepth) glDeleteRenderbuffers(1, &depthBuffer);
+    sharedDepth.reset();
 }
 
 void Surface::BindWithDepthOf(const Surface& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/Math.h"
@@ -11,8 +12,11 @@ namespace Gl {
 class Surface {
 public:
     enum class Kind { Plain, Multisampled };
+    /// A surface whose depth means nothing past the pass that cleared it can share one depth buffer with all those of
+    /// its size, which are drawn one after another.
+    enum class Depth { Own, Shared };
 
-    Surface(int width, int height, Kind kind);
+    Surface(int width, int height, Kind kind, Depth depth = Depth::Own);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -22,7 +26,7 @@ public:
     void BindWithDepth();
     void DropDepth();
     /// Binds the surface with another's depth and stencil buffer in place of its own, for a pass that is to skip
-    /// what was drawn there. The other must have one, of the same size.
+    /// what was drawn there. The other must have one of its own, of the same size.
     void BindWithDepthOf(const Surface& other);
     /// Binds it with its own depth buffer again, or with none.
     void BindWithOwnDepth();
@@ -43,11 +47,18 @@ public:
     int Height() const { return height; }
 
 private:
+    class SharedDepth;
+
     GLuint AttachBuffer(GLenum format, GLenum attachment) const;
+    /// To the bound surface.
+    GLuint AttachDepth();
+    void ReleaseDepth();
 
     int width;
     int height;
     int samples;
+    Depth depth;
+    std::shared_ptr<const SharedDepth> sharedDepth;
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
