@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int quadTriangles[] = {0, 1, 2, 0, 2, 3};
+// The biased sampling reads a smaller level only below half a picture's size. The driver estimates the size from
+// the steeper of the two directions across the screen, which for a turned picture is off by up to a square root of 2.
+constexpr float leastUnshrunkScale = 0.75f;
 const Vec4 unmoved{1, 1, 0, 0};
 
 std::array<Vec2, 4> DrawListCornersOf(const Rect& rect) {
@@ -82,8 +85,8 @@ void DrawList::SetMaterial(const Material* value) {
     uvTransform = Vec4(material->GetTextureScale(), material->GetTextureOffset());
 }
 
-Vec2 DrawList::ToPixels(Vec2 local) const {
-    const Vec4 clip = view.viewProjection * (transform * Vec4(local, 0, 1));
+Vec2 DrawList::ToPixels(Vec3 local) const {
+    const Vec4 clip = view.viewProjection * (transform * Vec4(local, 1));
     const Vec2 share = Vec2(clip) / std::max(clip.w, 1e-4f) * 0.5f + 0.5f;
     return Vec2(view.pixels.x, view.pixels.y) + share * Vec2(view.pixels.z, view.pixels.w);
 }
@@ -100,6 +103,38 @@ float DrawList::ShownScale(const Texture& texture, const Vertex& corner, const V
             scale = std::max(scale.value_or(0), glm::distance(start, ToPixels(Vec2(end->position))) / length);
     }
     return scale.value_or(1);
+}
+
+// From the texels of each triangle to its pixels the mapping is linear; its least stretch, over all directions, is
+// the smaller singular value.
+Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
+                                std::span<const int> indices) const {
+    Gl::Reading reading{.ownLevel = true};
+    std::array<Vec2, 3> pixels;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (size_t corner = 0; corner < pixels.size(); ++corner) {
+            pixels[corner] = ToPixels(vertices[indices[i + corner]].position);
+        }
+        const glm::mat2 sides(pixels[1] - pixels[0], pixels[2] - pixels[0]);
+        reading.pixels += std::abs(glm::determinant(sides)) / 2;
+        if (region.texels == Vec2(0) || !reading.ownLevel || glm::determinant(sides) == 0) continue;
+
+        const Vertex& first = vertices[indices[i]];
+        const Vertex& second = vertices[indices[i + 1]];
+        const Vertex& third = vertices[indices[i + 2]];
+        const glm::mat2 texels((second.uv - first.uv) * region.texels, (third.uv - first.uv) * region.texels);
+        if (std::abs(glm::determinant(texels)) < 1e-6f) {
+            // One colour is the same at any size; a line of them is not.
+            reading.ownLevel = first.uv == second.uv && first.uv == third.uv;
+            continue;
+        }
+        const glm::mat2 stretch = sides * glm::inverse(texels);
+        const glm::mat2 square = glm::transpose(stretch) * stretch;
+        const float middle = (square[0][0] + square[1][1]) / 2;
+        const float spread = std::hypot((square[0][0] - square[1][1]) / 2, square[0][1]);
+        reading.ownLevel = middle - spread >= leastUnshrunkScale * leastUnshrunkScale;
+    }
+    return reading;
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -219,8 +254,15 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
         vertices = quad;
     }
 
+    // A batch with glyphs has a fragment of its own, however its pictures are read.
+    Gl::Reading reading{.ownLevel = true};
+    if (edge.y <= 0 && shader.passes.empty()) {
+        reading = ReadingOf(region, vertices, indices);
+        reading.ownLevel = reading.ownLevel && sampling == Sampling::Shared;
+    }
+
     const Pixel glowAndGrey = Pixel::From({glow.r, glow.g, glow.b, greyness});
-    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices).data();
+    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices, reading).data();
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);

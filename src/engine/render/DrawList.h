@@ -9,6 +9,8 @@ class Mesh;
 struct View;
 namespace Gl {
 class Device;
+struct Reading;
+struct Region;
 }  // namespace Gl
 
 /// Takes what a camera or the overlay shows, back to front, and batches it into few draw calls.
@@ -60,7 +62,12 @@ private:
     /// `shownScale`: how many of the screen's pixels one of the texture's covers; by default as many as it holds.
     void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {},
              float shownScale = 1);
-    Vec2 ToPixels(Vec2 local) const;
+    Vec2 ToPixels(Vec2 local) const { return ToPixels(Vec3(local, 0)); }
+    Vec2 ToPixels(Vec3 local) const;
+    /// Whether some triangle shows its part of the picture small enough for the image's smaller levels to be read,
+    /// and how many pixels they cover.
+    Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
+                          std::span<const int> indices) const;
     float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
 
     Gl::Device& device;

@@ -365,8 +365,11 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         compositor.SetShownBlocks(kept.damage.Shown());
     } else {
         layer = compositor.Temporary(target->Width(), target->Height());
-        PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), view.pixels});
-        compositor.SetShownBlocks({view.pixels});
+        const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
+        for (const glm::ivec4& block : blocks) {
+            PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), block});
+        }
+        compositor.SetShownBlocks(blocks);
     }
     if (LayerEffect* effect = LayerEffectOf(camera)) {
         Guarded("a camera effect", effect, [&] { effect->Compose(compositor, layer); });
@@ -389,6 +392,19 @@ void FrameRenderer::PaintLayer(const Camera& camera, const Pass& pass) {
     } else {
         DrawPlainly(camera, pass);
     }
+}
+
+// A layer that is made afresh is painted and laid only around what it shows: a fade over a board costs a pass over
+// each pixel that the layer covers, and the board covers less than half the screen. Where the layer is clear, laying
+// it changes nothing; a background, though, shows everywhere.
+std::vector<glm::ivec4> FrameRenderer::BlocksDrawnOn(const Camera& camera, const View& view, Items items) {
+    if (camera.background.a > 0) return {view.pixels};
+    Gl::Damage notes;
+    device->BeginSurvey(notes, view);
+    DrawItems(view, items, false);
+    device->Flush();
+    notes.Assess(0, view.pixels, layerPassPixels);
+    return notes.Shown();
 }
 
 FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {

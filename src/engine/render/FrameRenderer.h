@@ -56,6 +56,7 @@ private:
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);
     void PaintLayer(const Camera& camera, const Pass& pass);
+    std::vector<glm::ivec4> BlocksDrawnOn(const Camera& camera, const View& view, Items items);
     KeptLayer& KeptLayerOf(const Camera& camera);
     glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
     void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);

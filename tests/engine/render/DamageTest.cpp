@@ -49,6 +49,14 @@ TEST(DamageTest, ManyScatteredBlocksAreDrawnAsOne) {
     EXPECT_EQ(Gl::Gather(scattered), (Blocks{{0, 0, 9200, 800}}));
 }
 
+// Laying a block costs one quad, so an interface's corners and a banner in the middle are laid apart.
+TEST(DamageTest, ScatteredShapesAreLaidApart) {
+    Gl::Damage damage;
+    for (int i = 0; i < 10; ++i) damage.Note(i, {i * 120, (i % 2) * 600, 100, 100});
+    damage.Assess(0, {0, 0, 1280, 720});
+    EXPECT_EQ(damage.Shown().size(), 10u);
+}
+
 TEST(DamageTest, AssessesOnlyWhatChangedUnlessTheSettingDid) {
     const glm::ivec4 view{0, 0, 1280, 720};
     Gl::Damage damage;

@@ -337,12 +337,20 @@ TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
     faded->depth = 1;
     faded->layers = LayerMask::Of(1);
     faded->Object().AddComponent<HalfLayerEffect>();
-    AddSquare(Colors::red, {0, 0, 0}, 4)->Object().SetLayer(1);
+    const Ref<SpriteRenderer> square = AddSquare(Colors::red, {0, 0, 0}, 4);
+    square->Object().SetLayer(1);
     for (const bool keepsPicture : {false, true}) {
         faded->keepsPicture = keepsPicture;
-        const Bitmap shot = Offscreen::Screenshot();
+        square->Object().SetPosition({0, 0, 0});
+        Bitmap shot = Offscreen::Screenshot();
         EXPECT_THAT(At(shot, 0, 0), Shows(Color{0.5f, 0, 0.5f})) << keepsPicture;
         EXPECT_THAT(At(shot, 4, 4), Shows(Colors::blue)) << keepsPicture;
+        // The layer is laid only around what it shows, and what it showed before is gone from it.
+        square->Object().SetPosition({3, 3, 0});
+        shot = Offscreen::Screenshot();
+        EXPECT_THAT(At(shot, 0, 0), Shows(Colors::blue)) << keepsPicture;
+        EXPECT_THAT(At(shot, 3, 3), Shows(Color{0.5f, 0, 0.5f})) << keepsPicture;
+        EXPECT_THAT(At(shot, -3, -3), Shows(Colors::blue)) << keepsPicture;
     }
 }
 

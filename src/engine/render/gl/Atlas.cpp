@@ -50,7 +50,8 @@ public:
         image.Write(place.x * cellSide, place.y * cellSide, WithMargin(picture));
         const Vec2 corner(place.x * cellSide + margin, place.y * cellSide + margin);
         const Vec2 page(pageWidth, height);
-        return Region{image.Id(), corner / page, Vec2(picture.Width(), picture.Height()) / page};
+        const Vec2 size(picture.Width(), picture.Height());
+        return Region{.image = image.Id(), .origin = corner / page, .extent = size / page, .texels = size};
     }
 
     size_t Bytes() const { return size_t{pageWidth} * height * sizeof(Pixel) * 4 / 3; }

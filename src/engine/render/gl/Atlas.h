@@ -17,6 +17,8 @@ struct Region {
     Vec2 origin{0, 0};
     Vec2 extent{1, 1};
     Rect painted{0, 0, 1, 1};  ///< Outside this part, the picture is transparent.
+    /// The picture's size in texels where its image has smaller levels; none where it has only the one.
+    Vec2 texels{0, 0};
 };
 
 /// Packs pictures and glyphs into shared pages as they are first drawn, so that a screen takes few draw calls and

@@ -23,13 +23,17 @@ int64_t AreaOf(const glm::ivec4& block) { return IsEmpty(block) ? 0 : int64_t{bl
 constexpr int64_t pixelsPerPass = 320 * 320;
 constexpr int64_t pixelsPerLaying = 64 * 64;
 constexpr size_t mostBlocks = 6;
+// A laying is one draw of one quad, which costs a software driver about as much as a change of state; a block around
+// a board's corner and an interface's opposite one, as more than six would give, costs most of the screen.
+constexpr size_t mostLaidBlocks = 32;
 
 bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b, int64_t pixelsSpared, bool joinsOverlaps) {
     if (joinsOverlaps && !IsEmpty(Overlap(a, b))) return true;
     return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsSpared;
 }
 
-std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_t pixelsSpared, bool joinsOverlaps) {
+std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_t pixelsSpared, bool joinsOverlaps,
+                                      size_t most = mostBlocks) {
     std::vector<glm::ivec4> gathered;
     for (const glm::ivec4& block : blocks) {
         if (!IsEmpty(block)) gathered.push_back(block);
@@ -47,7 +51,7 @@ std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_
             }
         }
     }
-    if (gathered.size() > mostBlocks) {
+    if (gathered.size() > most) {
         glm::ivec4 all(0);
         for (const glm::ivec4& block : gathered) all = AroundBoth(all, block);
         gathered = {all};
@@ -100,7 +104,7 @@ std::vector<glm::ivec4> Damage::Shown() const {
         }
     }
     // A picture laid twice over the part of it in two blocks would show there twice.
-    return GatherJoining(apart, pixelsPerLaying, true);
+    return GatherJoining(apart, pixelsPerLaying, true, mostLaidBlocks);
 }
 
 void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }

@@ -11,6 +11,9 @@ namespace {
 // A software driver shades vertices on this thread and pixels on others, which idle until it is flushed.
 constexpr size_t mostTrianglesHeld = 12000;
 constexpr int mostJobsUnderWay = 6;
+// A change of shader and sampler between two draws, and back, costs a software driver about as much as reading this
+// many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways).
+constexpr float pixelsWorthTwoChanges = 80000;
 
 void Switch(GLenum capability, bool enabled) {
     if (enabled) {
@@ -68,7 +71,14 @@ Device::Device()
                                   {GL_FLOAT, 2, offsetof(FlatVertex, edge)}}) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glGenSamplers(1, &ownLevelSampler);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(ownLevelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
+
+Device::~Device() { glDeleteSamplers(1, &ownLevelSampler); }
 
 void Device::Begin(Surface& target, const View& pointOfView) {
     Flush();
@@ -109,11 +119,21 @@ void Device::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles) {
+std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles,
+                                     Reading reading) {
     if (batch != queued) Flush();
     queued = batch;
     const size_t first = vertices.size();
     for (const int index : triangles) indices.push_back(static_cast<int>(first) + index);
+    // No more of them is drawn than the clip and the confines let through, as when a kept layer is painted again.
+    const glm::ivec4 reach = Overlap(batch.clip, confines);
+    reading.pixels = IsEmpty(reach) ? 0 : std::min(reading.pixels, static_cast<float>(reach.z) * reach.w);
+    if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel) {
+        runs.back().end = indices.size();
+        runs.back().reading.pixels += reading.pixels;
+    } else {
+        runs.push_back({indices.size(), reading});
+    }
     vertices.resize(first + vertexCount);
     return std::span(vertices).subspan(first);
 }
@@ -139,6 +159,7 @@ void Device::Flush() {
     }
     vertices.clear();
     indices.clear();
+    runs.clear();
 }
 
 // A triangle's place in the order is part of its look, since it is blended over those before it.
@@ -162,18 +183,47 @@ void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
     const std::string_view fragment = FragmentOf(queued, vertices);
+    const std::vector<Segment> segments = fragment == ShaderSources::pictureFragment && readsOwnLevels
+                                              ? SegmentsOfQueued()
+                                              : std::vector{Segment{count, false}};
     stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
     vertices.clear();
     indices.clear();
+    runs.clear();
 
-    const Program& program = resources.FlatProgram(fragment);
-    program.Use();
-    program.Set("viewProjection", view.viewProjection);
-    if (queued.properties != nullptr) ApplyProperties(program, queued);
-    Apply(queued, queued.mask == MaskMode::Occlude);
-    glDisable(GL_CULL_FACE);
-    stream.Draw(0, count);
-    ++drawCalls;
+    size_t start = 0;
+    for (const Segment& segment : segments) {
+        const Program& program =
+            resources.FlatProgram(segment.readsOwnLevel ? ShaderSources::unshrunkPictureFragment : fragment);
+        program.Use();
+        program.Set("viewProjection", view.viewProjection);
+        if (queued.properties != nullptr) ApplyProperties(program, queued);
+        if (start == 0) {
+            Apply(queued, queued.mask == MaskMode::Occlude);
+            glDisable(GL_CULL_FACE);
+        }
+        glBindSampler(0, segment.readsOwnLevel ? ownLevelSampler : 0);
+        stream.Draw(start, segment.end - start);
+        start = segment.end;
+        ++drawCalls;
+    }
+    glBindSampler(0, 0);
+}
+
+// A run that may read its pictures' own level does so only where that spares more than the changes around it cost;
+// the others join the runs beside them, which read through the levels.
+std::vector<Device::Segment> Device::SegmentsOfQueued() const {
+    std::vector<Segment> segments;
+    for (const Run& run : runs) {
+        const bool readsOwnLevel =
+            run.reading.ownLevel && (runs.size() == 1 || run.reading.pixels > pixelsWorthTwoChanges);
+        if (!segments.empty() && segments.back().readsOwnLevel == readsOwnLevel) {
+            segments.back().end = run.end;
+        } else {
+            segments.push_back({run.end, readsOwnLevel});
+        }
+    }
+    return segments;
 }
 
 // A software driver's finished job holds on to its surfaces until its slot is used again, and the later slots are used
@@ -243,6 +293,7 @@ void Device::Scissor(const glm::ivec4& clip) const {
 
 void Device::Apply(const Batch& batch, bool writesDepth) {
     surface->Bind();
+    surface->ShowDepth(testsDepth || writesDepth || hasMasks || batch.mask != MaskMode::None);
     glViewport(view.pixels.x, view.pixels.y, view.pixels.z, view.pixels.w);
     Scissor(batch.clip);
     Switch(GL_DEPTH_TEST, testsDepth);

@@ -30,12 +30,25 @@ struct Batch {
     Vec2 imageSize{0, 0};                  ///< and the pixels in its picture.
 };
 
+/// How triangles read their pictures.
+struct Reading {
+    /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read.
+    bool ownLevel = false;
+    float pixels = 0;  ///< That they cover.
+};
+
 /// Issues the draw calls, and owns all the driver state that they need.
 class Device {
 public:
     Device();
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     Resources& GetResources() { return resources; }
+
+    /// Off, every picture is read through its levels as if shrunk: what the faster reading must look the same as.
+    static inline bool readsOwnLevels = true;
 
     /// What follows is drawn into the surface from that point of view, with no depth or masks.
     void Begin(Surface& target, const View& pointOfView);
@@ -50,7 +63,8 @@ public:
     void Clear(const Color& color);
 
     /// Queues triangles, and gives the room for their vertices.
-    std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles);
+    std::span<FlatVertex> Append(const Batch& batch, size_t vertexCount, std::span<const int> triangles,
+                                 Reading reading = {});
     /// Queues a quad over the whole view.
     void Cover(Batch batch, const Color& color);
     void DrawLit(const Mesh& mesh, size_t part, const Material& material, const Mat4& transform, const Color& tint);
@@ -85,8 +99,22 @@ private:
     int drawCalls = 0;
     size_t trianglesHeld = 0;
 
+    /// Reads only a picture's own level, which a software driver does much faster than it picks among levels.
+    GLuint ownLevelSampler = 0;
     Geometry stream;
+    /// Of the queued triangles, up to an index, all read alike.
+    struct Run {
+        size_t end = 0;
+        Reading reading;
+    };
+    struct Segment {
+        size_t end = 0;
+        bool readsOwnLevel = false;
+    };
+    std::vector<Segment> SegmentsOfQueued() const;
+
     Batch queued;
+    std::vector<Run> runs;
     std::vector<FlatVertex> vertices;
     std::vector<int> indices;
 };

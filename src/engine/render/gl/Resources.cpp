@@ -107,6 +107,8 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
     const bool isCurrent = entry.object && entry.version == texture.Version();
     if (isCurrent) scale = std::max(scale, entry.scale);
     if (!isCurrent || scale != entry.scale) {
+        // An image made for the first time is in no kept picture yet, which would all be drawn again for it.
+        const bool isNew = !entry.object;
         Bitmap pixels = KeptPixels(texture, scale);
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
@@ -114,14 +116,15 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
             entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats);
         }
         entry.painted = PaintedPartOf(pixels);
+        entry.texels = levels > 1 ? Vec2(pixels.Width(), pixels.Height()) : Vec2(0);
         entry.bytes = sizeof(Pixel) * pixels.Width() * pixels.Height();
         entry.object->Write(0, 0, std::move(pixels));
-        ++revision;
+        if (!isNew) ++revision;
         entry.version = texture.Version();
         entry.scale = scale;
     }
     entry.lastFrame = frame;
-    return {.image = entry.object->Id(), .painted = entry.painted};
+    return {.image = entry.object->Id(), .painted = entry.painted, .texels = entry.texels};
 }
 
 Surface& Resources::SurfaceOf(const Texture& target) {

@@ -61,6 +61,7 @@ private:
         int lastFrame = 0;
         size_t bytes = 0;
         Rect painted{0, 0, 1, 1};
+        Vec2 texels{0, 0};
         float scale = 1;
     };
     /// A picture's place in the atlas, and the share of its size at which it lies there.

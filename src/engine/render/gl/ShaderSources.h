@@ -62,6 +62,15 @@ void main() {
 }
 )";
 
+/// The same for a batch of pictures none of which is shown below three quarters of its size. For them the smaller
+/// levels, biased as above, would never be read, so this reads the picture's own level with a sampler of that level
+/// alone, which gives the same pixels by a path of the software driver's that is much faster.
+constexpr std::string_view unshrunkPictureFragment = R"(
+void main() {
+    result = texture(_MainTex, uv) * color;
+}
+)";
+
 /// The same for a batch with no glow or greyness.
 constexpr std::string_view unlitFragment = R"(
 flat in vec2 edge;

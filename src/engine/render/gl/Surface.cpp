@@ -63,13 +63,21 @@ GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
 
 void Surface::BindWithDepth() {
     Bind();
-    if (depthBuffer == 0) depthBuffer = AttachDepth();
+    if (depthBuffer == 0) {
+        depthBuffer = AttachDepth();
+        boundDepth = depthBuffer;
+        hiddenDepth = 0;
+    } else if (boundDepth != depthBuffer) {
+        BindWithOwnDepth();
+    }
 }
 
 void Surface::DropDepth() {
     Bind();  // for the buffer to be detached as it goes
     ReleaseDepth();
     depthBuffer = 0;
+    boundDepth = 0;
+    hiddenDepth = 0;
 }
 
 GLuint Surface::AttachDepth() {
@@ -89,11 +97,22 @@ void Surface::ReleaseDepth() {
 void Surface::BindWithDepthOf(const Surface& other) {
     Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.depthBuffer);
+    boundDepth = other.depthBuffer;
+    hiddenDepth = 0;
 }
 
 void Surface::BindWithOwnDepth() {
     Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    boundDepth = depthBuffer;
+    hiddenDepth = 0;
+}
+
+void Surface::ShowDepth(bool shown) {
+    const bool isShown = hiddenDepth == 0;
+    if (shown == isShown || (!shown && boundDepth == 0)) return;
+    std::swap(boundDepth, hiddenDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, boundDepth);
 }
 
 void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {

@@ -30,6 +30,9 @@ public:
     void BindWithDepthOf(const Surface& other);
     /// Binds it with its own depth buffer again, or with none.
     void BindWithOwnDepth();
+    /// On the bound surface, takes away the depth and stencil buffer that it is bound with, or gives it back. A
+    /// software driver pays for a buffer that is bound on every pixel, even when nothing tests or writes it.
+    void ShowDepth(bool shown);
 
     /// Copies a block (x, y, width, height) to the same place of another framebuffer, averaging its samples.
     void CopyTo(GLuint destination, const glm::ivec4& block) const;
@@ -59,6 +62,8 @@ private:
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
+    GLuint boundDepth = 0;   ///< Its own or another's.
+    GLuint hiddenDepth = 0;  ///< What `ShowDepth` took away.
     std::optional<Image> image;
 };
 
