@@ -7,6 +7,7 @@
 
 #include "Benchmark.h"
 #include "engine/platform/Offscreen.h"
+#include "playtest/Limit.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ namespace {
 // so that what each costs the driver over the same pixels can be told apart.
 constexpr int pipelineWidth = 1280;
 constexpr int pipelineHeight = 720;
-constexpr int pipelineAtlas = 512;
-constexpr int pipelineCell = 128;
+constexpr int pipelineAtlas = Limit::atlasSize;
+constexpr int pipelineCell = Limit::cellSize;
 constexpr int pipelineSprites = 300;
 constexpr int pipelineFrames = 30;
 
@@ -138,24 +139,6 @@ GLuint PipelineProgram(const char* fragment) {
     return program;
 }
 
-std::vector<std::uint8_t> PipelineAtlasPixels() {
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(pipelineAtlas) * pipelineAtlas * 4);
-    for (int y = 0; y < pipelineAtlas; ++y) {
-        for (int x = 0; x < pipelineAtlas; ++x) {
-            const int cell = y / pipelineCell * (pipelineAtlas / pipelineCell) + x / pipelineCell;
-            const float cx = static_cast<float>(x % pipelineCell) / pipelineCell - 0.5f;
-            const float cy = static_cast<float>(y % pipelineCell) / pipelineCell - 0.5f;
-            const float alpha = cell == 0 ? 1 : std::clamp((0.45f - std::sqrt(cx * cx + cy * cy)) * 20, 0.0f, 1.0f);
-            std::uint8_t* pixel = &pixels[(static_cast<size_t>(y) * pipelineAtlas + x) * 4];
-            pixel[0] = static_cast<std::uint8_t>(200 * alpha);
-            pixel[1] = static_cast<std::uint8_t>(120 * alpha);
-            pixel[2] = static_cast<std::uint8_t>(90 * alpha);
-            pixel[3] = static_cast<std::uint8_t>(255 * alpha);
-        }
-    }
-    return pixels;
-}
-
 void PipelineQuad(std::vector<PipelineVertex>& vertices, Vec4 place, int cell, std::array<std::uint8_t, 4> color) {
     constexpr float share = static_cast<float>(pipelineCell) / pipelineAtlas;
     const float u = static_cast<float>(cell % (pipelineAtlas / pipelineCell)) * share;
@@ -171,7 +154,7 @@ void PipelineQuad(std::vector<PipelineVertex>& vertices, Vec4 place, int cell, s
 /// Owns the driver's objects that every way shares.
 struct PipelineScene {
     PipelineScene() {
-        const std::vector<std::uint8_t> pixels = PipelineAtlasPixels();
+        const std::vector<std::uint8_t> pixels = Limit::AtlasPixels();
         for (const bool mipmapped : {false, true}) {
             GLuint& atlas = mipmapped ? mipmappedAtlas : plainAtlas;
             glGenTextures(1, &atlas);

@@ -12,8 +12,8 @@ namespace {
 
 using LimitClock = std::chrono::steady_clock;
 
-constexpr int atlasSize = 512;
-constexpr int cellSize = 128;  // the atlas holds a 4 by 4 grid of pictures, the backdrop in the first cell
+constexpr int atlasSize = Limit::atlasSize;
+constexpr int cellSize = Limit::cellSize;
 constexpr int spriteCount = 300;
 constexpr int limitSpriteColumns = 20;
 constexpr float spriteSize = 64;
@@ -48,8 +48,22 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-/// A night gradient in the first cell, and round gems with soft edges in the others, premultiplied.
-std::vector<std::uint8_t> AtlasPixels() {
+void AddQuad(std::vector<Vertex>& vertices, float x, float y, float w, float h, int cell) {
+    constexpr float share = static_cast<float>(cellSize) / atlasSize;
+    const float u = static_cast<float>(cell % (atlasSize / cellSize)) * share;
+    const float v = static_cast<float>(cell / (atlasSize / cellSize)) * share;
+    const std::array corners{Vertex{x, y, u, v}, Vertex{x + w, y, u + share, v}, Vertex{x, y + h, u, v + share},
+                             Vertex{x + w, y + h, u + share, v + share}};
+    for (const int corner : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners.at(corner));
+}
+
+double LimitMillisecondsSince(LimitClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(LimitClock::now() - start).count();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Limit::AtlasPixels() {
     std::vector<std::uint8_t> pixels(static_cast<size_t>(atlasSize) * atlasSize * 4);
     for (int y = 0; y < atlasSize; ++y) {
         for (int x = 0; x < atlasSize; ++x) {
@@ -67,21 +81,6 @@ std::vector<std::uint8_t> AtlasPixels() {
     }
     return pixels;
 }
-
-void AddQuad(std::vector<Vertex>& vertices, float x, float y, float w, float h, int cell) {
-    constexpr float share = static_cast<float>(cellSize) / atlasSize;
-    const float u = static_cast<float>(cell % (atlasSize / cellSize)) * share;
-    const float v = static_cast<float>(cell / (atlasSize / cellSize)) * share;
-    const std::array corners{Vertex{x, y, u, v}, Vertex{x + w, y, u + share, v}, Vertex{x, y + h, u, v + share},
-                             Vertex{x + w, y + h, u + share, v + share}};
-    for (const int corner : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners.at(corner));
-}
-
-double LimitMillisecondsSince(LimitClock::time_point start) {
-    return std::chrono::duration<double, std::milli>(LimitClock::now() - start).count();
-}
-
-}  // namespace
 
 double Limit::FirstFrameMilliseconds() {
     const LimitClock::time_point start = LimitClock::now();

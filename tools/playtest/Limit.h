@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 /// The least a frame of a game can cost on this machine: a backdrop and 300 alpha-blended sprites from one atlas,
@@ -9,6 +10,12 @@ class Limit {
 public:
     static constexpr int width = 1280;
     static constexpr int height = 720;
+    static constexpr int atlasSize = 512;
+    static constexpr int cellSize =
+        128;  ///< The atlas holds a 4 by 4 grid of pictures, the backdrop in the first cell.
+
+    /// A night gradient in the first cell, and round gems with soft edges in the others, premultiplied.
+    static std::vector<std::uint8_t> AtlasPixels();
 
     /// How long a fresh window takes to show its first frame: opening it, compiling, filling the atlas and drawing.
     /// Needs that no other window or offscreen display has been opened yet.
