@@ -16,6 +16,9 @@ class LayerEffect : public CameraEffect {
 public:
     /// `compositor.Lay` is the plain way; the layer is premultiplied.
     virtual void Compose(Compositor& compositor, const TextureRef& layer) = 0;
+    /// While true, `Compose` would lay nothing of the layer, whatever it holds: then it is neither painted afresh nor
+    /// laid.
+    virtual bool HidesLayer() const { return false; }
 };
 
 /// Reworks the picture as the camera on its object has left it, that of the cameras before included.

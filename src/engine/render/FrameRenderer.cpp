@@ -347,8 +347,12 @@ void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surfac
     target.BindWithOwnDepth();
 }
 
-// A layer that is kept is drawn again only where it has changed, and laid over the picture only where it shows.
+// A layer that is kept is drawn again only where it has changed, and laid over the picture only where it shows. One
+// that its effect hides is not laid, nor painted if made afresh: the board's cameras stay faded out all through a won
+// level's end, the costliest frames of a level.
 void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor) {
+    LayerEffect* effect = LayerEffectOf(camera);
+    const bool isHidden = effect != nullptr && effect->HidesLayer();
     const TextureRef& target = TargetOf(camera);
     TextureRef layer;
     if (KeepsLayer(camera)) {
@@ -363,6 +367,8 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         }
         layer = kept.picture;
         compositor.SetShownBlocks(kept.damage.Shown());
+    } else if (isHidden) {
+        return;
     } else {
         layer = compositor.Temporary(target->Width(), target->Height());
         const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
@@ -371,7 +377,8 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         }
         compositor.SetShownBlocks(blocks);
     }
-    if (LayerEffect* effect = LayerEffectOf(camera)) {
+    if (isHidden) return;  // a kept layer is kept up to date all the same, to be laid again later
+    if (effect != nullptr) {
         Guarded("a camera effect", effect, [&] { effect->Compose(compositor, layer); });
     } else {
         compositor.Lay(layer);

@@ -26,6 +26,8 @@ protected:
     virtual void ResetMaterialValues() { SetMaterialFadeValue(fadeID, 0); }
 
     void Compose(Compositor& compositor, const TextureRef& layer) override;
+    /// Gone at 1, as the material's shader must have it.
+    bool HidesLayer() const override { return fadePercentage >= 1; }
 
     Ref<Camera> camera;
 
