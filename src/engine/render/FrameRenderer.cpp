@@ -352,7 +352,7 @@ void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surfac
 // level's end, the costliest frames of a level.
 void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor) {
     LayerEffect* effect = LayerEffectOf(camera);
-    const bool isHidden = effect != nullptr && effect->HidesLayer();
+    const bool isHidden = skipsHiddenLayers && effect != nullptr && effect->HidesLayer();
     const TextureRef& target = TargetOf(camera);
     TextureRef layer;
     if (KeepsLayer(camera)) {

@@ -27,6 +27,9 @@ public:
     FrameRenderer();
     ~FrameRenderer();
 
+    /// Off, a layer that its effect hides is painted and laid all the same: what leaving it out must look the same as.
+    static inline bool skipsHiddenLayers = true;
+
     FrameCost Draw();
     /// One picture over the whole frame, cut to cover it: what a window shows before the world has anything to.
     /// Its colours are premultiplied by alpha.
