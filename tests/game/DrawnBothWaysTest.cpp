@@ -1,0 +1,66 @@
+#include <cstring>
+
+#include "engine/platform/Offscreen.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/gl/Device.h"
+#include "game/GameTest.h"
+
+namespace {
+
+/// Plays the lions under their vines to its win panel, drawing every frame as a window does, and now and then draws
+/// the frame again with a shortcut of the renderer switched off, to count the rows where the two differ.
+class DrawnBothWaysTest : public GameTest {
+protected:
+    void PlayComparing(bool& shortcut, int comparedEvery) {
+        switchedShortcut = &shortcut;
+        everyNth = comparedEvery;
+        Start({.seed = 3});
+        Do("level 27");
+        game->OnStepped.Subscribe(this, &DrawnBothWaysTest::DrawAndCompare);
+        Do("bot greedy");
+        Do("wait 3");
+        game->OnStepped.UnsubscribeAll(this);
+    }
+
+    int compared = 0;
+    int differentRows = 0;
+
+private:
+    void DrawAndCompare() {
+        Offscreen::Draw();
+        if (++frame % everyNth != 0) return;
+        const Bitmap shortened = Offscreen::LastFrame();
+        *switchedShortcut = false;
+        Offscreen::Draw();
+        *switchedShortcut = true;
+        const Bitmap whole = Offscreen::LastFrame();
+        for (int y = 0; y < shortened.Height(); ++y) {
+            if (std::memcmp(shortened.Row(y), whole.Row(y), sizeof(Pixel) * shortened.Width()) != 0) ++differentRows;
+        }
+        ++compared;
+    }
+
+    bool* switchedShortcut = nullptr;
+    int everyNth = 1;
+    int frame = 0;
+};
+
+class PictureLevelsTest : public DrawnBothWaysTest {};
+class HiddenLayersTest : public DrawnBothWaysTest {};
+
+// Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
+// pictures read from their own level alone look as if read through their levels.
+TEST_F(PictureLevelsTest, PicturesReadFromTheirOwnLevelLookAsIfReadThroughTheirLevels) {
+    PlayComparing(Gl::Device::readsOwnLevels, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(differentRows, 0);
+}
+
+// The board fades out as the level is won, and stays faded out under the win panel.
+TEST_F(HiddenLayersTest, ABoardFadedOutLooksTheSameLeftOutAsLaid) {
+    PlayComparing(FrameRenderer::skipsHiddenLayers, 3);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(differentRows, 0);
+}
+
+}  // namespace
