@@ -4,9 +4,11 @@
 #include <array>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "Benchmark.h"
 #include "engine/platform/Offscreen.h"
+#include "engine/render/gl/ShaderSources.h"
 #include "playtest/Limit.h"
 
 namespace {
@@ -57,63 +59,50 @@ void main() {
     gl_Position = vec4(position.xy / vec2(640.0, 360.0) - 1.0, position.z, 1.0);
 })";
 
-constexpr char pipelinePrelude[] = R"(#version 300 es
-precision highp float;
-uniform sampler2D picture;
-in vec2 uv;
-in vec4 color;
-out vec4 result;
-)";
+/// Every way's fragment shader starts as the game's do, so that the game's own can be measured as it stands.
+const std::string pipelinePrelude =
+    "#version 300 es\nprecision highp float;\n" + std::string(Gl::ShaderSources::flatPrelude);
 
 const std::array ways{
-    Way{.name = "plain", .fragment = "void main() { result = texture(picture, uv); }"},
-    Way{.name = "colour", .fragment = "void main() { result = texture(picture, uv) * color; }"},
-    Way{.name = "tinted", .fragment = "void main() { result = texture(picture, uv) * color; }", .tinted = true},
-    Way{.name = "bias", .fragment = "void main() { result = texture(picture, uv, -0.5) * color; }"},
-    Way{.name = "mipmaps", .fragment = "void main() { result = texture(picture, uv) * color; }", .mipmaps = true},
+    Way{.name = "plain", .fragment = "void main() { result = texture(_MainTex, uv); }"},
+    Way{.name = "colour", .fragment = "void main() { result = texture(_MainTex, uv) * color; }"},
+    Way{.name = "tinted", .fragment = "void main() { result = texture(_MainTex, uv) * color; }", .tinted = true},
+    Way{.name = "bias", .fragment = "void main() { result = texture(_MainTex, uv, -0.5) * color; }"},
+    Way{.name = "mipmaps", .fragment = "void main() { result = texture(_MainTex, uv) * color; }", .mipmaps = true},
     Way{.name = "mipmapsAndBias",
-        .fragment = "void main() { result = texture(picture, uv, -0.5) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv, -0.5) * color; }",
         .mipmaps = true},
-    Way{.name = "gameFlat",
-        .fragment = R"(flat in vec4 glow; flat in vec2 edge;
-void main() {
-    bool isGlyph = edge.y > 0.0;
-    vec4 texel = texture(picture, uv, isGlyph ? -2.0 : -0.5);
-    if (isGlyph) texel = vec4(clamp((texel.a - edge.x) * edge.y + 0.5, 0.0, 1.0));
-    result = texel * color;
-    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), glow.a) + glow.rgb * result.a;
-})",
-        .mipmaps = true},
-    Way{.name = "depthBound", .fragment = "void main() { result = texture(picture, uv) * color; }", .hasDepth = true},
+    Way{.name = "gameFlat", .fragment = Gl::ShaderSources::flatFragment.data(), .mipmaps = true},
+    Way{.name = "depthBound", .fragment = "void main() { result = texture(_MainTex, uv) * color; }", .hasDepth = true},
     Way{.name = "depthTested",
-        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv) * color; }",
         .hasDepth = true,
         .testsDepth = true},
-    Way{.name = "additive", .fragment = "void main() { result = texture(picture, uv) * color; }", .additive = true},
-    Way{.name = "drawEach", .fragment = "void main() { result = texture(picture, uv) * color; }", .drawEach = true},
+    Way{.name = "additive", .fragment = "void main() { result = texture(_MainTex, uv) * color; }", .additive = true},
+    Way{.name = "drawEach", .fragment = "void main() { result = texture(_MainTex, uv) * color; }", .drawEach = true},
     Way{.name = "alternating",
-        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv) * color; }",
         .drawEach = true,
         .alternates = 3},
     Way{.name = "scissoredEach",
-        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv) * color; }",
         .drawEach = true,
         .scissorsEach = true},
     Way{.name = "alternatingShader",
-        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv) * color; }",
         .drawEach = true,
         .alternates = 1},
     Way{.name = "alternatingPicture",
-        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv) * color; }",
         .drawEach = true,
         .alternates = 2},
     Way{.name = "layerFetched",
-        .fragment = "void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) % 128, 0) * color; }",
+        .fragment = "void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy) % 128, 0) * color; }",
         .onlyBackdrop = true},
     Way{.name = "layerSampled",
-        .fragment = "void main() { result = texture(picture, uv) * color; }",
+        .fragment = "void main() { result = texture(_MainTex, uv) * color; }",
         .onlyBackdrop = true},
-    Way{.name = "layerCopied", .fragment = "void main() { result = texture(picture, uv); }", .onlyBackdrop = true},
+    Way{.name = "layerCopied", .fragment = "void main() { result = texture(_MainTex, uv); }", .onlyBackdrop = true},
 };
 
 GLuint PipelineCompile(GLenum kind, const std::string& source) {
@@ -130,7 +119,7 @@ GLuint PipelineCompile(GLenum kind, const std::string& source) {
 GLuint PipelineProgram(const char* fragment) {
     const GLuint program = glCreateProgram();
     const GLuint vertex = PipelineCompile(GL_VERTEX_SHADER, pipelineVertexSource);
-    const GLuint pixel = PipelineCompile(GL_FRAGMENT_SHADER, std::string(pipelinePrelude) + fragment);
+    const GLuint pixel = PipelineCompile(GL_FRAGMENT_SHADER, pipelinePrelude + fragment);
     glAttachShader(program, vertex);
     glAttachShader(program, pixel);
     glLinkProgram(program);
@@ -297,7 +286,7 @@ Json MeasurePipeline() {
     PipelineScene scene;
     std::vector<GLuint> programs;
     for (const Way& way : ways) programs.push_back(PipelineProgram(way.fragment));
-    scene.biasedProgram = PipelineProgram("void main() { result = texture(picture, uv, -0.5) * color; }");
+    scene.biasedProgram = PipelineProgram("void main() { result = texture(_MainTex, uv, -0.5) * color; }");
     std::vector<std::vector<double>> times(ways.size());
     for (int round = 0; round < pipelineFrames; ++round) {
         for (size_t i = 0; i < ways.size(); ++i) {
