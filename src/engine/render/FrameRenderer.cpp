@@ -199,6 +199,13 @@ void FrameRenderer::DrawPicture(const Bitmap& premultiplied) {
     PrepareFrame(false);
     // Made first, since making it binds its own image.
     Gl::Surface& target = device->GetResources().SurfaceOf(*frame);
+    if (premultiplied.Width() == target.Width() && premultiplied.Height() == target.Height()) {
+        // Already of the frame's size: handed to the driver as the frame itself, with no shader to make.
+        glBindTexture(GL_TEXTURE_2D, target.ImageId());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, premultiplied.Width(), premultiplied.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, premultiplied.Row(0));
+        return;
+    }
     const Vec2 size(premultiplied.Width(), premultiplied.Height());
     const Vec2 scale = Screen::Size() / size;
     const Vec2 shown = scale / std::max(scale.x, scale.y);
