@@ -105,6 +105,16 @@ function(largest_first out folder)
     set(${out} ${keyed} PARENT_SCOPE)
 endfunction()
 
+# The modules whose code the game's frames barely run: the menus and popups, the economy, the rooms' setup, start-up and
+# the debugger. Optimised less, they compile in about two thirds of the time and play no slower; the board, the families,
+# the level, the core and the engine keep the full optimisation.
+set(lightly_optimised_modules config data save localisation services scenes ui economy rooms tutorials app devtools)
+
+# Compiles a target's sources at -O1 where the build optimises more.
+function(optimise_lightly target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # An object library, so that classes which only register themselves survive linking.
 function(add_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
@@ -114,6 +124,9 @@ function(add_module name)
         target_link_libraries(${name}_module PUBLIC libraries)
         target_precompile_headers(${name}_module REUSE_FROM precompiled)
         compile_in_batches(${name}_module)
+        if(name IN_LIST lightly_optimised_modules)
+            optimise_lightly(${name}_module)
+        endif()
     endif()
 endfunction()
 
