@@ -105,14 +105,17 @@ function(largest_first out folder)
     set(${out} ${keyed} PARENT_SCOPE)
 endfunction()
 
-# The modules whose code the game's frames barely run: the menus and popups, the economy, the rooms' setup, start-up and
-# the debugger. Optimised less, they compile in about two thirds of the time and play no slower; the board, the families,
-# the level, the core and the engine keep the full optimisation.
-set(lightly_optimised_modules config data save localisation services scenes ui economy rooms tutorials app devtools)
+# Undrawn play spends nearly all its time in the engine's code and the board's (routines, tweens, animation, physics,
+# gravity, matching), and a drawn frame in the driver. The other modules compile at -O1 in about two thirds of the time
+# that -O2 takes, for a few thousandths more instructions a frame.
+set(lightly_optimised_modules config data save localisation services scenes ui economy rooms tutorials app devtools core
+                              content level features)
 
 # Compiles a target's sources at -O1 where the build optimises more.
 function(optimise_lightly target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-O[23]")
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    endif()
 endfunction()
 
 # An object library, so that classes which only register themselves survive linking.
