@@ -14,9 +14,20 @@
 
 namespace {
 
-using namespace Quarvel::Vantle::Debugger;
-using namespace Quarvel::Vantle::Debugger::Modules;
-using namespace Quarvel::Vantle::Debugger::Modules::Inspector;
+using Quarvel::Vantle::Debugger::DebuggerRootObject;
+using Quarvel::Vantle::Debugger::GUIConsole;
+using Quarvel::Vantle::Debugger::InstallDebugger;
+using Quarvel::Vantle::Debugger::Modules::ModuleManager;
+using Quarvel::Vantle::Debugger::Modules::Inspector::CustomRuntimeInspectorAttribute;
+using Quarvel::Vantle::Debugger::Modules::Inspector::CustomRuntimeInspectorBase;
+using Quarvel::Vantle::Debugger::Modules::Inspector::DefaultRuntimeInspector;
+using Quarvel::Vantle::Debugger::Modules::Inspector::GUIHierarchy;
+using Quarvel::Vantle::Debugger::Modules::Inspector::GUIInspector;
+using Quarvel::Vantle::Debugger::Modules::Inspector::InspectableElement;
+using Quarvel::Vantle::Debugger::Modules::Inspector::RuntimeInspector;
+using Quarvel::Vantle::Debugger::Modules::Inspector::RuntimeTransformInspector;
+namespace Fps = Quarvel::Vantle::Debugger::Modules::Fps;
+namespace RuntimeGUILayout = Quarvel::Vantle::Debugger::Modules::Inspector::RuntimeGUILayout;
 
 class InspectorTest : public WorldTest {
 protected:

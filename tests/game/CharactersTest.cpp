@@ -17,12 +17,12 @@
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-using namespace std::chrono_literals;
+using std::chrono_literals::operator""h;
+using std::chrono_literals::operator""s;
 
 namespace {
 
 using CharactersKind = Character::Characters;
-using enum CharacterEventType;
 
 const std::string morningRoom = "ENV_QMR_Scene";
 const UtcTime firstVisit{1'800'000'000s};
@@ -205,9 +205,9 @@ TEST_F(CharactersTest, AnEventWithNobodyToPlayItIsDoneAndLetsTheQueueGoOn) {
     SettleIn();
     int done = 0;
     Cast().ForceEvent("MENU_OK", CharactersKind::Pompin, [&] { ++done; });
-    Cast().AddEvent(SHOW_TOASTER, [&] { ++done; });
-    Cast().AddEvent(LOG_BACK);
-    EXPECT_EQ(Cast().AddEvent(LOG_BACK), nullptr);
+    Cast().AddEvent(CharacterEventType::SHOW_TOASTER, [&] { ++done; });
+    Cast().AddEvent(CharacterEventType::LOG_BACK);
+    EXPECT_EQ(Cast().AddEvent(CharacterEventType::LOG_BACK), nullptr);
     EXPECT_TRUE(IsLineOf(Hear(), "_LOG_BACK"));
     Do("wait 1");
     EXPECT_EQ(done, 2);
@@ -219,7 +219,7 @@ TEST_F(CharactersTest, AnEventWithNobodyToPlayItIsDoneAndLetsTheQueueGoOn) {
 TEST_F(CharactersTest, AWinIsToldAsAStoryOnlyEverySixthLevel) {
     SettleIn();
     const auto isWinAStory = [this] {
-        Cast().AddEvent(WIN);
+        Cast().AddEvent(CharacterEventType::WIN);
         const bool isStory = Hear() == Text("ODREY_CANDREL_WIN01_01");
         Cast().ClearEvents();
         return isStory;
@@ -246,7 +246,8 @@ TEST_F(CharactersTest, AWinIsToldAsAStoryOnlyEverySixthLevel) {
 TEST_F(CharactersTest, TheStoriesFollowTheTextsIntoTheNextRoom) {
     SettleIn();
     const auto winLine = [] {
-        const auto story = Cast().Stories().GetStory(FindComponents<Character>(), CharacterEvent(WIN));
+        const auto story =
+            Cast().Stories().GetStory(FindComponents<Character>(), CharacterEvent(CharacterEventType::WIN));
         return story ? story->storyStepList.front().text : "";
     };
     // Which pair tells it is drawn at random, so each line is checked for being one of theirs.
@@ -335,7 +336,9 @@ TEST_F(CharactersTest, EveryRoomHasItsStoriesAndEveryStepFitsTheBubble) {
     for (const std::string& room : Player().RoomScenes()) {
         Enter(room);
         Do("wipe");
-        for (const CharacterEventType type : {STAR_START_ROOM, STAR_END01_ROOM, STAR_END02_ROOM, STAR_END03_ROOM}) {
+        for (const CharacterEventType type :
+             {CharacterEventType::STAR_START_ROOM, CharacterEventType::STAR_END01_ROOM,
+              CharacterEventType::STAR_END02_ROOM, CharacterEventType::STAR_END03_ROOM}) {
             const auto story = Cast().Stories().GetStory(FindComponents<Character>(), CharacterEvent(type));
             ASSERT_TRUE(story) << room << " lacks " << EnumName(type);
             EXPECT_EQ(story->roomNumber, Player().CurrentRoomIndex() + 1);

@@ -6,7 +6,11 @@
 
 namespace {
 
-using namespace Quarvel::Localization::Data;
+using Quarvel::Localization::Data::FilePtr;
+using Quarvel::Localization::Data::KeySet;
+using Quarvel::Localization::Data::QuarvLocFile;
+using Quarvel::Localization::Data::TextMap;
+namespace QuarvLocFileUtils = Quarvel::Localization::Data::QuarvLocFileUtils;
 using testing::ElementsAre;
 
 class TextsTest : public WorldTest {
