@@ -65,9 +65,9 @@ U* CastTracked(const Tracked* object) {
         constexpr int offsetBits = 16;
         constexpr std::uint64_t offsetMask = (std::uint64_t{1} << offsetBits) - 1;
         constexpr std::uint64_t none = offsetMask;  // an odd offset, which no class has
-        static std::atomic<std::uint64_t> ways[64];
+        static std::atomic<std::uint64_t> ways[128];
         const auto table = reinterpret_cast<std::uintptr_t>(*reinterpret_cast<const void* const*>(object));
-        std::atomic<std::uint64_t>& way = ways[((table >> 3) * 0x9E3779B97F4A7C15ull) >> 58];
+        std::atomic<std::uint64_t>& way = ways[((table >> 3) * 0x9E3779B97F4A7C15ull) >> 57];
         auto* bytes = reinterpret_cast<char*>(const_cast<Tracked*>(object));
         std::uint64_t known = way.load(std::memory_order_relaxed);
         if (known >> offsetBits != table) {
