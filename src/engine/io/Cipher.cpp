@@ -1,8 +1,10 @@
 #include "engine/io/Cipher.h"
 
-#include <openssl/evp.h>
+#include <openssl/des.h>
 
-#include <memory>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -31,7 +33,7 @@ Cipher Cipher::DesCbc(std::string_view key, std::string_view initialisationVecto
     if (key.size() != blockSize || initialisationVector.size() != blockSize) {
         throw std::runtime_error("A DES key and its initialisation vector have 8 bytes each");
     }
-    // OpenSSL keeps single DES in its legacy module; Triple DES with three equal keys is the same cipher.
+    // Triple DES with three equal keys is the same cipher.
     const std::string oneKey(key);
     return {oneKey + oneKey + oneKey, std::string(initialisationVector)};
 }
@@ -40,21 +42,51 @@ std::string Cipher::Encrypt(std::string_view plain) const { return Run(plain, tr
 
 std::string Cipher::Decrypt(std::string_view enciphered) const { return Run(enciphered, false); }
 
+// The cipher's own functions, which OpenSSL 3 calls deprecated: its general interface loads the library's providers
+// and touches about two megabytes more of its code, for the same bytes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 std::string Cipher::Run(std::string_view input, bool encrypt) const {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    const EVP_CIPHER* mode = initialisationVector.empty() ? EVP_des_ede3_ecb() : EVP_des_ede3_cbc();
-    if (EVP_CipherInit_ex(context.get(), mode, nullptr, RawBytes(key), RawBytes(initialisationVector), encrypt) != 1) {
-        throw std::runtime_error("Triple DES is not available");
+    std::array<DES_key_schedule, 3> schedules{};
+    for (size_t i = 0; i < schedules.size(); ++i) {
+        DES_cblock part{};
+        std::memcpy(part, key.data() + i * blockSize, blockSize);
+        DES_set_key_unchecked(&part, &schedules[i]);
     }
-
-    std::string output(input.size() + blockSize, '\0');
-    int bodySize = 0;
-    int tailSize = 0;
-    const int inputSize = static_cast<int>(input.size());
-    if (EVP_CipherUpdate(context.get(), RawBytes(output), &bodySize, RawBytes(input), inputSize) != 1 ||
-        EVP_CipherFinal_ex(context.get(), RawBytes(output) + bodySize, &tailSize) != 1) {
-        throw std::runtime_error("The data is damaged or was enciphered with another key");
+    std::string output;
+    if (encrypt) {
+        const size_t padding = blockSize - input.size() % blockSize;
+        output.assign(input);
+        output.append(padding, static_cast<char>(padding));
+    } else {
+        if (input.empty() || input.size() % blockSize != 0) {
+            throw std::runtime_error("The data is damaged or was enciphered with another key");
+        }
+        output.assign(input);
     }
-    output.resize(static_cast<size_t>(bodySize + tailSize));
+    const int direction = encrypt ? DES_ENCRYPT : DES_DECRYPT;
+    if (initialisationVector.empty()) {
+        for (size_t at = 0; at < output.size(); at += blockSize) {
+            DES_cblock block{};
+            std::memcpy(block, output.data() + at, blockSize);
+            DES_ecb3_encrypt(&block, &block, &schedules[0], &schedules[1], &schedules[2], direction);
+            std::memcpy(output.data() + at, block, blockSize);
+        }
+    } else {
+        DES_cblock chain{};
+        std::memcpy(chain, initialisationVector.data(), blockSize);
+        const std::string source = output;
+        DES_ede3_cbc_encrypt(RawBytes(source), RawBytes(output), static_cast<long>(source.size()), &schedules[0],
+                             &schedules[1], &schedules[2], &chain, direction);
+    }
+    if (!encrypt) {
+        const size_t padding = static_cast<unsigned char>(output.back());
+        const bool isPadded = padding >= 1 && padding <= blockSize &&
+                              std::all_of(output.end() - static_cast<std::ptrdiff_t>(padding), output.end(),
+                                          [&](char byte) { return static_cast<unsigned char>(byte) == padding; });
+        if (!isPadded) throw std::runtime_error("The data is damaged or was enciphered with another key");
+        output.resize(output.size() - padding);
+    }
     return output;
 }
+#pragma GCC diagnostic pop

@@ -1,24 +1,25 @@
 #include "engine/io/Digest.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <zlib.h>
 
 #include <array>
-#include <stdexcept>
 
 #include "engine/io/File.h"
 #include "engine/io/RawBytes.h"
 
 namespace Digest {
 
+// As in the cipher: the digest's own function, without the providers that the general interface loads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 std::string Md5(std::string_view bytes) {
-    std::array<unsigned char, 16> digest{};
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 is not available");
-    }
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    MD5(RawBytes(bytes), bytes.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
+#pragma GCC diagnostic pop
 
 std::uint32_t Crc32(std::string_view bytes) {
     return static_cast<std::uint32_t>(crc32_z(0, RawBytes(bytes), bytes.size()));

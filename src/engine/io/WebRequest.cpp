@@ -1,10 +1,12 @@
 #include "engine/io/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/Strings.h"
@@ -13,21 +15,70 @@ namespace {
 
 constexpr long mostRedirects = 10;
 constexpr long stalledSeconds = 60;
+constexpr const char* transferLibrary = "libcurl.so.4";
+
+/// The transfer library's functions. It is loaded at the first request: with the libraries that it needs in turn, it
+/// takes about 4 MB of memory, which a game that does not go online has no use for.
+struct Curl {
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_strerror) multiStrerror = nullptr;
+};
+
+/// Null where the library is not installed.
+const Curl* LoadCurl() {
+    void* library = dlopen(transferLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Curl curl;
+    bool isWhole = true;
+    const auto find = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        isWhole = isWhole && function != nullptr;
+    };
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyGetinfo, "curl_easy_getinfo");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    find(curl.multiAddHandle, "curl_multi_add_handle");
+    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.multiStrerror, "curl_multi_strerror");
+    return isWhole ? &curl : nullptr;
+}
+
+const Curl* TheCurl() {
+    static const Curl* const curl = LoadCurl();
+    return curl;
+}
 
 }  // namespace
 
 struct WebRequest::Transfer {
-    Transfer() = default;
+    explicit Transfer(const Curl& curl) : curl(curl) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
+        curl.multiRemoveHandle(multi, easy);
+        curl.easyCleanup(easy);
+        curl.multiCleanup(multi);
     }
 
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    const Curl& curl;
+    CURL* easy = curl.easyInit();
+    CURLM* multi = curl.multiInit();
     std::array<char, CURL_ERROR_SIZE> errorText{};
 };
 
@@ -35,6 +86,7 @@ WebRequest::WebRequest() = default;
 WebRequest::~WebRequest() = default;
 
 std::unique_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+    if (TheCurl() == nullptr) return Failed(fmt::format("The transfer library {} cannot be loaded", transferLibrary));
     std::unique_ptr<WebRequest> request(new WebRequest);
     request->Start(url);
     return request;
@@ -47,23 +99,24 @@ std::unique_ptr<WebRequest> WebRequest::Failed(std::string error) {
 }
 
 void WebRequest::Start(const std::string& url) {
-    transfer = std::make_unique<Transfer>();
+    const Curl& curl = *TheCurl();
+    transfer = std::make_unique<Transfer>(curl);
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    if (curl_multi_add_handle(transfer->multi, easy) != CURLM_OK) {
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
+    curl.easySetopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easySetopt(easy, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText.data());
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl.easySetopt(easy, CURLOPT_HEADERDATA, this);
+    if (curl.multiAddHandle(transfer->multi, easy) != CURLM_OK) {
         error = "Could not start the request";
         transfer.reset();
     }
@@ -73,13 +126,14 @@ bool WebRequest::IsDone() {
     if (!transfer) {
         return true;
     }
+    const Curl& curl = transfer->curl;
     int remaining = 0;
-    if (const CURLMcode code = curl_multi_perform(transfer->multi, &remaining); code != CURLM_OK) {
-        error = curl_multi_strerror(code);
-    } else if (const CURLMsg* end = curl_multi_info_read(transfer->multi, &remaining); end == nullptr) {
+    if (const CURLMcode code = curl.multiPerform(transfer->multi, &remaining); code != CURLM_OK) {
+        error = curl.multiStrerror(code);
+    } else if (const CURLMsg* end = curl.multiInfoRead(transfer->multi, &remaining); end == nullptr) {
         return false;
     } else if (end->data.result != CURLE_OK) {
-        error = transfer->errorText[0] != '\0' ? transfer->errorText.data() : curl_easy_strerror(end->data.result);
+        error = transfer->errorText[0] != '\0' ? transfer->errorText.data() : curl.easyStrerror(end->data.result);
     }
     transfer.reset();
     return true;
@@ -90,7 +144,7 @@ float WebRequest::Progress() const {
         return 1;
     }
     curl_off_t length = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    transfer->curl.easyGetinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length > 0 ? std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(length)) : 0;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/io/Base64.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Digest.h"
@@ -49,6 +51,24 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
         EXPECT_THROW(cipher.Decrypt(""), std::runtime_error);
     }
     EXPECT_THROW(Cipher::TripleDesEcb("short"), std::runtime_error);
+}
+
+// A text of whole blocks takes a whole block of padding; one of several blocks is chained in CBC.
+TEST(Cipher, PadsAndChainsAsTheOpensslCommandDoes) {
+    const Cipher ecb = Cipher::TripleDesEcb("abcdefghijklmnopqrstuvwx");
+    const Cipher cbc = Cipher::DesCbc("abcdefgh", "12345678");
+    const std::tuple<const Cipher&, std::string, std::string> cases[] = {
+        {ecb, "exactly8", "eVOsxM3Ob2IVQI1v4VgFow=="},
+        {ecb, "seventeen letters", "tEHboIenobvKh68WvyWHIvQxcXO0lZ8a"},
+        {cbc, "seventeen letters", "zHtUd7bfQD8ZFHnuH4xiUM2DOx35vELb"},
+    };
+    for (const auto& [cipher, plain, enciphered] : cases) {
+        EXPECT_EQ(Base64::Encode(cipher.Encrypt(plain)), enciphered);
+        EXPECT_EQ(cipher.Decrypt(Base64::Decode(enciphered)), plain);
+    }
+    // Whole blocks that decipher to a bad padding: the last byte is the text's own.
+    const std::string unpadded = ecb.Encrypt("exactly8").substr(0, 8);
+    EXPECT_THROW(ecb.Decrypt(unpadded), std::runtime_error);
 }
 
 TEST(Zip, KeepsOrderBytesAndTimes) {
