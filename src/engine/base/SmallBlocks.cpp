@@ -4,7 +4,15 @@
 // library's, so whatever the cache does not keep goes back to it as before.
 //
 // The address sanitizer keeps its own account of every block, so it is left to see each one come and go.
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+#define SMALL_BLOCKS_ARE_WATCHED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SMALL_BLOCKS_ARE_WATCHED
+#endif
+#endif
+
+#ifndef SMALL_BLOCKS_ARE_WATCHED
 
 #include <malloc.h>
 
