@@ -33,11 +33,12 @@ constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;
 constexpr int mostPopups = 10;
 
-/// The level that costs the most to draw of all those shipped: lions under their vines, which walk and grow.
-/// Chosen by drawing every level's first frames of greedy play, each in a game of its own, and comparing their
-/// processor time a frame (`playtest bench --levels 1-100`): 34.6 ms, where the next was 31.4 and the costliest of
-/// the mixed levels 28.2.
-constexpr int busiestLevel = 27;
+/// The level whose slowest frames cost the most to draw of all those shipped: the castle, with lions in its wings,
+/// stone at its gate and frost on its keep. Chosen by drawing every level's first frames of greedy play, each in a
+/// game of its own (`playtest bench --levels 1-100`), and comparing the 99th percentile of their processor time a
+/// frame, as the bench's figure is one: it was above that of the lions met alone, whose frames cost the most on
+/// average, in four of five runs side by side, by up to a sixth.
+constexpr int busiestLevel = 30;
 /// Of a level's greedy play in the survey: the first are left out, for the lesson shown and the shaders compiled.
 constexpr int surveyFramesLeftOut = 30;
 constexpr int surveyFrames = 400;
