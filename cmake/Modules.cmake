@@ -105,6 +105,19 @@ function(largest_first out folder)
     set(${out} ${keyed} PARENT_SCOPE)
 endfunction()
 
+# Undrawn play spends nearly all its time in the engine's code and the board's (routines, tweens, animation, physics,
+# gravity, matching), and a drawn frame in the driver. The other modules compile at -O1 in about two thirds of the time
+# that -O2 takes, for a few thousandths more instructions a frame.
+set(lightly_optimised_modules config data save localisation services scenes ui economy rooms tutorials app devtools core
+                              content level features)
+
+# Compiles a target's sources at -O1 where the build optimises more.
+function(optimise_lightly target)
+    if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-O[23]")
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    endif()
+endfunction()
+
 # An object library, so that classes which only register themselves survive linking.
 function(add_module name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
@@ -114,6 +127,9 @@ function(add_module name)
         target_link_libraries(${name}_module PUBLIC libraries)
         target_precompile_headers(${name}_module REUSE_FROM precompiled)
         compile_in_batches(${name}_module)
+        if(name IN_LIST lightly_optimised_modules)
+            optimise_lightly(${name}_module)
+        endif()
     endif()
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include "content/QuillaryAssetBundleManager.h"
 #include "data/StaticDataManager.h"
+#include "engine/render/gl/Warmup.h"
 #include "scenes/LoadingAnimation.h"
 
 namespace {
@@ -68,6 +69,7 @@ Routine GameContext::CoverAndLoad(SceneRequest request, Screen screen) {
     previousSceneContext = request.contextName;
     Assets::ReleaseUnused();
     co_await NextFrame{};
+    if (request.warmsTheDriver) Gl::Warmup::Ask();
 
     co_await UpdateBundles(request.assetBundles, screen);
     co_await StaticDataManager::Instance()->UpdateAndLoadAssets();

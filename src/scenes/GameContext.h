@@ -15,6 +15,9 @@ struct SceneRequest {
     bool additive = false;
     /// When false, only the bundles named like one of the scenes are loaded.
     bool loadBundles = true;
+    /// Has the driver make its code for the ways in which a room is drawn while the screen covers the load, once the
+    /// old scenes are gone, so that it is held beside no scene but the room.
+    bool warmsTheDriver = false;
 };
 
 /// Loads every scene of the game, with its bundles, behind the loading screen.

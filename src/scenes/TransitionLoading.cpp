@@ -1,6 +1,7 @@
 #include "scenes/TransitionLoading.h"
 
 #include "engine/Engine.h"
+#include "engine/render/FrameRenderer.h"
 
 REGISTER_TYPE(TransitionLoading, Component);
 
@@ -21,3 +22,11 @@ Routine TransitionLoading::Fade(float from, float to, float timer) {
     }
     SetAlpha(currentAlpha = to);
 }
+
+// Wholly opaque, the screen hides the scene beneath it.
+void TransitionLoading::SetAlpha(float alpha) {
+    canvasGroup->alpha = alpha;
+    FrameRenderer::SetScreenCovered(alpha >= 1);
+}
+
+void TransitionLoading::OnDisable() { FrameRenderer::SetScreenCovered(false); }

@@ -13,7 +13,10 @@ public:
     virtual Routine FadeOut();
 
     float Alpha() const { return canvasGroup->alpha; }
-    void SetAlpha(float alpha) { canvasGroup->alpha = alpha; }
+    void SetAlpha(float alpha);
+
+protected:
+    void OnDisable() override;
 
 private:
     Routine Fade(float from, float to, float timer);

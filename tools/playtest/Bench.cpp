@@ -32,6 +32,11 @@ constexpr int limitFramesPerPhase = 100;
 constexpr int framesForAPicture = 300;
 constexpr int limitFirstFrames = 3;
 constexpr int mostPopups = 10;
+/// The room's view zooms in and glides, rests and is smoothed again, then goes back the same way. Each round has a
+/// start, a glide and a coming to rest, so that the 99th percentile of several is not just the second-slowest frame.
+constexpr std::array viewMoves{"pinch 1.5",   "drag 900 150 400 150 2", "wait 1",
+                               "pinch 0.667", "drag 400 150 900 150 2", "wait 1"};
+constexpr int viewMoveRounds = 2;
 
 /// The level whose slowest frames cost the most to draw of all those shipped: the castle, with lions in its wings,
 /// stone at its gate and frost on its keep. Chosen by drawing every level's first frames of greedy play, each in a
@@ -161,9 +166,9 @@ public:
         DrawLimit();
         Record(fmt::format("wait {}", secondsInRoom), room);
         DrawLimit();
-        Record("pinch 1.5", movingRoom);
-        Record("drag 900 150 400 150 2", movingRoom);
-        Record("wait 1", movingRoom);  // and smoothed again, once it rests
+        for (int round = 0; round < viewMoveRounds; ++round) {
+            for (const char* move : viewMoves) Record(move, movingRoom);
+        }
         DrawLimit();
         game.OnStepped.UnsubscribeAll(this);
         const double simRate = UndrawnFramesPerSecond();

@@ -9,7 +9,6 @@
 #include "economy/notifications/NotificationsManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/platform/Device.h"
-#include "engine/render/gl/Warmup.h"
 #include "engine/world/World.h"
 #include "localisation/Localization.h"
 #include "save/SaveKeys.h"
@@ -106,11 +105,7 @@ void TitleManager::OnStart() {
     VideoAdsManager::Instance()->Initialize();
     SetMenuItemsActive(false);
     StartRoutine(ShowTitleThenMenu());
-    // While the player looks at the title, and not while a load is drawn.
-    if (GameContext::Exists()) GameContext::Instance()->SceneFocusEvent.Subscribe(this, &TitleManager::WarmTheDriver);
 }
-
-void TitleManager::WarmTheDriver() { Gl::Warmup::Ask(); }
 
 void TitleManager::OnDestroy() {
     if (AndroidBackButtonManager::Exists()) AndroidBackButtonManager::Instance()->Remove(this);

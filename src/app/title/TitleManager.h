@@ -32,7 +32,6 @@ private:
     void OnDestroy() override;
     Routine ShowTitleThenMenu();
     static void WarnOfDeletedSave();
-    static void WarmTheDriver();
 
     float titleFadeInDelay = 6;
     float showPlayButtonAfterTitleDelay = 1;

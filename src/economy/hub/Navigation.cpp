@@ -32,7 +32,8 @@ void GameManager::LoadCastleScene(std::string scene) {
     GameContext::Instance()->LoadScene({.scenes = {SceneNames::ROOM_MENU, scene},
                                         .isSpecialTransition = IsInGame(),
                                         .assetBundles = CastleBundles(scene),
-                                        .contextName = scene});
+                                        .contextName = scene,
+                                        .warmsTheDriver = true});
 }
 
 std::vector<std::string> GameManager::CastleBundles(const std::string& scene) const {

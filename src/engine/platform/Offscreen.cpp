@@ -1,5 +1,6 @@
 #include "engine/platform/Offscreen.h"
 
+#include "engine/base/Screen.h"
 #include "engine/platform/FirstPicture.h"
 #include "engine/platform/Window.h"
 
@@ -30,7 +31,7 @@ void Offscreen::DrawPicture(const Bitmap& premultiplied) {
 }
 
 bool Offscreen::DrawFirstPicture(const std::string& name) {
-    FirstPicture picture(name);
+    FirstPicture picture(name, glm::ivec2(Screen::Size()));
     SharedRenderer();
     const std::optional<Bitmap> pixels = picture.Take();
     if (pixels) DrawPicture(*pixels);

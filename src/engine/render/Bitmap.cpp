@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/render/BakedData.h"
 
@@ -23,6 +24,9 @@ uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::m
 uint8_t* BitmapBytesOf(Pixel* pixels) { return reinterpret_cast<uint8_t*>(pixels); }
 
 constexpr int shrinkBits = 8;
+/// From this many pixels on, a picture is shrunk in bands, at most this many at once.
+constexpr long bandedPixels = 1 << 18;
+constexpr int mostBands = 4;
 
 /// The pixels of a line that one pixel of a shorter line covers, each with the share it covers, out of 256.
 struct ShrinkTap {
@@ -63,6 +67,66 @@ std::vector<ShrinkTap> ShrinkTaps(int length, int newLength) {
         *largest += static_cast<float>((1 << shrinkBits) - total);
     }
     return taps;
+}
+
+/// Makes rows [firstRow, endRow) of a shrunk picture. Bands made apart compute the source rows that they share each
+/// on their own, in the same way, so the result does not depend on how the rows were shared out.
+void ShrinkRows(const Bitmap& source, const std::vector<ShrinkTap>& columns, const std::vector<ShrinkTap>& rows,
+                int firstRow, int endRow, Bitmap& shrunk) {
+    const int newWidth = shrunk.Width();
+    // Each row is premultiplied and shrunk across once, as the rows of the result that it touches are made.
+    std::vector<std::vector<float>> across(source.Height());
+    std::vector<float> premultiplied(static_cast<size_t>(source.Width()) * channelCount);
+    const auto acrossRow = [&](int y) -> const std::vector<float>& {
+        std::vector<float>& done = across[y];
+        if (!done.empty()) return done;
+        const Pixel* from = source.Row(y);
+        for (int x = 0; x < source.Width(); ++x) {
+            const float alpha = from[x].a;
+            premultiplied[x * 4] = from[x].r * alpha;
+            premultiplied[x * 4 + 1] = from[x].g * alpha;
+            premultiplied[x * 4 + 2] = from[x].b * alpha;
+            premultiplied[x * 4 + 3] = alpha * 255;
+        }
+        done.resize(static_cast<size_t>(newWidth) * channelCount);
+        for (int x = 0; x < newWidth; ++x) {
+            const ShrinkTap& tap = columns[x];
+            const float* in = premultiplied.data() + static_cast<size_t>(tap.first) * channelCount;
+            float* out = done.data() + static_cast<size_t>(x) * channelCount;
+            for (int i = 0; i < tap.count; ++i, in += channelCount) AddWeighted(out, in, channelCount, tap.weights[i]);
+        }
+        return done;
+    };
+
+    // A sum is at most 255 * 255 * 256 * 256, which a float holds to within a few parts in a million.
+    std::vector<float> sums(static_cast<size_t>(newWidth) * channelCount);
+    for (int y = firstRow; y < endRow; ++y) {
+        std::ranges::fill(sums, 0.0f);
+        for (int tap = 0; tap < rows[y].count; ++tap) {
+            AddWeighted(sums.data(), acrossRow(rows[y].first + tap).data(), sums.size(), rows[y].weights[tap]);
+        }
+        if (y > firstRow) {
+            for (int below = rows[y - 1].first; below < rows[y].first; ++below)
+                std::vector<float>().swap(across[below]);
+        }
+        Pixel* target = shrunk.Row(y);
+        for (int x = 0; x < newWidth; ++x) {
+            const auto mean = [&](int channel) {
+                return static_cast<uint32_t>(sums[x * 4 + channel] / (1 << (2 * shrinkBits)) + 0.5f);
+            };
+            const uint32_t alpha = mean(3);  // out of 255 * 255
+            if (alpha == 0) continue;
+            if (alpha == 255 * 255) {
+                const auto opaque = [&](int channel) { return static_cast<uint8_t>((mean(channel) + 127) / 255); };
+                target[x] = {opaque(0), opaque(1), opaque(2), 255};
+                continue;
+            }
+            const auto straight = [&](int channel) {
+                return static_cast<uint8_t>(std::min<uint32_t>((mean(channel) * 255 + alpha / 2) / alpha, 255));
+            };
+            target[x] = {straight(0), straight(1), straight(2), static_cast<uint8_t>((alpha + 127) / 255)};
+        }
+    }
 }
 
 }  // namespace
@@ -166,67 +230,28 @@ void Bitmap::Premultiply() {
     }
 }
 
-Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight, int bands) const {
     newWidth = std::clamp(newWidth, 1, std::max(width, 1));
     newHeight = std::clamp(newHeight, 1, std::max(height, 1));
     if (IsEmpty() || (newWidth == width && newHeight == height)) return *this;
     const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
     const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
 
-    // Each row is premultiplied and shrunk across once, as the rows of the result that it touches are made.
-    std::vector<std::vector<float>> across(height);
-    std::vector<float> premultiplied(static_cast<size_t>(width) * channelCount);
-    const auto acrossRow = [&](int y) -> const std::vector<float>& {
-        std::vector<float>& done = across[y];
-        if (!done.empty()) return done;
-        const Pixel* source = Row(y);
-        for (int x = 0; x < width; ++x) {
-            const float alpha = source[x].a;
-            premultiplied[x * 4] = source[x].r * alpha;
-            premultiplied[x * 4 + 1] = source[x].g * alpha;
-            premultiplied[x * 4 + 2] = source[x].b * alpha;
-            premultiplied[x * 4 + 3] = alpha * 255;
-        }
-        done.resize(static_cast<size_t>(newWidth) * channelCount);
-        for (int x = 0; x < newWidth; ++x) {
-            const ShrinkTap& tap = columns[x];
-            const float* in = premultiplied.data() + static_cast<size_t>(tap.first) * channelCount;
-            float* out = done.data() + static_cast<size_t>(x) * channelCount;
-            for (int i = 0; i < tap.count; ++i, in += channelCount) AddWeighted(out, in, channelCount, tap.weights[i]);
-        }
-        return done;
-    };
-
     Bitmap shrunk(newWidth, newHeight);
-    // A sum is at most 255 * 255 * 256 * 256, which a float holds to within a few parts in a million.
-    std::vector<float> sums(static_cast<size_t>(newWidth) * channelCount);
-    for (int y = 0; y < newHeight; ++y) {
-        std::ranges::fill(sums, 0.0f);
-        for (int tap = 0; tap < rows[y].count; ++tap) {
-            AddWeighted(sums.data(), acrossRow(rows[y].first + tap).data(), sums.size(), rows[y].weights[tap]);
-        }
-        if (y > 0) {
-            for (int below = rows[y - 1].first; below < rows[y].first; ++below)
-                std::vector<float>().swap(across[below]);
-        }
-        Pixel* target = shrunk.Row(y);
-        for (int x = 0; x < newWidth; ++x) {
-            const auto mean = [&](int channel) {
-                return static_cast<uint32_t>(sums[x * 4 + channel] / (1 << (2 * shrinkBits)) + 0.5f);
-            };
-            const uint32_t alpha = mean(3);  // out of 255 * 255
-            if (alpha == 0) continue;
-            if (alpha == 255 * 255) {
-                const auto opaque = [&](int channel) { return static_cast<uint8_t>((mean(channel) + 127) / 255); };
-                target[x] = {opaque(0), opaque(1), opaque(2), 255};
-                continue;
-            }
-            const auto straight = [&](int channel) {
-                return static_cast<uint8_t>(std::min<uint32_t>((mean(channel) * 255 + alpha / 2) / alpha, 255));
-            };
-            target[x] = {straight(0), straight(1), straight(2), static_cast<uint8_t>((alpha + 127) / 255)};
-        }
+    // A large picture, a backdrop say, is shrunk while its scene loads: its bands are made side by side.
+    if (bands <= 0) {
+        bands = static_cast<long>(newWidth) * newHeight >= bandedPixels
+                    ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostBands)
+                    : 1;
     }
+    bands = std::min(bands, newHeight);
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        helpers.emplace_back(ShrinkRows, std::cref(*this), std::cref(columns), std::cref(rows),
+                             newHeight * band / bands, newHeight * (band + 1) / bands, std::ref(shrunk));
+    }
+    ShrinkRows(*this, columns, rows, 0, newHeight / bands, shrunk);
+    for (std::thread& helper : helpers) helper.join();
     return shrunk;
 }
 

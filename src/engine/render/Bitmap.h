@@ -53,8 +53,9 @@ public:
     /// Half as wide and high, each pixel the mean of four.
     Bitmap Halved() const;
     /// At a smaller size, each pixel the mean of those it covers, weighed by their alpha so that clear ones lend
-    /// no colour.
-    Bitmap Shrunk(int newWidth, int newHeight) const;
+    /// no colour. Made in that many bands side by side, each the same whichever band makes it; with none given, a
+    /// large picture is shared out among the processor's cores.
+    Bitmap Shrunk(int newWidth, int newHeight, int bands = 0) const;
 
     Pixel* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }

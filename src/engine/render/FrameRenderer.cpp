@@ -54,6 +54,10 @@ struct SceneWatch : Tracked {
     bool hasChanged = true;
 };
 
+struct ScreenCover {
+    bool isCovered = false;
+};
+
 View ViewOf(const Camera& camera) {
     const SceneObject& eye = camera.Object();
     const Rect pixels = camera.PixelRect();
@@ -155,6 +159,8 @@ FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::
 
 FrameRenderer::~FrameRenderer() = default;
 
+void FrameRenderer::SetScreenCovered(bool isCovered) { WorldState<ScreenCover>().isCovered = isCovered; }
+
 FrameCost FrameRenderer::Draw() {
     const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
     if (isNewScene) device->GetResources().StartAfresh();
@@ -193,6 +199,13 @@ void FrameRenderer::DrawPicture(const Bitmap& premultiplied) {
     PrepareFrame(false);
     // Made first, since making it binds its own image.
     Gl::Surface& target = device->GetResources().SurfaceOf(*frame);
+    if (premultiplied.Width() == target.Width() && premultiplied.Height() == target.Height()) {
+        // Already of the frame's size: handed to the driver as the frame itself, with no shader to make.
+        glBindTexture(GL_TEXTURE_2D, target.ImageId());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, premultiplied.Width(), premultiplied.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, premultiplied.Row(0));
+        return;
+    }
     const Vec2 size(premultiplied.Width(), premultiplied.Height());
     const Vec2 scale = Screen::Size() / size;
     const Vec2 shown = scale / std::max(scale.x, scale.y);
@@ -282,12 +295,16 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     const bool hasSolids = HasSolids(items);
     const size_t viewPrint = Gl::Fingerprint(view);
     const bool isMoving = hasSolids && kept->lastView.value_or(viewPrint) != viewPrint;
+    // A first view that nobody sees is drawn as a moving one: smoothing the whole screen at once is the costliest
+    // drawing of a room's load.
+    const bool isUnseenStart = hasSolids && !kept->lastView && WorldState<ScreenCover>().isCovered;
+    const bool isRough = isMoving || isUnseenStart;
     kept->lastView = viewPrint;
-    const bool isSmooth = hasSolids && !isMoving;
+    const bool isSmooth = hasSolids && !isRough;
     const size_t setting = Gl::Fingerprint(view, lighting, camera.background, hasSolids, resources.Revision());
     std::vector<glm::ivec4> blocks = kept->damage.Assess(setting, view.pixels);
-    if (isMoving || std::ranges::find(blocks, view.pixels) != blocks.end()) {
-        kept->roughPieces = isMoving ? KeptPicture::pieces : 0;
+    if (isRough || std::ranges::find(blocks, view.pixels) != blocks.end()) {
+        kept->roughPieces = isRough ? KeptPicture::pieces : 0;
         kept->roughSince = {};
     } else if (kept->roughPieces > 0) {
         // What changes while the view settles, idling characters most of all, is drawn as in motion, and smoothed

@@ -30,6 +30,10 @@ public:
     /// Off, a layer that its effect hides is painted and laid all the same: what leaving it out must look the same as.
     static inline bool skipsHiddenLayers = true;
 
+    /// Said while a picture lies opaque over the whole screen, as a loading screen does. A room first drawn beneath
+    /// it is not seen, so it goes without the costly samples, and is smoothed a piece a frame once the cover lifts.
+    static void SetScreenCovered(bool isCovered);
+
     FrameCost Draw();
     /// One picture over the whole frame, cut to cover it: what a window shows before the world has anything to.
     /// Its colours are premultiplied by alpha.

@@ -382,6 +382,24 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
+TEST_F(DrawingTest, AFirstViewBeneathACoverGoesWithoutSamplesAndIsSmoothOnceUncovered) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+    solid->SetMesh(Assets::Load<Mesh>("Quad"));
+    solid->SetTint(Colors::red);
+    solid->Object().SetLocalScale({4.1f, 4, 1});
+    const auto edge = [] { return At(Offscreen::Screenshot(), 2, 0).b; };
+
+    FrameRenderer::SetScreenCovered(true);
+    const int covered = edge();
+    EXPECT_TRUE(covered < 16 || covered > 240) << "beneath the cover, a pixel is in or out: " << covered;
+    FrameRenderer::SetScreenCovered(false);
+    for (int frame = 0; frame < 7; ++frame) Offscreen::Draw();
+    EXPECT_NEAR(edge(), 128, 32) << "smooth eight frames after";
+    FrameRenderer::SetScreenCovered(true);
+    EXPECT_NEAR(edge(), 128, 32) << "a cover over a view already shown changes nothing";
+}
+
 // While the view settles, what changes is drawn without samples; once it has settled, it is smoothed everywhere it
 // went.
 TEST_F(DrawingTest, WhatMovesWhileTheViewSettlesIsSmoothOnceItHasSettledAsIfDrawnWhole) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -43,6 +47,27 @@ TEST(BitmapTest, AShrunkPictureTakesNoColourFromClearPixels) {
     EXPECT_GT(shrunk.r, 250);
     EXPECT_LT(shrunk.g, 5);
     EXPECT_NEAR(shrunk.a, 128, 3);
+}
+
+TEST(BitmapTest, APictureShrunkInBandsIsTheSameWhateverTheBands) {
+    // Noise with every kind of alpha, shrunk by a share that gives each row of the result a different set of taps.
+    Bitmap pixels(301, 203);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (Pixel& pixel : std::span(pixels.Row(y), pixels.Width())) {
+            seed = seed * 1664525 + 1013904223;
+            pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                     static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed % 3 == 0 ? 255 : seed >> 4)};
+        }
+    }
+    const Bitmap whole = pixels.Shrunk(187, 129, 1);
+    for (const int bands : {2, 3, 4, 7, 129, 500}) {
+        const Bitmap banded = pixels.Shrunk(187, 129, bands);
+        for (int y = 0; y < whole.Height(); ++y) {
+            ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y) + whole.Width(), banded.Row(y)))
+                << bands << " bands, row " << y;
+        }
+    }
 }
 
 TEST_F(PictureFinenessTest, APictureFinerThanTheScreenIsKeptAtTheScreensFinenessUntilDrawnLarger) {
