@@ -3,20 +3,23 @@
 // misses. Each thread keeps some of the freed ones of each size for its next requests. The blocks stay the C
 // library's, so whatever the cache does not keep goes back to it as before.
 //
-// The address sanitizer keeps its own account of every block, so it is left to see each one come and go.
-#if defined(__SANITIZE_ADDRESS__)
-#define SMALL_BLOCKS_ARE_WATCHED
+// The address sanitizer keeps its own account of every block, so it is left to see each one come and go; and the
+// sizes below are those of the GNU C library's allocator, so with another the blocks go straight to it too.
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+#define SMALL_BLOCKS_GO_STRAIGHT_BACK
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define SMALL_BLOCKS_ARE_WATCHED
+#define SMALL_BLOCKS_GO_STRAIGHT_BACK
 #endif
 #endif
 
-#ifndef SMALL_BLOCKS_ARE_WATCHED
+#ifndef SMALL_BLOCKS_GO_STRAIGHT_BACK
 
 #include <malloc.h>
 
-#include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <utility>
