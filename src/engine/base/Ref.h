@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -47,6 +49,52 @@ private:
     Detail::Lifeline* line;
 };
 
+namespace Detail {
+
+/// `dynamic_cast` from a tracked object, remembered by the object's virtual table. The table fixes the class (or the
+/// base under construction) and where the tracked part lies in it, so the way from there to a class or interface is
+/// the same for every object that shares the table; a failed cast would search the whole hierarchy each time.
+/// Each way is one word, the table's address above the offset, so that threads may share them.
+template <class U>
+U* CastTracked(const Tracked* object) {
+    using Target = std::remove_cv_t<U>;
+    if constexpr (std::is_base_of_v<Target, Tracked>) {
+        return const_cast<Tracked*>(object);
+    } else {
+        if (!object) return nullptr;
+        constexpr int offsetBits = 16;
+        constexpr std::uint64_t offsetMask = (std::uint64_t{1} << offsetBits) - 1;
+        constexpr std::uint64_t none = offsetMask;  // an odd offset, which no class has
+        static std::atomic<std::uint64_t> ways[128];
+        const auto table = reinterpret_cast<std::uintptr_t>(*reinterpret_cast<const void* const*>(object));
+        std::atomic<std::uint64_t>& way = ways[((table >> 3) * 0x9E3779B97F4A7C15ull) >> 57];
+        auto* bytes = reinterpret_cast<char*>(const_cast<Tracked*>(object));
+        std::uint64_t known = way.load(std::memory_order_relaxed);
+        if (known >> offsetBits != table) {
+            auto* cast = dynamic_cast<Target*>(const_cast<Tracked*>(object));
+            const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - bytes : 0;
+            const bool fits = table >> (64 - offsetBits) == 0 && offset % 2 == 0 &&
+                              offset >= -(1 << (offsetBits - 2)) && offset < (1 << (offsetBits - 2));
+            if (!fits) return cast;
+            known = table << offsetBits | (cast ? static_cast<std::uint64_t>(offset) & offsetMask : none);
+            way.store(known, std::memory_order_relaxed);
+        }
+        const std::uint64_t field = known & offsetMask;
+        if (field == none) return nullptr;
+        const auto offset = static_cast<std::ptrdiff_t>(static_cast<std::int16_t>(static_cast<std::uint16_t>(field)));
+        return reinterpret_cast<Target*>(bytes + offset);
+    }
+}
+
+}  // namespace Detail
+
+/// `dynamic_cast<U*>` of a pointer to a tracked class, for the walks that ask it of many objects on every frame.
+template <class U, class From>
+requires std::is_base_of_v<Tracked, std::remove_cv_t<From>> &&
+    (std::is_const_v<U> || !std::is_const_v<From>)U* TrackedCast(From* object) {
+    return Detail::CastTracked<U>(object);
+}
+
 /// A reference that tests false once its object is destroyed.
 /// A destroyed entity stays readable through it until its scene is unloaded; reading through an empty or expired one
 /// throws. References order by the age of their objects, so a map keyed by them iterates alike in every run.
@@ -88,12 +136,12 @@ public:
     /// The same object as another class or interface; empty if it is none.
     template <class U>
     Ref<U> As() const {
-        U* cast = line ? dynamic_cast<U*>(line->target) : nullptr;
+        U* cast = line ? Detail::CastTracked<U>(line->target) : nullptr;
         return cast ? Ref<U>(line, cast) : Ref<U>();
     }
     template <class U>
     bool Is() const {
-        return *this && dynamic_cast<U*>(line->target);
+        return *this && Detail::CastTracked<U>(line->target);
     }
 
     /// Identity: a destroyed object still equals itself. Only the comparison with null asks whether it is alive.

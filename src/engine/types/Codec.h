@@ -179,7 +179,7 @@ struct Codec<std::optional<T>> {
 template <class T>
 struct Codec<Ref<T>> {
     static void Read(Ref<T>& ref, const Json& json, Reader& reader) {
-        const auto accepts = [](Tracked& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
+        const auto accepts = [](Tracked& candidate) { return TrackedCast<T>(&candidate) != nullptr; };
         ref = json.IsNull() ? nullptr : reader.Resolve(json.AsString(), accepts, typeid(T)).template As<T>();
     }
     static Json Write(const Ref<T>& ref) { return ref ? Json(ref.template As<Tracked>()->DebugName()) : Json(); }

@@ -10,7 +10,7 @@ template <class Handler>
 void Send(Ref<SceneObject> target, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
     if (!target) return;
     for (const Ref<Component>& component : target->Components()) {
-        Handler* handler = dynamic_cast<Handler*>(component.Get());
+        Handler* handler = TrackedCast<Handler>(component.Get());
         if (!handler || !component->IsActiveAndEnabled()) continue;
         Guarded("a pointer event", component.Get(), [&] { (handler->*hook)(event); });
     }

@@ -89,29 +89,12 @@ private:
     bool isDirty = false;
 };
 
-namespace Detail {
-
-/// Whether a component of this very class is a `T`, worked out once for each class: the widget walks ask on every
-/// frame, and a cast that fails searches the whole hierarchy.
-template <class T>
-bool CanBe(const Component& component) {
-    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [seen, answer] : known) {
-        if (seen == type) return answer;
-    }
-    const bool answer = dynamic_cast<const T*>(&component) != nullptr;
-    known.emplace_back(type, answer);
-    return answer;
-}
-
-}  // namespace Detail
-
 /// The object's component of that class or interface while it is enabled, else null; for walks that keep nothing.
 template <class T>
 T* EnabledComponent(const SceneObject& object) {
     for (Component* component : object.ComponentsView()) {
-        if (component->IsEnabled() && Detail::CanBe<T>(*component)) return dynamic_cast<T*>(component);
+        if (!component->IsEnabled()) continue;
+        if (T* cast = TrackedCast<T>(component)) return cast;
     }
     return nullptr;
 }

@@ -119,7 +119,7 @@ public:
     using Predicate = bool (*)(Tracked&);
     template <class T>
     static bool IsA(Tracked& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+        return TrackedCast<T>(&component) != nullptr;
     }
     template <class T>
     static std::vector<Ref<T>> CastAll(const std::vector<Ref<Component>>& all) {

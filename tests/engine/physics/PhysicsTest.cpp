@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shape.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -154,3 +157,45 @@ TEST_F(PhysicsTest, ABodyFallsBouncesAndComesToRest) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsTest, RaysFindWhatTheExactTestFindsAmongManyShapesNearAndFar) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Ref<Collider>> colliders;
+    for (int i = 0; i < 120; ++i) {
+        // Some far from the origin, where rounding is coarser.
+        const float reach = i % 3 == 0 ? 400.0f : 6.0f;
+        const Vec3 position{next(-reach, reach), next(-reach, reach), next(-reach, reach)};
+        const Vec3 scale{next(0.1f, 3), next(0.1f, 3), i % 7 == 0 ? 0.0f : next(0.1f, 3)};
+        const Ref<SceneObject> object =
+            i % 4 == 0 ? Place<SphereCollider>("Ball", position, scale) : Place("Box", position, scale);
+        if (i % 2 == 0) object->SetRotation(FromEuler({next(0, 360), next(0, 360), next(0, 360)}));
+        colliders.push_back(object->GetComponent<Collider>());
+    }
+    int rays = 0;
+    int hitCount = 0;
+    for (const Ref<Collider>& target : colliders) {
+        const Shape& shape = target->WorldShape();
+        // Aimed at the middle, at a corner of the bounds (grazing most boxes) and anywhere.
+        for (const Vec3& aim : {shape.center, shape.center + shape.extents, Vec3(next(-9, 9), 0, next(-9, 9))}) {
+            const Vec3 origin{next(-20, 20), next(-20, 20), next(-20, 20)};
+            const Ray ray{origin, aim - origin};
+            const float maxDistance = rays % 5 == 0 ? next(1, 30) : std::numeric_limits<float>::infinity();
+            std::vector<float> expected;
+            for (const Ref<Collider>& collider : colliders) {
+                const auto hit = CastRay(collider->WorldShape(), origin, Normalized(ray.direction));
+                if (hit && hit->distance <= maxDistance) expected.push_back(hit->distance);
+            }
+            std::ranges::sort(expected);
+            std::vector<float> found;
+            for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance)) found.push_back(hit.distance);
+            EXPECT_EQ(found, expected) << "ray " << rays;
+            hitCount += static_cast<int>(found.size());
+            ++rays;
+        }
+    }
+    EXPECT_GT(hitCount, rays);  // most rays meet something, so the comparison says something
+}

@@ -38,5 +38,5 @@ void TrollPairsTile::TileDestroy(bool /*useEffect*/) {
 }
 
 bool TrollPairsTile::IsMatchWith(const NormalTile& otherTile) const {
-    return dynamic_cast<const TrollPairsTile*>(&otherTile) && otherTile.TileColor() != TileColor();
+    return TrackedCast<const TrollPairsTile>(&otherTile) && otherTile.TileColor() != TileColor();
 }
