@@ -31,9 +31,14 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
 }
 
 std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
-    for (const std::weak_ptr<const Pack>& candidate : preferred) {
-        if (const auto pack = candidate.lock(); pack && pack->Contains(id)) {
-            return AssetSource{id.FileName(), pack->Read(id)};
+    // A preferred pack that overrides nothing holds each of its assets as `shipped` does, so while none that
+    // overrides is held, the shipped lookup gives the same answer without asking every preferred pack.
+    const auto isHeld = [](const std::weak_ptr<const Pack>& pack) { return !pack.expired(); };
+    if (std::ranges::any_of(overriding, isHeld)) {
+        for (const std::weak_ptr<const Pack>& candidate : preferred) {
+            if (const auto pack = candidate.lock(); pack && pack->Contains(id)) {
+                return AssetSource{id.FileName(), pack->Read(id)};
+            }
         }
     }
     const auto found = shipped.find(id);
