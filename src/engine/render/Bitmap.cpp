@@ -28,6 +28,11 @@ constexpr int shrinkBits = 8;
 constexpr long bandedPixels = 1 << 18;
 constexpr int mostBands = 4;
 
+// Fixed by the size alone, for the baked data must not depend on the machine that bakes it.
+int PackedBandsOf(int width, int height) {
+    return static_cast<long>(width) * height >= bandedPixels ? std::min(mostBands, height) : 1;
+}
+
 /// The pixels of a line that one pixel of a shorter line covers, each with the share it covers, out of 256.
 struct ShrinkTap {
     int first = 0;
@@ -167,43 +172,69 @@ std::string Bitmap::ToPng() const {
     return png;
 }
 
-// Each row is stored as its difference from the row below, which turns gradients into runs that deflate well.
+// Each row is stored as its difference from the row below, which turns gradients into runs that deflate well. A large
+// picture is stored in bands that start afresh, each deflated on its own, so that they can be unpacked side by side.
 std::string Bitmap::Pack() const {
-    std::vector<Pixel> differences = pixels;
-    uint8_t* bytes = BitmapBytesOf(differences.data());
-    const size_t size = pixels.size() * channelCount;
-    const size_t stride = static_cast<size_t>(width) * channelCount;
-    for (size_t i = size; i-- > stride;) bytes[i] -= bytes[i - stride];
+    const int bandCount = PackedBandsOf(width, height);
+    std::vector<std::string> bands;
+    for (int band = 0; band < bandCount; ++band) {
+        const int first = height * band / bandCount;
+        const int end = height * (band + 1) / bandCount;
+        std::vector<Pixel> differences(pixels.begin() + static_cast<ptrdiff_t>(first) * width,
+                                       pixels.begin() + static_cast<ptrdiff_t>(end) * width);
+        uint8_t* bytes = BitmapBytesOf(differences.data());
+        const size_t size = differences.size() * channelCount;
+        const size_t stride = static_cast<size_t>(width) * channelCount;
+        for (size_t i = size; i-- > stride;) bytes[i] -= bytes[i - stride];
 
-    uLongf packedSize = compressBound(size);
-    std::string packed(packedSize, '\0');
-    if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, bytes, size) != Z_OK) {
-        throw std::runtime_error("cannot pack the picture");
+        uLongf packedSize = compressBound(size);
+        std::string packed(packedSize, '\0');
+        if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, bytes, size) != Z_OK) {
+            throw std::runtime_error("cannot pack the picture");
+        }
+        packed.resize(packedSize);
+        bands.push_back(std::move(packed));
     }
-    packed.resize(packedSize);
-    return WriteBaked(width, height, packed);
+    return WriteBaked(width, height, bands);
 }
 
 Bitmap Bitmap::Unpack(std::string_view bytes) {
     int width = 0;
     int height = 0;
-    std::string packed;
-    ReadBaked(bytes, width, height, packed);
+    std::vector<std::string> bands;
+    ReadBaked(bytes, width, height, bands);
     if (width > largestSide || height > largestSide) throw std::runtime_error("the picture is too large");
-
-    Bitmap bitmap(width, height);
-    const uLongf expected = bitmap.pixels.size() * channelCount;
-    uLongf size = expected;
-    const auto* source = reinterpret_cast<const Bytef*>(packed.data());
-    if (uncompress(BitmapBytesOf(bitmap.Row(0)), &size, source, packed.size()) != Z_OK || size != expected) {
+    if (bands.empty() || static_cast<int>(bands.size()) > std::max(height, 1)) {
         throw std::runtime_error("the picture is damaged");
     }
-    const int stride = bitmap.width * channelCount;
-    for (int y = 1; y < bitmap.height; ++y) {
-        uint8_t* row = BitmapBytesOf(bitmap.Row(y));
-        const uint8_t* below = BitmapBytesOf(bitmap.Row(y - 1));
-        for (int i = 0; i < stride; ++i) row[i] += below[i];
-    }
+
+    Bitmap bitmap(width, height);
+    const int bandCount = static_cast<int>(bands.size());
+    // Each band says whether it came out whole; a thread must not throw.
+    std::vector<char> whole(bandCount, 0);
+    const auto unpackBand = [&](int band) {
+        const int first = height * band / bandCount;
+        const int end = height * (band + 1) / bandCount;
+        const uLongf expected = static_cast<uLongf>(end - first) * bitmap.width * channelCount;
+        uLongf size = expected;
+        const auto* source = reinterpret_cast<const Bytef*>(bands[band].data());
+        if (uncompress(BitmapBytesOf(bitmap.Row(first)), &size, source, bands[band].size()) != Z_OK ||
+            size != expected) {
+            return;
+        }
+        const int stride = bitmap.width * channelCount;
+        for (int y = first + 1; y < end; ++y) {
+            uint8_t* row = BitmapBytesOf(bitmap.Row(y));
+            const uint8_t* below = BitmapBytesOf(bitmap.Row(y - 1));
+            for (int i = 0; i < stride; ++i) row[i] += below[i];
+        }
+        whole[band] = 1;
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bandCount; ++band) helpers.emplace_back(unpackBand, band);
+    unpackBand(0);
+    for (std::thread& helper : helpers) helper.join();
+    if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
     return bitmap;
 }
 

@@ -30,7 +30,8 @@ public:
     static std::optional<Bitmap> FromImageFile(std::string_view bytes);
     std::string ToPng() const;
 
-    /// The baked form, which unpacks several times faster than PNG. Throws on damaged data.
+    /// The baked form, which unpacks several times faster than PNG, a large picture in bands side by side. Throws on
+    /// damaged data.
     static Bitmap Unpack(std::string_view bytes);
     std::string Pack() const;
 

@@ -12,6 +12,9 @@ constexpr int quadTriangles[] = {0, 1, 2, 0, 2, 3};
 // The biased sampling reads a smaller level only below half a picture's size. The driver estimates the size from
 // the steeper of the two directions across the screen, which for a turned picture is off by up to a square root of 2.
 constexpr float leastUnshrunkScale = 0.75f;
+// A picture that is not turned, as a gem at rest on the board, has its size estimated exactly; this leaves room
+// for the driver's rounding of the estimate.
+constexpr float leastUnturnedUnshrunkScale = 0.56f;
 const Vec4 unmoved{1, 1, 0, 0};
 
 std::array<Vec2, 4> DrawListCornersOf(const Rect& rect) {
@@ -132,7 +135,10 @@ Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex
         const glm::mat2 square = glm::transpose(stretch) * stretch;
         const float middle = (square[0][0] + square[1][1]) / 2;
         const float spread = std::hypot((square[0][0] - square[1][1]) / 2, square[0][1]);
-        reading.ownLevel = middle - spread >= leastUnshrunkScale * leastUnshrunkScale;
+        const float unturned = std::max(std::abs(stretch[0][0]), std::abs(stretch[1][1])) * 1e-4f;
+        const bool isTurned = std::abs(stretch[0][1]) > unturned || std::abs(stretch[1][0]) > unturned;
+        const float least = isTurned ? leastUnshrunkScale : leastUnturnedUnshrunkScale;
+        reading.ownLevel = middle - spread >= least * least;
     }
     return reading;
 }

@@ -62,9 +62,10 @@ void main() {
 }
 )";
 
-/// The same for a batch of pictures none of which is shown below three quarters of its size. For them the smaller
-/// levels, biased as above, would never be read, so this reads the picture's own level with a sampler of that level
-/// alone, which gives the same pixels by a path of the software driver's that is much faster.
+/// The same for a batch of pictures none of which is shown small enough to reach a smaller level, biased as above
+/// (below half its size; for a turned picture, below three quarters). For them the smaller levels would never be read,
+/// so this reads the picture's own level with a sampler of that level alone, which gives the same pixels by a path of
+/// the software driver's that is much faster.
 constexpr std::string_view unshrunkPictureFragment = R"(
 void main() {
     result = texture(_MainTex, uv) * color;

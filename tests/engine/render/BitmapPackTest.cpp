@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+/// Gradients with noise on them and clear patches, as a painted picture has.
+Bitmap Painted(int width, int height) {
+    Bitmap pixels(width, height);
+    uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const auto jitter = static_cast<uint8_t>(noise >> 29);
+            const bool clear = (x / 7 + y / 5) % 9 == 0;
+            pixels.Set(x, y,
+                       {static_cast<uint8_t>(x + jitter), static_cast<uint8_t>(y * 3),
+                        static_cast<uint8_t>(noise >> 24), static_cast<uint8_t>(clear ? 0 : 255 - jitter)});
+        }
+    }
+    return pixels;
+}
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (!(a.Get(x, y) == b.Get(x, y))) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The larger sizes are unpacked in bands side by side, their rows not shared out evenly.
+TEST(BitmapPackTest, UnpackingGivesBackTheSamePixelsAtEverySize) {
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{0, 0}, {1, 1}, {37, 5}, {511, 511}, {1031, 257}, {640, 1027}, {4000, 3}};
+    for (const auto& size : sizes) {
+        const Bitmap pixels = Painted(size.width, size.height);
+        EXPECT_TRUE(SamePixels(Bitmap::Unpack(pixels.Pack()), pixels)) << size.width << "x" << size.height;
+    }
+}
+
+TEST(BitmapPackTest, ADamagedBandOfALargePictureIsRefused) {
+    std::string packed = Painted(1031, 257).Pack();
+    packed.back() ^= 0x5a;  // the last band's checksum
+    EXPECT_THROW(Bitmap::Unpack(packed), std::runtime_error);
+    packed.pop_back();
+    EXPECT_THROW(Bitmap::Unpack(packed), std::runtime_error);
+
+    std::string small = Painted(37, 5).Pack();
+    small[small.size() / 2] ^= 0x5a;
+    EXPECT_THROW(Bitmap::Unpack(small), std::runtime_error);
+}
