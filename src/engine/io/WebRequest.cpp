@@ -17,21 +17,27 @@ constexpr long mostRedirects = 10;
 constexpr long stalledSeconds = 60;
 constexpr const char* transferLibrary = "libcurl.so.4";
 
+/// The transfer library's functions, each named once: the member that holds it, and the function it is found as.
+#define TRANSFER_FUNCTIONS(FUNCTION)                      \
+    FUNCTION(easyInit, curl_easy_init)                    \
+    FUNCTION(easyCleanup, curl_easy_cleanup)              \
+    FUNCTION(easySetopt, curl_easy_setopt)                \
+    FUNCTION(easyGetinfo, curl_easy_getinfo)              \
+    FUNCTION(easyStrerror, curl_easy_strerror)            \
+    FUNCTION(multiInit, curl_multi_init)                  \
+    FUNCTION(multiCleanup, curl_multi_cleanup)            \
+    FUNCTION(multiAddHandle, curl_multi_add_handle)       \
+    FUNCTION(multiRemoveHandle, curl_multi_remove_handle) \
+    FUNCTION(multiPerform, curl_multi_perform)            \
+    FUNCTION(multiInfoRead, curl_multi_info_read)         \
+    FUNCTION(multiStrerror, curl_multi_strerror)
+
 /// The transfer library's functions. It is loaded at the first request: with the libraries that it needs in turn, it
 /// takes about 4 MB of memory, which a game that does not go online has no use for.
 struct Curl {
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_multi_strerror) multiStrerror = nullptr;
+#define HOLD(member, function) decltype(&function) member = nullptr;
+    TRANSFER_FUNCTIONS(HOLD)
+#undef HOLD
 };
 
 /// Null where the library is not installed.
@@ -44,20 +50,12 @@ const Curl* LoadCurl() {
         function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
         isWhole = isWhole && function != nullptr;
     };
-    find(curl.easyInit, "curl_easy_init");
-    find(curl.easyCleanup, "curl_easy_cleanup");
-    find(curl.easySetopt, "curl_easy_setopt");
-    find(curl.easyGetinfo, "curl_easy_getinfo");
-    find(curl.easyStrerror, "curl_easy_strerror");
-    find(curl.multiInit, "curl_multi_init");
-    find(curl.multiCleanup, "curl_multi_cleanup");
-    find(curl.multiAddHandle, "curl_multi_add_handle");
-    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-    find(curl.multiPerform, "curl_multi_perform");
-    find(curl.multiInfoRead, "curl_multi_info_read");
-    find(curl.multiStrerror, "curl_multi_strerror");
+#define FIND(member, function) find(curl.member, #function);
+    TRANSFER_FUNCTIONS(FIND)
+#undef FIND
     return isWhole ? &curl : nullptr;
 }
+#undef TRANSFER_FUNCTIONS
 
 const Curl* TheCurl() {
     static const Curl* const curl = LoadCurl();

@@ -66,6 +66,15 @@ protected:
         return square;
     }
 
+    /// A flat solid of that colour, a unit square stretched by `scale`.
+    static Ref<MeshRenderer> AddSolid(Color tint, Vec3 scale) {
+        const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
+        solid->SetMesh(Assets::Load<Mesh>("Quad"));
+        solid->SetTint(tint);
+        solid->Object().SetLocalScale(scale);
+        return solid;
+    }
+
     static Pixel At(const Bitmap& shot, float x, float y) {
         return shot.Get(RoundToInt(50 + x * 10), RoundToInt(50 + y * 10));
     }
@@ -184,10 +193,7 @@ TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
     camera->background = Colors::blue;
     camera->layers = {};
     AddCamera()->depth = 1;
-    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-    solid->SetMesh(Assets::Load<Mesh>("Quad"));
-    solid->SetTint(Colors::red);
-    solid->Object().SetLocalScale({-4.1f, 4, 1});
+    const Ref<MeshRenderer> solid = AddSolid(Colors::red, {-4.1f, 4, 1});
     AddSquare(Colors::green, {0, 2, 1}, 2)->sortingOrder = 5;
 
     const Bitmap shot = Offscreen::Screenshot();
@@ -212,10 +218,7 @@ TEST_F(DrawingTest, WhatNoCameraCoversIsBlackInEveryFrame) {
 
 TEST_F(DrawingTest, ASolidAsTallAsTheViewIsSmoothAndWholeInEveryPartOfItsHeight) {
     camera->background = Colors::blue;
-    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-    solid->SetMesh(Assets::Load<Mesh>("Quad"));
-    solid->SetTint(Colors::red);
-    solid->Object().SetLocalScale({4.1f, 9, 1});
+    const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 9, 1});
 
     const Bitmap shot = Offscreen::Screenshot();
     for (int row = 6; row < 95; ++row) {
@@ -356,14 +359,8 @@ TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
 
 TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfterItRests) {
     camera->background = Colors::blue;
-    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-    solid->SetMesh(Assets::Load<Mesh>("Quad"));
-    solid->SetTint(Colors::red);
-    solid->Object().SetLocalScale({4.1f, 4, 1});
-    const Ref<MeshRenderer> behind = Spawn<MeshRenderer>();
-    behind->SetMesh(Assets::Load<Mesh>("Quad"));
-    behind->SetTint(Colors::green);
-    behind->Object().SetLocalScale({2, 8, 1});
+    const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 4, 1});
+    const Ref<MeshRenderer> behind = AddSolid(Colors::green, {2, 8, 1});
     behind->Object().SetPosition({-2, 0, 1});
     const auto edge = [] { return At(Offscreen::Screenshot(), 2, 0).b; };
 
@@ -384,10 +381,7 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
 
 TEST_F(DrawingTest, AFirstViewBeneathACoverGoesWithoutSamplesAndIsSmoothOnceUncovered) {
     camera->background = Colors::blue;
-    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-    solid->SetMesh(Assets::Load<Mesh>("Quad"));
-    solid->SetTint(Colors::red);
-    solid->Object().SetLocalScale({4.1f, 4, 1});
+    const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 4, 1});
     const auto edge = [] { return At(Offscreen::Screenshot(), 2, 0).b; };
 
     FrameRenderer::SetScreenCovered(true);
@@ -404,10 +398,7 @@ TEST_F(DrawingTest, AFirstViewBeneathACoverGoesWithoutSamplesAndIsSmoothOnceUnco
 // went.
 TEST_F(DrawingTest, WhatMovesWhileTheViewSettlesIsSmoothOnceItHasSettledAsIfDrawnWhole) {
     camera->background = Colors::blue;
-    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-    solid->SetMesh(Assets::Load<Mesh>("Quad"));
-    solid->SetTint(Colors::red);
-    solid->Object().SetLocalScale({3.05f, 3, 1});
+    const Ref<MeshRenderer> solid = AddSolid(Colors::red, {3.05f, 3, 1});
     Offscreen::Draw();
     camera->Object().SetPosition({0.5f, 0, -10});
     Offscreen::Draw();
@@ -428,10 +419,7 @@ TEST_F(DrawingTest, InMotionASeamBetweenSolidsTakesTheirColourWhileOpenSpaceShow
     camera->background = Colors::blue;
     // The gap between them, from 0.02 to 0.08, holds the middle of the pixel in the middle of the screen.
     for (const auto& [middle, width] : {std::pair{-2.49f, 5.02f}, std::pair{2.54f, 4.92f}}) {
-        const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-        solid->SetMesh(Assets::Load<Mesh>("Quad"));
-        solid->SetTint(Colors::red);
-        solid->Object().SetLocalScale({width, 4, 1});
+        const Ref<MeshRenderer> solid = AddSolid(Colors::red, {width, 4, 1});
         solid->Object().SetPosition({middle, 0, 0});
     }
     Offscreen::Draw();
@@ -516,10 +504,7 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
 
 TEST_F(DrawingTest, WarmingTheDriverUpChangesNothingThatIsDrawnAtRestOrInMotion) {
     camera->background = Colors::blue;
-    const Ref<MeshRenderer> solid = Spawn<MeshRenderer>();
-    solid->SetMesh(Assets::Load<Mesh>("Quad"));
-    solid->SetTint(Colors::red);
-    solid->Object().SetLocalScale({4.1f, 4, 1});
+    const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 4, 1});
     AddSquare(Color{0, 1, 0, 0.5f}, {0, 2, 1}, 2);  // partly behind the solid
     const auto drawn = [&] {
         std::vector<std::string> shots;
