@@ -22,7 +22,8 @@ bool BringsBack(const SDL_WindowEvent& change) {
 }  // namespace
 
 GameWindow::GameWindow(const Options& options)
-    : firstPicture(options.firstPicture, options.size),
+    : video(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed),
+      firstPicture(options.firstPicture, options.size),
       window(options.title, options.size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed) {
     FitScreen();
     // Without it the window would stand blank while the first scene loads. Missing data is told of later.

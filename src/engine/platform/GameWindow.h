@@ -35,6 +35,7 @@ private:
     void Handle(const SDL_Event& event);
     void FitScreen() const;
 
+    Window::Video video;        ///< Before the picture's thread starts.
     FirstPicture firstPicture;  ///< Before the window, so as to be read while the window opens.
     Window window;
     FrameRenderer renderer;

@@ -31,6 +31,8 @@ void Offscreen::DrawPicture(const Bitmap& premultiplied) {
 }
 
 bool Offscreen::DrawFirstPicture(const std::string& name) {
+    // As a game's window does: the video driver first, then the picture's thread, then the window.
+    const Window::Video video(Window::Mode::Offscreen);
     FirstPicture picture(name, glm::ivec2(Screen::Size()));
     SharedRenderer();
     const std::optional<Bitmap> pixels = picture.Take();

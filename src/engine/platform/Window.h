@@ -27,8 +27,9 @@ public:
     Vec2 ToPixels(Vec2 point) const;
     void Swap();
 
-private:
-    /// Keeps the video driver running.
+    /// Keeps the video driver running; each window holds it, and it may be started earlier too. Starting it may fork
+    /// a helper process of the system's, so it must start before any thread of the game's: a child forked while
+    /// another thread holds a lock of the allocator's would wait on that lock forever.
     struct Video {
         explicit Video(Mode mode);
         ~Video();
@@ -36,6 +37,7 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
