@@ -22,6 +22,9 @@ using FrameRendererStage = Drawable::Stage;
 constexpr float overlayDepth = 10000;
 // A pass over a flat layer's few pictures costs less than one over a room's meshes, so its blocks are joined less.
 constexpr int64_t layerPassPixels = 128 * 128;
+// A spare target is a whole screen's memory. One that no effect has asked for in the last frames is let go, so that
+// a fade that has ended does not lie on top of what the next scene's loading screen brings.
+constexpr int framesSparesKept = 2;
 
 /// Four corners over the whole view, with no vertices to read: `shown` is the part of the picture that they show,
 /// as the lower left corner and the size.
@@ -176,6 +179,7 @@ FrameCost FrameRenderer::Draw() {
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, order);
     DrawOverlays(order);
     device->Flush();
+    ReleaseIdleSpares();
     device->GetResources().EndFrame();
     if (isNewScene) {
         device->ReleaseDropped();
@@ -184,6 +188,15 @@ FrameCost FrameRenderer::Draw() {
     const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
     WarmUp();
     return cost;
+}
+
+void FrameRenderer::ReleaseIdleSpares() {
+    Gl::Resources& resources = device->GetResources();
+    std::erase_if(spareTargets, [&](const TextureRef& spare) {
+        if (spare.use_count() > 1 || resources.FramesUnused(*spare) <= framesSparesKept) return false;
+        resources.Drop(*spare);
+        return true;
+    });
 }
 
 // After the frame, so that it is not held up; its draw calls are no part of the frame's.
