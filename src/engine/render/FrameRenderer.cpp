@@ -22,10 +22,6 @@ using FrameRendererStage = Drawable::Stage;
 constexpr float overlayDepth = 10000;
 // A pass over a flat layer's few pictures costs less than one over a room's meshes, so its blocks are joined less.
 constexpr int64_t layerPassPixels = 128 * 128;
-// A spare target is a whole screen's memory. One that no effect has asked for in the last frames is let go, so that
-// a fade that has ended does not lie on top of what the next scene's loading screen brings.
-constexpr int framesSparesKept = 2;
-
 /// Four corners over the whole view, with no vertices to read: `shown` is the part of the picture that they show,
 /// as the lower left corner and the size.
 constexpr std::string_view coverVertex = R"(
@@ -190,10 +186,12 @@ FrameCost FrameRenderer::Draw() {
     return cost;
 }
 
+// A spare target is a whole screen's memory. One that no effect drew with in this frame is let go, so that a fade
+// that has just ended does not lie under what the next scene's loading screen brings; an effect draws every frame.
 void FrameRenderer::ReleaseIdleSpares() {
     Gl::Resources& resources = device->GetResources();
     std::erase_if(spareTargets, [&](const TextureRef& spare) {
-        if (spare.use_count() > 1 || resources.FramesUnused(*spare) <= framesSparesKept) return false;
+        if (spare.use_count() > 1 || resources.FramesUnused(*spare) == 0) return false;
         resources.Drop(*spare);
         return true;
     });
