@@ -22,6 +22,7 @@ using FrameRendererStage = Drawable::Stage;
 constexpr float overlayDepth = 10000;
 // A pass over a flat layer's few pictures costs less than one over a room's meshes, so its blocks are joined less.
 constexpr int64_t layerPassPixels = 128 * 128;
+
 /// Four corners over the whole view, with no vertices to read: `shown` is the part of the picture that they show,
 /// as the lower left corner and the size.
 constexpr std::string_view coverVertex = R"(
