@@ -176,6 +176,7 @@ FrameCost FrameRenderer::Draw() {
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, order);
     DrawOverlays(order);
     device->Flush();
+    ReleaseIdleSpares();
     device->GetResources().EndFrame();
     if (isNewScene) {
         device->ReleaseDropped();
@@ -184,6 +185,17 @@ FrameCost FrameRenderer::Draw() {
     const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
     WarmUp();
     return cost;
+}
+
+// A spare target is a whole screen's memory. One that no effect drew with in this frame is let go, so that a fade
+// that has just ended does not lie under what the next scene's loading screen brings; an effect draws every frame.
+void FrameRenderer::ReleaseIdleSpares() {
+    Gl::Resources& resources = device->GetResources();
+    std::erase_if(spareTargets, [&](const TextureRef& spare) {
+        if (spare.use_count() > 1 || resources.FramesUnused(*spare) == 0) return false;
+        resources.Drop(*spare);
+        return true;
+    });
 }
 
 // After the frame, so that it is not held up; its draw calls are no part of the frame's.

@@ -59,6 +59,7 @@ private:
 
     void PrepareFrame(bool clears);
     void WarmUp();
+    void ReleaseIdleSpares();
     void DrawCamera(const Camera& camera, const DrawOrder& order);
     void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);

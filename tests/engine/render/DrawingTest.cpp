@@ -502,6 +502,52 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
 
 }  // namespace
 
+TEST_F(DrawingTest, APictureAsLargeAsAScreenUndrawnForASecondIsLetGoAndPaintedAgainWhenShown) {
+    int paintings = 0;
+    const Ref<SpriteRenderer> large = AddSquare(Colors::white, {-2.5f, 0, 0}, 2);
+    large->sprite = Sprite::Create(Texture::CreateLazily(1600, 900, [&] {
+        ++paintings;
+        return Bitmap(1600, 900, Pixel::From(Colors::red));
+    }));
+    const Ref<SpriteRenderer> small = AddSquare(Colors::white, {2.5f, 0, 0}, 2);
+    small->sprite = Sprite::Create(Texture::Create(Bitmap(100, 100, Pixel::From(Colors::green))));
+    Offscreen::Draw();
+    const size_t bytesWhileShown = Offscreen::Draw().textureBytes;
+
+    large->Object().SetActive(false);
+    small->Object().SetActive(false);
+    for (int frame = 1; frame < 30; ++frame) Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWhileShown) << "both are kept for thirty frames";
+    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel)) << "the small one stays";
+
+    large->Object().SetActive(true);
+    small->Object().SetActive(true);
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_EQ(paintings, 2);
+    EXPECT_THAT(At(shot, -2.5f, 0), Shows(Colors::red));
+    EXPECT_THAT(At(shot, 2.5f, 0), Shows(Colors::green));
+}
+
+TEST_F(DrawingTest, ALayerMadeAfreshForAnEffectIsLetGoInTheFirstFrameWithoutTheEffect) {
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<Camera> faded = AddCamera();
+    faded->depth = 1;
+    faded->layers = LayerMask::Of(1);
+    const Ref<HalfLayerEffect> effect = faded->Object().AddComponent<HalfLayerEffect>();
+    AddSquare(Colors::red, {0, 0, 0}, 4)->Object().SetLayer(1);
+    Offscreen::Draw();
+    const size_t bytesWithTheLayer = Offscreen::Draw().textureBytes;
+
+    effect->SetEnabled(false);
+    EXPECT_EQ(bytesWithTheLayer - Offscreen::Draw().textureBytes, 100 * 100 * sizeof(Pixel));
+    EXPECT_THAT(Center(), Shows(Colors::red));
+
+    effect->SetEnabled(true);
+    EXPECT_THAT(Center(), Shows(Color{0.5f, 0, 0.5f}));
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithTheLayer);
+}
+
 TEST_F(DrawingTest, WarmingTheDriverUpChangesNothingThatIsDrawnAtRestOrInMotion) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 4, 1});

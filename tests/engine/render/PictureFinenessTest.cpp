@@ -108,10 +108,15 @@ TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRathe
     EXPECT_EQ(AtPixels(640 - 54, 360), Pixel::From(Colors::red));
     EXPECT_EQ(AtPixels(640 + 54, 360), Pixel::From(Colors::blue));
 
-    AddPicture(300, 300, 1, 1);
+    // A small one starts a page, only as large as it needs: the driver would hold a large one whole.
+    const Ref<SpriteRenderer> small = AddPicture(300, 300, 1, 1);
+    small->Object().SetPosition({5, 0, 0});
     Offscreen::Draw();
-    EXPECT_GT(Offscreen::Draw().textureBytes - bytesWithAFullPage, size_t{2048} * 512 * sizeof(Pixel))
-        << "a small one starts a page";
+    const size_t smallPage = size_t{512} * 512 * sizeof(Pixel) * 4 / 3;
+    EXPECT_EQ(Offscreen::Draw().textureBytes - bytesWithAFullPage, 500 * 400 * sizeof(Pixel) + smallPage);
+    EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 360 + 18, 360), Pixel::From(Colors::blue));
+    EXPECT_EQ(AtPixels(640 + 360 + 54, 360), Pixel::From(Colors::black));
 }
 
 }  // namespace

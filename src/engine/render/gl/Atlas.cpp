@@ -3,24 +3,32 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <optional>
+#include <vector>
 
 namespace Gl {
 namespace {
 
-// A software driver keeps a whole page in memory, however little of it is used. So a scene's first page is tall, and
-// those that take what it has no room for are half as tall where they can be, for the last is mostly empty.
+// A software driver keeps a whole page in memory, however little of it is used. So a scene's first page is large, and
+// those that take what it has no room for are only as large as the picture that starts them needs, for the last is
+// mostly empty: most often it holds what a loading screen brings over a full page in the scene's last frames.
 constexpr int pageWidth = 2048;
 constexpr int pageHeight = 1024;
-constexpr int shortPageHeight = pageHeight / 2;
+constexpr int smallestPageWidth = 512;
+constexpr int smallestPageHeight = 256;
 // Pictures start on whole pixels of the smallest level, inside a margin that repeats their edge, so that neighbours
 // never bleed into one another.
 constexpr int cellSide = 1 << (Image::mipLevels - 1);
 constexpr int margin = cellSide / 2;
-constexpr int columns = pageWidth / cellSide;
 
 int CellsFor(int pixels) { return (pixels + 2 * margin + cellSide - 1) / cellSide; }
+
+/// The least power of two, within the bounds, that holds so many pixels with their margins.
+int PageSideFor(int pixels, int smallest, int largest) {
+    const auto side = std::bit_ceil(static_cast<unsigned>(CellsFor(pixels) * cellSide));
+    return std::clamp(static_cast<int>(side), smallest, largest);
+}
 
 Bitmap WithMargin(const Bitmap& picture) {
     Bitmap padded(CellsFor(picture.Width()) * cellSide, CellsFor(picture.Height()) * cellSide);
@@ -37,9 +45,15 @@ Bitmap WithMargin(const Bitmap& picture) {
 
 class Atlas::Page {
 public:
-    explicit Page(int height) : height(height), image(pageWidth, height, Image::mipLevels) { Clear(); }
+    Page(int width, int height)
+        : width(width), height(height), image(width, height, Image::mipLevels), nodes(width / cellSide) {
+        Clear();
+    }
 
-    void Clear() { stbrp_init_target(&packer, columns, height / cellSide, nodes.data(), columns); }
+    void Clear() {
+        const int columns = width / cellSide;
+        stbrp_init_target(&packer, columns, height / cellSide, nodes.data(), columns);
+    }
 
     std::optional<Region> Add(const Bitmap& picture) {
         stbrp_rect place{};
@@ -49,18 +63,19 @@ public:
 
         image.Write(place.x * cellSide, place.y * cellSide, WithMargin(picture));
         const Vec2 corner(place.x * cellSide + margin, place.y * cellSide + margin);
-        const Vec2 page(pageWidth, height);
+        const Vec2 page(width, height);
         const Vec2 size(picture.Width(), picture.Height());
         return Region{.image = image.Id(), .origin = corner / page, .extent = size / page, .texels = size};
     }
 
-    size_t Bytes() const { return size_t{pageWidth} * height * sizeof(Pixel) * 4 / 3; }
+    size_t Bytes() const { return static_cast<size_t>(width) * height * sizeof(Pixel) * 4 / 3; }
 
 private:
+    int width;
     int height;
     Image image;
     stbrp_context packer{};
-    std::array<stbrp_node, columns> nodes{};
+    std::vector<stbrp_node> nodes;
 };
 
 Atlas::Atlas() = default;
@@ -81,8 +96,10 @@ std::optional<Region> Atlas::AddToAPage(const Bitmap& picture) {
 
 Region Atlas::Add(const Bitmap& picture) {
     if (const std::optional<Region> region = AddToAPage(picture)) return *region;
-    const bool isShort = !pages.empty() && CellsFor(picture.Height()) * cellSide <= shortPageHeight;
-    return pages.emplace_back(std::make_unique<Page>(isShort ? shortPageHeight : pageHeight))->Add(picture).value();
+    const bool isFirst = pages.empty();
+    const int width = isFirst ? pageWidth : PageSideFor(picture.Width(), smallestPageWidth, pageWidth);
+    const int height = isFirst ? pageHeight : PageSideFor(picture.Height(), smallestPageHeight, pageHeight);
+    return pages.emplace_back(std::make_unique<Page>(width, height))->Add(picture).value();
 }
 
 void Atlas::Clear() {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Resources.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/Screen.h"
@@ -10,6 +11,10 @@ namespace Gl {
 namespace {
 
 constexpr int framesUntilDropped = 900;
+// A picture the size of a screen, such as the loading screen's sky, would otherwise be held all through the scene that
+// it uncovered. Undrawn for a second, it is let go, and unpacked again if it comes back.
+constexpr size_t largeImageBytes = size_t{1} << 20;
+constexpr int framesUntilLargeDropped = 30;
 
 struct LitVertex {
     Vec3 position;
@@ -176,6 +181,13 @@ const Program& Resources::LitProgram(bool textured) {
     return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
 }
 
+int Resources::FramesUnused(const Texture& target) const {
+    const auto found = targets.find(target.Id());
+    return found == targets.end() ? std::numeric_limits<int>::max() : frame - found->second.lastFrame;
+}
+
+void Resources::Drop(const Texture& target) { targets.erase(target.Id()); }
+
 bool Resources::IsTarget(GLuint image) const {
     return std::ranges::any_of(targets, [&](const auto& item) { return item.second.object->ImageId() == image; });
 }
@@ -198,7 +210,10 @@ void Resources::DropTargets() {
 void Resources::EndFrame() {
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
     const auto isStale = [&](const auto& item) { return item.second.lastFrame < oldestKept; };
-    std::erase_if(images, isStale);
+    const int oldestLargeKept = frame - framesUntilLargeDropped;
+    std::erase_if(images, [&](const auto& item) {
+        return isStale(item) || (item.second.bytes >= largeImageBytes && item.second.lastFrame < oldestLargeKept);
+    });
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
     std::erase_if(averaged, isStale);

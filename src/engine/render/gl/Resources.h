@@ -40,6 +40,11 @@ public:
     const Program& FlatProgram(std::string_view fragment);
     const Program& LitProgram(bool textured);
 
+    /// Frames since a target was last drawn into or with, this one being 0; the most there are if it has no surface.
+    int FramesUnused(const Texture& target) const;
+    /// Lets go of a target's surface now; it is made afresh, with nothing in it, if the target is drawn again.
+    void Drop(const Texture& target);
+
     bool IsTarget(GLuint image) const;
     /// Changes whenever an image that has been drawn with may have been given other pixels, targets aside.
     size_t Revision() const { return revision; }
