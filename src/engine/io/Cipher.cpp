@@ -14,6 +14,28 @@ namespace {
 
 constexpr size_t blockSize = 8;
 
+/// What this thread last enciphered in ECB mode, and with which key. ECB enciphers each block alone, so a block that
+/// is the same as one then, counted from the start or from the end, enciphers as it did; a save written again
+/// mostly repeats the one before, with a few values changed or grown in between.
+struct LastEcbText {
+    std::string key;
+    std::string plain;
+    std::string enciphered;
+
+    /// Where the same block was enciphered last time, if it was.
+    const char* Find(std::string_view text, std::size_t at) const {
+        const auto isAt = [&](std::size_t then) {
+            return then + blockSize <= plain.size() && std::memcmp(text.data() + at, plain.data() + then, blockSize) == 0;
+        };
+        if (isAt(at)) return enciphered.data() + at;
+        const std::size_t fromEnd = text.size() - at;
+        if (fromEnd <= plain.size() && isAt(plain.size() - fromEnd)) return enciphered.data() + plain.size() - fromEnd;
+        return nullptr;
+    }
+};
+
+thread_local LastEcbText lastEcbText;
+
 }  // namespace
 
 Cipher::Cipher(std::string key, std::string initialisationVector)
@@ -65,7 +87,24 @@ std::string Cipher::Run(std::string_view input, bool encrypt) const {
         output.assign(input);
     }
     const int direction = encrypt ? DES_ENCRYPT : DES_DECRYPT;
-    if (initialisationVector.empty()) {
+    if (initialisationVector.empty() && encrypt) {
+        LastEcbText& last = lastEcbText;
+        const bool isSameKey = last.key == key;
+        std::string plain = output;
+        for (size_t at = 0; at < output.size(); at += blockSize) {
+            if (const char* known = isSameKey ? last.Find(plain, at) : nullptr) {
+                std::memcpy(output.data() + at, known, blockSize);
+                continue;
+            }
+            DES_cblock block{};
+            std::memcpy(block, output.data() + at, blockSize);
+            DES_ecb3_encrypt(&block, &block, &schedules[0], &schedules[1], &schedules[2], direction);
+            std::memcpy(output.data() + at, block, blockSize);
+        }
+        last.key = key;
+        last.plain = std::move(plain);
+        last.enciphered = output;
+    } else if (initialisationVector.empty()) {
         for (size_t at = 0; at < output.size(); at += blockSize) {
             DES_cblock block{};
             std::memcpy(block, output.data() + at, blockSize);
