@@ -42,8 +42,7 @@ bool MatchesFinder::IsAsLeftQuiet() const {
             if (then.tile.Get() || then.tile.IsGone()) return false;  // there was one, which may have died since
             continue;
         }
-        if (!then.tile.Watches(tile) || then.color != tile->TileColor() ||
-            then.canBeMatched != tile->CanBeMatched())
+        if (!then.tile.Watches(tile) || then.color != tile->TileColor() || then.canBeMatched != tile->CanBeMatched())
             return false;
     }
     return true;

@@ -25,7 +25,8 @@ struct LastEcbText {
     /// Where the same block was enciphered last time, if it was.
     const char* Find(std::string_view text, std::size_t at) const {
         const auto isAt = [&](std::size_t then) {
-            return then + blockSize <= plain.size() && std::memcmp(text.data() + at, plain.data() + then, blockSize) == 0;
+            return then + blockSize <= plain.size() &&
+                   std::memcmp(text.data() + at, plain.data() + then, blockSize) == 0;
         };
         if (isAt(at)) return enciphered.data() + at;
         const std::size_t fromEnd = text.size() - at;
