@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/io/RawBytes.h"
 
@@ -14,28 +16,53 @@ namespace {
 
 constexpr size_t blockSize = 8;
 
-/// What this thread last enciphered in ECB mode, and with which key. ECB enciphers each block alone, so a block that
-/// is the same as one then, counted from the start or from the end, enciphers as it did; a save written again
-/// mostly repeats the one before, with a few values changed or grown in between.
-struct LastEcbText {
-    std::string key;
-    std::string plain;
-    std::string enciphered;
-
-    /// Where the same block was enciphered last time, if it was.
-    const char* Find(std::string_view text, std::size_t at) const {
-        const auto isAt = [&](std::size_t then) {
-            return then + blockSize <= plain.size() &&
-                   std::memcmp(text.data() + at, plain.data() + then, blockSize) == 0;
-        };
-        if (isAt(at)) return enciphered.data() + at;
-        const std::size_t fromEnd = text.size() - at;
-        if (fromEnd <= plain.size() && isAt(plain.size() - fromEnd)) return enciphered.data() + plain.size() - fromEnd;
-        return nullptr;
+/// The blocks that this thread has lately enciphered in ECB mode with one key, and what each became. ECB enciphers
+/// each block alone, so a block met again enciphers as it did; a save written again mostly repeats those before it,
+/// with a few values changed or grown in between, which shift what follows them by a few bytes.
+class KnownBlocks {
+public:
+    void UseKey(const std::string& key) {
+        if (key == usedKey) return;
+        usedKey = key;
+        Forget();
     }
+
+    const std::uint64_t* Find(std::uint64_t plain) const {
+        if (slots.empty()) return nullptr;
+        for (std::size_t at = SlotOf(plain);; at = (at + 1) % slotCount) {
+            if (!slots[at].isUsed) return nullptr;
+            if (slots[at].plain == plain) return &slots[at].enciphered;
+        }
+    }
+
+    void Add(std::uint64_t plain, std::uint64_t enciphered) {
+        if (slots.empty() || used == slotCount / 2) Forget();
+        std::size_t at = SlotOf(plain);
+        while (slots[at].isUsed) at = (at + 1) % slotCount;
+        slots[at] = {plain, enciphered, true};
+        ++used;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t plain = 0;
+        std::uint64_t enciphered = 0;
+        bool isUsed = false;
+    };
+    static constexpr std::size_t slotCount = 8192;
+
+    static std::size_t SlotOf(std::uint64_t plain) { return (plain * 0x9E3779B97F4A7C15ull) >> 51; }
+    void Forget() {
+        slots.assign(slotCount, {});
+        used = 0;
+    }
+
+    std::string usedKey;
+    std::vector<Slot> slots;
+    std::size_t used = 0;
 };
 
-thread_local LastEcbText lastEcbText;
+thread_local KnownBlocks knownBlocks;
 
 }  // namespace
 
@@ -89,22 +116,23 @@ std::string Cipher::Run(std::string_view input, bool encrypt) const {
     }
     const int direction = encrypt ? DES_ENCRYPT : DES_DECRYPT;
     if (initialisationVector.empty() && encrypt) {
-        LastEcbText& last = lastEcbText;
-        const bool isSameKey = last.key == key;
-        std::string plain = output;
+        KnownBlocks& known = knownBlocks;
+        known.UseKey(key);
         for (size_t at = 0; at < output.size(); at += blockSize) {
-            if (const char* known = isSameKey ? last.Find(plain, at) : nullptr) {
-                std::memcpy(output.data() + at, known, blockSize);
+            std::uint64_t plain = 0;
+            std::memcpy(&plain, output.data() + at, blockSize);
+            if (const std::uint64_t* enciphered = known.Find(plain)) {
+                std::memcpy(output.data() + at, enciphered, blockSize);
                 continue;
             }
             DES_cblock block{};
             std::memcpy(block, output.data() + at, blockSize);
             DES_ecb3_encrypt(&block, &block, &schedules[0], &schedules[1], &schedules[2], direction);
             std::memcpy(output.data() + at, block, blockSize);
+            std::uint64_t enciphered = 0;
+            std::memcpy(&enciphered, block, blockSize);
+            known.Add(plain, enciphered);
         }
-        last.key = key;
-        last.plain = std::move(plain);
-        last.enciphered = output;
     } else if (initialisationVector.empty()) {
         for (size_t at = 0; at < output.size(); at += blockSize) {
             DES_cblock block{};

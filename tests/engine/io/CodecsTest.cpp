@@ -66,7 +66,7 @@ TEST(Cipher, PadsAndChainsAsTheOpensslCommandDoes) {
         EXPECT_EQ(Base64::Encode(cipher.Encrypt(plain)), enciphered);
         EXPECT_EQ(cipher.Decrypt(Base64::Decode(enciphered)), plain);
     }
-    // Blocks repeated from the last text enciphered with the key are taken from it; the rest are enciphered anew.
+    // Blocks that the key has enciphered before, wherever they stood, are taken from then; the rest anew.
     const std::string before = "the keep at dusk, the river below";
     const std::string after = "the keep at dawn, the river below, and a heron";
     const Cipher other = Cipher::TripleDesEcb("0123456789abcdefghijklmn");
