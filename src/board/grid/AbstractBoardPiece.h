@@ -25,6 +25,8 @@ public:
 
     Ref<NormalTile> Tile() const { return tile; }
     bool HasTile() const { return static_cast<bool>(tile); }
+    /// The tile while it is alive, else null; for the walks over the whole board that only look.
+    NormalTile* LiveTile() const { return tile.Get(); }
     /// Points the tile back at this cell. A tile that was here goes on pointing at it too.
     virtual void SetTile(Ref<NormalTile> newTile);
     /// Links cell and tile without any event.

@@ -48,7 +48,10 @@ Routine Match3BoardGameLogic::CheckStableBoard() {
 
 bool Match3BoardGameLogic::IsDisturbed() const {
     return unstableLock > 0 || std::ranges::any_of(boardData->Cells(), [](const Ref<Match3BoardPiece>& cell) {
-               return cell->HasPendingAction() || (cell->HasTile() && !cell->Tile()->IsAtRest());
+               const Match3BoardPiece& piece = *cell;
+               if (piece.HasPendingAction()) return true;
+               const NormalTile* tile = piece.LiveTile();
+               return tile && !tile->IsAtRest();
            });
 }
 
@@ -62,7 +65,8 @@ bool Match3BoardGameLogic::IsQuietAfterPass() {
         return false;
     }
     return std::ranges::none_of(boardData->Cells(), [](const Ref<Match3BoardPiece>& cell) {
-        return cell->HasTile() && cell->Tile()->HoldsSettle();
+        const NormalTile* tile = cell->LiveTile();
+        return tile && tile->HoldsSettle();
     });
 }
 

@@ -14,7 +14,7 @@ bool MatchesFinder::FindMatches() {
     if (IsAsLeftQuiet()) return false;
     quietLook.clear();
     for (const Ref<Match3BoardPiece>& cell : boardData->Cells()) {
-        if (const Ref<NormalTile> tile = cell->Tile()) tile->ResetMatchCountDirections();
+        if (NormalTile* tile = cell->LiveTile()) tile->ResetMatchCountDirections();
     }
     for (int col = 0; col < boardData->NumColumns(); ++col) ScanLine({0, col}, true);
     for (int row = 0; row < boardData->NumRows(); ++row) ScanLine({row, 0}, false);
@@ -27,9 +27,9 @@ bool MatchesFinder::FindMatches() {
 }
 
 MatchesFinder::CellLook MatchesFinder::LookAt(const Match3BoardPiece& cell) {
-    const Ref<NormalTile> tile = cell.Tile();
+    const NormalTile* tile = cell.LiveTile();
     if (!tile) return {};
-    return {Watch(tile.Get()), tile->TileColor(), tile->CanBeMatched()};
+    return {Watch(tile), tile->TileColor(), tile->CanBeMatched()};
 }
 
 bool MatchesFinder::IsAsLeftQuiet() const {
@@ -37,13 +37,12 @@ bool MatchesFinder::IsAsLeftQuiet() const {
     if (quietLook.empty() || quietLook.size() != cells.size() || quietRunsNoted != runsNoted) return false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const CellLook& then = quietLook[i];
-        const Ref<NormalTile> tile = cells[i]->Tile();
+        const NormalTile* tile = cells[i]->LiveTile();
         if (!tile) {
             if (then.tile.Get() || then.tile.IsGone()) return false;  // there was one, which may have died since
             continue;
         }
-        if (!then.tile.Watches(tile.Get()) || then.color != tile->TileColor() ||
-            then.canBeMatched != tile->CanBeMatched())
+        if (!then.tile.Watches(tile) || then.color != tile->TileColor() || then.canBeMatched != tile->CanBeMatched())
             return false;
     }
     return true;
@@ -61,18 +60,18 @@ void MatchesFinder::ScanLine(BoardCoord start, bool isVerticalPass) {
     const int stride = isVerticalPass ? columns : 1;
     const int count = isVerticalPass ? boardData->NumRows() - start.row : columns - start.col;
     for (int step = 0, index = start.row * columns + start.col; step < count; ++step, index += stride) {
-        CheckMatch(cells.at(static_cast<size_t>(index))->Tile(), isVerticalPass);
+        CheckMatch(cells.at(static_cast<size_t>(index))->LiveTile(), isVerticalPass);
     }
     EndRun(isVerticalPass);
 }
 
-void MatchesFinder::CheckMatch(const Ref<NormalTile>& currentTile, bool isVerticalPass) {
+void MatchesFinder::CheckMatch(NormalTile* currentTile, bool isVerticalPass) {
     if (!matchesBatch.empty() && currentTile && currentTile->IsMatchWith(*matchesBatch.front())) {
-        matchesBatch.push_back(currentTile);
+        matchesBatch.emplace_back(currentTile);
         return;
     }
     EndRun(isVerticalPass);
-    if (currentTile && currentTile->CanBeMatched()) matchesBatch.push_back(currentTile);
+    if (currentTile && currentTile->CanBeMatched()) matchesBatch.emplace_back(currentTile);
 }
 
 void MatchesFinder::EndRun(bool isVerticalPass) {

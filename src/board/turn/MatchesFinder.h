@@ -40,7 +40,8 @@ private:
     void RememberQuiet();
     static CellLook LookAt(const Match3BoardPiece& cell);
     void ScanLine(BoardCoord start, bool isVerticalPass);
-    void CheckMatch(const Ref<NormalTile>& currentTile, bool isVerticalPass);
+    /// `currentTile` is null for a cell with none.
+    void CheckMatch(NormalTile* currentTile, bool isVerticalPass);
     void EndRun(bool isVerticalPass);
     void CollectNewFoundMatches(bool isVerticalPass);
     void AnnounceRun();

@@ -79,11 +79,12 @@ void Animator::Animate(float seconds) {
     if (!AreTransitionsClosed()) TakeTransition();
 
     seconds *= speed;
-    const AnimatorGraph::State& state = graph->states[active.state];
     const float before = active.time;
     active.time += seconds * SpeedOf(active.state);
     leaving.time += seconds * SpeedOf(leaving.state);
     if (isPosed) return;
+
+    const AnimatorGraph::State& state = graph->states[active.state];
 
     const int run = runner.Run();
     const float after = active.time + animatorTolerance;

@@ -4,15 +4,65 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/io/RawBytes.h"
 
 namespace {
 
 constexpr size_t blockSize = 8;
+
+/// The blocks that this thread has lately enciphered in ECB mode with one key, and what each became. ECB enciphers
+/// each block alone, so a block met again enciphers as it did; a save written again mostly repeats those before it,
+/// with a few values changed or grown in between, which shift what follows them by a few bytes.
+class KnownBlocks {
+public:
+    void UseKey(const std::string& key) {
+        if (key == usedKey) return;
+        usedKey = key;
+        Forget();
+    }
+
+    const std::uint64_t* Find(std::uint64_t plain) const {
+        if (slots.empty()) return nullptr;
+        for (std::size_t at = SlotOf(plain);; at = (at + 1) % slotCount) {
+            if (!slots[at].isUsed) return nullptr;
+            if (slots[at].plain == plain) return &slots[at].enciphered;
+        }
+    }
+
+    void Add(std::uint64_t plain, std::uint64_t enciphered) {
+        if (slots.empty() || used == slotCount / 2) Forget();
+        std::size_t at = SlotOf(plain);
+        while (slots[at].isUsed) at = (at + 1) % slotCount;
+        slots[at] = {plain, enciphered, true};
+        ++used;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t plain = 0;
+        std::uint64_t enciphered = 0;
+        bool isUsed = false;
+    };
+    static constexpr std::size_t slotCount = 8192;
+
+    static std::size_t SlotOf(std::uint64_t plain) { return (plain * 0x9E3779B97F4A7C15ull) >> 51; }
+    void Forget() {
+        slots.assign(slotCount, {});
+        used = 0;
+    }
+
+    std::string usedKey;
+    std::vector<Slot> slots;
+    std::size_t used = 0;
+};
+
+thread_local KnownBlocks knownBlocks;
 
 }  // namespace
 
@@ -65,7 +115,25 @@ std::string Cipher::Run(std::string_view input, bool encrypt) const {
         output.assign(input);
     }
     const int direction = encrypt ? DES_ENCRYPT : DES_DECRYPT;
-    if (initialisationVector.empty()) {
+    if (initialisationVector.empty() && encrypt) {
+        KnownBlocks& known = knownBlocks;
+        known.UseKey(key);
+        for (size_t at = 0; at < output.size(); at += blockSize) {
+            std::uint64_t plain = 0;
+            std::memcpy(&plain, output.data() + at, blockSize);
+            if (const std::uint64_t* enciphered = known.Find(plain)) {
+                std::memcpy(output.data() + at, enciphered, blockSize);
+                continue;
+            }
+            DES_cblock block{};
+            std::memcpy(block, output.data() + at, blockSize);
+            DES_ecb3_encrypt(&block, &block, &schedules[0], &schedules[1], &schedules[2], direction);
+            std::memcpy(output.data() + at, block, blockSize);
+            std::uint64_t enciphered = 0;
+            std::memcpy(&enciphered, block, blockSize);
+            known.Add(plain, enciphered);
+        }
+    } else if (initialisationVector.empty()) {
         for (size_t at = 0; at < output.size(); at += blockSize) {
             DES_cblock block{};
             std::memcpy(block, output.data() + at, blockSize);

@@ -19,7 +19,9 @@ void ColliderSet::Add(Collider& collider) {
 
 void ColliderSet::Remove(Collider& collider) {
     std::erase_if(entries, [&](const Entry& entry) { return entry.collider == &collider; });
-    for (Entry& entry : entries) std::erase(entry.inside, &collider);
+    for (Entry& entry : entries) {
+        if (!entry.inside.empty()) std::erase(entry.inside, &collider);
+    }
 }
 
 void ColliderSet::ReportTriggers() {

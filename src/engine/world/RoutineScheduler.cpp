@@ -55,7 +55,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 void RoutineScheduler::ResumeDue() {
     std::erase_if(routines, [](const auto& state) { return state->hasEnded; });
     // Steps only ever append, so an index stays good; what they append is not due before the next frame.
-    std::vector<std::shared_ptr<RoutineState>> timed;
+    // The list's memory is kept from frame to frame; a nested call finds it taken and starts one of its own.
+    std::vector<std::shared_ptr<RoutineState>> timed = std::move(spareTimed);
+    timed.clear();
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         if (!routines[i]->IsDue()) continue;
         std::shared_ptr<RoutineState> state = routines[i];
@@ -69,16 +71,21 @@ void RoutineScheduler::ResumeDue() {
     for (const auto& state : timed) {
         if (state->IsDue()) Step(state);
     }
+    timed.clear();
+    spareTimed = std::move(timed);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    std::vector<std::shared_ptr<RoutineState>> due;
+    std::vector<std::shared_ptr<RoutineState>> due = std::move(spareDue);
+    due.clear();
     for (const auto& state : routines) {
         if (state->wait == RoutineState::Wait::EndOfFrame) due.push_back(state);
     }
     for (const auto& state : due) {
         if (state->CanStep()) Step(state);
     }
+    due.clear();
+    spareDue = std::move(due);
 }
 
 void RoutineScheduler::Stop(RoutineState& state) {

@@ -21,4 +21,7 @@ private:
     static void Step(const std::shared_ptr<RoutineState>& state);
 
     std::vector<std::shared_ptr<RoutineState>> routines;
+    /// The lists of one round of resuming, emptied, so that each frame need not allocate them anew.
+    std::vector<std::shared_ptr<RoutineState>> spareTimed;
+    std::vector<std::shared_ptr<RoutineState>> spareDue;
 };

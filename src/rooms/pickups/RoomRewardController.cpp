@@ -124,7 +124,8 @@ void RoomRewardController::Fall() {
     position.y = std::max(position.y, floor.Max().y + rendererComponent->WorldBounds().Extents().y);
     position.z = std::max(position.z, floor.Min().z + margin.z);
     Object().SetPosition(position);
-    Object().Rotate({0, 0, degreesPerStep});
+    static const Quat turn = FromEuler({0, 0, degreesPerStep});  // the same in every step
+    Object().SetLocalRotation(Object().LocalRotation() * turn);
 }
 
 void RoomRewardController::FlyToCounter() {

@@ -66,6 +66,22 @@ TEST(Cipher, PadsAndChainsAsTheOpensslCommandDoes) {
         EXPECT_EQ(Base64::Encode(cipher.Encrypt(plain)), enciphered);
         EXPECT_EQ(cipher.Decrypt(Base64::Decode(enciphered)), plain);
     }
+    // Blocks that the key has enciphered before, wherever they stood, are taken from then; the rest anew.
+    const std::string before = "the keep at dusk, the river below";
+    const std::string after = "the keep at dawn, the river below, and a heron";
+    const Cipher other = Cipher::TripleDesEcb("0123456789abcdefghijklmn");
+    const std::string grown = "a block." + before;
+    other.Encrypt(after);
+    const std::string fresh = ecb.Encrypt(after);
+    other.Encrypt(grown);
+    const std::string freshGrown = ecb.Encrypt(grown);
+    ecb.Encrypt(before);
+    EXPECT_EQ(ecb.Encrypt(after), fresh);
+    ecb.Encrypt(before);
+    EXPECT_EQ(ecb.Encrypt(grown), freshGrown);
+    EXPECT_EQ(ecb.Decrypt(fresh), after);
+    EXPECT_EQ(ecb.Decrypt(freshGrown), grown);
+    EXPECT_EQ(ecb.Encrypt("exactly8"), Base64::Decode("eVOsxM3Ob2IVQI1v4VgFow=="));
     // Whole blocks that decipher to a bad padding: the last byte is the text's own.
     const std::string unpadded = ecb.Encrypt("exactly8").substr(0, 8);
     EXPECT_THROW(ecb.Decrypt(unpadded), std::runtime_error);
