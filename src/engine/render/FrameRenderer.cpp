@@ -500,8 +500,7 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
             std::vector<glm::ivec4> copied;
             std::vector<glm::ivec4> blended;
             kept.opacity.Split(kept.damage.Shown(), copied, blended);
-            compositor.SetShownBlocks(blended);
-            compositor.Lay(layer);
+            compositor.LayOver(layer, blended);
             Gl::Surface& below = device->GetResources().SurfaceOf(*target);
             for (const glm::ivec4& part : copied) surface.CopyTo(below.Framebuffer(), part);
             return;
