@@ -70,6 +70,26 @@ void Compositor::Lay(const TextureRef& layer, const Material& material, size_t p
     Lay(batch, material.Tint());
 }
 
+// Its fragment reads the layer where it draws, so each part is a quad of its own in one batch.
+void Compositor::LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts) {
+    static constexpr int cornerOrder[] = {0, 1, 2, 2, 1, 3};
+    Gl::Batch batch = CopyOf(device, layer);
+    batch.blend = BlendMode::Alpha;
+    batch.fragment = Gl::ShaderSources::layerFragment.data();
+    BeginWhole(device, target);
+    const Vec2 size(target->Width(), target->Height());
+    batch.clip = {0, 0, target->Width(), target->Height()};
+    const Pixel white = Pixel::From(Colors::white);
+    for (const glm::ivec4& part : parts) {
+        const std::span<Gl::FlatVertex> corners = device.Append(batch, 4, cornerOrder);
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 uv = (Vec2(part.x, part.y) + Vec2(i % 2 * part.z, i / 2 * part.w)) / size;
+            corners[i] = {Vec3(uv * 2.0f - 1.0f, 0), uv, white, {}, {}};
+        }
+    }
+    device.Flush();
+}
+
 void Compositor::Lay(const Gl::Batch& batch, const Color& color) {
     BeginWhole(device, target);
     const glm::ivec4 whole(0, 0, target->Width(), target->Height());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -32,6 +33,8 @@ public:
     /// "_MainTex" and the target's coordinates. Only the blocks that the layer's shapes cover are touched.
     void Lay(const TextureRef& layer);
     void Lay(const TextureRef& layer, const Material& material, size_t pass = 0);
+    /// Blends a layer as it is over those parts of the target alone, which must not overlap, in one draw.
+    void LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts);
     /// Where the layers laid next have anything to show, in the target's pixels.
     void SetShownBlocks(std::vector<glm::ivec4> blocks) { shownBlocks = std::move(blocks); }
 

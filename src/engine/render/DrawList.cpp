@@ -261,7 +261,7 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     }
 
     // A batch with glyphs has a fragment of its own, however its pictures are read.
-    Gl::Reading reading{.ownLevel = true};
+    Gl::Reading reading{.ownLevel = true, .isGlyph = edge.y > 0};
     if (edge.y <= 0 && shader.passes.empty()) {
         reading = ReadingOf(region, vertices, indices);
         reading.ownLevel = reading.ownLevel && sampling == Sampling::Shared;

@@ -333,6 +333,49 @@ TEST_F(DrawingTest, AKeptLayerShowsEveryChangeOverTheCamerasBefore) {
     EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only the kept layer's laying over the picture below";
 }
 
+// Where a kept layer is wholly opaque it is copied over the picture below, from the frame after it was drawn; where
+// it has just been drawn again, or shows anything below, it is blended.
+TEST_F(DrawingTest, AKeptLayerCopiedWhereItIsOpaqueLooksAsIfBlended) {
+    constexpr int upper = 1;
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<SpriteRenderer> below = AddSquare(Colors::white, {-8, 0, 0}, 6);
+    const Ref<Camera> kept = AddCamera();
+    kept->depth = 1;
+    kept->layers = LayerMask::Of(upper);
+    kept->keepsPicture = true;
+    // Over several of the layer's tiles, whichever way they fall.
+    const Ref<SpriteRenderer> wall = AddSquare(Colors::green, {1, 1, 0}, 15);
+    const Ref<SpriteRenderer> glass = AddSquare(Color{1, 0, 0, 0.5f}, {-4, -6, 0}, 6);
+    wall->Object().SetLayer(upper);
+    glass->Object().SetLayer(upper);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing in the layer", [] {}},
+        {"the opaque square turns translucent",
+         [&] {
+             wall->SetTint({1, 1, 1, 0.5f});
+         }},
+        {"it turns opaque again", [&] { wall->SetTint(Colors::white); }},
+        {"it moves",
+         [&] {
+             wall->Object().SetPosition({-2, 3, 0});
+         }},
+        {"it goes", [&] { wall->Object().SetActive(false); }}};
+    for (const auto& [what, change] : changes) {
+        change();
+        // The frame that draws the change, and those after it that copy what it drew, while the picture below moves.
+        for (int frame = 0; frame < 3; ++frame) {
+            below->Object().SetPosition(below->Object().Position() + Vec3(2, 0, 0));
+            const std::string patched = Offscreen::Screenshot().Pack();
+            kept->keepsPicture = false;
+            const std::string whole = Offscreen::Screenshot().Pack();
+            kept->keepsPicture = true;
+            EXPECT_TRUE(patched == whole) << what << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
     camera->background = Colors::blue;
     camera->layers = LayerMask::Of(0);

@@ -128,7 +128,8 @@ std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std
     // No more of them is drawn than the clip and the confines let through, as when a kept layer is painted again.
     const glm::ivec4 reach = Overlap(batch.clip, confines);
     reading.pixels = IsEmpty(reach) ? 0 : std::min(reading.pixels, static_cast<float>(reach.z) * reach.w);
-    if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel) {
+    if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel &&
+        runs.back().reading.isGlyph == reading.isGlyph) {
         runs.back().end = indices.size();
         runs.back().reading.pixels += reading.pixels;
     } else {
@@ -183,9 +184,9 @@ void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
     const std::string_view fragment = FragmentOf(queued, vertices);
-    const std::vector<Segment> segments = fragment == ShaderSources::pictureFragment && readsOwnLevels
-                                              ? SegmentsOfQueued()
-                                              : std::vector{Segment{count, false}};
+    const bool mayPart = fragment == ShaderSources::pictureFragment || fragment == ShaderSources::unlitFragment;
+    const std::vector<Segment> segments =
+        mayPart && readsOwnLevels ? SegmentsOfQueued(fragment) : std::vector{Segment{count, fragment}};
     stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
     vertices.clear();
     indices.clear();
@@ -193,8 +194,7 @@ void Device::DrawQueued() {
 
     size_t start = 0;
     for (const Segment& segment : segments) {
-        const Program& program =
-            resources.FlatProgram(segment.readsOwnLevel ? ShaderSources::unshrunkPictureFragment : fragment);
+        const Program& program = resources.FlatProgram(segment.fragment);
         program.Use();
         program.Set("viewProjection", view.viewProjection);
         if (queued.properties != nullptr) ApplyProperties(program, queued);
@@ -211,16 +211,25 @@ void Device::DrawQueued() {
 }
 
 // A run that may read its pictures' own level does so only where that spares more than the changes around it cost;
-// the others join the runs beside them, which read through the levels.
-std::vector<Device::Segment> Device::SegmentsOfQueued() const {
+// the others join the runs beside them, which read through the levels. Among glyphs, whose shader costs several
+// times the plain one's, a run of pictures takes the plain one where it spares as much; elsewhere they share theirs,
+// which draws a picture as the plain one does.
+std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment) const {
     std::vector<Segment> segments;
     for (const Run& run : runs) {
-        const bool readsOwnLevel =
-            run.reading.ownLevel && (runs.size() == 1 || run.reading.pixels > pixelsWorthTwoChanges);
-        if (!segments.empty() && segments.back().readsOwnLevel == readsOwnLevel) {
+        const bool isWorthAChange = runs.size() == 1 || run.reading.pixels > pixelsWorthTwoChanges;
+        Segment segment{run.end, fragment};
+        if (run.reading.isGlyph) {
+            segment.fragment = ShaderSources::unlitFragment;
+        } else if (run.reading.ownLevel && isWorthAChange) {
+            segment = {run.end, ShaderSources::unshrunkPictureFragment, true};
+        } else if (isWorthAChange) {
+            segment.fragment = ShaderSources::pictureFragment;
+        }
+        if (!segments.empty() && segments.back().fragment == segment.fragment) {
             segments.back().end = run.end;
         } else {
-            segments.push_back({run.end, readsOwnLevel});
+            segments.push_back(segment);
         }
     }
     return segments;

@@ -35,6 +35,7 @@ struct Reading {
     /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read.
     bool ownLevel = false;
     float pixels = 0;  ///< That they cover.
+    bool isGlyph = false;
 };
 
 /// Issues the draw calls, and owns all the driver state that they need.
@@ -109,9 +110,10 @@ private:
     };
     struct Segment {
         size_t end = 0;
+        std::string_view fragment;
         bool readsOwnLevel = false;
     };
-    std::vector<Segment> SegmentsOfQueued() const;
+    std::vector<Segment> SegmentsOfQueued(std::string_view fragment) const;
 
     Batch queued;
     std::vector<Run> runs;
