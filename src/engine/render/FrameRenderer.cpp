@@ -145,125 +145,14 @@ struct FrameRenderer::KeptPicture {
     bool isReadyForMotion = false;
 };
 
-namespace {
-
-/// Which tiles of a kept layer are wholly opaque: there, laying it over the picture below is copying it, which costs
-/// a software driver a small part of blending it. A tile drawn again is read back only in the frame after, once the
-/// driver has long drawn it, and is blended until then.
-class LayerOpacity {
-public:
-    LayerOpacity(int width, int height)
-        : width(width),
-          height(height),
-          across((width + tile - 1) / tile),
-          down((height + tile - 1) / tile),
-          opaque(static_cast<size_t>(across) * down, false) {}
-
-    void Forget(const glm::ivec4& block) {
-        ForTiles(block, [&](int x, int y) { opaque[y * across + x] = false; });
-        unread.push_back(block);
-    }
-
-    void Read(const Gl::Surface& surface) {
-        if (unread.empty()) return;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.Framebuffer());
-        for (const glm::ivec4& block : std::exchange(unread, {})) {
-            const glm::ivec4 tiles = TilesOf(block);
-            const glm::ivec4 pixels = PixelsOf(tiles);
-            std::vector<Pixel> read(static_cast<size_t>(pixels.z) * pixels.w);
-            glReadPixels(pixels.x, pixels.y, pixels.z, pixels.w, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
-            ForTiles(block, [&](int x, int y) {
-                const glm::ivec4 part = PixelsOf({x, y, 1, 1});
-                bool isOpaque = true;
-                for (int row = part.y; isOpaque && row < part.y + part.w; ++row) {
-                    const Pixel* first =
-                        read.data() + static_cast<size_t>(row - pixels.y) * pixels.z + (part.x - pixels.x);
-                    isOpaque = std::all_of(first, first + part.z, [](const Pixel& pixel) { return pixel.a == 255; });
-                }
-                opaque[y * across + x] = isOpaque;
-            });
-        }
-    }
-
-    /// Cuts blocks into the parts to copy and those to blend.
-    void Split(std::span<const glm::ivec4> blocks, std::vector<glm::ivec4>& copied,
-               std::vector<glm::ivec4>& blended) const {
-        for (const glm::ivec4& block : blocks) {
-            const size_t firstCopied = copied.size();
-            const size_t firstBlended = blended.size();
-            const glm::ivec4 tiles = TilesOf(block);
-            for (int y = tiles.y; y < tiles.y + tiles.w; ++y) {
-                for (int x = tiles.x; x < tiles.x + tiles.z;) {
-                    const bool isOpaque = opaque[y * across + x];
-                    int end = x + 1;
-                    while (end < tiles.x + tiles.z && opaque[y * across + end] == isOpaque) ++end;
-                    const glm::ivec4 run = Gl::Overlap(block, PixelsOf({x, y, end - x, 1}));
-                    if (isOpaque) {
-                        Add(copied, firstCopied, run);
-                    } else {
-                        Add(blended, firstBlended, run);
-                    }
-                    x = end;
-                }
-            }
-        }
-    }
-
-private:
-    static constexpr int tile = 32;
-
-    // Onto the part of the same width that ends where it begins, if there is one.
-    static void Add(std::vector<glm::ivec4>& parts, size_t first, const glm::ivec4& part) {
-        for (size_t i = first; i < parts.size(); ++i) {
-            glm::ivec4& below = parts[i];
-            if (below.x == part.x && below.z == part.z && below.y + below.w == part.y) {
-                below.w += part.w;
-                return;
-            }
-        }
-        parts.push_back(part);
-    }
-
-    glm::ivec4 TilesOf(const glm::ivec4& block) const {
-        const glm::ivec4 inside = Gl::Overlap(block, {0, 0, width, height});
-        if (Gl::IsEmpty(inside)) return {};
-        const int left = inside.x / tile;
-        const int bottom = inside.y / tile;
-        return {left, bottom, (inside.x + inside.z - 1) / tile + 1 - left,
-                (inside.y + inside.w - 1) / tile + 1 - bottom};
-    }
-
-    glm::ivec4 PixelsOf(const glm::ivec4& tiles) const {
-        return Gl::Overlap({tiles.x * tile, tiles.y * tile, tiles.z * tile, tiles.w * tile}, {0, 0, width, height});
-    }
-
-    template <class Visit>
-    void ForTiles(const glm::ivec4& block, Visit visit) const {
-        const glm::ivec4 tiles = TilesOf(block);
-        for (int y = tiles.y; y < tiles.y + tiles.w; ++y) {
-            for (int x = tiles.x; x < tiles.x + tiles.z; ++x) visit(x, y);
-        }
-    }
-
-    int width;
-    int height;
-    int across;
-    int down;
-    std::vector<bool> opaque;
-    std::vector<glm::ivec4> unread;
-};
-
-}  // namespace
-
 /// What a camera that keeps its picture drew, on a clear surface of its own.
 struct FrameRenderer::KeptLayer {
     KeptLayer(const Camera& camera, int width, int height)
-        : camera(&camera), picture(Texture::CreateTarget(width, height)), opacity(width, height) {}
+        : camera(&camera), picture(Texture::CreateTarget(width, height)) {}
 
     Ref<const Camera> camera;
     TextureRef picture;
     Gl::Damage damage;
-    LayerOpacity opacity;
 };
 
 FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::KeepLargeBlocksApart(); }
@@ -502,19 +391,12 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         device->Flush();
         const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
         Gl::Surface& surface = device->GetResources().SurfaceOf(*kept.picture);
-        kept.opacity.Read(surface);
         for (const glm::ivec4& block : kept.damage.Assess(setting, view.pixels, layerPassPixels)) {
             PaintLayer(camera, {view, items, surface, block});
-            kept.opacity.Forget(block);
         }
         layer = kept.picture;
         if (effect == nullptr && !isHidden) {
-            std::vector<glm::ivec4> copied;
-            std::vector<glm::ivec4> blended;
-            kept.opacity.Split(kept.damage.Shown(), copied, blended);
-            compositor.LayOver(layer, blended);
-            Gl::Surface& below = device->GetResources().SurfaceOf(*target);
-            for (const glm::ivec4& part : copied) surface.CopyTo(below.Framebuffer(), part);
+            compositor.LayOver(layer, kept.damage.Shown());
             return;
         }
         compositor.SetShownBlocks(kept.damage.Shown());

@@ -335,7 +335,7 @@ TEST_F(DrawingTest, AKeptLayerShowsEveryChangeOverTheCamerasBefore) {
 
 // Where a kept layer is wholly opaque it is copied over the picture below, from the frame after it was drawn; where
 // it has just been drawn again, or shows anything below, it is blended.
-TEST_F(DrawingTest, AKeptLayerCopiedWhereItIsOpaqueLooksAsIfBlended) {
+TEST_F(DrawingTest, AKeptLayerLaidInPartsLooksAsIfDrawnWhole) {
     constexpr int upper = 1;
     camera->background = Colors::blue;
     camera->layers = LayerMask::Of(0);
@@ -364,7 +364,7 @@ TEST_F(DrawingTest, AKeptLayerCopiedWhereItIsOpaqueLooksAsIfBlended) {
         {"it goes", [&] { wall->Object().SetActive(false); }}};
     for (const auto& [what, change] : changes) {
         change();
-        // The frame that draws the change, and those after it that copy what it drew, while the picture below moves.
+        // The frame that draws the change, and those after it that lay what it drew, while the picture below moves.
         for (int frame = 0; frame < 3; ++frame) {
             below->Object().SetPosition(below->Object().Position() + Vec3(2, 0, 0));
             const std::string patched = Offscreen::Screenshot().Pack();
