@@ -75,6 +75,17 @@ protected:
         return solid;
     }
 
+    /// Over the first camera's blue, a camera of its own for layer 1, which lays its picture at half strength.
+    Ref<Camera> AddHalfLayerCamera() {
+        camera->background = Colors::blue;
+        camera->layers = LayerMask::Of(0);
+        const Ref<Camera> faded = AddCamera();
+        faded->depth = 1;
+        faded->layers = LayerMask::Of(1);
+        faded->Object().AddComponent<HalfLayerEffect>();
+        return faded;
+    }
+
     static Pixel At(const Bitmap& shot, float x, float y) {
         return shot.Get(RoundToInt(50 + x * 10), RoundToInt(50 + y * 10));
     }
@@ -377,12 +388,7 @@ TEST_F(DrawingTest, AKeptLayerLaidInPartsLooksAsIfDrawnWhole) {
 }
 
 TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
-    camera->background = Colors::blue;
-    camera->layers = LayerMask::Of(0);
-    const Ref<Camera> faded = AddCamera();
-    faded->depth = 1;
-    faded->layers = LayerMask::Of(1);
-    faded->Object().AddComponent<HalfLayerEffect>();
+    const Ref<Camera> faded = AddHalfLayerCamera();
     const Ref<SpriteRenderer> square = AddSquare(Colors::red, {0, 0, 0}, 4);
     square->Object().SetLayer(1);
     for (const bool keepsPicture : {false, true}) {
@@ -572,12 +578,7 @@ TEST_F(DrawingTest, APictureAsLargeAsAScreenUndrawnForASecondIsLetGoAndPaintedAg
 }
 
 TEST_F(DrawingTest, ALayerMadeAfreshForAnEffectIsLetGoInTheFirstFrameWithoutTheEffect) {
-    camera->background = Colors::blue;
-    camera->layers = LayerMask::Of(0);
-    const Ref<Camera> faded = AddCamera();
-    faded->depth = 1;
-    faded->layers = LayerMask::Of(1);
-    const Ref<HalfLayerEffect> effect = faded->Object().AddComponent<HalfLayerEffect>();
+    const Ref<HalfLayerEffect> effect = AddHalfLayerCamera()->Object().GetComponent<HalfLayerEffect>();
     AddSquare(Colors::red, {0, 0, 0}, 4)->Object().SetLayer(1);
     Offscreen::Draw();
     const size_t bytesWithTheLayer = Offscreen::Draw().textureBytes;
