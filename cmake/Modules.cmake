@@ -110,6 +110,9 @@ endfunction()
 # sources that do not (files, ciphers, texts, the JSON library's one source) are batched apart, so that such a change
 # leaves them alone. A source that comes to include it later stays where it is until the build is configured again.
 function(compile_in_batches target)
+    if(DEFINED batch_size_of_${target})
+        set(batch_size ${batch_size_of_${target}})
+    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(folder ${target} SOURCE_DIR)
     foreach(part IN ITEMS reaching apart)
@@ -148,25 +151,38 @@ function(compile_in_batches target)
     endforeach()
 endfunction()
 
-# largest_first(OUT name:folder ...): the names, those whose folder holds the most sources a batch first. Ninja starts the
-# steps that are ready in the order that they are defined, so the largest batches go first and the build does not end with
-# one of them running alone.
+# largest_first(OUT name:folder ...): the names, largest batch first. A batch's compile time follows the size of its
+# sources closely, and a change to the maths header recompiles the batches of the sources that reach it, so a name weighs
+# the bytes of its folders' sources that reach that header, over the number of batches that they make. Ninja starts the
+# steps that are ready in the order that they are defined, so the largest batches go first and the build does not end
+# with one of them running alone.
 function(largest_first out)
     set(keyed "")
     foreach(entry IN LISTS ARGN)
         string(REPLACE ":" ";" entry ${entry})
         list(POP_FRONT entry name)
         set(count 0)
+        set(bytes 0)
         foreach(folder IN LISTS entry)
             file(GLOB_RECURSE sources ${folder}/*.cpp)
-            list(LENGTH sources found)
-            math(EXPR count "${count} + ${found}")
+            foreach(source IN LISTS sources)
+                reaches_header(reaches ${source})
+                if(reaches)
+                    file(SIZE ${source} size)
+                    math(EXPR bytes "${bytes} + ${size}")
+                    math(EXPR count "${count} + 1")
+                endif()
+            endforeach()
         endforeach()
-        math(EXPR batches "(${count} + ${batch_size} - 1) / ${batch_size}")
+        set(size_of_batch ${batch_size})
+        if(DEFINED batch_size_of_${name})
+            set(size_of_batch ${batch_size_of_${name}})
+        endif()
+        math(EXPR batches "(${count} + ${size_of_batch} - 1) / ${size_of_batch}")
         if(batches EQUAL 0)
             set(batches 1)
         endif()
-        math(EXPR key "100000 - ${count} / ${batches}")
+        math(EXPR key "100000000 - ${bytes} / ${batches}")
         list(APPEND keyed "${key}:${name}")
     endforeach()
     list(SORT keyed)
