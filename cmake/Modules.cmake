@@ -21,6 +21,9 @@ add_precompiled_header(precompiled)
 # A using-directive at file scope reaches every source after it in its batch. So sources that have one go last, after
 # the sources that have none, and only beside sources with the very same directives: those would have them anyway.
 set(batch_size 96)
+# The features are many short sources that share most of their headers: in two batches rather than three, they take
+# less compiler time, and each batch about as long as the board's one.
+set(batch_size_of_features_module 104)
 
 function(write_batch target number members)
     set(content "")
