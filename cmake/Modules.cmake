@@ -21,6 +21,9 @@ add_precompiled_header(precompiled)
 # A using-directive at file scope reaches every source after it in its batch. So sources that have one go last, after
 # the sources that have none, and only beside sources with the very same directives: those would have them anyway.
 set(batch_size 96)
+# The features are many short sources that share most of their headers: in two batches rather than three, they take
+# less compiler time, and each batch about as long as the board's one.
+set(batch_size_of_features_module 104)
 
 function(write_batch target number members)
     set(content "")
@@ -110,6 +113,9 @@ endfunction()
 # sources that do not (files, ciphers, texts, the JSON library's one source) are batched apart, so that such a change
 # leaves them alone. A source that comes to include it later stays where it is until the build is configured again.
 function(compile_in_batches target)
+    if(DEFINED batch_size_of_${target})
+        set(batch_size ${batch_size_of_${target}})
+    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(folder ${target} SOURCE_DIR)
     foreach(part IN ITEMS reaching apart)
@@ -148,15 +154,38 @@ function(compile_in_batches target)
     endforeach()
 endfunction()
 
-# largest_first(OUT FOLDER name ...): the names, those whose folder under FOLDER holds the most sources first. Ninja starts
-# the steps that are ready in the order that they are defined, so the largest batches go first and the build does not end
+# largest_first(OUT name:folder ...): the names, largest batch first. A batch's compile time follows the size of its
+# sources closely, and a change to the maths header recompiles the batches of the sources that reach it, so a name weighs
+# the bytes of its folders' sources that reach that header, over the number of batches that they make. Ninja starts the
+# steps that are ready in the order that they are defined, so the largest batches go first and the build does not end
 # with one of them running alone.
-function(largest_first out folder)
+function(largest_first out)
     set(keyed "")
-    foreach(name IN LISTS ARGN)
-        file(GLOB_RECURSE sources ${folder}/${name}/*.cpp)
-        list(LENGTH sources count)
-        math(EXPR key "100000 - ${count}")
+    foreach(entry IN LISTS ARGN)
+        string(REPLACE ":" ";" entry ${entry})
+        list(POP_FRONT entry name)
+        set(count 0)
+        set(bytes 0)
+        foreach(folder IN LISTS entry)
+            file(GLOB_RECURSE sources ${folder}/*.cpp)
+            foreach(source IN LISTS sources)
+                reaches_header(reaches ${source})
+                if(reaches)
+                    file(SIZE ${source} size)
+                    math(EXPR bytes "${bytes} + ${size}")
+                    math(EXPR count "${count} + 1")
+                endif()
+            endforeach()
+        endforeach()
+        set(size_of_batch ${batch_size})
+        if(DEFINED batch_size_of_${name})
+            set(size_of_batch ${batch_size_of_${name}})
+        endif()
+        math(EXPR batches "(${count} + ${size_of_batch} - 1) / ${size_of_batch}")
+        if(batches EQUAL 0)
+            set(batches 1)
+        endif()
+        math(EXPR key "100000000 - ${bytes} / ${batches}")
         list(APPEND keyed "${key}:${name}")
     endforeach()
     list(SORT keyed)
@@ -202,7 +231,7 @@ function(add_program name)
     target_precompile_headers(${name} REUSE_FROM ${arg_HEADER})
     compile_in_batches(${name})
     foreach(module IN LISTS modules)
-        if(TARGET ${module}_module)
+        if(module IN_LIST built_modules)
             target_link_libraries(${name} PRIVATE ${module}_module)
         endif()
         if(module STREQUAL arg_UP_TO)
