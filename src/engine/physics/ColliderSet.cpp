@@ -84,6 +84,7 @@ std::vector<ColliderSet::Crossing> ColliderSet::FindCrossings() {
 void ColliderSet::TestPair(Entry& trigger, Collider& other, std::vector<Crossing>& crossings) {
     if (&other.Object() == &trigger.collider->Object()) return;
     const bool isInside = OverlapInPlane(trigger.collider->shape, other.shape);
+    if (!isInside && trigger.inside.empty()) return;
     const auto known = std::ranges::find(trigger.inside, &other);
     if (isInside == (known != trigger.inside.end())) return;
     if (isInside) {
