@@ -15,6 +15,7 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
+    Stir();
     const std::optional<int> index = graph ? graph->FindParameter(name) : std::nullopt;
     if (!index) {
         otherParameters.insert_or_assign(std::string(name), value);
@@ -33,6 +34,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
     if (!HasState(stateName)) return Log::Error("[{}] There is no state \"{}\"", DebugName(), stateName);
+    Stir();
     Enter(*graph->FindState(stateName), 0);
     if (const AssetRef<Clip>& clip = graph->states[active.state].clip) active.time = normalizedTime * clip->Length();
 }
@@ -50,6 +52,7 @@ void Animator::SetStateSpeed(std::string_view stateName, float value) {
     if (!HasState(stateName)) return Log::Error("[{}] There is no state \"{}\"", DebugName(), stateName);
     if (!(value > 0))
         return Log::Error("[{}] The speed of \"{}\" must be above 0, not {}", DebugName(), stateName, value);
+    Stir();
     stateSpeeds.insert_or_assign(*graph->FindState(stateName), value);
 }
 
@@ -64,6 +67,7 @@ float Animator::SetSpeedOf(int state) const {
 }
 
 void Animator::OnDisable() {
+    Animated::OnDisable();
     runner.Interrupt();
     if (Object().IsActive()) return;
     values.clear();
@@ -82,7 +86,11 @@ void Animator::Animate(float seconds) {
     const float before = active.time;
     active.time += seconds * SpeedOf(active.state);
     leaving.time += seconds * SpeedOf(leaving.state);
-    if (isPosed) return;
+    if (isPosed) {
+        // Until a parameter or the state changes, each frame would only move the clocks on, as `PassTime` does.
+        if (AreTransitionsClosed()) Rest();
+        return;
+    }
 
     const AnimatorGraph::State& state = graph->states[active.state];
 
@@ -95,6 +103,17 @@ void Animator::Animate(float seconds) {
     runner.Pose(isPosed ? after : active.time, wrap);
     if (runner.Run() == run)
         runner.CallEvents(Object(), includesStart ? ClipRunner::beforeStart : before + animatorTolerance, after, wrap);
+}
+
+// The same steps as `Animate`'s, frame by frame, so that the clocks come to the same bits.
+void Animator::PassTime(std::span<const float> frameSeconds) const {
+    const float activeSpeed = SpeedOf(active.state);
+    const float leavingSpeed = SpeedOf(leaving.state);
+    for (float seconds : frameSeconds) {
+        seconds *= speed;
+        active.time += seconds * activeSpeed;
+        leaving.time += seconds * leavingSpeed;
+    }
 }
 
 AnimatorStateInfo Animator::InfoOf(const Cursor& cursor) const {

@@ -34,12 +34,18 @@ public:
     bool HasState(std::string_view stateName) const { return graph && graph->FindState(stateName); }
 
     /// During a fade, the state that is being left.
-    AnimatorStateInfo CurrentState() const { return InfoOf(IsInTransition() ? leaving : active); }
+    AnimatorStateInfo CurrentState() const {
+        CatchUp();
+        return InfoOf(IsInTransition() ? leaving : active);
+    }
     /// The current state's name alone, for the hooks that ask it in every frame.
     const std::string& CurrentStateName() const;
     bool IsInTransition() const { return runner.IsFading(); }
     /// The state that a fade leads to; nameless when there is none.
-    AnimatorStateInfo NextState() const { return IsInTransition() ? InfoOf(active) : AnimatorStateInfo{}; }
+    AnimatorStateInfo NextState() const {
+        CatchUp();
+        return IsInTransition() ? InfoOf(active) : AnimatorStateInfo{};
+    }
     std::vector<AssetRef<Clip>> Clips() const;
 
     /// A state's own speed, for this animator alone; the graph's until it is set. A state that the graph lacks is
@@ -49,6 +55,9 @@ public:
 
     void OnDisable() override;
     void Animate(float seconds) override;
+
+protected:
+    void PassTime(std::span<const float> frameSeconds) const override;
 
     float speed = 1;
 
@@ -87,8 +96,9 @@ private:
     std::map<std::string, int, std::less<>> otherParameters;
     /// By state index; those not set here play at the graph's speed.
     std::map<int, float> stateSpeeds;
-    Cursor active;
-    Cursor leaving;
+    // Their clocks go on while the animator rests, and are brought up to date when read.
+    mutable Cursor active;
+    mutable Cursor leaving;
     bool hasEntered = false;
     bool isAtStart = false;
     bool isPosed = false;  ///< The clip is over and its last pose written, so code may move the objects again.

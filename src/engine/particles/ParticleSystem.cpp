@@ -2,7 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/base/WorldState.h"
 #include "engine/types/TypeBuilder.h"
+#include "engine/world/HookLists.h"
 
 REGISTER_TYPE(ParticleSystem, Component);
 
@@ -123,12 +125,17 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+    RejoinLateFrames();
     isEmitting = false;
     particles.clear();
 }
 
 void ParticleSystem::OnLateFrame() {
-    if (!isEmitting) return;
+    if (!isEmitting) {
+        // Most systems wait for their next burst far longer than they emit, and their turn would do nothing.
+        lateFramePlace = WorldState<HookLists>().SitOutLateFrames(*this);
+        return;
+    }
     DropExpired();
     const Vec3 position = Object().Position();
     const Vec3 travelled = position - lastPosition.value_or(position);
@@ -145,9 +152,15 @@ std::vector<Ref<ParticleSystem>> ParticleSystem::Family(WithChildren children) {
 void ParticleSystem::Start() {
     if (isEmitting || !IsActiveAndEnabled()) return;
     isEmitting = true;
+    RejoinLateFrames();
     playTime = -startDelay;
     owedParticles = 0;
     lastPosition.reset();  // whoever starts it may still be about to put it in place
+}
+
+void ParticleSystem::RejoinLateFrames() {
+    if (const std::optional<std::uint64_t> place = std::exchange(lateFramePlace, std::nullopt))
+        WorldState<HookLists>().RejoinLateFrames(*this, *place);
 }
 
 void ParticleSystem::AdvanceEmission(Vec3 travelled) {

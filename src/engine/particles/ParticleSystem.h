@@ -126,6 +126,7 @@ private:
     float UnitLength() const;
 
     void DropExpired();
+    void RejoinLateFrames();
 
     std::vector<Particle> particles;
     /// When the first of `particles` expires, so that a frame in which none does need not look at each.
@@ -133,6 +134,8 @@ private:
     /// `direction` as a rotation, worked out again only when the direction changes.
     mutable std::optional<std::pair<Vec3, Quat>> aim;
     bool isEmitting = false;
+    /// Out of the late-frame hooks while it does not emit, and the mark of its place among them.
+    std::optional<std::uint64_t> lateFramePlace;
     float playTime = 0;  ///< Negative during the start delay.
     float owedParticles = 0;
     std::optional<Vec3> lastPosition;

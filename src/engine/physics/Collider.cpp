@@ -22,9 +22,17 @@ const Shape& Collider::WorldShape() const {
     if (shapedAtPose != pose) {
         shape = ComputeShape(Object().LocalToWorld());
         shapedAtPose = pose;
-        ++shapeVersion;
     }
     return shape;
+}
+
+void Collider::Reshape() {
+    shapedAtPose.reset();
+    OnWatchedMove();
+}
+
+void Collider::OnWatchedMove() {
+    if (set != nullptr && !std::exchange(hasNewShape, true)) set->NoteNewShape(*this);
 }
 
 Bounds Collider::WorldBounds() const { return {WorldShape().center, WorldShape().extents * 2.0f}; }

@@ -3,11 +3,13 @@
 #include "engine/physics/Shape.h"
 #include "engine/world/Component.h"
 
+class ColliderSet;
+
 /// A volume that rays and queries find while it is enabled.
 ///
 /// In the physics step a trigger calls `OnTriggerEnter` and `OnTriggerExit` on the components of its object, for every
 /// collider that begins or ceases to overlap it in the x-y plane. One that is disabled inside it leaves without a word.
-class Collider : public Component {
+class Collider : public Component, private MoveWatcher {
 public:
     static void Describe(TypeBuilder<Collider>& type);
 
@@ -26,15 +28,19 @@ public:
 
 protected:
     virtual Shape ComputeShape(const Mat4& localToWorld) const = 0;
-    void Reshape() { shapedAtPose.reset(); }
+    void Reshape();
 
 private:
     friend class ColliderSet;
 
+    void OnWatchedMove() override;
+
     Vec3 center{0};
     mutable Shape shape;
     mutable std::optional<std::uint32_t> shapedAtPose;
-    mutable std::uint32_t shapeVersion = 0;
+    ColliderSet* set = nullptr;  // while it is enabled
+    std::uint64_t enabledOrder = 0;
+    bool hasNewShape = false;  ///< Moved or reshaped since its set last tested triggers.
 };
 
 /// A box in its object's space.

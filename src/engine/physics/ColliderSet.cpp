@@ -13,11 +13,18 @@ bool HasTriggerHook(const SceneObject& object) {
 }  // namespace
 
 void ColliderSet::Add(Collider& collider) {
+    collider.set = this;
+    collider.enabledOrder = ++enabledCount;
+    collider.hasNewShape = false;
     collider.Reshape();
+    collider.Object().AddMoveWatcher(collider);
     entries.push_back({.collider = &collider});
 }
 
 void ColliderSet::Remove(Collider& collider) {
+    collider.Object().RemoveMoveWatcher(collider);
+    collider.set = nullptr;
+    if (std::exchange(collider.hasNewShape, false)) std::erase(reshaped, &collider);
     std::erase_if(entries, [&](const Entry& entry) { return entry.collider == &collider; });
     for (Entry& entry : entries) {
         if (!entry.inside.empty()) std::erase(entry.inside, &collider);
@@ -47,18 +54,21 @@ std::vector<ColliderSet::Crossing> ColliderSet::FindCrossings() {
         }
         const bool wasListening = std::exchange(entry.isListening, listens);
         if (!entry.isListening) continue;
-        if (!wasListening) entry.collider->Reshape();
+        if (!wasListening) collider.Reshape();
+        entry.hasMoved = collider.hasNewShape;
         listeners.push_back(&entry);
     }
+    // Until a trigger listens again, what moves meanwhile stays noted, and is tested then.
     if (listeners.empty()) return {};
 
-    moved.clear();
-    for (Entry& entry : entries) {
-        Collider& collider = *entry.collider;
-        collider.WorldShape();
-        entry.hasMoved = std::exchange(entry.testedVersion, collider.shapeVersion) != collider.shapeVersion;
-        if (entry.hasMoved) moved.push_back(&collider);
+    // Every other collider's shape is as it was when last tested, and so is whether it lies inside each trigger.
+    moved.swap(reshaped);
+    reshaped.clear();
+    for (Collider* collider : moved) {
+        collider->WorldShape();
+        collider->hasNewShape = false;
     }
+    std::ranges::sort(moved, {}, &Collider::enabledOrder);
 
     std::vector<Crossing> crossings;
     for (Entry* trigger : listeners) {
@@ -74,6 +84,7 @@ std::vector<ColliderSet::Crossing> ColliderSet::FindCrossings() {
 void ColliderSet::TestPair(Entry& trigger, Collider& other, std::vector<Crossing>& crossings) {
     if (&other.Object() == &trigger.collider->Object()) return;
     const bool isInside = OverlapInPlane(trigger.collider->shape, other.shape);
+    if (!isInside && trigger.inside.empty()) return;
     const auto known = std::ranges::find(trigger.inside, &other);
     if (isInside == (known != trigger.inside.end())) return;
     if (isInside) {

@@ -152,10 +152,7 @@ std::optional<Penetration> Penetrate(const Shape& a, const Shape& b) {
     return test.Shallowest();
 }
 
-bool OverlapInPlane(const Shape& a, const Shape& b) {
-    const Vec3 gap = glm::abs(a.center - b.center) - a.extents - b.extents;
-    if (gap.x >= 0 || gap.y >= 0) return false;
-
+bool OutlinesOverlap(const Shape& a, const Shape& b) {
     SeparationTest test(a, b);
     TryOutline(test, a, b);
     TryOutline(test, b, a);

@@ -46,5 +46,13 @@ inline bool BoundsOverlap(const Shape& a, const Shape& b) {
 /// The shortest way out of an overlap. Shapes that only touch do not overlap.
 std::optional<Penetration> Penetrate(const Shape& a, const Shape& b);
 
+/// Whether the outlines of shapes whose boxes overlap in the plane also do.
+bool OutlinesOverlap(const Shape& a, const Shape& b);
+
 /// Whether the shapes overlap when seen along z, whatever their depths.
-bool OverlapInPlane(const Shape& a, const Shape& b);
+inline bool OverlapInPlane(const Shape& a, const Shape& b) {
+    // Most pairs lie apart, and the boxes around them say so at once.
+    const Vec3 gap = glm::abs(a.center - b.center) - a.extents - b.extents;
+    if (gap.x >= 0 || gap.y >= 0) return false;
+    return OutlinesOverlap(a, b);
+}

@@ -49,7 +49,20 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::MarkMoved() {
     if (std::exchange(isStale, true)) return;
+    for (MoveWatcher* watcher = firstWatcher; watcher != nullptr; watcher = watcher->nextWatcher)
+        watcher->OnWatchedMove();
     for (Transform* child : children) child->MarkMoved();
+}
+
+void Transform::AddMoveWatcher(MoveWatcher& watcher) { watcher.nextWatcher = std::exchange(firstWatcher, &watcher); }
+
+void Transform::RemoveMoveWatcher(MoveWatcher& watcher) {
+    for (MoveWatcher** link = &firstWatcher; *link != nullptr; link = &(*link)->nextWatcher) {
+        if (*link == &watcher) {
+            *link = std::exchange(watcher.nextWatcher, nullptr);
+            return;
+        }
+    }
 }
 
 void Transform::Refresh() const {

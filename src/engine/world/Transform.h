@@ -8,6 +8,19 @@
 
 class SceneObject;
 
+/// Hears when an object that it watches starts to move in the world, once until the object's pose is read again.
+class MoveWatcher {
+public:
+    virtual void OnWatchedMove() = 0;
+
+protected:
+    ~MoveWatcher() = default;
+
+private:
+    friend class Transform;
+    MoveWatcher* nextWatcher = nullptr;
+};
+
 /// Where a scene object stands. "Local" is relative to its parent; everything else is in world space.
 class Transform {
 public:
@@ -53,6 +66,10 @@ public:
         return poseVersion;
     }
 
+    /// The watcher must leave before it goes; an object has few, so they are kept in a chain.
+    void AddMoveWatcher(MoveWatcher& watcher);
+    void RemoveMoveWatcher(MoveWatcher& watcher);
+
 protected:
     Transform();
     ~Transform();
@@ -65,6 +82,7 @@ private:
     void Refresh() const;
 
     mutable bool isStale = true;  // whenever it is set, so is every descendant's
+    MoveWatcher* firstWatcher = nullptr;
     mutable std::uint32_t poseVersion = 0;
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};

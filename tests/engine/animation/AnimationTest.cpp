@@ -145,6 +145,46 @@ TEST_F(AnimationTest, ValuesLeadThroughAFadeToAStateWhoseTimePassesOne) {
     EXPECT_EQ(animator->CurrentState().name, "Idle");
 }
 
+// An animator whose clip is over sits out the animation phase, and is handed the frames it missed when it is read or
+// woken: it must come to the very bits of one that is animated in every frame.
+TEST_F(AnimationTest, AnAnimatorThatRestsKeepsTheClockOfOneAnimatedInEveryFrame) {
+    const auto make = [this](std::string_view name, std::string_view transition) {
+        AddTemplate(name, fmt::format(R"({{"Puppet": {{}}, "children": {{"Body": {{}}}}, "Animator": {{"speed": 1.3,
+            "graph": {{"states": {{"Dead": {{"clip": "hop", "speed": 2}}, "Idle": "idle"}},
+                       "transitions": [{{"to": "Idle", "when": "Rise", "fade": 0}}, {}]}}}}}})",
+                                      transition));
+        return Instantiate(name)->GetComponent<Animator>();
+    };
+    // Only the first rests: a way out that waits for a time keeps the second animated.
+    const Ref<Animator> resting = make("Resting", R"({"to": "Idle", "when": "Never"})");
+    const Ref<Animator> animated = make("Animated", R"({"to": "Idle", "after": 10000})");
+    const Ref<Animator> watched = make("Watched", R"({"to": "Idle", "when": "Never"})");
+    const auto expectSameClocks = [&] {
+        const float time = animated->CurrentState().normalizedTime;
+        EXPECT_EQ(resting->CurrentState().normalizedTime, time);
+        EXPECT_EQ(watched->CurrentState().normalizedTime, time);
+    };
+    // Frames of uneven lengths, and more of them than the phase keeps a record of.
+    for (int frame = 0; frame < 1500; ++frame) {
+        world->Step(frameSeconds * (0.5f + static_cast<float>(frame % 7) / 5));
+        EXPECT_EQ(watched->CurrentState().name, "Dead");
+    }
+    expectSameClocks();
+    EXPECT_GT(animated->CurrentState().normalizedTime, 100);
+
+    // Woken, each takes its way out in the same frame, and a disabled one stops its clock where it was.
+    resting->SetTrigger("Rise");
+    animated->SetTrigger("Rise");
+    watched->SetEnabled(false);
+    const float stopped = watched->CurrentState().normalizedTime;
+    Step();
+    EXPECT_EQ(resting->CurrentState().name, "Idle");
+    EXPECT_EQ(animated->CurrentState().name, "Idle");
+    EXPECT_EQ(resting->CurrentState().normalizedTime, animated->CurrentState().normalizedTime);
+    Step(3);
+    EXPECT_EQ(watched->CurrentState().normalizedTime, stopped);
+}
+
 TEST_F(AnimationTest, AStateSpeedSetWhileRunningChangesOnlyThatStateOfThatAnimator) {
     const Ref<Animator> animator = MakeAnimator();
     const Ref<Animator> other = Instantiate("Puppet")->GetComponent<Animator>();

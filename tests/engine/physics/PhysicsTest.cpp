@@ -131,6 +131,39 @@ TEST_F(PhysicsTest, ATriggerIsListenedToFromTheStepAfterAListenerJoinsItsObject)
     EXPECT_THAT(log->Take(), ElementsAre("+Tile"));
 }
 
+TEST_F(PhysicsTest, AStillTriggerHearsOfEveryWayThatOthersComeAndGoInTheOrderInWhichTheyWereEnabled) {
+    const Ref<SceneObject> first = Place("First", {20, 0, 0});
+    const Ref<SceneObject> second = Place("Second", {30, 0, 0});
+    const Ref<SceneObject> row = SceneObject::Create("Row");
+    row->SetPosition({40, 0, 0});
+    Place("Child", {40, 0, 0})->SetParent(row);
+    const Ref<SceneObject> wide = Place("Wide", {2.9f, 0, 0});
+    const Ref<ContactLog> log = Listen(Place("Volume", {0, 0, 0}));
+    Step(2);
+    EXPECT_THAT(log->Take(), IsEmpty());
+
+    second->SetPosition({0.2f, 0, 5});
+    EXPECT_THAT(Physics::OverlapBox({100, 0, 0}, Vec3(1)), IsEmpty());  // reads every pose before the step does
+    first->SetPosition({0.4f, 0, 0});
+    row->SetPosition({0, 0, 0});
+    wide->GetComponent<BoxCollider>()->SetSize({5, 1, 1});
+    Step();
+    EXPECT_THAT(log->Take(), ElementsAre("+First", "+Second", "+Child", "+Wide"));
+
+    second->SetPosition({30, 0, 0});
+    second->SetActive(false);
+    row->SetLocalScale(Vec3(0.01f));
+    Step();
+    EXPECT_THAT(log->Take(), IsEmpty());
+    row->SetPosition({0, 5, 0});
+    wide->GetComponent<BoxCollider>()->SetSize(Vec3(1));
+    Step();
+    EXPECT_THAT(log->Take(), ElementsAre("-Child", "-Wide"));
+    second->SetActive(true);
+    Step();
+    EXPECT_THAT(log->Take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AHandlerMayDestroyWhatWasStillToBeReported) {
     Place("First", {0, 0, 0});
     const Ref<SceneObject> second = Place("Second", {0, 0, 0});

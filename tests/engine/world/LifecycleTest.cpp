@@ -1,3 +1,4 @@
+#include "engine/world/HookLists.h"
 #include "support/WorldTest.h"
 
 using testing::AllOf;
@@ -35,12 +36,40 @@ private:
 
 REGISTER_TYPE(Witness, Component);
 
+/// Leaves the late-frame hooks while it is idle, as an emitter does between its bursts.
+class Napper : public Component {
+public:
+    void Rouse() {
+        if (const std::optional<std::uint64_t> at = std::exchange(place, std::nullopt))
+            WorldState<HookLists>().RejoinLateFrames(*this, *at);
+    }
+
+    bool isIdle = false;
+
+private:
+    void OnLateFrame() override {
+        journal.push_back(Object().Name() + " late");
+        if (isIdle) place = WorldState<HookLists>().SitOutLateFrames(*this);
+    }
+    void OnDisable() override { Rouse(); }
+
+    std::optional<std::uint64_t> place;
+};
+
+REGISTER_TYPE(Napper, Component);
+
 class LifecycleTest : public WorldTest {
 protected:
     LifecycleTest() { journal.clear(); }
     ~LifecycleTest() override { world.reset(); }
 
     static std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
+    static std::vector<std::string> TakeLateHooks() {
+        std::vector<std::string> late;
+        std::ranges::copy_if(TakeJournal(), std::back_inserter(late),
+                             [](const std::string& line) { return line.ends_with(" late"); });
+        return late;
+    }
 };
 
 Routine NoteLater(Ref<Witness> witness) {
@@ -70,6 +99,40 @@ TEST_F(LifecycleTest, AFrameRunsInOrderAndNewcomersWaitForTheNext) {
     a->Object().SetActive(false);
     Step();
     EXPECT_THAT(TakeJournal(), ElementsAre("B start", "B fixed", "B fixed", "B frame", "B late"));
+}
+
+TEST_F(LifecycleTest, AComponentThatSitsOutLateFramesComesBackToItsOwnTurn) {
+    const Ref<Napper> first = Spawn<Napper>("N1");
+    const Ref<Witness> middle = Spawn<Witness>("W");
+    const Ref<Napper> last = Spawn<Napper>("N2");
+    first->isIdle = last->isIdle = true;
+    Step();
+    EXPECT_THAT(TakeLateHooks(), ElementsAre("N1 late", "W late", "N2 late"));
+    Step();
+    EXPECT_THAT(TakeLateHooks(), ElementsAre("W late"));
+
+    // Roused in the round, one whose turn has gone by waits for the next frame, and the other comes in this one.
+    first->isIdle = last->isIdle = false;
+    middle->actions["late"] = [&] {
+        last->Rouse();
+        first->Rouse();
+        middle->actions.clear();
+    };
+    Step();
+    EXPECT_THAT(TakeLateHooks(), ElementsAre("W late", "N2 late"));
+    Step();
+    EXPECT_THAT(TakeLateHooks(), ElementsAre("N1 late", "W late", "N2 late"));
+
+    // Switched off and on between two frames, it keeps its place, as one that never left would.
+    first->isIdle = true;
+    Step();
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    first->isIdle = false;
+    Spawn<Witness>("W2");
+    TakeJournal();
+    Step();
+    EXPECT_THAT(TakeLateHooks(), ElementsAre("N1 late", "W late", "N2 late", "W2 late"));
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectWakesAtActivationOrNever) {
