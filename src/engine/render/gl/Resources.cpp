@@ -12,9 +12,9 @@ namespace {
 
 constexpr int framesUntilDropped = 900;
 // A picture the size of a screen, such as the loading screen's sky, would otherwise be held all through the scene that
-// it uncovered. Undrawn for a second, it is let go, and unpacked again if it comes back.
+// it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
+// frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
-constexpr int framesUntilLargeDropped = 30;
 
 struct LitVertex {
     Vec3 position;
@@ -210,9 +210,8 @@ void Resources::DropTargets() {
 void Resources::EndFrame() {
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
     const auto isStale = [&](const auto& item) { return item.second.lastFrame < oldestKept; };
-    const int oldestLargeKept = frame - framesUntilLargeDropped;
     std::erase_if(images, [&](const auto& item) {
-        return isStale(item) || (item.second.bytes >= largeImageBytes && item.second.lastFrame < oldestLargeKept);
+        return isStale(item) || (item.second.bytes >= largeImageBytes && item.second.lastFrame < frame);
     });
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
