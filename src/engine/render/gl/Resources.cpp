@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Screen.h"
 #include "engine/render/gl/ShaderSources.h"
 
@@ -114,6 +115,11 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
     if (!isCurrent || scale != entry.scale) {
         // An image made for the first time is in no kept picture yet, which would all be drawn again for it.
         const bool isNew = !entry.object;
+        // The heap holds what the scene has freed for its own use; before a large picture is unpacked, and its image
+        // made, it gives that back, so that the two do not add up.
+        const float keptTexels =
+            static_cast<float>(texture.Width()) * static_cast<float>(texture.Height()) * scale * scale;
+        if (sizeof(Pixel) * keptTexels >= largeImageBytes) Heap::Trim();
         Bitmap pixels = KeptPixels(texture, scale);
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
