@@ -75,10 +75,9 @@ float KeptScaleOf(const Texture& texture, float shownScale) {
 }
 
 Bitmap KeptPixels(const Texture& texture, float scale) {
-    Bitmap pixels = texture.Pixels();
-    if (scale >= 1) return pixels;
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(pixels.Width(), pixels.Height()) * scale)), 1);
-    return pixels.Shrunk(size.x, size.y);
+    if (scale >= 1) return texture.Pixels();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(texture.Width(), texture.Height()) * scale)), 1);
+    return texture.ShrunkPixels(size.x, size.y);
 }
 
 }  // namespace
