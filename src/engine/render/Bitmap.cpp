@@ -358,10 +358,9 @@ Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight)
     const int bandCount = static_cast<int>(bands.size());
     const auto firstMadeBy = [&](int band) {
         const int firstSourceRow = height * band / bandCount;
-        return static_cast<int>(std::ranges::partition_point(rows, [&](const ShrinkTap& tap) {
-                                    return tap.first < firstSourceRow;
-                                }) -
-                                rows.begin());
+        return static_cast<int>(
+            std::ranges::partition_point(rows, [&](const ShrinkTap& tap) { return tap.first < firstSourceRow; }) -
+            rows.begin());
     };
     std::vector<char> whole(bandCount, 0);
     const auto shrinkBand = [&](int band) {
