@@ -536,7 +536,7 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
     int paintings = 0;
     AddSquare(Colors::white, {0, 0, 0}, 2)->sprite = Sprite::Create(Texture::CreateLazily(1600, 900, [&] {
         ++paintings;
-        return Bitmap(1600, 900, Pixel::From(Colors::red));
+        return Bitmap(1600, 900);
     }));
     Step(3);
     EXPECT_EQ(paintings, 0);
@@ -616,36 +616,4 @@ TEST_F(DrawingTest, WarmingTheDriverUpChangesNothingThatIsDrawnAtRestOrInMotion)
     EXPECT_TRUE(Gl::Warmup::IsDone());
     const std::vector<std::string> after = drawn();
     for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(before[i] == after[i]) << "shot " << i;
-}
-
-// The board's mask is grey with alpha: held in two channels, it must still show as the four would have.
-TEST_F(DrawingTest, AGreyPictureIsHeldInHalfTheMemoryAndShowsAsInFullColour) {
-    const auto paint = [](bool isGrey) {
-        Bitmap pixels(200, 100);
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                const auto grey = static_cast<uint8_t>(x < 100 ? 60 + y : 230);
-                pixels.Set(x, y, {grey, grey, grey, static_cast<uint8_t>(x < 100 ? 255 : 40 + x / 2)});
-            }
-        }
-        if (!isGrey) pixels.Set(199, 99, {255, 0, 0, 255});
-        return pixels;
-    };
-    AddSquare(Colors::blue, {0, 0, 1}, 10);
-    const Ref<SpriteRenderer> picture = AddSquare(Colors::white, {0, 0, 0}, 4);
-    Offscreen::Draw();
-    const size_t bytesWithout = Offscreen::Draw().textureBytes;
-
-    picture->sprite = Sprite::Create(Texture::Create(paint(true)));
-    const size_t bytesWithGrey = Offscreen::Draw().textureBytes;
-    EXPECT_EQ(bytesWithGrey - bytesWithout, 200 * 100 * 2);
-    const Bitmap grey = Offscreen::Screenshot();
-    picture->sprite = Sprite::Create(Texture::Create(paint(false)));
-    Offscreen::Draw();
-    EXPECT_EQ(Offscreen::Draw().textureBytes - bytesWithGrey, 200 * 100 * sizeof(Pixel)) << "the grey one is kept";
-    const Bitmap colour = Offscreen::Screenshot();
-    for (const Vec2& at : {Vec2(-1.5f, -0.5f), Vec2(-0.2f, 0.6f), Vec2(0.5f, 0), Vec2(1.5f, -0.8f)}) {
-        EXPECT_EQ(At(grey, at.x, at.y), At(colour, at.x, at.y)) << at.x << ", " << at.y;
-    }
-    EXPECT_NE(At(grey, -1.5f, 0), At(grey, 1.5f, 0));
 }

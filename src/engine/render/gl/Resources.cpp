@@ -122,14 +122,12 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
         Bitmap pixels = KeptPixels(texture, scale);
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
-        // A grey picture, such as the board's mask, takes half the memory in two channels.
-        const bool isGrey = Image::IsGrey(pixels);
-        if (!entry.object || scale != entry.scale || entry.object->IsGrey() != isGrey) {
-            entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats, isGrey);
+        if (!entry.object || scale != entry.scale) {
+            entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats);
         }
         entry.painted = PaintedPartOf(pixels);
         entry.texels = levels > 1 ? Vec2(pixels.Width(), pixels.Height()) : Vec2(0);
-        entry.bytes = (isGrey ? 2 : sizeof(Pixel)) * pixels.Width() * pixels.Height();
+        entry.bytes = sizeof(Pixel) * pixels.Width() * pixels.Height();
         entry.object->Write(0, 0, std::move(pixels));
         if (!isNew) ++revision;
         entry.version = texture.Version();
