@@ -76,17 +76,19 @@ std::vector<ShrinkTap> ShrinkTaps(int length, int newLength) {
 
 /// Makes rows [firstRow, endRow) of a shrunk picture. Bands made apart compute the source rows that they share each
 /// on their own, in the same way, so the result does not depend on how the rows were shared out.
-void ShrinkRows(const Bitmap& source, const std::vector<ShrinkTap>& columns, const std::vector<ShrinkTap>& rows,
-                int firstRow, int endRow, Bitmap& shrunk) {
+/// `sourceRow(y)` gives a row of the source; each is asked for once, upwards.
+template <class SourceRow>
+void ShrinkRows(int sourceWidth, int sourceHeight, SourceRow&& sourceRow, const std::vector<ShrinkTap>& columns,
+                const std::vector<ShrinkTap>& rows, int firstRow, int endRow, Bitmap& shrunk) {
     const int newWidth = shrunk.Width();
     // Each row is premultiplied and shrunk across once, as the rows of the result that it touches are made.
-    std::vector<std::vector<float>> across(source.Height());
-    std::vector<float> premultiplied(static_cast<size_t>(source.Width()) * channelCount);
+    std::vector<std::vector<float>> across(sourceHeight);
+    std::vector<float> premultiplied(static_cast<size_t>(sourceWidth) * channelCount);
     const auto acrossRow = [&](int y) -> const std::vector<float>& {
         std::vector<float>& done = across[y];
         if (!done.empty()) return done;
-        const Pixel* from = source.Row(y);
-        for (int x = 0; x < source.Width(); ++x) {
+        const Pixel* from = sourceRow(y);
+        for (int x = 0; x < sourceWidth; ++x) {
             const float alpha = from[x].a;
             premultiplied[x * 4] = from[x].r * alpha;
             premultiplied[x * 4 + 1] = from[x].g * alpha;
@@ -131,6 +133,111 @@ void ShrinkRows(const Bitmap& source, const std::vector<ShrinkTap>& columns, con
             };
             target[x] = {straight(0), straight(1), straight(2), static_cast<uint8_t>((alpha + 127) / 255)};
         }
+    }
+}
+
+void ShrinkBitmapRows(const Bitmap& source, const std::vector<ShrinkTap>& columns, const std::vector<ShrinkTap>& rows,
+                      int firstRow, int endRow, Bitmap& shrunk) {
+    ShrinkRows(
+        source.Width(), source.Height(), [&](int y) { return source.Row(y); }, columns, rows, firstRow, endRow, shrunk);
+}
+
+/// The rows of a baked picture, read upwards from the first row of one band and on into the bands above, inflated a
+/// row at a time so that no more than a row of it is ever whole.
+class PackedRows {
+public:
+    PackedRows(const std::vector<std::string>& bands, int width, int height, int band)
+        : bands(bands), height(height), stride(static_cast<size_t>(width) * channelCount), row(width), stored(stride) {
+        Open(band);
+    }
+    PackedRows(const PackedRows&) = delete;
+    PackedRows& operator=(const PackedRows&) = delete;
+    ~PackedRows() { Close(); }
+
+    int NextRow() const { return nextRow; }
+
+    /// Row `NextRow()`, or null if the data is damaged there.
+    const Pixel* Next() {
+        if (damaged || nextRow >= height) return nullptr;
+        if (nextRow == bandEnd && !(FinishBand() && Open(band + 1))) return nullptr;
+        stream.next_out = stored.data();
+        stream.avail_out = static_cast<uInt>(stride);
+        while (stream.avail_out > 0) {
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            if (status == Z_STREAM_END && stream.avail_out == 0) break;
+            if (status != Z_OK) {
+                Fail();
+                return nullptr;
+            }
+        }
+        uint8_t* bytes = BitmapBytesOf(row.data());
+        if (nextRow == bandFirst) {
+            std::copy(stored.begin(), stored.end(), bytes);
+        } else {
+            for (size_t i = 0; i < stride; ++i) bytes[i] += stored[i];
+        }
+        ++nextRow;
+        return row.data();
+    }
+
+    /// Reads the rest of the band that it is in, and says whether that band came out whole, to its last byte.
+    bool FinishBand() {
+        while (!damaged && nextRow < bandEnd) Next();
+        if (damaged) return false;
+        uint8_t spare = 0;
+        stream.next_out = &spare;
+        stream.avail_out = 1;
+        int status = Z_OK;
+        while (status == Z_OK && stream.avail_out == 1) status = inflate(&stream, Z_NO_FLUSH);
+        return status == Z_STREAM_END && stream.avail_out == 1 ? true : Fail();
+    }
+
+private:
+    bool Open(int newBand) {
+        Close();
+        const int bandCount = static_cast<int>(bands.size());
+        if (newBand >= bandCount) return Fail();
+        band = newBand;
+        bandFirst = height * band / bandCount;
+        bandEnd = height * (band + 1) / bandCount;
+        nextRow = bandFirst;
+        stream = {};
+        if (inflateInit(&stream) != Z_OK) return Fail();
+        open = true;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bands[band].data()));
+        stream.avail_in = static_cast<uInt>(bands[band].size());
+        return true;
+    }
+
+    void Close() {
+        if (open) inflateEnd(&stream);
+        open = false;
+    }
+
+    bool Fail() {
+        damaged = true;
+        return false;
+    }
+
+    const std::vector<std::string>& bands;
+    int height;
+    size_t stride;
+    std::vector<Pixel> row;
+    std::vector<uint8_t> stored;
+    z_stream stream{};
+    bool open = false;
+    bool damaged = false;
+    int band = 0;
+    int bandFirst = 0;
+    int bandEnd = 0;
+    int nextRow = 0;
+};
+
+void ReadPacked(std::string_view bytes, int& width, int& height, std::vector<std::string>& bands) {
+    ReadBaked(bytes, width, height, bands);
+    if (width > largestSide || height > largestSide) throw std::runtime_error("the picture is too large");
+    if (bands.empty() || static_cast<int>(bands.size()) > std::max(height, 1)) {
+        throw std::runtime_error("the picture is damaged");
     }
 }
 
@@ -202,11 +309,7 @@ Bitmap Bitmap::Unpack(std::string_view bytes) {
     int width = 0;
     int height = 0;
     std::vector<std::string> bands;
-    ReadBaked(bytes, width, height, bands);
-    if (width > largestSide || height > largestSide) throw std::runtime_error("the picture is too large");
-    if (bands.empty() || static_cast<int>(bands.size()) > std::max(height, 1)) {
-        throw std::runtime_error("the picture is damaged");
-    }
+    ReadPacked(bytes, width, height, bands);
 
     Bitmap bitmap(width, height);
     const int bandCount = static_cast<int>(bands.size());
@@ -236,6 +339,53 @@ Bitmap Bitmap::Unpack(std::string_view bytes) {
     for (std::thread& helper : helpers) helper.join();
     if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
     return bitmap;
+}
+
+// Each band of the baked data makes the rows of the result whose first rows it holds, side by side with the others,
+// and reads on into the band above for the rows that they share. The rows come out as `Shrunk` makes them.
+Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight) {
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> bands;
+    ReadPacked(bytes, width, height, bands);
+    newWidth = std::clamp(newWidth, 1, std::max(width, 1));
+    newHeight = std::clamp(newHeight, 1, std::max(height, 1));
+    if (width == 0 || height == 0 || (newWidth == width && newHeight == height)) return Unpack(bytes);
+    const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
+    const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
+
+    Bitmap shrunk(newWidth, newHeight);
+    const int bandCount = static_cast<int>(bands.size());
+    const auto firstMadeBy = [&](int band) {
+        const int firstSourceRow = height * band / bandCount;
+        return static_cast<int>(
+            std::ranges::partition_point(rows, [&](const ShrinkTap& tap) { return tap.first < firstSourceRow; }) -
+            rows.begin());
+    };
+    std::vector<char> whole(bandCount, 0);
+    const auto shrinkBand = [&](int band) {
+        PackedRows source(bands, width, height, band);
+        const std::vector<Pixel> clear(width);
+        bool readable = true;
+        const auto sourceRow = [&](int y) -> const Pixel* {
+            // Rows that no tap reads, past a picture shrunk more than sixteen times, are passed over.
+            while (readable && source.NextRow() < y) readable = source.Next() != nullptr;
+            const Pixel* row = readable ? source.Next() : nullptr;
+            readable = row != nullptr;
+            return row ? row : clear.data();
+        };
+        ShrinkRows(width, height, sourceRow, columns, rows, firstMadeBy(band), firstMadeBy(band + 1), shrunk);
+        if (!readable) return;
+        // Its own band must be read to its end, whether or not the last rows were needed, to tell that it is whole.
+        if (source.NextRow() <= height * (band + 1) / bandCount && !source.FinishBand()) return;
+        whole[band] = 1;
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bandCount; ++band) helpers.emplace_back(shrinkBand, band);
+    shrinkBand(0);
+    for (std::thread& helper : helpers) helper.join();
+    if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
+    return shrunk;
 }
 
 Bitmap Bitmap::Block(int x, int y, int blockWidth, int blockHeight) const {
@@ -278,10 +428,10 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight, int bands) const {
     bands = std::min(bands, newHeight);
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band) {
-        helpers.emplace_back(ShrinkRows, std::cref(*this), std::cref(columns), std::cref(rows),
+        helpers.emplace_back(ShrinkBitmapRows, std::cref(*this), std::cref(columns), std::cref(rows),
                              newHeight * band / bands, newHeight * (band + 1) / bands, std::ref(shrunk));
     }
-    ShrinkRows(*this, columns, rows, 0, newHeight / bands, shrunk);
+    ShrinkBitmapRows(*this, columns, rows, 0, newHeight / bands, shrunk);
     for (std::thread& helper : helpers) helper.join();
     return shrunk;
 }

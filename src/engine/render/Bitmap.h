@@ -33,6 +33,9 @@ public:
     /// The baked form, which unpacks several times faster than PNG, a large picture in bands side by side. Throws on
     /// damaged data.
     static Bitmap Unpack(std::string_view bytes);
+    /// The baked form unpacked straight to a smaller size, the same as `Unpack(bytes).Shrunk(newWidth, newHeight)`,
+    /// without ever holding the picture whole at its own size.
+    static Bitmap UnpackShrunk(std::string_view bytes, int newWidth, int newHeight);
     std::string Pack() const;
 
     int Width() const { return width; }

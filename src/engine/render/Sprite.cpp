@@ -18,12 +18,24 @@ AssetRef<Sprite> Sprite::Decode(const AssetSource& source) {
     int height = 0;
     std::string pixelsName;
     ReadBaked(source.bytes, measures, width, height, pixelsName);
-    const auto paint = [pixelsName] {
-        const std::optional<AssetSource> pixels = Assets::Read(pixelsKind, pixelsName);
+    const auto read = [pixelsName] {
+        std::optional<AssetSource> pixels = Assets::Read(pixelsKind, pixelsName);
         if (!pixels) throw std::runtime_error("the pixels of \"" + pixelsName + "\" are missing");
-        return Bitmap::Unpack(pixels->bytes);
+        return std::move(*pixels);
     };
-    TextureRef texture = Texture::CreateLazily(width, height, paint);
+    const auto paint = [read] { return Bitmap::Unpack(read().bytes); };
+    // A large picture kept smaller than it was baked is shrunk while it is unpacked, a few rows at a time.
+    const auto paintShrunk = [read, width, height](int newWidth, int newHeight) {
+        const AssetSource pixels = read();
+        int bakedWidth = 0;
+        int bakedHeight = 0;
+        ReadBaked(pixels.bytes, bakedWidth, bakedHeight);
+        if (bakedWidth == width && bakedHeight == height) {
+            return Bitmap::UnpackShrunk(pixels.bytes, newWidth, newHeight);
+        }
+        return Bitmap::Unpack(pixels.bytes).Block(0, 0, width, height).Shrunk(newWidth, newHeight);
+    };
+    TextureRef texture = Texture::CreateLazily(width, height, paint, paintShrunk);
     if (measures.size.x > 0 && measures.size.y > 0) {
         texture->SetFineness(
             std::max(static_cast<float>(width) / measures.size.x, static_cast<float>(height) / measures.size.y));

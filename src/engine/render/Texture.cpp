@@ -22,6 +22,12 @@ TextureRef Texture::CreateLazily(int width, int height, Painter painter) {
     return texture;
 }
 
+TextureRef Texture::CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking) {
+    TextureRef texture = CreateLazily(width, height, std::move(painter));
+    texture->shrinkingPainter = std::move(shrinking);
+    return texture;
+}
+
 TextureRef Texture::CreateTarget(int width, int height) {
     TextureRef texture(new Texture(width, height));
     texture->isTarget = true;
@@ -39,10 +45,16 @@ Bitmap Texture::Pixels() const {
     return copy;
 }
 
+Bitmap Texture::ShrunkPixels(int newWidth, int newHeight) const {
+    if (shrinkingPainter && (newWidth < width || newHeight < height)) return shrinkingPainter(newWidth, newHeight);
+    return Pixels().Shrunk(newWidth, newHeight);
+}
+
 Bitmap& Texture::Edit() {
     if (painter) {
         pixels = Pixels();
         painter = nullptr;
+        shrinkingPainter = nullptr;
     }
     ++version;
     return pixels;

@@ -11,11 +11,15 @@
 class Texture {
 public:
     using Painter = std::function<Bitmap()>;
+    /// Paints the pixels straight at a smaller size, as `Bitmap::Shrunk` would make them from the whole.
+    using ShrinkingPainter = std::function<Bitmap(int width, int height)>;
 
     /// Made of pixels at hand, which `Edit` may change afterwards.
     static std::shared_ptr<Texture> Create(Bitmap pixels);
     /// Runs `painter` only when the pixels are needed, and again whenever they have been dropped in between.
     static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter);
+    /// The same, with a way to paint it smaller that never holds the whole.
+    static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking);
     /// For a camera or an image effect to draw into.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     static const Texture& White();
@@ -26,6 +30,8 @@ public:
 
     /// A copy of the pixels; a target's are not readable and come back transparent.
     Bitmap Pixels() const;
+    /// `Pixels().Shrunk(newWidth, newHeight)`, made without the whole where the texture knows how.
+    Bitmap ShrunkPixels(int newWidth, int newHeight) const;
     /// The pixels, for writing; what is written before the next frame is drawn shows in it. Keep their size.
     Bitmap& Edit();
 
@@ -50,6 +56,7 @@ private:
     bool isTarget = false;
     float fineness = 0;
     Painter painter;
+    ShrinkingPainter shrinkingPainter;
     Bitmap pixels;
 };
 

@@ -60,3 +60,36 @@ TEST(BitmapPackTest, ADamagedBandOfALargePictureIsRefused) {
     small[small.size() / 2] ^= 0x5a;
     EXPECT_THROW(Bitmap::Unpack(small), std::runtime_error);
 }
+
+// Rows of the result whose taps straddle two bands, and pictures shrunk by more than a row's taps reach.
+TEST(BitmapPackTest, UnpackingStraightToASmallerSizeGivesWhatShrinkingTheWholeGives) {
+    const struct {
+        int width;
+        int height;
+        int newWidth;
+        int newHeight;
+    } cases[] = {{37, 5, 20, 3},       {511, 511, 341, 341}, {1031, 257, 687, 171}, {640, 1027, 427, 685},
+                 {640, 1027, 30, 40},  {1031, 257, 1031, 1}, {4000, 3, 2667, 2},    {513, 600, 513, 600},
+                 {700, 700, 699, 699}, {700, 700, 1, 1}};
+    for (const auto& size : cases) {
+        const std::string packed = Painted(size.width, size.height).Pack();
+        EXPECT_TRUE(SamePixels(Bitmap::UnpackShrunk(packed, size.newWidth, size.newHeight),
+                               Bitmap::Unpack(packed).Shrunk(size.newWidth, size.newHeight)))
+            << size.width << "x" << size.height << " to " << size.newWidth << "x" << size.newHeight;
+    }
+}
+
+TEST(BitmapPackTest, ADamagedPictureUnpackedStraightToASmallerSizeIsRefused) {
+    for (const int side : {37, 700}) {
+        const std::string packed = Painted(side, side).Pack();
+        const std::string cutShort = packed.substr(0, packed.size() - 1);
+        std::string flipped = packed;
+        flipped[flipped.size() * 2 / 3] ^= 0x5a;  // within a middle band's data, for the large one
+        std::string lastByte = packed;
+        lastByte.back() ^= 0x5a;
+        for (const std::string& damaged : {cutShort, flipped, lastByte}) {
+            EXPECT_THROW(Bitmap::UnpackShrunk(damaged, side * 2 / 3, side * 2 / 3), std::runtime_error) << side;
+            EXPECT_THROW(Bitmap::UnpackShrunk(damaged, 3, 3), std::runtime_error) << side;
+        }
+    }
+}

@@ -551,7 +551,7 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
 
 }  // namespace
 
-TEST_F(DrawingTest, APictureAsLargeAsAScreenUndrawnForASecondIsLetGoAndPaintedAgainWhenShown) {
+TEST_F(DrawingTest, APictureAsLargeAsAScreenIsLetGoInTheFirstFrameWithoutItAndPaintedAgainWhenShown) {
     int paintings = 0;
     const Ref<SpriteRenderer> large = AddSquare(Colors::white, {-2.5f, 0, 0}, 2);
     large->sprite = Sprite::Create(Texture::CreateLazily(1600, 900, [&] {
@@ -565,9 +565,8 @@ TEST_F(DrawingTest, APictureAsLargeAsAScreenUndrawnForASecondIsLetGoAndPaintedAg
 
     large->Object().SetActive(false);
     small->Object().SetActive(false);
-    for (int frame = 1; frame < 30; ++frame) Offscreen::Draw();
-    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWhileShown) << "both are kept for thirty frames";
     EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel)) << "the small one stays";
+    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel));
 
     large->Object().SetActive(true);
     small->Object().SetActive(true);

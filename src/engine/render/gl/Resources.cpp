@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Screen.h"
 #include "engine/render/gl/ShaderSources.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int framesUntilDropped = 900;
 // A picture the size of a screen, such as the loading screen's sky, would otherwise be held all through the scene that
-// it uncovered. Undrawn for a second, it is let go, and unpacked again if it comes back.
+// it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
+// frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
-constexpr int framesUntilLargeDropped = 30;
 
 struct LitVertex {
     Vec3 position;
@@ -74,10 +75,9 @@ float KeptScaleOf(const Texture& texture, float shownScale) {
 }
 
 Bitmap KeptPixels(const Texture& texture, float scale) {
-    Bitmap pixels = texture.Pixels();
-    if (scale >= 1) return pixels;
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(pixels.Width(), pixels.Height()) * scale)), 1);
-    return pixels.Shrunk(size.x, size.y);
+    if (scale >= 1) return texture.Pixels();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(texture.Width(), texture.Height()) * scale)), 1);
+    return texture.ShrunkPixels(size.x, size.y);
 }
 
 }  // namespace
@@ -114,6 +114,11 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
     if (!isCurrent || scale != entry.scale) {
         // An image made for the first time is in no kept picture yet, which would all be drawn again for it.
         const bool isNew = !entry.object;
+        // The heap holds what the scene has freed for its own use; before a large picture is unpacked, and its image
+        // made, it gives that back, so that the two do not add up.
+        const float keptTexels =
+            static_cast<float>(texture.Width()) * static_cast<float>(texture.Height()) * scale * scale;
+        if (sizeof(Pixel) * keptTexels >= largeImageBytes) Heap::Trim();
         Bitmap pixels = KeptPixels(texture, scale);
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
@@ -210,9 +215,8 @@ void Resources::DropTargets() {
 void Resources::EndFrame() {
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
     const auto isStale = [&](const auto& item) { return item.second.lastFrame < oldestKept; };
-    const int oldestLargeKept = frame - framesUntilLargeDropped;
     std::erase_if(images, [&](const auto& item) {
-        return isStale(item) || (item.second.bytes >= largeImageBytes && item.second.lastFrame < oldestLargeKept);
+        return isStale(item) || (item.second.bytes >= largeImageBytes && item.second.lastFrame < frame);
     });
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
