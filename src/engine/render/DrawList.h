@@ -67,6 +67,7 @@ private:
     void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {},
              float shownScale = 1);
     Vec2 ToPixels(Vec2 local) const { return ToPixels(Vec3(local, 0)); }
+    bool IsFlat(const Vertex& first, const Vertex& second, const Vertex& third) const;
     Vec2 ToPixels(Vec3 local) const;
     /// Whether some triangle shows its part of the picture small enough for the image's smaller levels to be read,
     /// and how many pixels they cover.
