@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/platform/Offscreen.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/gl/Device.h"
 #include "game/GameTest.h"
@@ -62,7 +61,6 @@ private:
 
 class PictureLevelsTest : public DrawnBothWaysTest {};
 class ShrunkCopiesTest : public DrawnBothWaysTest {};
-class RoundPicturesTest : public DrawnBothWaysTest {};
 class HiddenLayersTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
@@ -77,15 +75,6 @@ TEST_F(PictureLevelsTest, PicturesReadFromTheirOwnLevelLookAsIfReadThroughTheirL
 // look as if read through their levels, to within the rounding of where between two texels a pixel falls.
 TEST_F(ShrunkCopiesTest, SparksReadFromACopyOfTheirLevelLookAsIfReadThroughTheirLevels) {
     PlayComparing(Gl::Device::readsShrunkCopies, 5);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(rowsOffByMoreThanAStep, 0);
-}
-
-// The gems' bursts flash and ring, and the special tiles shine: drawn without the clear corners and middles of those
-// pictures, they look the same, to within the rounding of where between two texels a pixel falls, which the
-// triangles of the cut shape work out apart.
-TEST_F(RoundPicturesTest, RoundPicturesDrawnWithoutTheirClearPartsLookTheSame) {
-    PlayComparing(DrawList::cutsRoundPictures, 3);
     EXPECT_GT(compared, 100);
     EXPECT_EQ(rowsOffByMoreThanAStep, 0);
 }

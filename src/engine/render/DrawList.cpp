@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
 #include <optional>
 #include <stdexcept>
 
@@ -256,59 +255,6 @@ void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> vertic
 void DrawList::AddQuad(const Sprite* sprite, std::span<const Vertex, 4> corners) {
     const Texture& texture = TextureOf(sprite);
     Add(texture, corners, quadTriangles, {}, ShownScale(texture, corners[0], corners[1], corners[3]));
-}
-
-void DrawList::AddRound(const Sprite* sprite, std::span<const Vertex, 4> corners, float hollow) {
-    if (!cutsRoundPictures) {
-        AddQuad(sprite, corners);
-        return;
-    }
-    const Texture& texture = TextureOf(sprite);
-    // The point `share.x` of the way along the first and last corners' edge and its opposite, and `share.y` between.
-    const auto at = [&](Vec2 share) {
-        const auto mix = [](const auto& from, const auto& to, float by) { return from + (to - from) * by; };
-        const auto along = [&](const Vertex& from, const Vertex& to) {
-            return Vertex{mix(from.position, to.position, share.x), mix(from.uv, to.uv, share.x),
-                          mix(from.color, to.color, share.x)};
-        };
-        const Vertex low = along(corners[0], corners[3]);
-        const Vertex high = along(corners[1], corners[2]);
-        return Vertex{mix(low.position, high.position, share.y), mix(low.uv, high.uv, share.y),
-                      mix(low.color, high.color, share.y)};
-    };
-    // Three texels clear of what shows, or three of the smaller level that a shrunk picture is read from, so that no
-    // pixel left out would have taken a trace of colour through the filtering.
-    const float shownScale = ShownScale(texture, corners[0], corners[1], corners[3]);
-    const float texels = static_cast<float>(std::min(texture.Width(), texture.Height()));
-    const float margin = 3 * std::max(1.0f, 1 / std::max(shownScale, 1e-3f)) / std::max(texels, 1.0f);
-    // The corners are cut along lines that pass the ellipse by the margin; the hollow's octagon lies within it.
-    const float cut = std::clamp((0.5f + margin) * std::numbers::sqrt2_v<float> - 0.5f, 0.0f, 0.5f);
-    const float inner = std::max(0.5f * std::clamp(hollow, 0.0f, 1.0f) - margin, 0.0f);
-    constexpr int sides = 8;
-    const std::array<Vec2, sides> outline{{{0.5f, -cut},
-                                           {0.5f, cut},
-                                           {cut, 0.5f},
-                                           {-cut, 0.5f},
-                                           {-0.5f, cut},
-                                           {-0.5f, -cut},
-                                           {-cut, -0.5f},
-                                           {cut, -0.5f}}};
-    std::array<Vertex, 2 * sides> vertices;
-    for (int i = 0; i < sides; ++i) {
-        vertices[i] = at(0.5f + outline[i]);
-        vertices[sides + i] = at(0.5f + glm::normalize(outline[i]) * inner);
-    }
-    std::vector<int> indices;
-    if (inner > 0) {
-        for (int i = 0; i < sides; ++i) {
-            const int next = (i + 1) % sides;
-            indices.insert(indices.end(), {i, next, sides + next, i, sides + next, sides + i});
-        }
-    } else {
-        for (int i = 1; i + 1 < sides; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    }
-    Add(texture, std::span<const Vertex>(vertices.data(), inner > 0 ? vertices.size() : sides), indices, {},
-        shownScale);
 }
 
 void DrawList::AddGlyph(const Texture& field, const Rect& rect, const Color& color, const GlyphEdge& edge) {

@@ -58,12 +58,6 @@ public:
     void AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
     /// The corners go round the quad.
     void AddQuad(const Sprite* sprite, std::span<const Vertex, 4> corners);
-    /// As `AddQuad`, for a picture that shows nothing outside the ellipse that fits in it, nor within `hollow` of that
-    /// ellipse's size from its middle: covers only an octagon around the ellipse, less one inside the hollow, which
-    /// spares the driver the pixels of the corners and of the middle and leaves the picture as it was.
-    void AddRound(const Sprite* sprite, std::span<const Vertex, 4> corners, float hollow = 0);
-    /// Off, `AddRound` covers the whole quad; for tests that compare the two.
-    static inline bool cutsRoundPictures = true;
     void AddGlyph(const Texture& field, const Rect& rect, const Color& color, const GlyphEdge& edge);
     void AddMesh(const Mesh& mesh, size_t part, const Color& color);
 

@@ -11,9 +11,7 @@ REGISTER_TYPE(ParticleRenderer, Renderer);
 void ParticleRenderer::Describe(TypeBuilder<ParticleRenderer>& type) {
     type.Field("sprites", &ParticleRenderer::sprites)
         .Field("additive", &ParticleRenderer::additive)
-        .Field("stretch", &ParticleRenderer::stretch)
-        .Field("round", &ParticleRenderer::round)
-        .Field("hollow", &ParticleRenderer::hollow);
+        .Field("stretch", &ParticleRenderer::stretch);
 }
 
 const Material& ParticleRenderer::DefaultMaterial() const {
@@ -55,9 +53,5 @@ void ParticleRenderer::DrawParticle(DrawList& list, const ParticleView& particle
                                         {particle.position - right + up, {0, 1}, shade},
                                         {particle.position + right + up, {1, 1}, shade},
                                         {particle.position + right - up, {1, 0}, shade}};
-    if (round) {
-        list.AddRound(&picture, corners, hollow);
-    } else {
-        list.AddQuad(&picture, corners);
-    }
+    list.AddQuad(&picture, corners);
 }

@@ -18,10 +18,6 @@ public:
     bool additive = false;
     /// When above 0, a particle's picture points right along its flight, and is longer by the way of that many seconds.
     float stretch = 0;
-    /// For pictures that show nothing beyond the circle that fits in them: each is drawn as an octagon around it,
-    /// without the corners, and without the middle within `hollow` of the circle's size where that is clear too.
-    bool round = false;
-    float hollow = 0;
 
 private:
     const Material& DefaultMaterial() const override;
