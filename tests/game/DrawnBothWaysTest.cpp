@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <span>
 
 #include "engine/platform/Offscreen.h"
 #include "engine/render/FrameRenderer.h"
@@ -24,6 +27,8 @@ protected:
 
     int compared = 0;
     int differentRows = 0;
+    /// Of those, where some pixel differs by more than one step in some channel.
+    int rowsOffByMoreThanAStep = 0;
 
 private:
     void DrawAndCompare() {
@@ -35,7 +40,16 @@ private:
         *switchedShortcut = true;
         const Bitmap whole = Offscreen::LastFrame();
         for (int y = 0; y < shortened.Height(); ++y) {
-            if (std::memcmp(shortened.Row(y), whole.Row(y), sizeof(Pixel) * shortened.Width()) != 0) ++differentRows;
+            if (std::memcmp(shortened.Row(y), whole.Row(y), sizeof(Pixel) * shortened.Width()) == 0) continue;
+            ++differentRows;
+            const std::span shortRow(shortened.Row(y), shortened.Width());
+            const auto isOffByMore = [](const Pixel& one, const Pixel& other) {
+                const auto off = [](uint8_t a, uint8_t b) { return std::abs(a - b) > 1; };
+                return off(one.r, other.r) || off(one.g, other.g) || off(one.b, other.b) || off(one.a, other.a);
+            };
+            if (!std::ranges::equal(shortRow, std::span(whole.Row(y), whole.Width()), std::not_fn(isOffByMore))) {
+                ++rowsOffByMoreThanAStep;
+            }
         }
         ++compared;
     }
@@ -46,6 +60,7 @@ private:
 };
 
 class PictureLevelsTest : public DrawnBothWaysTest {};
+class ShrunkCopiesTest : public DrawnBothWaysTest {};
 class HiddenLayersTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
@@ -54,6 +69,14 @@ TEST_F(PictureLevelsTest, PicturesReadFromTheirOwnLevelLookAsIfReadThroughTheirL
     PlayComparing(Gl::Device::readsOwnLevels, 5);
     EXPECT_GT(compared, 100);
     EXPECT_EQ(differentRows, 0);
+}
+
+// The gems burst into sparks that shrink as they fly: those read from a copy of the level that the driver would read
+// look as if read through their levels, to within the rounding of where between two texels a pixel falls.
+TEST_F(ShrunkCopiesTest, SparksReadFromACopyOfTheirLevelLookAsIfReadThroughTheirLevels) {
+    PlayComparing(Gl::Device::readsShrunkCopies, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(rowsOffByMoreThanAStep, 0);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.

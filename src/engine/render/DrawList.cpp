@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/gl/Device.h"
@@ -9,13 +10,35 @@
 namespace {
 
 constexpr int quadTriangles[] = {0, 1, 2, 0, 2, 3};
-// The biased sampling reads a smaller level only below half a picture's size. The driver estimates the size from
-// the steeper of the two directions across the screen, which for a turned picture is off by up to a square root of 2.
-constexpr float leastUnshrunkScale = 0.75f;
-// A picture that is not turned, as a gem at rest on the board, has its size estimated exactly; this leaves room
-// for the driver's rounding of the estimate.
-constexpr float leastUnturnedUnshrunkScale = 0.56f;
 const Vec4 unmoved{1, 1, 0, 0};
+// The driver estimates how far a triangle shrinks its picture from the steps in texels across one pixel to the right
+// and one upwards, the longer of the two, and with the bias reads a smaller level only from two texels a pixel, one
+// more for each doubling. A level is taken as sure only this far, as a share, from where it changes, which leaves
+// room for the driver's rounding of the estimate.
+constexpr float levelLeeway = 1.12f;
+// Seen in perspective, how far a triangle shrinks its picture changes across it, and the driver estimates that for
+// each block of two pixels by two. There a picture is read from its own level only if its least stretch is this
+// much, or three quarters if it is turned, whose estimate is off by up to a square root of 2.
+constexpr float leastUnturnedUnshrunkScale = 0.56f;
+constexpr float leastUnshrunkScale = 0.75f;
+
+// Texels a pixel, as the driver estimates them where the mapping is the same all over a triangle.
+float DrawListShrinkingOf(const glm::mat2& pixelSides, const glm::mat2& texelSides) {
+    const glm::mat2 steps = texelSides * glm::inverse(pixelSides);
+    return std::max(glm::length(steps[0]), glm::length(steps[1]));
+}
+
+// The least stretch over all directions: the smaller singular value of the mapping from texels to pixels.
+bool DrawListIsUnshrunkInPerspective(const glm::mat2& pixelSides, const glm::mat2& texelSides) {
+    const glm::mat2 stretch = pixelSides * glm::inverse(texelSides);
+    const glm::mat2 square = glm::transpose(stretch) * stretch;
+    const float middle = (square[0][0] + square[1][1]) / 2;
+    const float spread = std::hypot((square[0][0] - square[1][1]) / 2, square[0][1]);
+    const float unturned = std::max(std::abs(stretch[0][0]), std::abs(stretch[1][1])) * 1e-4f;
+    const bool isTurned = std::abs(stretch[0][1]) > unturned || std::abs(stretch[1][0]) > unturned;
+    const float least = isTurned ? leastUnshrunkScale : leastUnturnedUnshrunkScale;
+    return middle - spread >= least * least;
+}
 
 std::array<Vec2, 4> DrawListCornersOf(const Rect& rect) {
     const float right = rect.x + rect.width;
@@ -88,6 +111,16 @@ void DrawList::SetMaterial(const Material* value) {
     uvTransform = Vec4(material->GetTextureScale(), material->GetTextureOffset());
 }
 
+// Where the corners lie equally far along the view, the triangle is mapped onto the screen without perspective.
+bool DrawList::IsFlat(const Vertex& first, const Vertex& second, const Vertex& third) const {
+    const auto distanceOf = [&](const Vertex& corner) {
+        return (view.viewProjection * (transform * Vec4(corner.position, 1))).w;
+    };
+    const float distance = distanceOf(first);
+    const float leeway = std::abs(distance) * 1e-5f;
+    return std::abs(distanceOf(second) - distance) <= leeway && std::abs(distanceOf(third) - distance) <= leeway;
+}
+
 Vec2 DrawList::ToPixels(Vec3 local) const {
     const Vec4 clip = view.viewProjection * (transform * Vec4(local, 1));
     const Vec2 share = Vec2(clip) / std::max(clip.w, 1e-4f) * 0.5f + 0.5f;
@@ -108,8 +141,6 @@ float DrawList::ShownScale(const Texture& texture, const Vertex& corner, const V
     return scale.value_or(1);
 }
 
-// From the texels of each triangle to its pixels the mapping is linear; its least stretch, over all directions, is
-// the smaller singular value.
 Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
                                 std::span<const int> indices) const {
     Gl::Reading reading{.ownLevel = true};
@@ -131,16 +162,34 @@ Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex
             reading.ownLevel = first.uv == second.uv && first.uv == third.uv;
             continue;
         }
-        const glm::mat2 stretch = sides * glm::inverse(texels);
-        const glm::mat2 square = glm::transpose(stretch) * stretch;
-        const float middle = (square[0][0] + square[1][1]) / 2;
-        const float spread = std::hypot((square[0][0] - square[1][1]) / 2, square[0][1]);
-        const float unturned = std::max(std::abs(stretch[0][0]), std::abs(stretch[1][1])) * 1e-4f;
-        const bool isTurned = std::abs(stretch[0][1]) > unturned || std::abs(stretch[1][0]) > unturned;
-        const float least = isTurned ? leastUnshrunkScale : leastUnturnedUnshrunkScale;
-        reading.ownLevel = middle - spread >= least * least;
+        reading.ownLevel = IsFlat(first, second, third) ? DrawListShrinkingOf(sides, texels) <= 2 / levelLeeway
+                                                        : DrawListIsUnshrunkInPerspective(sides, texels);
     }
     return reading;
+}
+
+int DrawList::HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices,
+                         std::span<const int> indices) const {
+    if (region.texels == Vec2(0)) return 0;
+    std::optional<int> halvings;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& first = vertices[indices[i]];
+        const Vertex& second = vertices[indices[i + 1]];
+        const Vertex& third = vertices[indices[i + 2]];
+        const Vec2 start = ToPixels(first.position);
+        const glm::mat2 sides(ToPixels(second.position) - start, ToPixels(third.position) - start);
+        if (glm::determinant(sides) == 0) continue;
+        const glm::mat2 texels((second.uv - first.uv) * region.texels, (third.uv - first.uv) * region.texels);
+        if (std::abs(glm::determinant(texels)) < 1e-6f || !IsFlat(first, second, third)) return 0;
+        const float shrinking = DrawListShrinkingOf(sides, texels);
+        int level = 0;
+        while (level + 1 < Gl::Image::mipLevels && shrinking >= static_cast<float>(2 << level)) ++level;
+        const float lowest = static_cast<float>(1 << level) * levelLeeway;
+        const float highest = static_cast<float>(2 << level) / levelLeeway;
+        if (level == 0 || shrinking < lowest || shrinking > highest || halvings.value_or(level) != level) return 0;
+        halvings = level;
+    }
+    return halvings.value_or(0);
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -164,6 +213,7 @@ void DrawList::PopClip() {
 void DrawList::Reset() {
     SetMaterial(nullptr);
     greyness = 0;
+    readsShrunkCopies = false;
     clips.resize(1);
 }
 
@@ -239,7 +289,18 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     const auto liesWithin = [](const Vertex& vertex) { return vertex.uv == glm::clamp(vertex.uv, 0.0f, 1.0f); };
     Sampling sampling = shader.passes.empty() ? Sampling::Shared : Sampling::Whole;
     if (uvTransform != unmoved || !std::ranges::all_of(vertices, liesWithin)) sampling = Sampling::Repeating;
-    const Gl::Region region = device.GetResources().RegionOf(texture, sampling, shownScale);
+    Gl::Region region = device.GetResources().RegionOf(texture, sampling, shownScale);
+    // Not for a view in perspective: a camera that sees solids draws them with samples, and a pixel that a small
+    // triangle covers in part is shaded at its centre, beyond the picture's edge, where the copy's surroundings are
+    // not the level's.
+    const bool isInPerspective =
+        view.viewProjection[0][3] != 0 || view.viewProjection[1][3] != 0 || view.viewProjection[2][3] != 0;
+    if (readsShrunkCopies && Gl::Device::readsShrunkCopies && !isInPerspective && sampling == Sampling::Shared &&
+        edge.y <= 0) {
+        if (const int halvings = HalvingsOf(region, vertices, indices); halvings > 0) {
+            region = device.GetResources().ShrunkRegionOf(texture, shownScale, halvings);
+        }
+    }
 
     Gl::Batch batch{.image = region.image, .blend = shader.blend, .mask = shader.mask, .clip = clips.back()};
     // Premultiplied colour with no alpha adds light, so sparks stay in the batch of the pictures around them.

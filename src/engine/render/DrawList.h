@@ -40,6 +40,10 @@ public:
     void SetMaterial(const Material* value);
     /// Drains the colour of what is added next, from 0 to 1.
     void SetGreyness(float amount) { greyness = amount; }
+    /// Whether a picture added next that is shown small enough for the driver to read a smaller level of its image is
+    /// read instead from a copy of that level, which looks the same and costs the driver about half as much a pixel.
+    /// For what shrinks all the time, as sparks; a copy is kept until the next scene, beside the picture.
+    void SetReadsShrunkCopies(bool value) { readsShrunkCopies = value; }
     /// Until the matching `PopClip`, nothing shows outside the rectangle, nor outside those pushed before.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -63,11 +67,15 @@ private:
     void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {},
              float shownScale = 1);
     Vec2 ToPixels(Vec2 local) const { return ToPixels(Vec3(local, 0)); }
+    bool IsFlat(const Vertex& first, const Vertex& second, const Vertex& third) const;
     Vec2 ToPixels(Vec3 local) const;
     /// Whether some triangle shows its part of the picture small enough for the image's smaller levels to be read,
     /// and how many pixels they cover.
     Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
                           std::span<const int> indices) const;
+    /// How many times the image's size is halved in the level that the driver reads for every triangle; 0 where
+    /// that is its own level, or where the triangles differ, or lie too near a change of level to be sure of it.
+    int HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const int> indices) const;
     float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
 
     Gl::Device& device;
@@ -78,6 +86,7 @@ private:
     Color glow = Colors::clear;
     Vec4 uvTransform{1, 1, 0, 0};
     float greyness = 0;
+    bool readsShrunkCopies = false;
     float pixelsPerUnit = 0;  ///< Under `transform`; 0 until a glyph needs it.
     std::vector<glm::ivec4> clips;
 };

@@ -32,6 +32,7 @@ void ParticleRenderer::Draw(DrawList& list) {
     system->Snapshot(particles);
     list.SetTransform(Mat4(1));
     list.SetMaterial(&MaterialAt(0));
+    list.SetReadsShrunkCopies(true);
     for (const ParticleView& particle : particles) DrawParticle(list, particle);
 }
 

@@ -85,6 +85,16 @@ bool Atlas::Takes(int width, int height) {
     return width <= pageWidth * 3 / 4 && height <= pageHeight * 3 / 4 && width * height <= pageWidth * pageHeight / 5;
 }
 
+// As the page's image makes its levels when the picture is written.
+Bitmap Atlas::LevelOf(const Bitmap& picture, int level) {
+    Bitmap block = WithMargin(picture);
+    block.Premultiply();
+    for (int i = 0; i < level; ++i) block = block.Halved();
+    return block;
+}
+
+float Atlas::MarginAt(int level) { return static_cast<float>(margin) / static_cast<float>(1 << level); }
+
 bool Atlas::FillsMuchOfAPage(int width, int height) { return width * height > pageWidth * pageHeight / 16; }
 
 std::optional<Region> Atlas::AddToAPage(const Bitmap& picture) {

@@ -34,6 +34,10 @@ public:
     Region Add(const Bitmap& picture);
     /// On a page that there is already, if one has room.
     std::optional<Region> AddToAPage(const Bitmap& picture);
+    /// What a page's smaller level holds of a picture placed on it, premultiplied, with its margin around it.
+    static Bitmap LevelOf(const Bitmap& picture, int level);
+    /// How many of that level's pixels the margin takes before the picture.
+    static float MarginAt(int level);
     /// Whether a picture is too large to be worth a page of its own, and is better kept by itself than start one.
     static bool FillsMuchOfAPage(int width, int height);
     /// Forgets every picture, and frees all pages but the first.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <limits>
 
 #include "engine/base/Time.h"
 #include "engine/render/gl/ShaderSources.h"
@@ -210,27 +211,52 @@ void Device::DrawQueued() {
     glBindSampler(0, 0);
 }
 
-// A run that may read its pictures' own level does so only where that spares more than the changes around it cost;
-// the others join the runs beside them, which read through the levels. Among glyphs, whose shader costs several
-// times the plain one's, a run of pictures takes the plain one where it spares as much; elsewhere they share theirs,
-// which draws a picture as the plain one does.
+// Each run is drawn in the cheapest way that it allows, with every change of way between two draws counted: a run
+// that shows no picture small reads their own level, any other takes the plain shader, and glyphs take theirs, which
+// costs several times the plain one's and draws a picture as it does. A change costs a software driver as much as
+// some tens of thousands of pixels drawn the dearer way, so a short run takes the way of those beside it where that
+// spares the changes around it.
 std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment) const {
+    enum Way { ownLevel, levels, glyphs, ways };  // in the order of their cost a pixel
+    const std::array<Segment, ways> segmentOf{
+        {{.fragment = ShaderSources::unshrunkPictureFragment, .readsOwnLevel = true},
+         {.fragment = ShaderSources::pictureFragment},
+         {.fragment = ShaderSources::unlitFragment}}};
+    constexpr float unreachable = std::numeric_limits<float>::infinity();
+    const bool hasGlyphs = fragment == ShaderSources::unlitFragment;
+    // For each run and way, the least that the runs up to it cost with it drawn that way, and the way before it.
+    std::vector<std::array<float, ways>> costs(runs.size());
+    std::vector<std::array<int, ways>> previousWays(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Reading& reading = runs[i].reading;
+        for (int way = ownLevel; way < ways; ++way) {
+            const bool allows = way == glyphs ? hasGlyphs : !reading.isGlyph && (way == levels || reading.ownLevel);
+            costs[i][way] = unreachable;
+            if (!allows) continue;
+            float least = i == 0 ? 0 : unreachable;
+            for (int before = ownLevel; i > 0 && before < ways; ++before) {
+                const float cost = costs[i - 1][before] + (before == way ? 0 : pixelsWorthTwoChanges / 2);
+                if (cost < least) {
+                    least = cost;
+                    previousWays[i][way] = before;
+                }
+            }
+            costs[i][way] = least + reading.pixels * static_cast<float>(way);
+        }
+    }
+
+    std::vector<int> chosen(runs.size());
+    int way = static_cast<int>(std::ranges::min_element(costs.back()) - costs.back().begin());
+    for (size_t i = runs.size(); i-- > 0;) {
+        chosen[i] = way;
+        way = previousWays[i][way];
+    }
     std::vector<Segment> segments;
-    for (const Run& run : runs) {
-        const bool isWorthAChange = runs.size() == 1 || run.reading.pixels > pixelsWorthTwoChanges;
-        Segment segment{run.end, fragment};
-        if (run.reading.isGlyph) {
-            segment.fragment = ShaderSources::unlitFragment;
-        } else if (run.reading.ownLevel && isWorthAChange) {
-            segment = {run.end, ShaderSources::unshrunkPictureFragment, true};
-        } else if (isWorthAChange) {
-            segment.fragment = ShaderSources::pictureFragment;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (segments.empty() || segments.back().fragment != segmentOf[chosen[i]].fragment) {
+            segments.push_back(segmentOf[chosen[i]]);
         }
-        if (!segments.empty() && segments.back().fragment == segment.fragment) {
-            segments.back().end = run.end;
-        } else {
-            segments.push_back(segment);
-        }
+        segments.back().end = runs[i].end;
     }
     return segments;
 }

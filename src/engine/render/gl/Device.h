@@ -50,6 +50,9 @@ public:
 
     /// Off, every picture is read through its levels as if shrunk: what the faster reading must look the same as.
     static inline bool readsOwnLevels = true;
+    /// Off, a picture shown small is read through its image's levels rather than from a copy of the level that the
+    /// driver would read: what the copy must look the same as.
+    static inline bool readsShrunkCopies = true;
 
     /// What follows is drawn into the surface from that point of view, with no depth or masks.
     void Begin(Surface& target, const View& pointOfView);

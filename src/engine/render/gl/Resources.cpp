@@ -80,6 +80,27 @@ Bitmap KeptPixels(const Texture& texture, float scale) {
     return texture.ShrunkPixels(size.x, size.y);
 }
 
+// Colours that premultiply to the given ones exactly: from one colour value to the next, a channel's premultiplied
+// value rises by one at most, so one of them gives it.
+Bitmap UnpremultipliedOf(Bitmap pixels) {
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (Pixel& pixel : std::span(pixels.Row(y), pixels.Width())) {
+            if (pixel.a == 255) continue;
+            const int alpha = pixel.a;
+            const auto premultiplied = [&](int channel) { return (channel * alpha + 127) / 255; };
+            const auto straight = [&](uint8_t channel) {
+                if (alpha == 0) return uint8_t{0};
+                int value = std::min(255, (channel * 255 + alpha / 2) / alpha);
+                while (value > 0 && premultiplied(value) > channel) --value;
+                while (value < 255 && premultiplied(value) < channel) ++value;
+                return static_cast<uint8_t>(value);
+            };
+            pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 Region Resources::RegionOf(const Texture& texture, Sampling sampling, float shownScale) {
@@ -104,6 +125,26 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
     atlasRegions[texture.Id()] = {region, scale};
+    return region;
+}
+
+// The level's pixels go into the page as they are, its margin included, and the region marks the picture within
+// them where the page's level has it, so that the copy gives the pixels that the level would.
+Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int halvings) {
+    const Region whole = RegionOf(texture, Sampling::Shared, shownScale);
+    const auto placed = atlasRegions.find(texture.Id());
+    if (halvings <= 0 || placed == atlasRegions.end() || whole.texels == Vec2(0)) return whole;
+    const auto found = shrunkRegions.find({texture.Id(), halvings});
+    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) return found->second.region;
+    const Bitmap kept = KeptPixels(texture, placed->second.scale);
+    const Bitmap level = Atlas::LevelOf(kept, halvings);
+    Region region = atlas.Add(UnpremultipliedOf(level));
+    const Vec2 texel = region.extent / Vec2(level.Width(), level.Height());
+    region.origin += texel * Atlas::MarginAt(halvings);
+    region.extent = texel * Vec2(kept.Width(), kept.Height()) / static_cast<float>(1 << halvings);
+    region.painted = whole.painted;
+    region.texels = Vec2(0);  // never read through the page's smaller levels
+    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale};
     return region;
 }
 
@@ -201,6 +242,7 @@ void Resources::StartAfresh() {
     ++revision;
     atlas.Clear();
     atlasRegions.clear();
+    shrunkRegions.clear();
     keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;

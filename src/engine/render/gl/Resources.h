@@ -26,6 +26,10 @@ public:
     /// `shownScale` is how many pixels of the screen one of the texture's covers where it is drawn now; a picture
     /// drawn with the plain shader is kept no finer than the screen shows it.
     Region RegionOf(const Texture& texture, Sampling sampling, float shownScale = 1);
+    /// A picture from the atlas as the page's smaller level `halvings` holds it, copied into the page's own level, from
+    /// which a software driver reads much faster than it picks among levels: read there, it gives the same pixels.
+    /// Where the picture does not lie in the atlas, or `halvings` is 0, what `RegionOf` gives.
+    Region ShrunkRegionOf(const Texture& texture, float shownScale, int halvings);
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
     /// Surfaces of about a quarter of the target, in which it is drawn smoothly a piece at a time: one with several
@@ -84,6 +88,8 @@ private:
     std::unordered_map<uint64_t, Placed> atlasRegions;
     /// Pictures that the atlas could take, kept as images of their own until the next scene.
     std::unordered_set<uint64_t> keptApart;
+    /// By picture and halvings, with the share of its size at which the picture it was made from lies in the atlas.
+    std::map<std::pair<uint64_t, int>, Placed> shrunkRegions;
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
