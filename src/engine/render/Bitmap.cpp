@@ -241,6 +241,17 @@ void ReadPacked(std::string_view bytes, int& width, int& height, std::vector<std
     }
 }
 
+// Runs `unpackBand` for every band at once, the first on this thread. Each marks its band in `whole` once it came out
+// whole, since a thread must not throw; the picture is damaged if any did not.
+template <typename UnpackBand>
+void UnpackAllBands(int bandCount, std::vector<char>& whole, const UnpackBand& unpackBand) {
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bandCount; ++band) helpers.emplace_back(unpackBand, band);
+    unpackBand(0);
+    for (std::thread& helper : helpers) helper.join();
+    if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
+}
+
 }  // namespace
 
 Pixel Pixel::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -313,7 +324,6 @@ Bitmap Bitmap::Unpack(std::string_view bytes) {
 
     Bitmap bitmap(width, height);
     const int bandCount = static_cast<int>(bands.size());
-    // Each band says whether it came out whole; a thread must not throw.
     std::vector<char> whole(bandCount, 0);
     const auto unpackBand = [&](int band) {
         const int first = height * band / bandCount;
@@ -333,11 +343,7 @@ Bitmap Bitmap::Unpack(std::string_view bytes) {
         }
         whole[band] = 1;
     };
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bandCount; ++band) helpers.emplace_back(unpackBand, band);
-    unpackBand(0);
-    for (std::thread& helper : helpers) helper.join();
-    if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
+    UnpackAllBands(bandCount, whole, unpackBand);
     return bitmap;
 }
 
@@ -380,11 +386,7 @@ Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight)
         if (source.NextRow() <= height * (band + 1) / bandCount && !source.FinishBand()) return;
         whole[band] = 1;
     };
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bandCount; ++band) helpers.emplace_back(shrinkBand, band);
-    shrinkBand(0);
-    for (std::thread& helper : helpers) helper.join();
-    if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
+    UnpackAllBands(bandCount, whole, shrinkBand);
     return shrunk;
 }
 
