@@ -168,7 +168,12 @@ FrameCost FrameRenderer::Draw() {
         kept->lastView.reset();  // a new scene's first view is not a move
         kept->isReadyForMotion = false;
     }
-    std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
+    std::erase_if(keptLayers, [&](const std::unique_ptr<KeptLayer>& layer) {
+        if (!isNewScene && layer->camera) return false;
+        device->GetResources().Drop(*layer->picture);
+        hasDroppedTargets = true;
+        return true;
+    });
     const std::vector<Ref<Camera>> cameras = Camera::All();
     // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
     PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
@@ -178,10 +183,9 @@ FrameCost FrameRenderer::Draw() {
     device->Flush();
     ReleaseIdleSpares();
     device->GetResources().EndFrame();
-    if (isNewScene) {
-        device->ReleaseDropped();
-        Heap::Trim();
-    }
+    // What a target let go of holds stays with the driver until it runs jobs in the slots that drew with it.
+    if (isNewScene || std::exchange(hasDroppedTargets, false)) device->ReleaseDropped();
+    if (isNewScene) Heap::Trim();
     const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
     WarmUp();
     return cost;
@@ -194,6 +198,7 @@ void FrameRenderer::ReleaseIdleSpares() {
     std::erase_if(spareTargets, [&](const TextureRef& spare) {
         if (spare.use_count() > 1 || resources.FramesUnused(*spare) == 0) return false;
         resources.Drop(*spare);
+        hasDroppedTargets = true;
         return true;
     });
 }
@@ -453,6 +458,7 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
     std::erase_if(keptLayers, [&](const std::unique_ptr<KeptLayer>& layer) {
         if (layer->camera.Get() != &camera) return false;
         device->GetResources().Drop(*layer->picture);
+        hasDroppedTargets = true;
         return true;
     });
 }

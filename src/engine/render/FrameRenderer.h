@@ -82,4 +82,5 @@ private:
     std::vector<std::unique_ptr<KeptLayer>> keptLayers;
     TextureRef frame;
     std::vector<TextureRef> spareTargets;
+    bool hasDroppedTargets = false;
 };
