@@ -168,7 +168,12 @@ FrameCost FrameRenderer::Draw() {
         kept->lastView.reset();  // a new scene's first view is not a move
         kept->isReadyForMotion = false;
     }
-    std::erase_if(keptLayers, [&](const auto& layer) { return isNewScene || !layer->camera; });
+    std::erase_if(keptLayers, [&](const std::unique_ptr<KeptLayer>& layer) {
+        if (!isNewScene && layer->camera) return false;
+        device->GetResources().Drop(*layer->picture);
+        hasDroppedTargets = true;
+        return true;
+    });
     const std::vector<Ref<Camera>> cameras = Camera::All();
     // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
     PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
@@ -178,10 +183,9 @@ FrameCost FrameRenderer::Draw() {
     device->Flush();
     ReleaseIdleSpares();
     device->GetResources().EndFrame();
-    if (isNewScene) {
-        device->ReleaseDropped();
-        Heap::Trim();
-    }
+    // What a target let go of holds stays with the driver until it runs jobs in the slots that drew with it.
+    if (isNewScene || std::exchange(hasDroppedTargets, false)) device->ReleaseDropped();
+    if (isNewScene) Heap::Trim();
     const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
     WarmUp();
     return cost;
@@ -194,6 +198,7 @@ void FrameRenderer::ReleaseIdleSpares() {
     std::erase_if(spareTargets, [&](const TextureRef& spare) {
         if (spare.use_count() > 1 || resources.FramesUnused(*spare) == 0) return false;
         resources.Drop(*spare);
+        hasDroppedTargets = true;
         return true;
     });
 }
@@ -377,12 +382,17 @@ void FrameRenderer::FillSeams(const Camera& camera, const View& view, Gl::Surfac
 }
 
 // A layer that is kept is drawn again only where it has changed, and laid over the picture only where it shows. One
-// that its effect hides is not laid, nor painted if made afresh: the board's cameras stay faded out all through a won
-// level's end, the costliest frames of a level.
+// that its effect hides is not laid, nor painted: the board's cameras stay faded out all through a won level's end,
+// the costliest frames of a level, over which the loading screen comes. A kept layer is let go while it is hidden,
+// and painted whole again if it shows again.
 void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor) {
     LayerEffect* effect = LayerEffectOf(camera);
     const bool isHidden = skipsHiddenLayers && effect != nullptr && effect->HidesLayer();
     const TextureRef& target = TargetOf(camera);
+    if (isHidden) {
+        if (KeepsLayer(camera)) LetGoOfKeptLayer(camera);
+        return;
+    }
     TextureRef layer;
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
@@ -395,13 +405,11 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
             PaintLayer(camera, {view, items, surface, block});
         }
         layer = kept.picture;
-        if (effect == nullptr && !isHidden) {
+        if (effect == nullptr) {
             compositor.LayOver(layer, kept.damage.Shown());
             return;
         }
         compositor.SetShownBlocks(kept.damage.Shown());
-    } else if (isHidden) {
-        return;
     } else {
         layer = compositor.Temporary(target->Width(), target->Height());
         const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
@@ -410,7 +418,6 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         }
         compositor.SetShownBlocks(blocks);
     }
-    if (isHidden) return;  // a kept layer is kept up to date all the same, to be laid again later
     if (effect != nullptr) {
         Guarded("a camera effect", effect, [&] { effect->Compose(compositor, layer); });
     } else {
@@ -445,6 +452,15 @@ std::vector<glm::ivec4> FrameRenderer::BlocksDrawnOn(const Camera& camera, const
     device->Flush();
     notes.Assess(0, view.pixels, layerPassPixels);
     return notes.Shown();
+}
+
+void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
+    std::erase_if(keptLayers, [&](const std::unique_ptr<KeptLayer>& layer) {
+        if (layer->camera.Get() != &camera) return false;
+        device->GetResources().Drop(*layer->picture);
+        hasDroppedTargets = true;
+        return true;
+    });
 }
 
 FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {

@@ -66,6 +66,7 @@ private:
     void PaintLayer(const Camera& camera, const Pass& pass);
     std::vector<glm::ivec4> BlocksDrawnOn(const Camera& camera, const View& view, Items items);
     KeptLayer& KeptLayerOf(const Camera& camera);
+    void LetGoOfKeptLayer(const Camera& camera);
     glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
     void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);
     void DrawPlainly(const Camera& camera, const Pass& pass);
@@ -81,4 +82,5 @@ private:
     std::vector<std::unique_ptr<KeptLayer>> keptLayers;
     TextureRef frame;
     std::vector<TextureRef> spareTargets;
+    bool hasDroppedTargets = false;
 };

@@ -41,6 +41,16 @@ class HalfLayerEffect : public LayerEffect {
 };
 REGISTER_TYPE(HalfLayerEffect, LayerEffect);
 
+/// Lays its camera's picture as it is, or nothing of it while told to hide it.
+class HidingLayerEffect : public LayerEffect {
+public:
+    void Compose(Compositor& compositor, const TextureRef& layer) override { compositor.Lay(layer); }
+    bool HidesLayer() const override { return hides; }
+
+    bool hides = false;
+};
+REGISTER_TYPE(HidingLayerEffect, LayerEffect);
+
 /// A screen of 100 by 100 pixels, on which a camera shows ten units each way around the origin.
 class DrawingTest : public WorldTest {
 protected:
@@ -574,6 +584,31 @@ TEST_F(DrawingTest, APictureAsLargeAsAScreenIsLetGoInTheFirstFrameWithoutItAndPa
     EXPECT_EQ(paintings, 2);
     EXPECT_THAT(At(shot, -2.5f, 0), Shows(Colors::red));
     EXPECT_THAT(At(shot, 2.5f, 0), Shows(Colors::green));
+}
+
+TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenShownAgain) {
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<Camera> kept = AddCamera();
+    kept->depth = 1;
+    kept->layers = LayerMask::Of(1);
+    kept->keepsPicture = true;
+    const Ref<HidingLayerEffect> effect = kept->Object().AddComponent<HidingLayerEffect>();
+    const Ref<SpriteRenderer> square = AddSquare(Colors::red, {0, 0, 0}, 4);
+    square->Object().SetLayer(1);
+    Offscreen::Draw();
+    const size_t bytesWithTheLayer = Offscreen::Draw().textureBytes;
+
+    effect->hides = true;
+    EXPECT_EQ(bytesWithTheLayer - Offscreen::Draw().textureBytes, 100 * 100 * sizeof(Pixel));
+    EXPECT_THAT(Center(), Shows(Colors::blue));
+    square->Object().SetPosition({3, 3, 0});  // while hidden
+
+    effect->hides = false;
+    const Bitmap shown = Offscreen::Screenshot();
+    EXPECT_THAT(At(shown, 3, 3), Shows(Colors::red));
+    EXPECT_THAT(At(shown, 0, 0), Shows(Colors::blue)) << "nothing of the layer as it was before it was hidden";
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithTheLayer);
 }
 
 TEST_F(DrawingTest, ALayerMadeAfreshForAnEffectIsLetGoInTheFirstFrameWithoutTheEffect) {

@@ -191,9 +191,10 @@ Surface& Resources::SurfaceOf(const Texture& target) {
     return *entry.object;
 }
 
-// A quarter, for samples take four times the memory of the picture, and its depth as much again.
+// An eighth, for samples take four times the memory of the picture, and its depth as much again: as large as the
+// piece of a view that is smoothed in a frame while it settles, so that each such piece still takes one pass.
 Resources::SmoothingTile Resources::SmoothingTileFor(const Texture& target) {
-    const std::pair size((target.Width() + 1) / 2, (target.Height() + 1) / 2);
+    const std::pair size((target.Width() + 3) / 4, (target.Height() + 1) / 2);
     const auto made = [&](std::map<std::pair<int, int>, Entry<Surface>>& surfaces, Surface::Kind kind) -> Surface& {
         Entry<Surface>& entry = surfaces[size];
         if (!entry.object) entry.object = std::make_unique<Surface>(size.first, size.second, kind);

@@ -32,7 +32,7 @@ public:
     Region ShrunkRegionOf(const Texture& texture, float shownScale, int halvings);
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
-    /// Surfaces of about a quarter of the target, in which it is drawn smoothly a piece at a time: one with several
+    /// Surfaces of about an eighth of the target, in which it is drawn smoothly a piece at a time: one with several
     /// samples a pixel, and a plain one into which they are averaged.
     struct SmoothingTile {
         Surface& samples;

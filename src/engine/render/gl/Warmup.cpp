@@ -23,8 +23,8 @@ Surface ShapedLike(glm::ivec2 size, Surface::Kind kind) { return {SideLike(size.
 
 glm::ivec2 ScreenSize() { return {Screen::Width(), Screen::Height()}; }
 
-/// As the smoothing tile is, a quarter of the screen.
-glm::ivec2 TileSize() { return (ScreenSize() + 1) / 2; }
+/// As the smoothing tile is, an eighth of the screen.
+glm::ivec2 TileSize() { return {(Screen::Width() + 3) / 4, (Screen::Height() + 1) / 2}; }
 
 struct Progress {
     bool isAsked = false;
