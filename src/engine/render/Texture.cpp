@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -74,8 +75,13 @@ Bitmap& Texture::Edit() {
 void Texture::Prepare(int newWidth, int newHeight) {
     const glm::ivec2 size(std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
     if (!preparer || (prepared.valid() && preparedSize == size)) return;
-    preparedSize = size;
-    prepared = std::async(std::launch::async, preparer(size.x, size.y));
+    prepared = {};
+    // What cannot be read now, or started, is left to the frame that draws it, which tells why.
+    try {
+        prepared = std::async(std::launch::async, preparer(size.x, size.y));
+        preparedSize = size;
+    } catch (const std::exception&) {
+    }
 }
 
 std::optional<Bitmap> Texture::TakePrepared(int newWidth, int newHeight) const {

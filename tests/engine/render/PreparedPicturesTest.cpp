@@ -89,10 +89,17 @@ TEST(TextureTest, PreparedPixelsAreTakenOnceAndOnlyAtTheirSize) {
     EXPECT_EQ(MadeBy(texture->Pixels()), prepared);
 }
 
-TEST(TextureTest, ATextureWithNoWayToPrepareIsLeftAlone) {
-    const TextureRef texture = Texture::CreateLazily(4, 4, [] { return Bitmap(4, 4); });
-    texture->Prepare(2, 2);
-    EXPECT_FALSE(texture->IsPreparing());
+TEST(TextureTest, ATextureWithNoWayToPrepareOrNothingToReadIsLeftToPaint) {
+    const TextureRef plain = Texture::CreateLazily(4, 4, [] { return Bitmap(4, 4); });
+    plain->Prepare(2, 2);
+    EXPECT_FALSE(plain->IsPreparing());
+
+    const TextureRef unreadable = Texture::CreateLazily(
+        4, 4, [] { return Bitmap(4, 4, Pixel::From(Colors::red)); }, nullptr,
+        [](int, int) -> std::function<Bitmap()> { throw std::runtime_error("the pixels are missing"); });
+    EXPECT_NO_THROW(unreadable->Prepare(4, 4));
+    EXPECT_FALSE(unreadable->IsPreparing());
+    EXPECT_EQ(MadeBy(unreadable->Pixels()), Pixel::From(Colors::red));
 }
 
 class PreparedPicturesTest : public WorldTest {
