@@ -33,6 +33,11 @@ inline constexpr char ROOM_MENU[] = "RoomMenu";
 inline constexpr char SPLASH[] = "Splash";
 }  // namespace Scenes
 
+/// The pictures that are loaded by name.
+namespace Pictures {
+inline constexpr char LEVEL_BACKDROP[] = "Game/BG_Quillary";
+}  // namespace Pictures
+
 /// Where a piece of furniture may be placed.
 namespace ItemFunctions {
 inline constexpr char GroundSurface[] = "Ground-Surface";

@@ -2,6 +2,8 @@
 
 #include "content/QuillaryAssetBundleManager.h"
 #include "data/StaticDataManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/render/gl/Warmup.h"
 #include "scenes/LoadingAnimation.h"
 
@@ -17,6 +19,20 @@ std::vector<std::string> BundlesToLoad(const SceneRequest& request) {
         if (isWanted && std::ranges::count(bundles, bundle) == 0) bundles.push_back(bundle);
     }
     return bundles;
+}
+
+// Their sprites are held until the scene has loaded, which finds them decoded, with their pixels under way.
+std::vector<AssetRef<Sprite>> PreparePictures(const std::vector<std::string>& names) {
+    std::vector<AssetRef<Sprite>> sprites;
+    std::vector<TextureRef> textures;
+    for (const std::string& name : names) {
+        AssetRef<Sprite> sprite = Resources::Load<Sprite>(name);
+        if (!sprite) continue;
+        textures.push_back(sprite->GetTexture());
+        sprites.push_back(std::move(sprite));
+    }
+    Gl::Preparing::Ask(textures);
+    return sprites;
 }
 
 Routine LoadBundles(std::vector<std::string> bundles, std::string contextName) {
@@ -77,6 +93,7 @@ Routine GameContext::CoverAndLoad(SceneRequest request, Screen screen) {
     co_await LoadBundles(bundles, request.contextName);
     const bool areBundlesMissing = !QuillaryAssetBundleManager::Instance()->AreAssetBundlesAvailable(bundles, true);
     if (areBundlesMissing) Log::Error("Missing asset bundles: {}", Strings::Join(bundles, ", "));
+    const std::vector<AssetRef<Sprite>> pictures = PreparePictures(request.pictures);
     if (screen) co_await screen->AnimateToEnd();
 
     if (areBundlesMissing && request.loadBundles) {

@@ -18,6 +18,9 @@ struct SceneRequest {
     /// Has the driver make its code for the ways in which a room is drawn while the screen covers the load, once the
     /// old scenes are gone, so that it is held beside no scene but the room.
     bool warmsTheDriver = false;
+    /// Large pictures that the new scene shows in its first frame, unpacked on threads of their own while the screen
+    /// covers the load rather than by that frame.
+    std::vector<std::string> pictures;
 };
 
 /// Loads every scene of the game, with its bundles, behind the loading screen.

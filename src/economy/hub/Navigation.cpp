@@ -71,7 +71,8 @@ void GameManager::LoadGameScene() {
     GameContext::Instance()->LoadScene({.scenes = {SceneNames::GAME},
                                         .isSpecialTransition = true,
                                         .assetBundles = std::move(bundles),
-                                        .contextName = SceneNames::GAME});
+                                        .contextName = SceneNames::GAME,
+                                        .pictures = {GameConstants::Pictures::LEVEL_BACKDROP}});
 }
 
 void GameManager::LoadSplashScene() {

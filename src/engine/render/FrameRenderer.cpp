@@ -11,6 +11,7 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/Preparing.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/Warmup.h"
 #include "engine/world/Scenes.h"
@@ -205,6 +206,7 @@ void FrameRenderer::ReleaseIdleSpares() {
 
 // After the frame, so that it is not held up; its draw calls are no part of the frame's.
 void FrameRenderer::WarmUp() {
+    Gl::Preparing::Step(device->GetResources());
     Gl::Warmup::Step(*device);
     device->TakeDrawCalls();
 }

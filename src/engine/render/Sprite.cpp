@@ -25,17 +25,26 @@ AssetRef<Sprite> Sprite::Decode(const AssetSource& source) {
     };
     const auto paint = [read] { return Bitmap::Unpack(read().bytes); };
     // A large picture kept smaller than it was baked is shrunk while it is unpacked, a few rows at a time.
-    const auto paintShrunk = [read, width, height](int newWidth, int newHeight) {
-        const AssetSource pixels = read();
+    const auto unpackShrunk = [width, height](const std::string& bytes, int newWidth, int newHeight) {
         int bakedWidth = 0;
         int bakedHeight = 0;
-        ReadBaked(pixels.bytes, bakedWidth, bakedHeight);
-        if (bakedWidth == width && bakedHeight == height) {
-            return Bitmap::UnpackShrunk(pixels.bytes, newWidth, newHeight);
-        }
-        return Bitmap::Unpack(pixels.bytes).Block(0, 0, width, height).Shrunk(newWidth, newHeight);
+        ReadBaked(bytes, bakedWidth, bakedHeight);
+        if (bakedWidth == width && bakedHeight == height) return Bitmap::UnpackShrunk(bytes, newWidth, newHeight);
+        return Bitmap::Unpack(bytes).Block(0, 0, width, height).Shrunk(newWidth, newHeight);
     };
-    TextureRef texture = Texture::CreateLazily(width, height, paint, paintShrunk);
+    const auto paintShrunk = [read, unpackShrunk](int newWidth, int newHeight) {
+        return unpackShrunk(read().bytes, newWidth, newHeight);
+    };
+    // The bytes are read here, for the catalogue is read on one thread only; they are unpacked on the other.
+    const auto prepare = [read, unpackShrunk, width, height](int newWidth, int newHeight) -> std::function<Bitmap()> {
+        return [bytes = read().bytes, unpackShrunk, width, height, newWidth, newHeight] {
+            if (newWidth < width || newHeight < height) return unpackShrunk(bytes, newWidth, newHeight);
+            Bitmap whole = Bitmap::Unpack(bytes);
+            if (whole.Width() != width || whole.Height() != height) return whole.Block(0, 0, width, height);
+            return whole;
+        };
+    };
+    TextureRef texture = Texture::CreateLazily(width, height, paint, paintShrunk, prepare);
     if (measures.size.x > 0 && measures.size.y > 0) {
         texture->SetFineness(
             std::max(static_cast<float>(width) / measures.size.x, static_cast<float>(height) / measures.size.y));

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -28,6 +29,13 @@ TextureRef Texture::CreateLazily(int width, int height, Painter painter, Shrinki
     return texture;
 }
 
+TextureRef Texture::CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking,
+                                 Preparer preparer) {
+    TextureRef texture = CreateLazily(width, height, std::move(painter), std::move(shrinking));
+    texture->preparer = std::move(preparer);
+    return texture;
+}
+
 TextureRef Texture::CreateTarget(int width, int height) {
     TextureRef texture(new Texture(width, height));
     texture->isTarget = true;
@@ -40,12 +48,14 @@ const Texture& Texture::White() {
 }
 
 Bitmap Texture::Pixels() const {
+    if (std::optional<Bitmap> made = TakePrepared(width, height)) return std::move(*made);
     Bitmap copy = painter ? painter() : pixels;
     if (copy.Width() != width || copy.Height() != height) return copy.Block(0, 0, width, height);
     return copy;
 }
 
 Bitmap Texture::ShrunkPixels(int newWidth, int newHeight) const {
+    if (std::optional<Bitmap> made = TakePrepared(newWidth, newHeight)) return std::move(*made);
     if (shrinkingPainter && (newWidth < width || newHeight < height)) return shrinkingPainter(newWidth, newHeight);
     return Pixels().Shrunk(newWidth, newHeight);
 }
@@ -55,7 +65,29 @@ Bitmap& Texture::Edit() {
         pixels = Pixels();
         painter = nullptr;
         shrinkingPainter = nullptr;
+        preparer = nullptr;
     }
+    prepared = {};
     ++version;
     return pixels;
+}
+
+void Texture::Prepare(int newWidth, int newHeight) {
+    const glm::ivec2 size(std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
+    if (!preparer || (prepared.valid() && preparedSize == size)) return;
+    prepared = {};
+    // What cannot be read now, or started, is left to the frame that draws it, which tells why.
+    try {
+        prepared = std::async(std::launch::async, preparer(size.x, size.y));
+        preparedSize = size;
+    } catch (const std::exception&) {
+    }
+}
+
+std::optional<Bitmap> Texture::TakePrepared(int newWidth, int newHeight) const {
+    if (!prepared.valid()) return std::nullopt;
+    // Whatever it was made for, it is made only once.
+    std::future<Bitmap> made = std::move(prepared);
+    if (preparedSize != glm::ivec2(newWidth, newHeight)) return std::nullopt;
+    return made.get();
 }

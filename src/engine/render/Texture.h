@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -13,6 +14,9 @@ public:
     using Painter = std::function<Bitmap()>;
     /// Paints the pixels straight at a smaller size, as `Bitmap::Shrunk` would make them from the whole.
     using ShrinkingPainter = std::function<Bitmap(int width, int height)>;
+    /// Reads, on the calling thread, what the pixels at that size are made from, and gives the making of them, which
+    /// touches nothing else and so may run on any thread.
+    using Preparer = std::function<std::function<Bitmap()>(int width, int height)>;
 
     /// Made of pixels at hand, which `Edit` may change afterwards.
     static std::shared_ptr<Texture> Create(Bitmap pixels);
@@ -20,6 +24,9 @@ public:
     static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter);
     /// The same, with a way to paint it smaller that never holds the whole.
     static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking);
+    /// The same, with a way to make the pixels on another thread ahead of the frame that first draws them.
+    static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking,
+                                                 Preparer preparer);
     /// For a camera or an image effect to draw into.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     static const Texture& White();
@@ -34,6 +41,12 @@ public:
     Bitmap ShrunkPixels(int newWidth, int newHeight) const;
     /// The pixels, for writing; what is written before the next frame is drawn shows in it. Keep their size.
     Bitmap& Edit();
+
+    /// Starts making the pixels at that size on a thread of their own, where the texture knows how; the next
+    /// `Pixels` or `ShrunkPixels` of that size takes them, waiting for them if they are not yet made, and one of
+    /// another size lets them go.
+    void Prepare(int newWidth, int newHeight);
+    bool IsPreparing() const { return prepared.valid(); }
 
     /// Tell the renderer whether its copy still holds.
     uint64_t Id() const { return id; }
@@ -57,7 +70,13 @@ private:
     float fineness = 0;
     Painter painter;
     ShrinkingPainter shrinkingPainter;
+    Preparer preparer;
     Bitmap pixels;
+    // Taken by the first reading of its size, which the renderer makes on the thread that draws.
+    mutable std::future<Bitmap> prepared;
+    mutable glm::ivec2 preparedSize{0, 0};
+
+    std::optional<Bitmap> TakePrepared(int newWidth, int newHeight) const;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -1,6 +1,7 @@
 #include "level/background/BackgroundLoader.h"
 
 #include "board/turn/Match3BoardGameLogic.h"
+#include "config/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
@@ -17,7 +18,7 @@ int BackgroundLoader::LevelBgIdx() { return BrimoraBlackboard::Instance()->level
 void BackgroundLoader::SetLevelBgIdx(int index) { BrimoraBlackboard::Instance()->levelBg = index; }
 
 void BackgroundLoader::OnStart() {
-    const AssetRef<Sprite> picture = Resources::Load<Sprite>("Game/BG_Quillary");
+    const AssetRef<Sprite> picture = Resources::Load<Sprite>(GameConstants::Pictures::LEVEL_BACKDROP);
     GetComponent<Renderer>()->OwnMaterial()->SetTexture(Material::mainTexture, picture);
 
     const Ref<Match3BoardGameLogic> board = Match3BoardGameLogic::Instance();

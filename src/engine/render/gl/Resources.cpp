@@ -74,9 +74,14 @@ float KeptScaleOf(const Texture& texture, float shownScale) {
     return enough < 1 && shownScale <= enough * mostStretch ? enough : 1;
 }
 
+glm::ivec2 KeptSizeAt(const Texture& texture, float scale) {
+    if (scale >= 1) return {texture.Width(), texture.Height()};
+    return glm::max(glm::ivec2(glm::round(Vec2(texture.Width(), texture.Height()) * scale)), 1);
+}
+
 Bitmap KeptPixels(const Texture& texture, float scale) {
     if (scale >= 1) return texture.Pixels();
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(texture.Width(), texture.Height()) * scale)), 1);
+    const glm::ivec2 size = KeptSizeAt(texture, scale);
     return texture.ShrunkPixels(size.x, size.y);
 }
 
@@ -102,6 +107,13 @@ Bitmap UnpremultipliedOf(Bitmap pixels) {
 }
 
 }  // namespace
+
+glm::ivec2 Resources::UsualKeptSize(const Texture& texture) { return KeptSizeAt(texture, KeptScaleOf(texture, 0)); }
+
+bool Resources::Holds(const Texture& texture) const {
+    return atlasRegions.contains(texture.Id()) || images.contains({texture.Id(), false}) ||
+           images.contains({texture.Id(), true});
+}
 
 Region Resources::RegionOf(const Texture& texture, Sampling sampling, float shownScale) {
     if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};

@@ -30,6 +30,10 @@ public:
     /// which a software driver reads much faster than it picks among levels: read there, it gives the same pixels.
     /// Where the picture does not lie in the atlas, or `halvings` is 0, what `RegionOf` gives.
     Region ShrunkRegionOf(const Texture& texture, float shownScale, int halvings);
+    /// The size at which a picture is kept where it is shown no larger than its design allows for.
+    static glm::ivec2 UsualKeptSize(const Texture& texture);
+    /// Whether the driver has the picture's pixels, in the atlas or in an image of its own.
+    bool Holds(const Texture& texture) const;
     /// Throws when the texture is not a render target.
     Surface& SurfaceOf(const Texture& target);
     /// Surfaces of about an eighth of the target, in which it is drawn smoothly a piece at a time: one with several
