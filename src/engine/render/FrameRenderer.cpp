@@ -107,6 +107,19 @@ LayerEffect* LayerEffectOf(const Camera& camera) {
 
 bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.background.a <= 0 && !camera.target; }
 
+bool HasEffects(const Camera& camera) {
+    return std::ranges::any_of(camera.Object().GetComponents<CameraEffect>(),
+                               [](const Ref<CameraEffect>& effect) { return effect->IsActiveAndEnabled(); });
+}
+
+/// True when `layer`'s kept layer would be laid as it is straight over `below`'s picture, inside its view: then it
+/// can lie in below's kept picture, and be laid again only where either of them changes.
+bool CanLayInto(const Camera& below, const glm::ivec4& belowPixels, const Camera& layer) {
+    const glm::ivec4 layerPixels = ViewOf(layer).pixels;
+    return KeepsLayer(layer) && !below.target && !HasEffects(below) && !HasEffects(layer) &&
+           Gl::Overlap(layerPixels, belowPixels) == layerPixels;
+}
+
 /// True when the camera's background and all it draws lie over every pixel of the frame.
 bool CoversTheFrame(const Camera& camera) {
     return camera.background.a >= 1 && !camera.target && LayerEffectOf(camera) == nullptr &&
@@ -143,6 +156,8 @@ struct FrameRenderer::KeptPicture {
     int roughPieces = 0;      ///< Of the view, drawn without samples while it moved.
     glm::ivec4 roughSince{};  ///< Around what changed, and was drawn without samples, while the view settled.
     bool isReadyForMotion = false;
+    Ref<const Camera> laidCamera;        ///< Whose kept layer has been laid into the picture,
+    std::vector<glm::ivec4> laidBlocks;  ///< and around what of it.
 };
 
 /// What a camera that keeps its picture drew, on a clear surface of its own.
@@ -173,7 +188,10 @@ FrameCost FrameRenderer::Draw() {
     // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
     PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
     const DrawOrder order;
-    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, order);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Camera* next = i + 1 < cameras.size() ? cameras[i + 1].Get() : nullptr;
+        if (DrawCamera(*cameras[i], order, next)) ++i;
+    }
     DrawOverlays(order);
     device->Flush();
     ReleaseIdleSpares();
@@ -259,7 +277,7 @@ void FrameRenderer::PrepareFrame(bool clears) {
 
 const TextureRef& FrameRenderer::TargetOf(const Camera& camera) const { return camera.target ? camera.target : frame; }
 
-void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
+bool FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order, const Camera* next) {
     Compositor compositor(*device, spareTargets, TargetOf(camera));
     RunEffects(camera, compositor, &CameraEffect::BeforeCamera);
 
@@ -283,6 +301,17 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
         } else {
             DrawSmoothly(camera, {view, scenery, target, view.pixels});
         }
+    } else if (coversScreen && !items.empty() && !HasMasks(items) && next != nullptr &&
+               CanLayInto(camera, view.pixels, *next)) {
+        // A board's layer over its backdrop: laid once into the kept backdrop, rather than over the frame each time.
+        const View nextView = ViewOf(*next);
+        const std::vector<DrawOrder::Item> nextItems = order.For(*next);
+        const Lighting nextLighting = order.LightingFor(*next);
+        const Items backdrop = Items(items).first(1);
+        LaidLayer laid{*next, nextView, nextLighting, nextItems, Items(items).subspan(1)};
+        DrawKept(camera, view, lighting, backdrop, &laid);
+        DrawUnderLaidLayer(camera, view, backdrop, laid);
+        return true;  // the camera has no effects to run
     } else if (coversScreen && !items.empty() && !HasMasks(items)) {
         DrawKept(camera, view, lighting, Items(items).first(1));  // the backdrop
         rest = Items(items).subspan(1);
@@ -292,12 +321,14 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
     device->Begin(target, view);
     DrawItems(view, rest, false);
     RunEffects(camera, compositor, &CameraEffect::AfterCamera);
+    return false;
 }
 
 // While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
 // are hard to see in motion. Once it rests, they are drawn smoothly again a piece at a time, so that no one frame
 // pays for the whole screen.
-void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
+void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items,
+                             LaidLayer* laid) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
     Gl::Resources& resources = device->GetResources();
     device->BeginSurvey(kept->damage, view);
@@ -333,6 +364,29 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         blocks.push_back(PrepareForMotion(camera, view, items));
         blocks = Gl::Gather(blocks);
     }
+    // A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
+    // itself; where one was laid before and is not now, the picture is drawn again without it.
+    std::vector<glm::ivec4> redrawn;
+    std::vector<glm::ivec4> shown;
+    const TextureRef* layer = nullptr;
+    if (laid != nullptr) {
+        // Surveyed before the layer is painted, so that pictures are packed into the atlas in the order drawn.
+        if (!laid->under.empty()) laid->underBlocks = BlocksShownBy(view, laid->under);
+        KeptLayer& painted = KeptLayerOf(laid->camera);
+        device->SetLighting(laid->lighting);
+        redrawn = RepaintKeptLayer(painted, laid->camera, laid->view, laid->items);
+        device->SetLighting(lighting);
+        shown = painted.damage.Shown();
+        layer = &painted.picture;
+        if (kept->laidCamera.Get() != &laid->camera) redrawn.insert(redrawn.end(), shown.begin(), shown.end());
+    }
+    if (laid == nullptr || kept->laidCamera.Get() != &laid->camera) {
+        redrawn.insert(redrawn.end(), kept->laidBlocks.begin(), kept->laidBlocks.end());
+    }
+    if (!redrawn.empty()) {
+        redrawn.insert(redrawn.end(), blocks.begin(), blocks.end());
+        blocks = Gl::Gather(redrawn, layerPassPixels);
+    }
     for (const glm::ivec4& block : blocks) {
         const Pass pass{view, items, kept->surface, block};
         if (isSmooth) {
@@ -342,7 +396,16 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         } else {
             DrawPlainly(camera, pass);
         }
+        if (layer == nullptr) continue;
+        std::vector<glm::ivec4> parts;
+        for (const glm::ivec4& part : shown) {
+            const glm::ivec4 overlap = Gl::Overlap(part, block);
+            if (!Gl::IsEmpty(overlap)) parts.push_back(overlap);
+        }
+        if (!parts.empty()) Compositor(*device, spareTargets, frame).LayOver(*layer, parts, kept->surface);
     }
+    kept->laidCamera = laid != nullptr ? Ref<const Camera>(&laid->camera) : Ref<const Camera>();
+    kept->laidBlocks = std::move(shown);
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
     if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
@@ -386,14 +449,7 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
     TextureRef layer;
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
-        device->BeginSurvey(kept.damage, view);
-        DrawItems(view, items, false);
-        device->Flush();
-        const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
-        Gl::Surface& surface = device->GetResources().SurfaceOf(*kept.picture);
-        for (const glm::ivec4& block : kept.damage.Assess(setting, view.pixels, layerPassPixels)) {
-            PaintLayer(camera, {view, items, surface, block});
-        }
+        RepaintKeptLayer(kept, camera, view, items);
         layer = kept.picture;
         if (effect == nullptr && !isHidden) {
             compositor.LayOver(layer, kept.damage.Shown());
@@ -439,12 +495,46 @@ void FrameRenderer::PaintLayer(const Camera& camera, const Pass& pass) {
 // it changes nothing; a background, though, shows everywhere.
 std::vector<glm::ivec4> FrameRenderer::BlocksDrawnOn(const Camera& camera, const View& view, Items items) {
     if (camera.background.a > 0) return {view.pixels};
+    return BlocksShownBy(view, items);
+}
+
+// What a camera draws over its kept backdrop lies under the layer laid into that picture. Where it meets the layer,
+// the backdrop is drawn again, then the rest, and the layer is laid over both once more.
+void FrameRenderer::DrawUnderLaidLayer(const Camera& camera, const View& view, Items backdrop, const LaidLayer& laid) {
+    Gl::Surface& target = device->GetResources().SurfaceOf(*frame);
+    std::vector<glm::ivec4> pieces;
+    for (const glm::ivec4& drawn : laid.underBlocks) {
+        for (const glm::ivec4& shown : kept->laidBlocks) {
+            const glm::ivec4 piece = Gl::Overlap(drawn, shown);
+            if (!Gl::IsEmpty(piece)) pieces.push_back(piece);
+        }
+    }
+    for (const glm::ivec4& piece : pieces) DrawPlainly(camera, {view, backdrop, target, piece});
+    device->Begin(target, view);
+    DrawItems(view, laid.under, false);
+    device->Flush();
+    if (!pieces.empty()) Compositor(*device, spareTargets, frame).LayOver(KeptLayerOf(laid.camera).picture, pieces);
+}
+
+std::vector<glm::ivec4> FrameRenderer::BlocksShownBy(const View& view, Items items) {
     Gl::Damage notes;
     device->BeginSurvey(notes, view);
     DrawItems(view, items, false);
     device->Flush();
     notes.Assess(0, view.pixels, layerPassPixels);
     return notes.Shown();
+}
+
+std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view,
+                                                        Items items) {
+    device->BeginSurvey(layer.damage, view);
+    DrawItems(view, items, false);
+    device->Flush();
+    const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
+    Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.picture);
+    std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
+    for (const glm::ivec4& block : blocks) PaintLayer(camera, {view, items, surface, block});
+    return blocks;
 }
 
 FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {
