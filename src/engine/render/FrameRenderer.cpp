@@ -107,6 +107,49 @@ LayerEffect* LayerEffectOf(const Camera& camera) {
 
 bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.background.a <= 0 && !camera.target; }
 
+/// The parts of the block that lie outside all the holes, which do not overlap.
+std::vector<glm::ivec4> Outside(const glm::ivec4& block, std::span<const glm::ivec4> holes) {
+    std::vector<glm::ivec4> parts;
+    if (!Gl::IsEmpty(block)) parts.push_back(block);
+    for (const glm::ivec4& hole : holes) {
+        std::vector<glm::ivec4> left;
+        for (const glm::ivec4& part : parts) {
+            const glm::ivec4 cut = Gl::Overlap(part, hole);
+            if (Gl::IsEmpty(cut)) {
+                left.push_back(part);
+                continue;
+            }
+            const int top = part.y + part.w;
+            const int right = part.x + part.z;
+            const glm::ivec4 pieces[] = {{part.x, part.y, part.z, cut.y - part.y},
+                                         {part.x, cut.y + cut.w, part.z, top - cut.y - cut.w},
+                                         {part.x, cut.y, cut.x - part.x, cut.w},
+                                         {cut.x + cut.z, cut.y, right - cut.x - cut.z, cut.w}};
+            for (const glm::ivec4& piece : pieces) {
+                if (!Gl::IsEmpty(piece)) left.push_back(piece);
+            }
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
+/// The same blocks with each two that overlap joined, so that none do.
+std::vector<glm::ivec4> JoinedWhereTheyOverlap(std::vector<glm::ivec4> blocks) {
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (size_t i = 0; i < blocks.size() && !hasJoined; ++i) {
+            for (size_t j = i + 1; j < blocks.size() && !hasJoined; ++j) {
+                if (Gl::IsEmpty(Gl::Overlap(blocks[i], blocks[j]))) continue;
+                blocks[i] = Gl::Around(blocks[i], blocks[j]);
+                blocks.erase(blocks.begin() + static_cast<ptrdiff_t>(j));
+                hasJoined = true;
+            }
+        }
+    }
+    return blocks;
+}
+
 bool HasEffects(const Camera& camera) {
     return std::ranges::any_of(camera.Object().GetComponents<CameraEffect>(),
                                [](const Ref<CameraEffect>& effect) { return effect->IsActiveAndEnabled(); });
@@ -157,7 +200,8 @@ struct FrameRenderer::KeptPicture {
     glm::ivec4 roughSince{};  ///< Around what changed, and was drawn without samples, while the view settled.
     bool isReadyForMotion = false;
     Ref<const Camera> laidCamera;        ///< Whose kept layer has been laid into the picture,
-    std::vector<glm::ivec4> laidBlocks;  ///< and around what of it.
+    std::vector<glm::ivec4> laidBlocks;  ///< around what of it,
+    std::vector<glm::ivec4> heldOut;     ///< and where it is not, since something lies under it there.
 };
 
 /// What a camera that keeps its picture drew, on a clear surface of its own.
@@ -310,7 +354,7 @@ bool FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order, con
         const Items backdrop = Items(items).first(1);
         LaidLayer laid{*next, nextView, nextLighting, nextItems, Items(items).subspan(1)};
         DrawKept(camera, view, lighting, backdrop, &laid);
-        DrawUnderLaidLayer(camera, view, backdrop, laid);
+        DrawUnderLaidLayer(view, laid);
         return true;  // the camera has no effects to run
     } else if (coversScreen && !items.empty() && !HasMasks(items)) {
         DrawKept(camera, view, lighting, Items(items).first(1));  // the backdrop
@@ -364,25 +408,7 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         blocks.push_back(PrepareForMotion(camera, view, items));
         blocks = Gl::Gather(blocks);
     }
-    // A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
-    // itself; where one was laid before and is not now, the picture is drawn again without it.
-    std::vector<glm::ivec4> redrawn;
-    std::vector<glm::ivec4> shown;
-    const TextureRef* layer = nullptr;
-    if (laid != nullptr) {
-        // Surveyed before the layer is painted, so that pictures are packed into the atlas in the order drawn.
-        if (!laid->under.empty()) laid->underBlocks = BlocksShownBy(view, laid->under);
-        KeptLayer& painted = KeptLayerOf(laid->camera);
-        device->SetLighting(laid->lighting);
-        redrawn = RepaintKeptLayer(painted, laid->camera, laid->view, laid->items);
-        device->SetLighting(lighting);
-        shown = painted.damage.Shown();
-        layer = &painted.picture;
-        if (kept->laidCamera.Get() != &laid->camera) redrawn.insert(redrawn.end(), shown.begin(), shown.end());
-    }
-    if (laid == nullptr || kept->laidCamera.Get() != &laid->camera) {
-        redrawn.insert(redrawn.end(), kept->laidBlocks.begin(), kept->laidBlocks.end());
-    }
+    std::vector<glm::ivec4> redrawn = PrepareLaidLayer(view, lighting, laid);
     if (!redrawn.empty()) {
         redrawn.insert(redrawn.end(), blocks.begin(), blocks.end());
         blocks = Gl::Gather(redrawn, layerPassPixels);
@@ -396,19 +422,66 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         } else {
             DrawPlainly(camera, pass);
         }
-        if (layer == nullptr) continue;
+        if (laid == nullptr) continue;
         std::vector<glm::ivec4> parts;
-        for (const glm::ivec4& part : shown) {
-            const glm::ivec4 overlap = Gl::Overlap(part, block);
-            if (!Gl::IsEmpty(overlap)) parts.push_back(overlap);
+        for (const glm::ivec4& part : kept->laidBlocks) {
+            for (const glm::ivec4& piece : Outside(Gl::Overlap(part, block), kept->heldOut)) parts.push_back(piece);
         }
-        if (!parts.empty()) Compositor(*device, spareTargets, frame).LayOver(*layer, parts, kept->surface);
+        if (!parts.empty()) Compositor(*device, spareTargets, frame).LayOver(laid->picture, parts, kept->surface);
     }
-    kept->laidCamera = laid != nullptr ? Ref<const Camera>(&laid->camera) : Ref<const Camera>();
-    kept->laidBlocks = std::move(shown);
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
     if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
+}
+
+// A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
+// itself; where one was laid before and is not now, the picture is drawn again without it. Where what the lower
+// camera draws over its backdrop meets the layer, it is held out of the picture, and laid over the frame instead.
+// Gives the blocks of the picture to be drawn again for that.
+std::vector<glm::ivec4> FrameRenderer::PrepareLaidLayer(const View& view, const Lighting& lighting, LaidLayer* laid) {
+    const bool isSameLayer = laid != nullptr && kept->laidCamera.Get() == &laid->camera;
+    std::vector<glm::ivec4> redrawn;
+    if (!isSameLayer) {
+        redrawn = std::exchange(kept->laidBlocks, {});
+        redrawn.insert(redrawn.end(), kept->heldOut.begin(), kept->heldOut.end());
+        kept->heldOut.clear();
+        kept->laidCamera = laid != nullptr ? Ref<const Camera>(&laid->camera) : Ref<const Camera>();
+    }
+    if (laid == nullptr) return redrawn;
+
+    // Surveyed before the layer is painted, so that pictures are packed into the atlas in the order drawn.
+    const std::vector<glm::ivec4> underBlocks =
+        laid->under.empty() ? std::vector<glm::ivec4>{} : BlocksShownBy(view, laid->under);
+    KeptLayer& painted = KeptLayerOf(laid->camera);
+    device->SetLighting(laid->lighting);
+    std::vector<glm::ivec4> changed = RepaintKeptLayer(painted, laid->camera, laid->view, laid->items);
+    device->SetLighting(lighting);
+    redrawn.insert(redrawn.end(), changed.begin(), changed.end());
+    laid->picture = painted.picture;
+    kept->laidBlocks = painted.damage.Shown();
+    if (!isSameLayer) redrawn.insert(redrawn.end(), kept->laidBlocks.begin(), kept->laidBlocks.end());
+
+    // Held out with a margin, so that what drifts slowly moves the held blocks seldom.
+    constexpr int heldMargin = 8;
+    std::vector<glm::ivec4> under;
+    bool isHeld = true;
+    for (const glm::ivec4& drawn : underBlocks) {
+        for (const glm::ivec4& shown : kept->laidBlocks) {
+            const glm::ivec4 piece = Gl::Overlap(drawn, shown);
+            if (Gl::IsEmpty(piece)) continue;
+            under.push_back(
+                Gl::Overlap(view.pixels, piece + glm::ivec4(-heldMargin, -heldMargin, 2 * heldMargin, 2 * heldMargin)));
+            isHeld = isHeld && std::ranges::any_of(kept->heldOut, [&](const glm::ivec4& held) {
+                         return Gl::Overlap(held, piece) == piece;
+                     });
+        }
+    }
+    if (!isHeld || under.empty() != kept->heldOut.empty()) {
+        redrawn.insert(redrawn.end(), kept->heldOut.begin(), kept->heldOut.end());
+        kept->heldOut = JoinedWhereTheyOverlap(std::move(under));
+        redrawn.insert(redrawn.end(), kept->heldOut.begin(), kept->heldOut.end());
+    }
+    return redrawn;
 }
 
 // The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in
@@ -498,22 +571,20 @@ std::vector<glm::ivec4> FrameRenderer::BlocksDrawnOn(const Camera& camera, const
     return BlocksShownBy(view, items);
 }
 
-// What a camera draws over its kept backdrop lies under the layer laid into that picture. Where it meets the layer,
-// the backdrop is drawn again, then the rest, and the layer is laid over both once more.
-void FrameRenderer::DrawUnderLaidLayer(const Camera& camera, const View& view, Items backdrop, const LaidLayer& laid) {
-    Gl::Surface& target = device->GetResources().SurfaceOf(*frame);
-    std::vector<glm::ivec4> pieces;
-    for (const glm::ivec4& drawn : laid.underBlocks) {
-        for (const glm::ivec4& shown : kept->laidBlocks) {
-            const glm::ivec4 piece = Gl::Overlap(drawn, shown);
-            if (!Gl::IsEmpty(piece)) pieces.push_back(piece);
-        }
-    }
-    for (const glm::ivec4& piece : pieces) DrawPlainly(camera, {view, backdrop, target, piece});
-    device->Begin(target, view);
+// What a camera draws over its kept backdrop lies under the layer laid into that picture, which is held out of it
+// wherever they meet, and laid there over what the camera draws.
+void FrameRenderer::DrawUnderLaidLayer(const View& view, const LaidLayer& laid) {
+    device->Begin(device->GetResources().SurfaceOf(*frame), view);
     DrawItems(view, laid.under, false);
     device->Flush();
-    if (!pieces.empty()) Compositor(*device, spareTargets, frame).LayOver(KeptLayerOf(laid.camera).picture, pieces);
+    std::vector<glm::ivec4> parts;
+    for (const glm::ivec4& held : kept->heldOut) {
+        for (const glm::ivec4& shown : kept->laidBlocks) {
+            const glm::ivec4 part = Gl::Overlap(held, shown);
+            if (!Gl::IsEmpty(part)) parts.push_back(part);
+        }
+    }
+    if (!parts.empty()) Compositor(*device, spareTargets, frame).LayOver(laid.picture, parts);
 }
 
 std::vector<glm::ivec4> FrameRenderer::BlocksShownBy(const View& view, Items items) {

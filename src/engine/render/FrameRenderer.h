@@ -60,8 +60,8 @@ private:
         const View& view;
         const Lighting& lighting;
         Items items;
-        Items under;                          ///< What the camera below draws over its kept picture,
-        std::vector<glm::ivec4> underBlocks;  ///< and where.
+        Items under;         ///< What the camera below draws over its kept picture.
+        TextureRef picture;  ///< The layer, once painted.
     };
     struct KeptPicture;
     struct KeptLayer;
@@ -77,7 +77,8 @@ private:
     void PaintLayer(const Camera& camera, const Pass& pass);
     std::vector<glm::ivec4> BlocksDrawnOn(const Camera& camera, const View& view, Items items);
     KeptLayer& KeptLayerOf(const Camera& camera);
-    void DrawUnderLaidLayer(const Camera& camera, const View& view, Items backdrop, const LaidLayer& laid);
+    std::vector<glm::ivec4> PrepareLaidLayer(const View& view, const Lighting& lighting, LaidLayer* laid);
+    void DrawUnderLaidLayer(const View& view, const LaidLayer& laid);
     std::vector<glm::ivec4> BlocksShownBy(const View& view, Items items);
     /// Draws the layer again where it has changed, and gives those blocks.
     std::vector<glm::ivec4> RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view, Items items);

@@ -371,6 +371,10 @@ TEST_F(DrawingTest, AKeptLayerInTheBackdropBelowLooksAsIfLaidOverTheFrame) {
          [&] {
              drifting->Object().SetPosition({-2, 1, 0});
          }},
+        {"and under another part of it",
+         [&] {
+             drifting->Object().SetPosition({5, 4, 0});
+         }},
         {"and out from under it",
          [&] {
              drifting->Object().SetPosition({-9, -8, 0});
@@ -384,13 +388,16 @@ TEST_F(DrawingTest, AKeptLayerInTheBackdropBelowLooksAsIfLaidOverTheFrame) {
         {"the backdrop is tinted", [&] {
              backdrop->SetTint({0.5f, 0.5f, 1, 1});
          }}};
+    const auto drift = [&] { drifting->Object().SetPosition(drifting->Object().Position() + Vec3(0.5f, 0.25f, 0)); };
     for (const auto& [what, change] : changes) {
+        // The change comes in the second of two frames in a row with the layer kept, while what lies under it
+        // drifts, and the third follows a frame drawn without it.
+        drift();
+        Offscreen::Draw();
         change();
-        // Two frames in a row with the layer kept, while what lies under it drifts.
-        for (int frame = 0; frame < 3; ++frame) {
-            drifting->Object().SetPosition(drifting->Object().Position() + Vec3(0.5f, 0.25f, 0));
+        for (int frame = 1; frame < 3; ++frame) {
+            drift();
             const std::string patched = Offscreen::Screenshot().Pack();
-            if (frame == 0) continue;
             kept->keepsPicture = false;
             const std::string whole = Offscreen::Screenshot().Pack();
             kept->keepsPicture = true;
