@@ -72,13 +72,19 @@ void Compositor::Lay(const TextureRef& layer, const Material& material, size_t p
 
 // Its fragment reads the layer where it draws, so each part is a quad of its own in one batch.
 void Compositor::LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts) {
+    if (!target) throw std::invalid_argument("there is no texture to draw into");
+    LayOver(layer, parts, device.GetResources().SurfaceOf(*target));
+}
+
+void Compositor::LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts, Gl::Surface& destination) {
     static constexpr int cornerOrder[] = {0, 1, 2, 2, 1, 3};
     Gl::Batch batch = CopyOf(device, layer);
     batch.blend = BlendMode::Alpha;
     batch.fragment = Gl::ShaderSources::layerFragment.data();
-    BeginWhole(device, target);
-    const Vec2 size(target->Width(), target->Height());
-    batch.clip = {0, 0, target->Width(), target->Height()};
+    const glm::ivec4 whole(0, 0, destination.Width(), destination.Height());
+    device.Begin(destination, View{.pixels = whole});
+    const Vec2 size(whole.z, whole.w);
+    batch.clip = whole;
     const Pixel white = Pixel::From(Colors::white);
     for (const glm::ivec4& part : parts) {
         const std::span<Gl::FlatVertex> corners = device.Append(batch, 4, cornerOrder);

@@ -8,6 +8,7 @@
 
 namespace Gl {
 class Device;
+class Surface;
 struct Batch;
 }  // namespace Gl
 
@@ -35,6 +36,8 @@ public:
     void Lay(const TextureRef& layer, const Material& material, size_t pass = 0);
     /// Blends a layer as it is over those parts of the target alone, which must not overlap, in one draw.
     void LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts);
+    /// The same over a surface of the target's size other than the target.
+    void LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts, Gl::Surface& destination);
     /// Where the layers laid next have anything to show, in the target's pixels.
     void SetShownBlocks(std::vector<glm::ivec4> blocks) { shownBlocks = std::move(blocks); }
 

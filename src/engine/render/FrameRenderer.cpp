@@ -108,6 +108,62 @@ LayerEffect* LayerEffectOf(const Camera& camera) {
 
 bool KeepsLayer(const Camera& camera) { return camera.keepsPicture && camera.background.a <= 0 && !camera.target; }
 
+/// The parts of the block that lie outside all the holes, which do not overlap.
+std::vector<glm::ivec4> Outside(const glm::ivec4& block, std::span<const glm::ivec4> holes) {
+    std::vector<glm::ivec4> parts;
+    if (!Gl::IsEmpty(block)) parts.push_back(block);
+    for (const glm::ivec4& hole : holes) {
+        std::vector<glm::ivec4> left;
+        for (const glm::ivec4& part : parts) {
+            const glm::ivec4 cut = Gl::Overlap(part, hole);
+            if (Gl::IsEmpty(cut)) {
+                left.push_back(part);
+                continue;
+            }
+            const int top = part.y + part.w;
+            const int right = part.x + part.z;
+            const glm::ivec4 pieces[] = {{part.x, part.y, part.z, cut.y - part.y},
+                                         {part.x, cut.y + cut.w, part.z, top - cut.y - cut.w},
+                                         {part.x, cut.y, cut.x - part.x, cut.w},
+                                         {cut.x + cut.z, cut.y, right - cut.x - cut.z, cut.w}};
+            for (const glm::ivec4& piece : pieces) {
+                if (!Gl::IsEmpty(piece)) left.push_back(piece);
+            }
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
+/// The same blocks with each two that overlap joined, so that none do.
+std::vector<glm::ivec4> JoinedWhereTheyOverlap(std::vector<glm::ivec4> blocks) {
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (size_t i = 0; i < blocks.size() && !hasJoined; ++i) {
+            for (size_t j = i + 1; j < blocks.size() && !hasJoined; ++j) {
+                if (Gl::IsEmpty(Gl::Overlap(blocks[i], blocks[j]))) continue;
+                blocks[i] = Gl::Around(blocks[i], blocks[j]);
+                blocks.erase(blocks.begin() + static_cast<ptrdiff_t>(j));
+                hasJoined = true;
+            }
+        }
+    }
+    return blocks;
+}
+
+bool HasEffects(const Camera& camera) {
+    return std::ranges::any_of(camera.Object().GetComponents<CameraEffect>(),
+                               [](const Ref<CameraEffect>& effect) { return effect->IsActiveAndEnabled(); });
+}
+
+/// True when `layer`'s kept layer would be laid as it is straight over `below`'s picture, inside its view: then it
+/// can lie in below's kept picture, and be laid again only where either of them changes.
+bool CanLayInto(const Camera& below, const glm::ivec4& belowPixels, const Camera& layer) {
+    const glm::ivec4 layerPixels = ViewOf(layer).pixels;
+    return KeepsLayer(layer) && !below.target && !HasEffects(below) && !HasEffects(layer) &&
+           Gl::Overlap(layerPixels, belowPixels) == layerPixels;
+}
+
 /// True when the camera's background and all it draws lie over every pixel of the frame.
 bool CoversTheFrame(const Camera& camera) {
     return camera.background.a >= 1 && !camera.target && LayerEffectOf(camera) == nullptr &&
@@ -144,6 +200,9 @@ struct FrameRenderer::KeptPicture {
     int roughPieces = 0;      ///< Of the view, drawn without samples while it moved.
     glm::ivec4 roughSince{};  ///< Around what changed, and was drawn without samples, while the view settled.
     bool isReadyForMotion = false;
+    Ref<const Camera> laidCamera;        ///< Whose kept layer has been laid into the picture,
+    std::vector<glm::ivec4> laidBlocks;  ///< around what of it,
+    std::vector<glm::ivec4> heldOut;     ///< and where it is not, since something lies under it there.
 };
 
 /// What a camera that keeps its picture drew, on a clear surface of its own.
@@ -179,7 +238,10 @@ FrameCost FrameRenderer::Draw() {
     // Clearing the frame costs a pass over the whole screen, which a first camera that covers it hides.
     PrepareFrame(cameras.empty() || !CoversTheFrame(*cameras.front()));
     const DrawOrder order;
-    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, order);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const Camera* next = i + 1 < cameras.size() ? cameras[i + 1].Get() : nullptr;
+        if (DrawCamera(*cameras[i], order, next)) ++i;
+    }
     DrawOverlays(order);
     device->Flush();
     ReleaseIdleSpares();
@@ -266,7 +328,7 @@ void FrameRenderer::PrepareFrame(bool clears) {
 
 const TextureRef& FrameRenderer::TargetOf(const Camera& camera) const { return camera.target ? camera.target : frame; }
 
-void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
+bool FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order, const Camera* next) {
     Compositor compositor(*device, spareTargets, TargetOf(camera));
     RunEffects(camera, compositor, &CameraEffect::BeforeCamera);
 
@@ -290,6 +352,17 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
         } else {
             DrawSmoothly(camera, {view, scenery, target, view.pixels});
         }
+    } else if (coversScreen && !items.empty() && !HasMasks(items) && next != nullptr &&
+               CanLayInto(camera, view.pixels, *next)) {
+        // A board's layer over its backdrop: laid once into the kept backdrop, rather than over the frame each time.
+        const View nextView = ViewOf(*next);
+        const std::vector<DrawOrder::Item> nextItems = order.For(*next);
+        const Lighting nextLighting = order.LightingFor(*next);
+        const Items backdrop = Items(items).first(1);
+        LaidLayer laid{*next, nextView, nextLighting, nextItems, Items(items).subspan(1)};
+        DrawKept(camera, view, lighting, backdrop, &laid);
+        DrawUnderLaidLayer(view, laid);
+        return true;  // the camera has no effects to run
     } else if (coversScreen && !items.empty() && !HasMasks(items)) {
         DrawKept(camera, view, lighting, Items(items).first(1));  // the backdrop
         rest = Items(items).subspan(1);
@@ -299,12 +372,14 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawOrder& order) {
     device->Begin(target, view);
     DrawItems(view, rest, false);
     RunEffects(camera, compositor, &CameraEffect::AfterCamera);
+    return false;
 }
 
 // While the view moves, every frame is drawn whole, so its solids go without the costly samples: their edges
 // are hard to see in motion. Once it rests, they are drawn smoothly again a piece at a time, so that no one frame
 // pays for the whole screen.
-void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items) {
+void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items,
+                             LaidLayer* laid) {
     if (!kept) kept = std::make_unique<KeptPicture>(frame->Width(), frame->Height());
     Gl::Resources& resources = device->GetResources();
     device->BeginSurvey(kept->damage, view);
@@ -340,6 +415,11 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         blocks.push_back(PrepareForMotion(camera, view, items));
         blocks = Gl::Gather(blocks);
     }
+    std::vector<glm::ivec4> redrawn = PrepareLaidLayer(view, lighting, laid);
+    if (!redrawn.empty()) {
+        redrawn.insert(redrawn.end(), blocks.begin(), blocks.end());
+        blocks = Gl::Gather(redrawn, layerPassPixels);
+    }
     for (const glm::ivec4& block : blocks) {
         const Pass pass{view, items, kept->surface, block};
         if (isSmooth) {
@@ -349,10 +429,66 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
         } else {
             DrawPlainly(camera, pass);
         }
+        if (laid == nullptr) continue;
+        std::vector<glm::ivec4> parts;
+        for (const glm::ivec4& part : kept->laidBlocks) {
+            for (const glm::ivec4& piece : Outside(Gl::Overlap(part, block), kept->heldOut)) parts.push_back(piece);
+        }
+        if (!parts.empty()) Compositor(*device, spareTargets, frame).LayOver(laid->picture, parts, kept->surface);
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
     if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
+}
+
+// A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
+// itself; where one was laid before and is not now, the picture is drawn again without it. Where what the lower
+// camera draws over its backdrop meets the layer, it is held out of the picture, and laid over the frame instead.
+// Gives the blocks of the picture to be drawn again for that.
+std::vector<glm::ivec4> FrameRenderer::PrepareLaidLayer(const View& view, const Lighting& lighting, LaidLayer* laid) {
+    const bool isSameLayer = laid != nullptr && kept->laidCamera.Get() == &laid->camera;
+    std::vector<glm::ivec4> redrawn;
+    if (!isSameLayer) {
+        redrawn = std::exchange(kept->laidBlocks, {});
+        redrawn.insert(redrawn.end(), kept->heldOut.begin(), kept->heldOut.end());
+        kept->heldOut.clear();
+        kept->laidCamera = laid != nullptr ? Ref<const Camera>(&laid->camera) : Ref<const Camera>();
+    }
+    if (laid == nullptr) return redrawn;
+
+    // Surveyed before the layer is painted, so that pictures are packed into the atlas in the order drawn.
+    const std::vector<glm::ivec4> underBlocks =
+        laid->under.empty() ? std::vector<glm::ivec4>{} : BlocksShownBy(view, laid->under);
+    KeptLayer& painted = KeptLayerOf(laid->camera);
+    device->SetLighting(laid->lighting);
+    std::vector<glm::ivec4> changed = RepaintKeptLayer(painted, laid->camera, laid->view, laid->items);
+    device->SetLighting(lighting);
+    redrawn.insert(redrawn.end(), changed.begin(), changed.end());
+    laid->picture = painted.picture;
+    kept->laidBlocks = painted.damage.Shown();
+    if (!isSameLayer) redrawn.insert(redrawn.end(), kept->laidBlocks.begin(), kept->laidBlocks.end());
+
+    // Held out with a margin, so that what drifts slowly moves the held blocks seldom.
+    constexpr int heldMargin = 8;
+    std::vector<glm::ivec4> under;
+    bool isHeld = true;
+    for (const glm::ivec4& drawn : underBlocks) {
+        for (const glm::ivec4& shown : kept->laidBlocks) {
+            const glm::ivec4 piece = Gl::Overlap(drawn, shown);
+            if (Gl::IsEmpty(piece)) continue;
+            under.push_back(
+                Gl::Overlap(view.pixels, piece + glm::ivec4(-heldMargin, -heldMargin, 2 * heldMargin, 2 * heldMargin)));
+            isHeld = isHeld && std::ranges::any_of(kept->heldOut, [&](const glm::ivec4& held) {
+                         return Gl::Overlap(held, piece) == piece;
+                     });
+        }
+    }
+    if (!isHeld || under.empty() != kept->heldOut.empty()) {
+        redrawn.insert(redrawn.end(), kept->heldOut.begin(), kept->heldOut.end());
+        kept->heldOut = JoinedWhereTheyOverlap(std::move(under));
+        redrawn.insert(redrawn.end(), kept->heldOut.begin(), kept->heldOut.end());
+    }
+    return redrawn;
 }
 
 // The driver makes its code for each way of drawing when first asked to, which would hold up the first frame in
@@ -398,14 +534,7 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
     TextureRef layer;
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
-        device->BeginSurvey(kept.damage, view);
-        DrawItems(view, items, false);
-        device->Flush();
-        const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
-        Gl::Surface& surface = device->GetResources().SurfaceOf(*kept.picture);
-        for (const glm::ivec4& block : kept.damage.Assess(setting, view.pixels, layerPassPixels)) {
-            PaintLayer(camera, {view, items, surface, block});
-        }
+        RepaintKeptLayer(kept, camera, view, items);
         layer = kept.picture;
         if (effect == nullptr) {
             compositor.LayOver(layer, kept.damage.Shown());
@@ -448,6 +577,26 @@ void FrameRenderer::PaintLayer(const Camera& camera, const Pass& pass) {
 // it changes nothing; a background, though, shows everywhere.
 std::vector<glm::ivec4> FrameRenderer::BlocksDrawnOn(const Camera& camera, const View& view, Items items) {
     if (camera.background.a > 0) return {view.pixels};
+    return BlocksShownBy(view, items);
+}
+
+// What a camera draws over its kept backdrop lies under the layer laid into that picture, which is held out of it
+// wherever they meet, and laid there over what the camera draws.
+void FrameRenderer::DrawUnderLaidLayer(const View& view, const LaidLayer& laid) {
+    device->Begin(device->GetResources().SurfaceOf(*frame), view);
+    DrawItems(view, laid.under, false);
+    device->Flush();
+    std::vector<glm::ivec4> parts;
+    for (const glm::ivec4& held : kept->heldOut) {
+        for (const glm::ivec4& shown : kept->laidBlocks) {
+            const glm::ivec4 part = Gl::Overlap(held, shown);
+            if (!Gl::IsEmpty(part)) parts.push_back(part);
+        }
+    }
+    if (!parts.empty()) Compositor(*device, spareTargets, frame).LayOver(laid.picture, parts);
+}
+
+std::vector<glm::ivec4> FrameRenderer::BlocksShownBy(const View& view, Items items) {
     Gl::Damage notes;
     device->BeginSurvey(notes, view);
     DrawItems(view, items, false);
@@ -463,6 +612,18 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
         hasDroppedTargets = true;
         return true;
     });
+}
+
+std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view,
+                                                        Items items) {
+    device->BeginSurvey(layer.damage, view);
+    DrawItems(view, items, false);
+    device->Flush();
+    const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
+    Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.picture);
+    std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
+    for (const glm::ivec4& block : blocks) PaintLayer(camera, {view, items, surface, block});
+    return blocks;
 }
 
 FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {

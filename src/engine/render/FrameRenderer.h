@@ -54,19 +54,35 @@ private:
         Gl::Surface& surface;
         glm::ivec4 block;
     };
+    /// A camera whose kept layer is laid straight into the kept picture below it.
+    struct LaidLayer {
+        const Camera& camera;
+        const View& view;
+        const Lighting& lighting;
+        Items items;
+        Items under;         ///< What the camera below draws over its kept picture.
+        TextureRef picture;  ///< The layer, once painted.
+    };
     struct KeptPicture;
     struct KeptLayer;
 
     void PrepareFrame(bool clears);
     void WarmUp();
     void ReleaseIdleSpares();
-    void DrawCamera(const Camera& camera, const DrawOrder& order);
-    void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items);
+    /// True if it also drew `next`, by laying its kept layer into this camera's kept picture.
+    bool DrawCamera(const Camera& camera, const DrawOrder& order, const Camera* next);
+    void DrawKept(const Camera& camera, const View& view, const Lighting& lighting, Items items,
+                  LaidLayer* laid = nullptr);
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);
     void PaintLayer(const Camera& camera, const Pass& pass);
     std::vector<glm::ivec4> BlocksDrawnOn(const Camera& camera, const View& view, Items items);
     KeptLayer& KeptLayerOf(const Camera& camera);
     void LetGoOfKeptLayer(const Camera& camera);
+    std::vector<glm::ivec4> PrepareLaidLayer(const View& view, const Lighting& lighting, LaidLayer* laid);
+    void DrawUnderLaidLayer(const View& view, const LaidLayer& laid);
+    std::vector<glm::ivec4> BlocksShownBy(const View& view, Items items);
+    /// Draws the layer again where it has changed, and gives those blocks.
+    std::vector<glm::ivec4> RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view, Items items);
     glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
     void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);
     void DrawPlainly(const Camera& camera, const Pass& pass);

@@ -297,7 +297,7 @@ TEST_F(DrawingTest, APictureKeptBetweenFramesShowsEveryChange) {
     EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only what lies over the backdrop is drawn again";
 }
 
-// The lower camera's picture changes every frame, so the kept layer must be laid over it afresh each time.
+// The lower camera's picture changes every frame, so the kept layer must be laid again wherever it does.
 TEST_F(DrawingTest, AKeptLayerShowsEveryChangeOverTheCamerasBefore) {
     constexpr int upper = 1;
     camera->background = Colors::blue;
@@ -351,7 +351,69 @@ TEST_F(DrawingTest, AKeptLayerShowsEveryChangeOverTheCamerasBefore) {
         EXPECT_TRUE(patched == whole) << what;
     }
     Offscreen::Draw();
-    EXPECT_EQ(Offscreen::Draw().drawCalls, 1) << "only the kept layer's laying over the picture below";
+    EXPECT_EQ(Offscreen::Draw().drawCalls, 0) << "the kept layer lies in the kept picture below, and neither changed";
+    camera->background = Colors::clear;  // a lower camera whose picture is not kept
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().drawCalls, 2) << "the lower camera's square, and the kept layer laid over it";
+}
+
+// A kept layer straight over a kept backdrop lies in that picture. What the lower camera draws over its backdrop
+// still lies under the layer, and a layer with an effect is laid over the frame as before.
+TEST_F(DrawingTest, AKeptLayerInTheBackdropBelowLooksAsIfLaidOverTheFrame) {
+    constexpr int upper = 1;
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<SpriteRenderer> backdrop = AddSquare(Colors::white, {-2, 0, 2}, 12);
+    const Ref<SpriteRenderer> drifting = AddSquare(Color{1, 1, 0, 0.5f}, {-8, 0, 0}, 3);
+    const Ref<Camera> kept = AddCamera();
+    kept->depth = 1;
+    kept->layers = LayerMask::Of(upper);
+    kept->keepsPicture = true;
+    const Ref<SpriteRenderer> glass = AddSquare(Color{1, 0, 0, 0.5f}, {0, 0, 0}, 6);
+    const Ref<SpriteRenderer> wall = AddSquare(Colors::green, {5, 5, 0}, 4);
+    glass->Object().SetLayer(upper);
+    wall->Object().SetLayer(upper);
+    Ref<HalfLayerEffect> effect;
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"what lies over the backdrop goes under the layer",
+         [&] {
+             drifting->Object().SetPosition({-2, 1, 0});
+         }},
+        {"and under another part of it",
+         [&] {
+             drifting->Object().SetPosition({5, 4, 0});
+         }},
+        {"and out from under it",
+         [&] {
+             drifting->Object().SetPosition({-9, -8, 0});
+         }},
+        {"a square of the layer moves",
+         [&] {
+             wall->Object().SetPosition({2, -5, 0});
+         }},
+        {"the layer takes an effect", [&] { effect = kept->Object().AddComponent<HalfLayerEffect>(); }},
+        {"and loses it", [&] { effect->SetEnabled(false); }},
+        {"the backdrop is tinted", [&] {
+             backdrop->SetTint({0.5f, 0.5f, 1, 1});
+         }}};
+    const auto drift = [&] { drifting->Object().SetPosition(drifting->Object().Position() + Vec3(0.5f, 0.25f, 0)); };
+    for (const auto& [what, change] : changes) {
+        // The change comes in the second of two frames in a row with the layer kept, while what lies under it
+        // drifts, and the third follows a frame drawn without it.
+        drift();
+        Offscreen::Draw();
+        change();
+        for (int frame = 1; frame < 3; ++frame) {
+            drift();
+            const std::string patched = Offscreen::Screenshot().Pack();
+            kept->keepsPicture = false;
+            const std::string whole = Offscreen::Screenshot().Pack();
+            kept->keepsPicture = true;
+            EXPECT_TRUE(patched == whole) << what << ", frame " << frame;
+        }
+    }
 }
 
 // Where a kept layer is wholly opaque it is copied over the picture below, from the frame after it was drawn; where
