@@ -20,6 +20,8 @@ public:
 
     /// Throws when the pack is damaged.
     std::optional<AssetSource> Read(const AssetId& id) const;
+    /// `length` of its bytes from `offset` on, from the pack that `Read` would read.
+    std::optional<std::string> ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const;
     /// Without reading it.
     bool Contains(AssetKey id) const;
     /// Every shipped asset, by kind and then name.
@@ -35,6 +37,8 @@ public:
 
 private:
     void IndexFolder(const std::filesystem::path& folder);
+    /// The pack that answers for the asset.
+    std::shared_ptr<const Pack> Holding(const AssetId& id) const;
 
     std::map<AssetId, std::shared_ptr<const Pack>, AssetOrder> shipped;
     /// The ids of `shipped`, to answer whether there is one without walking the tree.

@@ -16,3 +16,7 @@ Pack::Pack(const std::filesystem::path& path) : archive(path) {
 }
 
 std::string Pack::Read(const AssetId& id) const { return archive.Read(archive.Entries()[indexById.at(id)]); }
+
+std::string Pack::ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const {
+    return archive.ReadPart(archive.Entries()[indexById.at(id)], offset, length);
+}

@@ -65,6 +65,8 @@ public:
     const std::vector<AssetId>& Ids() const { return ids; }
     bool Contains(AssetKey id) const { return indexById.contains(id); }
     std::string Read(const AssetId& id) const;
+    /// Some of an asset's bytes, which a damaged pack may give wrongly rather than throw.
+    std::string ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const;
 
 private:
     ZipReader archive;
