@@ -20,8 +20,11 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
             for (const AssetId& id : pack->Ids()) {
-                if (!shipped.emplace(id, pack).second) shadowing.insert(pack.get());
-                shippedIds.insert(id);
+                if (shipped.emplace(id, pack).second) {
+                    shippedIds.insert(id);
+                } else {
+                    shadowing.insert(pack.get());
+                }
             }
             shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
         } catch (const std::runtime_error& error) {
@@ -71,7 +74,7 @@ bool Catalogue::Contains(AssetKey id) const {
 
 std::vector<AssetId> Catalogue::Ids() const {
     std::vector<AssetId> ids;
-    for (const auto& [id, pack] : shipped) ids.push_back(id);
+    for (const auto& [id, pack] : shipped) ids.push_back({std::string(id.kind), std::string(id.name)});
     return ids;
 }
 

@@ -40,9 +40,10 @@ private:
     /// The pack that answers for the asset.
     std::shared_ptr<const Pack> Holding(const AssetId& id) const;
 
-    std::map<AssetId, std::shared_ptr<const Pack>, AssetOrder> shipped;
+    /// Each id is seen in the pack that it maps to, which holds it for as long as the catalogue does.
+    std::map<AssetKey, std::shared_ptr<const Pack>, AssetOrder> shipped;
     /// The ids of `shipped`, to answer whether there is one without walking the tree.
-    std::unordered_set<AssetId, AssetHash, AssetEqual> shippedIds;
+    std::unordered_set<AssetKey, AssetHash, AssetEqual> shippedIds;
     std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
     /// Those of `preferred` that were not shipped, and so may hold assets that `shipped` does not know.
