@@ -1,6 +1,7 @@
 #include "engine/render/gl/Resources.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ constexpr int framesUntilDropped = 900;
 // it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
 // frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
+
+// The fragments of the flat programs that the renderer itself draws with; with the two lit ones, all that it makes.
+constexpr std::array<std::string_view, 8> builtInFragments{
+    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,
+    ShaderSources::unlitFragment,           ShaderSources::flatFragment,
+    ShaderSources::layerFragment,           ShaderSources::copyFragment,
+    ShaderSources::seamFillingFragment,     ShaderSources::cutOutFragment};
+constexpr size_t builtInProgramCount = builtInFragments.size() + 2;
 
 struct LitVertex {
     Vec3 position;
@@ -217,6 +226,7 @@ const Program& Resources::FlatProgram(std::string_view fragment) {
     if (const auto found = flatPrograms.find(key); found != flatPrograms.end()) return found->second;
 
     const std::string source = macros.append(ShaderSources::flatPrelude).append(fragment);
+    madeProgram = true;
     return flatPrograms.try_emplace(key, ShaderSources::flatVertex, source).first->second;
 }
 
@@ -224,7 +234,20 @@ const Program& Resources::LitProgram(bool textured) {
     static const std::string withTexture =
         std::string(ShaderSources::flatPrelude).append(ShaderSources::litTexturedFragment);
     const std::string_view fragment = textured ? withTexture : ShaderSources::litFragment;
+    if (!litPrograms.contains(textured)) madeProgram = true;
     return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
+}
+
+// The compiler's own library, which it builds for the first program it makes, is the most of what a software driver
+// holds for shaders. So every built-in program is made in the first frames, and the library let go once, rather than
+// built again, and kept, by a program first made late, such as a room's in the frames before its load.
+bool Resources::MakeNextProgram() {
+    if (nextProgram < builtInFragments.size()) {
+        FlatProgram(builtInFragments.at(nextProgram++));
+    } else if (nextProgram < builtInProgramCount) {
+        LitProgram(nextProgram++ > builtInFragments.size());
+    }
+    return nextProgram < builtInProgramCount;
 }
 
 int Resources::FramesUnused(const Texture& target) const {
@@ -265,6 +288,10 @@ void Resources::EndFrame() {
     std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
+    if (madeProgram && nextProgram == builtInProgramCount) {
+        glReleaseShaderCompiler();
+        madeProgram = false;
+    }
     ++frame;
 }
 
