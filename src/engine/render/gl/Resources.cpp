@@ -19,11 +19,11 @@ constexpr int framesUntilDropped = 900;
 constexpr size_t largeImageBytes = size_t{1} << 20;
 
 // The fragments of the flat programs that the renderer itself draws with; with the two lit ones, all that it makes.
-constexpr std::array<std::string_view, 8> builtInFragments{
+constexpr std::array<std::string_view, 7> builtInFragments{
     ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,
     ShaderSources::unlitFragment,           ShaderSources::flatFragment,
-    ShaderSources::layerFragment,           ShaderSources::copyFragment,
-    ShaderSources::seamFillingFragment,     ShaderSources::cutOutFragment};
+    ShaderSources::layerFragment,           ShaderSources::seamFillingFragment,
+    ShaderSources::cutOutFragment};
 constexpr size_t builtInProgramCount = builtInFragments.size() + 2;
 
 struct LitVertex {
