@@ -18,13 +18,13 @@ constexpr int framesUntilDropped = 900;
 // frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
 
-// The fragments of the flat programs that the renderer itself draws with; with the two lit ones, all that it makes.
-constexpr std::array<std::string_view, 7> builtInFragments{
-    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,
-    ShaderSources::unlitFragment,           ShaderSources::flatFragment,
-    ShaderSources::layerFragment,           ShaderSources::seamFillingFragment,
-    ShaderSources::cutOutFragment};
-constexpr size_t builtInProgramCount = builtInFragments.size() + 2;
+// The flat programs that every screen draws with: pictures, glyphs, layers, seams and masks; with the untextured lit
+// one, all that the first frames make. Glowing or greyed pictures, textured solids and shaders of the content's own
+// are made when first drawn: a program is held to the end, and most screens never draw with these.
+constexpr std::array<std::string_view, 6> builtInFragments{
+    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,     ShaderSources::unlitFragment,
+    ShaderSources::layerFragment,           ShaderSources::seamFillingFragment, ShaderSources::cutOutFragment};
+constexpr size_t builtInProgramCount = builtInFragments.size() + 1;
 
 struct LitVertex {
     Vec3 position;
@@ -239,13 +239,15 @@ const Program& Resources::LitProgram(bool textured) {
 }
 
 // The compiler's own library, which it builds for the first program it makes, is the most of what a software driver
-// holds for shaders. So every built-in program is made in the first frames, and the library let go once, rather than
-// built again, and kept, by a program first made late, such as a room's in the frames before its load.
+// holds for shaders. So the common programs are made in the first frames, and the library let go then, rather than
+// built again, and kept, by a program first made late, such as a room's in the frames before its load. One made later
+// still has it let go at the end of its frame.
 bool Resources::MakeNextProgram() {
     if (nextProgram < builtInFragments.size()) {
         FlatProgram(builtInFragments.at(nextProgram++));
     } else if (nextProgram < builtInProgramCount) {
-        LitProgram(nextProgram++ > builtInFragments.size());
+        LitProgram(false);
+        ++nextProgram;
     }
     return nextProgram < builtInProgramCount;
 }
