@@ -93,6 +93,20 @@ std::optional<AssetSource> Assets::Read(std::string_view kind, std::string_view 
     return Catalogue::Current().Read({std::string(kind), std::string(name)});
 }
 
+std::optional<std::string> Assets::ReadPart(std::string_view kind, std::string_view name, std::uint64_t offset,
+                                            std::uint64_t length) {
+    const AssetStore& store = WorldState<AssetStore>();
+    if (const auto added = store.added.find(KeyOf(kind, name)); added != store.added.end()) {
+        const std::string& bytes = added->second;
+        if (offset > bytes.size() || length > bytes.size() - offset) {
+            throw std::out_of_range(
+                fmt::format("{} \"{}\" is shorter than {} bytes from {}", kind, name, length, offset));
+        }
+        return bytes.substr(offset, length);
+    }
+    return Catalogue::Current().ReadPart({std::string(kind), std::string(name)}, offset, length);
+}
+
 bool Assets::Exists(std::string_view kind, std::string_view name) {
     const AssetStore& store = WorldState<AssetStore>();
     return (!store.added.empty() && store.added.contains(KeyOf(kind, name))) ||

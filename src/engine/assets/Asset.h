@@ -46,6 +46,9 @@ namespace Assets {
 /// Adds an asset from memory, ahead of the catalogue.
 void Add(std::string_view kind, std::string_view name, std::string bytes);
 std::optional<AssetSource> Read(std::string_view kind, std::string_view name);
+/// `length` of its bytes from `offset` on, without reading the rest; throws where it is shorter.
+std::optional<std::string> ReadPart(std::string_view kind, std::string_view name, std::uint64_t offset,
+                                    std::uint64_t length);
 /// Whether `Read` would find it, without inflating it.
 bool Exists(std::string_view kind, std::string_view name);
 /// Changes whenever `Read` or `Exists` may answer otherwise than before for some asset, so that what is kept from

@@ -20,8 +20,11 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
         try {
             const auto pack = std::make_shared<const Pack>(file.path());
             for (const AssetId& id : pack->Ids()) {
-                if (!shipped.emplace(id, pack).second) shadowing.insert(pack.get());
-                shippedIds.insert(id);
+                if (shipped.emplace(id, pack).second) {
+                    shippedIds.insert(id);
+                } else {
+                    shadowing.insert(pack.get());
+                }
             }
             shippedByFile.emplace(std::filesystem::absolute(file.path()).lexically_normal(), pack);
         } catch (const std::runtime_error& error) {
@@ -30,20 +33,29 @@ void Catalogue::IndexFolder(const std::filesystem::path& folder) {
     }
 }
 
-std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
+std::shared_ptr<const Pack> Catalogue::Holding(const AssetId& id) const {
     // A preferred pack that overrides nothing holds each of its assets as `shipped` does, so while none that
     // overrides is held, the shipped lookup gives the same answer without asking every preferred pack.
     const auto isHeld = [](const std::weak_ptr<const Pack>& pack) { return !pack.expired(); };
     if (std::ranges::any_of(overriding, isHeld)) {
         for (const std::weak_ptr<const Pack>& candidate : preferred) {
-            if (const auto pack = candidate.lock(); pack && pack->Contains(id)) {
-                return AssetSource{id.FileName(), pack->Read(id)};
-            }
+            if (auto pack = candidate.lock(); pack && pack->Contains(id)) return pack;
         }
     }
     const auto found = shipped.find(id);
-    if (found == shipped.end()) return std::nullopt;
-    return AssetSource{id.FileName(), found->second->Read(id)};
+    return found == shipped.end() ? nullptr : found->second;
+}
+
+std::optional<AssetSource> Catalogue::Read(const AssetId& id) const {
+    const std::shared_ptr<const Pack> pack = Holding(id);
+    if (!pack) return std::nullopt;
+    return AssetSource{id.FileName(), pack->Read(id)};
+}
+
+std::optional<std::string> Catalogue::ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const {
+    const std::shared_ptr<const Pack> pack = Holding(id);
+    if (!pack) return std::nullopt;
+    return pack->ReadPart(id, offset, length);
 }
 
 std::shared_ptr<const Pack> Catalogue::ShippedPack(const std::filesystem::path& file) const {
@@ -62,7 +74,7 @@ bool Catalogue::Contains(AssetKey id) const {
 
 std::vector<AssetId> Catalogue::Ids() const {
     std::vector<AssetId> ids;
-    for (const auto& [id, pack] : shipped) ids.push_back(id);
+    for (const auto& [id, pack] : shipped) ids.push_back({std::string(id.kind), std::string(id.name)});
     return ids;
 }
 

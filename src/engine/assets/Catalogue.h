@@ -20,6 +20,8 @@ public:
 
     /// Throws when the pack is damaged.
     std::optional<AssetSource> Read(const AssetId& id) const;
+    /// `length` of its bytes from `offset` on, from the pack that `Read` would read.
+    std::optional<std::string> ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const;
     /// Without reading it.
     bool Contains(AssetKey id) const;
     /// Every shipped asset, by kind and then name.
@@ -35,10 +37,13 @@ public:
 
 private:
     void IndexFolder(const std::filesystem::path& folder);
+    /// The pack that answers for the asset.
+    std::shared_ptr<const Pack> Holding(const AssetId& id) const;
 
-    std::map<AssetId, std::shared_ptr<const Pack>, AssetOrder> shipped;
+    /// Each id is seen in the pack that it maps to, which holds it for as long as the catalogue does.
+    std::map<AssetKey, std::shared_ptr<const Pack>, AssetOrder> shipped;
     /// The ids of `shipped`, to answer whether there is one without walking the tree.
-    std::unordered_set<AssetId, AssetHash, AssetEqual> shippedIds;
+    std::unordered_set<AssetKey, AssetHash, AssetEqual> shippedIds;
     std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
     /// Those of `preferred` that were not shipped, and so may hold assets that `shipped` does not know.

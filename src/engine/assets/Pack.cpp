@@ -1,5 +1,8 @@
 #include "engine/assets/Pack.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 AssetId AssetId::FromFileName(std::string_view fileName) {
     const size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos) {
@@ -9,10 +12,29 @@ AssetId AssetId::FromFileName(std::string_view fileName) {
 }
 
 Pack::Pack(const std::filesystem::path& path) : archive(path) {
-    for (const ZipReader::Entry& entry : archive.Entries()) {
-        ids.push_back(AssetId::FromFileName(entry.name));
-        indexById.emplace(ids.back(), entry.index);
-    }
+    const std::vector<ZipReader::Entry>& entries = archive.Entries();
+    ids.reserve(entries.size());
+    for (const ZipReader::Entry& entry : entries) ids.push_back(AssetId::FromFileName(entry.name));
+    byId.resize(ids.size());
+    for (std::uint32_t position = 0; position < byId.size(); ++position) byId[position] = position;
+    std::ranges::stable_sort(byId, AssetOrder(), [&](std::uint32_t position) { return AssetKey(ids[position]); });
 }
 
-std::string Pack::Read(const AssetId& id) const { return archive.Read(archive.Entries()[indexById.at(id)]); }
+const ZipReader::Entry* Pack::Find(AssetKey id) const {
+    const auto found = std::ranges::lower_bound(byId, id, AssetOrder(),
+                                                [&](std::uint32_t position) { return AssetKey(ids[position]); });
+    if (found == byId.end() || AssetKey(ids[*found]) != id) return nullptr;
+    return &archive.Entries()[*found];
+}
+
+const ZipReader::Entry& Pack::Require(const AssetId& id) const {
+    const ZipReader::Entry* entry = Find(id);
+    if (!entry) throw std::out_of_range("the pack holds no " + id.FileName());
+    return *entry;
+}
+
+std::string Pack::Read(const AssetId& id) const { return archive.Read(Require(id)); }
+
+std::string Pack::ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const {
+    return archive.ReadPart(Require(id), offset, length);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -63,11 +64,18 @@ public:
 
     /// In the archive's order.
     const std::vector<AssetId>& Ids() const { return ids; }
-    bool Contains(AssetKey id) const { return indexById.contains(id); }
+    bool Contains(AssetKey id) const { return Find(id) != nullptr; }
     std::string Read(const AssetId& id) const;
+    /// Some of an asset's bytes, which a damaged pack may give wrongly rather than throw.
+    std::string ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const;
 
 private:
+    /// The first entry of the archive that holds it, or null.
+    const ZipReader::Entry* Find(AssetKey id) const;
+    const ZipReader::Entry& Require(const AssetId& id) const;
+
     ZipReader archive;
     std::vector<AssetId> ids;
-    std::map<AssetId, size_t, AssetOrder> indexById;
+    /// Positions in `ids`, ordered by the id and then by the position, so the ids are held once.
+    std::vector<std::uint32_t> byId;
 };

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
+
+// An entry's claimed size is trusted that far to size the bytes read from it.
+constexpr std::uint64_t largestReservation = 64 << 20;
 
 // The format cannot hold a date before 1980.
 constexpr std::time_t earliestTime = 315'705'600;
@@ -55,14 +59,20 @@ ZipReader::ZipReader(const std::filesystem::path& path) : path(path), archive(nu
     }
 }
 
-std::string ZipReader::Read(const Entry& entry) const {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), entry.index, 0),
-                                                                 zip_fclose);
+ZipReader::OpenFile ZipReader::Open(const Entry& entry) const {
+    OpenFile file(zip_fopen_index(archive.get(), entry.index, 0), zip_fclose);
     if (!file) {
         throw std::runtime_error(fmt::format("{}: {}: {}", path.string(), entry.name, zip_strerror(archive.get())));
     }
-    // Reading on to the end, whatever size the entry claims, is what makes the library compare the checksum.
+    return file;
+}
+
+std::string ZipReader::Read(const Entry& entry) const {
+    const OpenFile file = Open(entry);
+    // Reading on to the end, whatever size the entry claims, is what makes the library compare the checksum. The
+    // claim only sizes the first block, so that what is kept holds no more than the bytes.
     std::string bytes;
+    bytes.reserve(std::min<std::uint64_t>(entry.size, largestReservation));
     std::array<char, 65536> buffer;
     while (const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size())) {
         if (count < 0) {
@@ -70,6 +80,38 @@ std::string ZipReader::Read(const Entry& entry) const {
                 fmt::format("{}: {}: {}", path.string(), entry.name, zip_file_strerror(file.get())));
         }
         bytes.append(buffer.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+std::string ZipReader::ReadPart(const Entry& entry, std::uint64_t offset, std::uint64_t length) const {
+    if (offset > entry.size || length > entry.size - offset) {
+        throw std::runtime_error(
+            fmt::format("{}: {}: {} bytes from {} lie past its end", path.string(), entry.name, length, offset));
+    }
+    const OpenFile file = Open(entry);
+    const auto check = [&](zip_int64_t count) {
+        if (count > 0) return static_cast<std::uint64_t>(count);
+        const std::string why = count < 0 ? zip_file_strerror(file.get()) : "it ends early";
+        throw std::runtime_error(fmt::format("{}: {}: {}", path.string(), entry.name, why));
+    };
+    // Only a stored entry can be sought in; a deflated one is read up to the part.
+    zip_stat_t status;
+    const bool isStored = zip_stat_index(archive.get(), entry.index, 0, &status) == 0 &&
+                          (status.valid & ZIP_STAT_COMP_METHOD) != 0 && status.comp_method == ZIP_CM_STORE &&
+                          ((status.valid & ZIP_STAT_ENCRYPTION_METHOD) == 0 || status.encryption_method == ZIP_EM_NONE);
+    if (isStored) {
+        if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) check(-1);
+    } else {
+        std::array<char, 65536> buffer;
+        for (std::uint64_t skipped = 0; skipped < offset;) {
+            skipped +=
+                check(zip_fread(file.get(), buffer.data(), std::min<std::uint64_t>(buffer.size(), offset - skipped)));
+        }
+    }
+    std::string bytes(length, '\0');
+    for (std::uint64_t done = 0; done < length;) {
+        done += check(zip_fread(file.get(), bytes.data() + done, length - done));
     }
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 /// An open zip archive. Failures throw `std::runtime_error`.
 class ZipReader {
@@ -27,8 +28,15 @@ public:
     /// In the archive's order.
     const std::vector<Entry>& Entries() const { return entries; }
     std::string Read(const Entry& entry) const;
+    /// `length` bytes from `offset` on, without reading the rest, so the checksum is not compared; throws where the
+    /// entry is shorter.
+    std::string ReadPart(const Entry& entry, std::uint64_t offset, std::uint64_t length) const;
 
 private:
+    using OpenFile = std::unique_ptr<zip_file, int (*)(zip_file*)>;
+
+    OpenFile Open(const Entry& entry) const;
+
     std::filesystem::path path;
     std::unique_ptr<zip, void (*)(zip*)> archive;
     std::vector<Entry> entries;

@@ -13,11 +13,12 @@ void BeginWhole(Gl::Device& device, const TextureRef& destination) {
     device.Begin(device.GetResources().SurfaceOf(*destination), whole);
 }
 
+// The picture's own shader: a copy is drawn in white, by which it leaves each texel as it is.
 Gl::Batch CopyOf(Gl::Device& device, const TextureRef& source) {
     const Texture& texture = source ? *source : Texture::White();
     return {.image = device.GetResources().RegionOf(texture, Gl::Resources::Sampling::Whole).image,
             .blend = BlendMode::Opaque,
-            .fragment = Gl::ShaderSources::copyFragment.data(),
+            .fragment = Gl::ShaderSources::unshrunkPictureFragment.data(),
             .imageSize = Vec2(texture.Width(), texture.Height())};
 }
 

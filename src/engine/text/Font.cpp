@@ -25,11 +25,17 @@ const Texture& Font::FieldOf(const FontData::Glyph& glyph) const {
 }
 
 Bitmap Font::PaintField(const FontData::Glyph& glyph) const {
-    if (fieldBytes.empty()) fieldBytes = Assets::Read(fieldsKind, Name()).value().bytes;
+    if (!areFieldsChecked) {
+        std::ignore = Assets::Read(fieldsKind, Name()).value();
+        areFieldsChecked = true;
+    }
+    const auto size = static_cast<std::uint64_t>(glyph.width) * static_cast<std::uint64_t>(glyph.height);
+    const std::string bytes =
+        Assets::ReadPart(fieldsKind, Name(), static_cast<std::uint64_t>(glyph.fieldStart), size).value();
     Bitmap field(glyph.width, glyph.height);
-    size_t next = glyph.fieldStart;
+    size_t next = 0;
     for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) field.Set(x, y, {.a = static_cast<uint8_t>(fieldBytes.at(next++))});
+        for (int x = 0; x < glyph.width; ++x) field.Set(x, y, {.a = static_cast<uint8_t>(bytes[next++])});
     }
     return field;
 }

@@ -30,6 +30,8 @@ private:
     Bitmap PaintField(const FontData::Glyph& glyph) const;
 
     FontData data;
-    mutable std::string fieldBytes;
+    /// Whether the fields' bytes have been read whole once, which tells a damaged pack; after that each glyph reads
+    /// only its own, so that the fields of every glyph are not held for the few that are drawn.
+    mutable bool areFieldsChecked = false;
     mutable std::vector<TextureRef> fields;
 };

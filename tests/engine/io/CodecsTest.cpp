@@ -113,6 +113,25 @@ TEST(Zip, ReportsDamage) {
     EXPECT_THROW(reader.Read(reader.Entries()[0]), std::runtime_error);
 }
 
+TEST(Zip, ReadsAPartOfAStoredOrDeflatedEntry) {
+    const TempFolder folder;
+    std::string bytes(200'000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+    for (const ZipWriter::Method method : {ZipWriter::Method::Store, ZipWriter::Method::Deflate}) {
+        ZipWriter writer(method);
+        writer.Add("field", bytes);
+        const ZipReader reader(folder.Write("field.zip", writer.Finish()));
+        const ZipReader::Entry& entry = reader.Entries()[0];
+        for (const auto& [offset, length] :
+             {std::pair<size_t, size_t>{0, 10}, {150'000, 50'000}, {199'999, 1}, {200'000, 0}, {0, 200'000}}) {
+            EXPECT_EQ(reader.ReadPart(entry, offset, length), bytes.substr(offset, length)) << offset;
+        }
+        EXPECT_THROW(reader.ReadPart(entry, 199'999, 2), std::runtime_error);
+        EXPECT_THROW(reader.ReadPart(entry, 200'001, 0), std::runtime_error);
+        EXPECT_EQ(reader.Read(entry), bytes);
+    }
+}
+
 TEST(Xml, RoundTripsAndRefusesBrokenDocuments) {
     const XmlElement room{
         .name = "Room", .attributes = {{"id", "a\"b"}}, .children = {{.name = "Title", .text = "<Hall> & stairs"}}};

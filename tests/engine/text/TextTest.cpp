@@ -1,3 +1,4 @@
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "support/WorldTest.h"
 
@@ -72,6 +73,25 @@ TEST_F(TextLayoutTest, FindsALinkWhereTheAlignmentPutsIt) {
     EXPECT_EQ(layout.LinkAt({590, 185}), "terms");
     EXPECT_EQ(layout.LinkAt({450, 185}), "");
     EXPECT_EQ(layout.LinkAt({590, 100}), "");
+}
+
+using FontTest = WorldTest;
+
+TEST_F(FontTest, PaintsEachGlyphFromItsOwnBytesOfTheFields) {
+    const FontData data{.capitalHeight = 30,
+                        .glyphs = {{.code = U'?', .width = 2, .height = 1, .fieldStart = 0},
+                                   {.code = U'a', .width = 2, .height = 2, .fieldStart = 2},
+                                   {.code = U'b', .width = 2, .height = 2, .fieldStart = 5}}};
+    Assets::Add(Font::kind, "Tiny", data.Pack());
+    Assets::Add(Font::fieldsKind, "Tiny", std::string("\x01\x02\x10\x20\x30\x40\x50", 7));
+    const AssetRef<Font> font = Assets::Require<Font>("Tiny");
+
+    const Bitmap a = font->FieldOf(font->GlyphFor(U'a')).Pixels();
+    EXPECT_EQ((std::array{a.Get(0, 0).a, a.Get(1, 0).a, a.Get(0, 1).a, a.Get(1, 1).a}),
+              (std::array<uint8_t, 4>{0x10, 0x20, 0x30, 0x40}));
+    EXPECT_EQ(font->FieldOf(font->GlyphFor(U'?')).Pixels().Get(1, 0).a, 0x02);
+    // The last glyph's field runs past the bytes that there are.
+    EXPECT_THROW(font->FieldOf(font->GlyphFor(U'b')).Pixels(), std::out_of_range);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Resources.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ constexpr int framesUntilDropped = 900;
 // it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
 // frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
+
+// The flat programs that every screen draws with: pictures, glyphs, layers, seams and masks; with the untextured lit
+// one, all that the first frames make. Glowing or greyed pictures, textured solids and shaders of the content's own
+// are made when first drawn: a program is held to the end, and most screens never draw with these.
+constexpr std::array<std::string_view, 6> builtInFragments{
+    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,     ShaderSources::unlitFragment,
+    ShaderSources::layerFragment,           ShaderSources::seamFillingFragment, ShaderSources::cutOutFragment};
+constexpr size_t builtInProgramCount = builtInFragments.size() + 1;
 
 struct LitVertex {
     Vec3 position;
@@ -230,6 +239,7 @@ const Program& Resources::FlatProgram(std::string_view fragment) {
     if (const auto found = flatPrograms.find(key); found != flatPrograms.end()) return found->second;
 
     const std::string source = macros.append(ShaderSources::flatPrelude).append(fragment);
+    madeProgram = true;
     return flatPrograms.try_emplace(key, ShaderSources::flatVertex, source).first->second;
 }
 
@@ -237,7 +247,22 @@ const Program& Resources::LitProgram(bool textured) {
     static const std::string withTexture =
         std::string(ShaderSources::flatPrelude).append(ShaderSources::litTexturedFragment);
     const std::string_view fragment = textured ? withTexture : ShaderSources::litFragment;
+    if (!litPrograms.contains(textured)) madeProgram = true;
     return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
+}
+
+// The compiler's own library, which it builds for the first program it makes, is the most of what a software driver
+// holds for shaders. So the common programs are made in the first frames, and the library let go then, rather than
+// built again, and kept, by a program first made late, such as a room's in the frames before its load. One made later
+// still has it let go at the end of its frame.
+bool Resources::MakeNextProgram() {
+    if (nextProgram < builtInFragments.size()) {
+        FlatProgram(builtInFragments.at(nextProgram++));
+    } else if (nextProgram < builtInProgramCount) {
+        LitProgram(false);
+        ++nextProgram;
+    }
+    return nextProgram < builtInProgramCount;
 }
 
 int Resources::FramesUnused(const Texture& target) const {
@@ -278,6 +303,10 @@ void Resources::EndFrame() {
     std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
+    if (madeProgram && nextProgram == builtInProgramCount) {
+        glReleaseShaderCompiler();
+        madeProgram = false;
+    }
     ++frame;
 }
 

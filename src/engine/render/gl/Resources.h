@@ -47,6 +47,9 @@ public:
     /// `fragment` must lie at the same address whenever it is asked for.
     const Program& FlatProgram(std::string_view fragment);
     const Program& LitProgram(bool textured);
+    /// Makes the next of the common built-in programs that is not made yet; false once all are. When they all are,
+    /// the driver's compiler is let go at the end of each frame that made a program.
+    bool MakeNextProgram();
 
     /// Frames since a target was last drawn into or with, this one being 0; the most there are if it has no surface.
     int FramesUnused(const Texture& target) const;
@@ -101,6 +104,8 @@ private:
     std::map<uint64_t, Entry<Geometry>> meshes;
     std::map<std::pair<const char*, std::string>, Program> flatPrograms;
     std::map<bool, Program> litPrograms;
+    size_t nextProgram = 0;
+    bool madeProgram = false;
 };
 
 }  // namespace Gl

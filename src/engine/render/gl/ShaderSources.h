@@ -84,12 +84,6 @@ void main() {
 }
 )";
 
-constexpr std::string_view copyFragment = R"(
-void main() {
-    result = texture(_MainTex, uv);
-}
-)";
-
 /// Copies a picture whose solids were drawn without samples over a clear background. A pixel that they left uncovered
 /// beside covered ones lies on a seam between meshes and takes their colour, and any other takes the background's,
 /// which is the colour given. Two filtered samples, at the corners below left and above right, each average four

@@ -104,6 +104,7 @@ constexpr std::array<Piece, 2> pieces{DrawSmoothly, DrawRoughly};
 void Ask() { WorldState<Progress>().isAsked = true; }
 
 void Step(Device& device) {
+    device.GetResources().MakeNextProgram();
     Progress& progress = WorldState<Progress>();
     if (!progress.isAsked || IsDone()) return;
     pieces.at(progress.nextPiece++)(device);
