@@ -3,9 +3,8 @@
 #include <span>
 
 #include "engine/platform/Offscreen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/WorldTest.h"
+#include "support/DesignScreenTest.h"
 
 namespace {
 
@@ -16,16 +15,8 @@ Bitmap Halves(int width, int height) {
     return pixels;
 }
 
-/// The design's screen, on which a camera shows ten units from top to bottom: 72 pixels to a unit.
-class PictureFinenessTest : public WorldTest {
+class PictureFinenessTest : public DesignScreenTest {
 protected:
-    PictureFinenessTest() {
-        Screen::SetSize(Screen::designWidth, Screen::designHeight);
-        const Ref<Camera> camera = Spawn<Camera>();
-        camera->orthographic = true;
-        camera->Object().SetPosition({0, 0, -10});
-    }
-
     /// With `fineness` pixels for each of the design, as pictures are baked to be sharp on larger screens.
     static Ref<SpriteRenderer> AddPicture(int width, int height, float fineness, float side) {
         TextureRef texture = Texture::CreateLazily(width, height, [width, height] { return Halves(width, height); });

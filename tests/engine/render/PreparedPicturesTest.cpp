@@ -4,12 +4,11 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/platform/Offscreen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Preparing.h"
 #include "engine/render/gl/Resources.h"
-#include "support/WorldTest.h"
+#include "support/DesignScreenTest.h"
 
 namespace {
 
@@ -102,15 +101,8 @@ TEST(TextureTest, ATextureWithNoWayToPrepareOrNothingToReadIsLeftToPaint) {
     EXPECT_EQ(MadeBy(unreadable->Pixels()), Pixel::From(Colors::red));
 }
 
-class PreparedPicturesTest : public WorldTest {
+class PreparedPicturesTest : public DesignScreenTest {
 protected:
-    PreparedPicturesTest() {
-        Screen::SetSize(Screen::designWidth, Screen::designHeight);
-        const Ref<Camera> camera = Spawn<Camera>();
-        camera->orthographic = true;
-        camera->Object().SetPosition({0, 0, -10});
-    }
-
     static Ref<SpriteRenderer> Show(AssetRef<Sprite> sprite) {
         const Ref<SpriteRenderer> picture = Spawn<SpriteRenderer>();
         picture->sprite = std::move(sprite);
