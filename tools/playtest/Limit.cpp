@@ -6,6 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/base/Heap.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -143,7 +144,10 @@ Limit::~Limit() {
     glDeleteTextures(1, &picture);
     glDeleteTextures(1, &atlas);
     glDeleteProgram(program);
+    // The driver builds its compiler's library again for the limit's shaders; the game let go of its own long ago.
+    glReleaseShaderCompiler();
     ReleaseHeldPictures();
+    Heap::Trim();
 }
 
 // A software driver's finished job holds on to what it drew with until its slot is used again, so the limit's

@@ -305,6 +305,8 @@ void Resources::EndFrame() {
     startedAfresh = false;
     if (madeProgram && nextProgram == builtInProgramCount) {
         glReleaseShaderCompiler();
+        // The library leaves megabytes free among the heap's blocks, which the C library would keep resident.
+        Heap::Trim();
         madeProgram = false;
     }
     ++frame;
