@@ -40,4 +40,13 @@ void Shader::SetKeyword(const std::string& keyword, bool enabled) {
 
 const std::set<std::string>& Shader::Keywords() { return keywords; }
 
+std::vector<std::string_view> Shader::PassesMadeAhead() {
+    std::vector<std::string_view> passes;
+    for (const Shader& shader : Shaders()) {
+        if (!shader.isMadeAhead) continue;
+        for (const std::string& pass : shader.passes) passes.emplace_back(pass.c_str(), pass.size());
+    }
+    return passes;
+}
+
 RegisterShader::RegisterShader(Shader shader) { Shaders().push_back(std::move(shader)); }

@@ -28,6 +28,8 @@ struct Shader {
     /// Keywords are defined as macros in every pass.
     static void SetKeyword(const std::string& keyword, bool enabled);
     static const std::set<std::string>& Keywords();
+    /// The passes of every shader that is made ahead, at addresses that do not change.
+    static std::vector<std::string_view> PassesMadeAhead();
 
     std::string name;
     BlendMode blend = BlendMode::Alpha;
@@ -39,6 +41,9 @@ struct Shader {
     /// takes the material's property of its name. `vec4 NAME_ST` is a texture's scale and offset,
     /// `vec4 _MainTex_TexelSize` is (1 / width, 1 / height, width, height), and `float _Time` is unscaled seconds.
     std::vector<std::string> passes = {};
+    /// Its programs are made in the first frames, with the renderer's own, rather than when it is first drawn with:
+    /// for a shader of a common screen, since a program first made later has the driver build its compiler again.
+    bool isMadeAhead = false;
 };
 
 /// Makes a shader known for as long as the program runs.

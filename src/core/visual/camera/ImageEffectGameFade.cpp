@@ -6,13 +6,16 @@ REGISTER_TYPE(ImageEffectGameFade, ImageEffectFadeBase);
 
 namespace {
 
-const RegisterShader sweep({.name = "SweepFade", .blend = BlendMode::Alpha, .passes = {R"(
+const RegisterShader sweep({.name = "SweepFade",
+                            .blend = BlendMode::Alpha,
+                            .passes = {R"(
 uniform sampler2D _AlphaTex;
 uniform vec4 _AlphaTex_ST;
 void main() {
     float kept = texture(_AlphaTex, uv * _AlphaTex_ST.xy + _AlphaTex_ST.zw).r;
     result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * smoothstep(0.02, 0.98, kept);
-})"}});
+})"},
+                            .isMadeAhead = true});
 
 Vec2 VectorOf(ImageEffectGameFade::Direction direction) {
     using enum ImageEffectGameFade::Direction;

@@ -6,7 +6,9 @@ REGISTER_TYPE(ImageEffectGameSDFFade, ImageEffectGameFade);
 
 namespace {
 
-const RegisterShader shapes({.name = "ShapeFade", .blend = BlendMode::Alpha, .passes = {R"(
+const RegisterShader shapes({.name = "ShapeFade",
+                             .blend = BlendMode::Alpha,
+                             .passes = {R"(
 uniform sampler2D _AlphaTex;
 uniform vec4 _AlphaTex_ST;
 uniform sampler2D _SDFTex;
@@ -17,7 +19,8 @@ void main() {
     float depth = textureLod(_SDFTex, fract(uv * _SDFTex_ST.xy + _SDFTex_ST.zw), 0.0).r;
     float edge = mix(1.0 + 2.0 * rim, -2.0 * rim, kept);
     result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * smoothstep(edge - rim, edge + rim, depth);
-})"}});
+})"},
+                             .isMadeAhead = true});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -19,12 +20,23 @@ constexpr int framesUntilDropped = 900;
 constexpr size_t largeImageBytes = size_t{1} << 20;
 
 // The flat programs that every screen draws with: pictures, glyphs, layers, seams and masks; with the untextured lit
-// one, all that the first frames make. Glowing or greyed pictures, textured solids and shaders of the content's own
-// are made when first drawn: a program is held to the end, and most screens never draw with these.
+// one and the passes of the shaders made ahead (the scene fades), all that the first frames make. Glowing or greyed
+// pictures, textured solids and the content's other shaders are made when first drawn: a program is held to the end,
+// and most screens never draw with these.
 constexpr std::array<std::string_view, 6> builtInFragments{
     ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,     ShaderSources::unlitFragment,
     ShaderSources::layerFragment,           ShaderSources::seamFillingFragment, ShaderSources::cutOutFragment};
-constexpr size_t builtInProgramCount = builtInFragments.size() + 1;
+
+/// In the order in which they are made; an empty fragment stands for the untextured lit program.
+const std::vector<std::string_view>& ProgramsMadeAhead() {
+    static const std::vector<std::string_view> programs = [] {
+        std::vector<std::string_view> all(builtInFragments.begin(), builtInFragments.end());
+        all.emplace_back();
+        std::ranges::copy(Shader::PassesMadeAhead(), std::back_inserter(all));
+        return all;
+    }();
+    return programs;
+}
 
 struct LitVertex {
     Vec3 position;
@@ -256,13 +268,16 @@ const Program& Resources::LitProgram(bool textured) {
 // built again, and kept, by a program first made late, such as a room's in the frames before its load. One made later
 // still has it let go at the end of its frame.
 bool Resources::MakeNextProgram() {
-    if (nextProgram < builtInFragments.size()) {
-        FlatProgram(builtInFragments.at(nextProgram++));
-    } else if (nextProgram < builtInProgramCount) {
-        LitProgram(false);
-        ++nextProgram;
+    const std::vector<std::string_view>& programs = ProgramsMadeAhead();
+    if (nextProgram < programs.size()) {
+        const std::string_view fragment = programs.at(nextProgram++);
+        if (fragment.empty()) {
+            LitProgram(false);
+        } else {
+            FlatProgram(fragment);
+        }
     }
-    return nextProgram < builtInProgramCount;
+    return nextProgram < programs.size();
 }
 
 int Resources::FramesUnused(const Texture& target) const {
@@ -303,7 +318,7 @@ void Resources::EndFrame() {
     std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
-    if (madeProgram && nextProgram == builtInProgramCount) {
+    if (madeProgram && nextProgram == ProgramsMadeAhead().size()) {
         glReleaseShaderCompiler();
         // The library leaves megabytes free among the heap's blocks, which the C library would keep resident.
         Heap::Trim();

@@ -47,8 +47,8 @@ public:
     /// `fragment` must lie at the same address whenever it is asked for.
     const Program& FlatProgram(std::string_view fragment);
     const Program& LitProgram(bool textured);
-    /// Makes the next of the common built-in programs that is not made yet; false once all are. When they all are,
-    /// the driver's compiler is let go at the end of each frame that made a program.
+    /// Makes the next of the common programs, built in or of a shader made ahead, that is not made yet; false once
+    /// all are. When they all are, the driver's compiler is let go at the end of each frame that made a program.
     bool MakeNextProgram();
 
     /// Frames since a target was last drawn into or with, this one being 0; the most there are if it has no surface.
