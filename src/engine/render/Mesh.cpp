@@ -1,10 +1,13 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/assets/Fallbacks.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 uint64_t lastStamp = 0;
+// A smaller mesh is not worth reading again.
+constexpr size_t leastVerticesLetGo = 256;
 
 std::optional<AssetSource> BuiltInMesh(std::string_view name) {
     if (name != "Quad") return std::nullopt;
@@ -29,38 +32,86 @@ void Validate(const MeshData& data) {
     }
 }
 
+// Emptying a list keeps its memory; this gives it back.
+template <class T>
+void LetGo(std::vector<T>& list) {
+    std::vector<T>().swap(list);
+}
+
+void FillIn(MeshData& data) {
+    const size_t count = data.vertices.size();
+    data.normals.resize(count, Axis::back);
+    data.uvs.resize(count, Vec2(0));
+    data.colors.resize(count, Colors::white);
+    data.glows.resize(count, 0);
+}
+
 }  // namespace
 
 Mesh::Mesh(MeshData data) { SetData(std::move(data)); }
 
+const MeshData& Mesh::Data() const {
+    if (!isHeldWhole) ReadVerticesAgain();
+    return data;
+}
+
+void Mesh::LetGoOfVertices() const {
+    if (!isAsBaked || !isHeldWhole || isKeptWhole || data.vertices.size() < leastVerticesLetGo) return;
+    LetGo(data.vertices);
+    LetGo(data.normals);
+    LetGo(data.uvs);
+    LetGo(data.colors);
+    LetGo(data.glows);
+    isHeldWhole = false;
+}
+
+// Once read again, a mesh is asked for its vertices by more than the driver, and keeps them.
+void Mesh::ReadVerticesAgain() const {
+    const std::optional<AssetSource> source = Assets::Read(kind, Name());
+    if (!source) throw std::runtime_error(fmt::format("the mesh \"{}\" cannot be read again", Name()));
+    MeshData again = MeshData::Unpack(source->bytes);
+    FillIn(again);
+    data.vertices = std::move(again.vertices);
+    data.normals = std::move(again.normals);
+    data.uvs = std::move(again.uvs);
+    data.colors = std::move(again.colors);
+    data.glows = std::move(again.glows);
+    isHeldWhole = true;
+    isKeptWhole = true;
+}
+
 std::int64_t Mesh::RuntimeBytes() const {
-    const auto bytes = [](const auto& list) { return static_cast<std::int64_t>(list.size() * sizeof(list[0])); };
+    const auto bytes = [](const auto& list) { return static_cast<std::int64_t>(list.capacity() * sizeof(list[0])); };
     return bytes(data.vertices) + bytes(data.normals) + bytes(data.uvs) + bytes(data.colors) + bytes(data.glows) +
            bytes(data.triangles);
 }
 
 AssetRef<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
-AssetRef<Mesh> Mesh::Decode(const AssetSource& source) { return Create(MeshData::Unpack(source.bytes)); }
+AssetRef<Mesh> Mesh::Decode(const AssetSource& source) {
+    AssetRef<Mesh> mesh = Create(MeshData::Unpack(source.bytes));
+    mesh->isAsBaked = true;
+    return mesh;
+}
 
 AssetRef<Mesh> Mesh::Copy() const { return std::make_shared<Mesh>(*this); }
 
 void Mesh::SetData(MeshData value) {
     Validate(value);
     data = std::move(value);
-    const size_t count = data.vertices.size();
-    data.normals.resize(count, Axis::back);
-    data.uvs.resize(count, Vec2(0));
-    data.colors.resize(count, Colors::white);
-    data.glows.resize(count, 0);
+    FillIn(data);
     bounds = BoundsOf(data.vertices);
     stamp = ++lastStamp;
+    isAsBaked = false;
+    isHeldWhole = true;
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
+    Data();
     data.colors = std::move(colors);
     data.colors.resize(data.vertices.size(), Colors::white);
     stamp = ++lastStamp;
+    isAsBaked = false;
 }
 
 std::span<const int> Mesh::Part(size_t index) const {

@@ -18,10 +18,13 @@ public:
     AssetRef<Mesh> Copy() const;
 
     /// Every vertex has an entry in each list: what was left out is filled in as white, unlit and facing the camera.
-    const MeshData& Data() const { return data; }
+    const MeshData& Data() const;
     void SetData(MeshData value);
-    const std::vector<Color>& Colors() const { return data.colors; }
+    const std::vector<Color>& Colors() const { return Data().colors; }
     void SetColors(std::vector<Color> colors);
+    /// For when the driver holds the vertices: a large mesh read from a bundle and not changed since lets go of its
+    /// own copy of them, and reads them again, once, if they are asked for. Its triangles and parts stay.
+    void LetGoOfVertices() const;
 
     const Bounds& GetBounds() const { return bounds; }
     std::int64_t RuntimeBytes() const override;
@@ -34,7 +37,12 @@ public:
     uint64_t Stamp() const { return stamp; }
 
 private:
-    MeshData data;
+    void ReadVerticesAgain() const;
+
+    mutable MeshData data;
     Bounds bounds;
     uint64_t stamp = 0;
+    bool isAsBaked = false;
+    mutable bool isHeldWhole = true;
+    mutable bool isKeptWhole = false;
 };

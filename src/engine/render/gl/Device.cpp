@@ -311,7 +311,7 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     glFrontFace(volume > 0 ? GL_CW : GL_CCW);
 
     const std::span<const int> triangles = mesh.Part(part);
-    resources.GeometryOf(mesh).Draw(triangles.data() - mesh.Data().triangles.data(), triangles.size());
+    resources.GeometryOf(mesh).Draw(triangles.data() - mesh.Part(0).data(), triangles.size());
     ++drawCalls;
     trianglesHeld += triangles.size() / 3;
     if (trianglesHeld > mostTrianglesHeld) {

@@ -18,6 +18,8 @@ constexpr int framesUntilDropped = 900;
 // it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
 // frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
+/// Freed heap that is worth handing back to the system at the end of a frame.
+constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
 // The flat programs that every screen draws with: pictures, glyphs, layers, seams and masks; with the untextured lit
 // one and the passes of the shaders made ahead (the scene fades), all that the first frames make. Glowing or greyed
@@ -239,7 +241,12 @@ Resources::SmoothingTile Resources::SmoothingTileFor(const Texture& target) {
 
 const Geometry& Resources::GeometryOf(const Mesh& mesh) {
     Entry<Geometry>& entry = meshes[mesh.Stamp()];
-    if (!entry.object) entry.object = Upload(mesh.Data());
+    if (!entry.object) {
+        entry.object = Upload(mesh.Data());
+        const std::int64_t heldBytes = mesh.RuntimeBytes();
+        mesh.LetGoOfVertices();
+        meshBytesLetGo += static_cast<size_t>(heldBytes - mesh.RuntimeBytes());
+    }
     entry.lastFrame = frame;
     return *entry.object;
 }
@@ -318,11 +325,17 @@ void Resources::EndFrame() {
     std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
     startedAfresh = false;
+    // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among
+    // the heap's blocks, which the C library would keep resident.
+    bool leftHeapFree = meshBytesLetGo >= bytesWorthGivingBack;
     if (madeProgram && nextProgram == ProgramsMadeAhead().size()) {
         glReleaseShaderCompiler();
-        // The library leaves megabytes free among the heap's blocks, which the C library would keep resident.
-        Heap::Trim();
+        leftHeapFree = true;
         madeProgram = false;
+    }
+    if (leftHeapFree) {
+        Heap::Trim();
+        meshBytesLetGo = 0;
     }
     ++frame;
 }

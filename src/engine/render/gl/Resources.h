@@ -106,6 +106,7 @@ private:
     std::map<bool, Program> litPrograms;
     size_t nextProgram = 0;
     bool madeProgram = false;
+    size_t meshBytesLetGo = 0;
 };
 
 }  // namespace Gl
