@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -26,6 +27,44 @@ constexpr float leastUnshrunkScale = 0.75f;
 float DrawListShrinkingOf(const glm::mat2& pixelSides, const glm::mat2& texelSides) {
     const glm::mat2 steps = texelSides * glm::inverse(pixelSides);
     return std::max(glm::length(steps[0]), glm::length(steps[1]));
+}
+
+// The part of a picture, in its own coordinates, that can show within a view: where the triangles lay it evenly on the
+// screen, as all do but in perspective, what the view's corners fall on, a few pixels beyond them; else the whole.
+Rect DrawListShownPartOf(std::span<const DrawList::Vertex> vertices, const Mat4& toClip, Vec2 viewPixels) {
+    const Rect whole{0, 0, 1, 1};
+    if (vertices.size() < 3) return whole;
+    std::vector<Vec2> points;
+    points.reserve(vertices.size());
+    for (const DrawList::Vertex& vertex : vertices) {
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
+        if (clip.w <= 0) return whole;
+        points.push_back(Vec2(clip) / clip.w);
+    }
+    const glm::mat2 across(points[1] - points[0], points[2] - points[0]);
+    if (std::abs(glm::determinant(across)) < 1e-12f) return whole;
+    const glm::mat2 toUv =
+        glm::mat2(vertices[1].uv - vertices[0].uv, vertices[2].uv - vertices[0].uv) * glm::inverse(across);
+    const auto uvAt = [&](Vec2 point) { return vertices[0].uv + toUv * (point - points[0]); };
+    Vec2 low = vertices[0].uv;
+    Vec2 high = vertices[0].uv;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (glm::any(glm::greaterThan(glm::abs(uvAt(points[i]) - vertices[i].uv), Vec2(1e-3f)))) return whole;
+        low = glm::min(low, vertices[i].uv);
+        high = glm::max(high, vertices[i].uv);
+    }
+    constexpr float beyond = 4;
+    const Vec2 corner = 1.0f + 2 * beyond / glm::max(viewPixels, 1.0f);
+    Vec2 shownLow(std::numeric_limits<float>::max());
+    Vec2 shownHigh(std::numeric_limits<float>::lowest());
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 uv = uvAt(side * corner);
+        shownLow = glm::min(shownLow, uv);
+        shownHigh = glm::max(shownHigh, uv);
+    }
+    low = glm::clamp(glm::max(low, shownLow), 0.0f, 1.0f);
+    high = glm::clamp(glm::min(high, shownHigh), 0.0f, 1.0f);
+    return glm::all(glm::lessThan(low, high)) ? Rect::FromCorners(low, high) : whole;
 }
 
 // The least stretch over all directions: the smaller singular value of the mapping from texels to pixels.
@@ -289,7 +328,12 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     const auto liesWithin = [](const Vertex& vertex) { return vertex.uv == glm::clamp(vertex.uv, 0.0f, 1.0f); };
     Sampling sampling = shader.passes.empty() ? Sampling::Shared : Sampling::Whole;
     if (uvTransform != unmoved || !std::ranges::all_of(vertices, liesWithin)) sampling = Sampling::Repeating;
-    Gl::Region region = device.GetResources().RegionOf(texture, sampling, shownScale);
+    // Only a picture that may be kept as an image of its own keeps no more of itself than shows.
+    const Rect shown =
+        sampling == Sampling::Shared && Gl::Resources::MayKeepPartOf(texture)
+            ? DrawListShownPartOf(vertices, view.viewProjection * transform, Vec2(view.pixels.z, view.pixels.w))
+            : Rect{0, 0, 1, 1};
+    Gl::Region region = device.GetResources().RegionOf(texture, sampling, shownScale, shown);
     // Not for a view in perspective: a camera that sees solids draws them with samples, and a pixel that a small
     // triangle covers in part is shaded at its centre, beyond the picture's edge, where the copy's surroundings are
     // not the level's.
@@ -298,7 +342,7 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     if (readsShrunkCopies && Gl::Device::readsShrunkCopies && !isInPerspective && sampling == Sampling::Shared &&
         edge.y <= 0) {
         if (const int halvings = HalvingsOf(region, vertices, indices); halvings > 0) {
-            region = device.GetResources().ShrunkRegionOf(texture, shownScale, halvings);
+            region = device.GetResources().ShrunkRegionOf(texture, shownScale, halvings, shown);
         }
     }
 

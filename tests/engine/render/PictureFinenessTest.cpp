@@ -4,6 +4,7 @@
 
 #include "engine/platform/Offscreen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Atlas.h"
 #include "support/DesignScreenTest.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(PictureFinenessTest, APictureKeptSmallerInTheAtlasShowsEachPartWhereItBel
 }
 
 TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRatherThanStartAPage) {
-    for (int i = 0; i < 8; ++i) AddPicture(500, 400, 1, 1);  // four across and two down fill the first page
+    for (int i = 0; i < 4; ++i) AddPicture(500, 400, 1, 1);  // four across fill the first page
     Offscreen::Draw();
     const size_t bytesWithAFullPage = Offscreen::Draw().textureBytes;
     AddPicture(500, 400, 1, 2);
@@ -108,6 +109,39 @@ TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRathe
     EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
     EXPECT_EQ(AtPixels(640 + 360 + 18, 360), Pixel::From(Colors::blue));
     EXPECT_EQ(AtPixels(640 + 360 + 54, 360), Pixel::From(Colors::black));
+}
+
+TEST_F(PictureFinenessTest, APictureLargerThanTheScreenKeepsWhatShowsOfItUntilMoreShows) {
+    Offscreen::Draw();
+    const size_t bytesBefore = Offscreen::Draw().textureBytes;
+    // Square on the screen, 1440 pixels to a side, of which half the height shows.
+    const Ref<SpriteRenderer> picture = AddPicture(2000, 400, 1, 20);
+    Offscreen::Draw();
+    const size_t wholeBytes = size_t{2000} * 400 * sizeof(Pixel);
+    EXPECT_LT(Offscreen::Draw().textureBytes - bytesBefore, wholeBytes * 2 / 3);
+    EXPECT_EQ(AtPixels(640 - 100, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 100, 360), Pixel::From(Colors::blue));
+    EXPECT_EQ(AtPixels(1, 1), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(1278, 718), Pixel::From(Colors::blue));
+
+    // Moved so that its left edge shows, it is kept whole.
+    picture->Object().SetPosition({2, 0, 0});
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes - bytesBefore, wholeBytes);
+    EXPECT_EQ(AtPixels(64 - 20, 360), Pixel::From(Colors::black));
+    EXPECT_EQ(AtPixels(64 + 20, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(784 + 20, 360), Pixel::From(Colors::blue));
+}
+
+TEST_F(PictureFinenessTest, TheFirstPageIsOnlyAsTallAsItsFirstPictureNeeds) {
+    Offscreen::Draw();  // the driver, for the pages' images
+    const auto pageBytes = [](int width, int height) { return size_t{4} * width * height * sizeof(Pixel) / 3; };
+    for (const auto& [height, pageHeight] : {std::pair{100, 512}, {500, 512}, {700, 1024}}) {
+        Gl::Atlas atlas;
+        const Gl::Region region = atlas.Add(Halves(100, height));
+        EXPECT_EQ(atlas.Bytes(), pageBytes(2048, pageHeight)) << height;
+        EXPECT_EQ(region.extent.y * static_cast<float>(pageHeight), static_cast<float>(height)) << height;
+    }
 }
 
 }  // namespace

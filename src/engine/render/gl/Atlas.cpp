@@ -10,11 +10,13 @@
 namespace Gl {
 namespace {
 
-// A software driver keeps a whole page in memory, however little of it is used. So a scene's first page is large, and
-// those that take what it has no room for are only as large as the picture that starts them needs, for the last is
-// mostly empty: most often it holds what a loading screen brings over a full page in the scene's last frames.
+// A software driver keeps a whole page in memory, however little of it is used. So the first page, which is kept from
+// scene to scene, is only as large as a room's or the title's pictures need, and those that take what it has no room
+// for, as a level's many pictures, are only as large as the picture that starts each needs, for the last is mostly
+// empty: most often it holds what a loading screen brings over a full page in the scene's last frames.
 constexpr int pageWidth = 2048;
 constexpr int pageHeight = 1024;
+constexpr int firstPageHeight = 512;
 constexpr int smallestPageWidth = 512;
 constexpr int smallestPageHeight = 256;
 // Pictures start on whole pixels of the smallest level, inside a margin that repeats their edge, so that neighbours
@@ -108,7 +110,7 @@ Region Atlas::Add(const Bitmap& picture) {
     if (const std::optional<Region> region = AddToAPage(picture)) return *region;
     const bool isFirst = pages.empty();
     const int width = isFirst ? pageWidth : PageSideFor(picture.Width(), smallestPageWidth, pageWidth);
-    const int height = isFirst ? pageHeight : PageSideFor(picture.Height(), smallestPageHeight, pageHeight);
+    const int height = PageSideFor(picture.Height(), isFirst ? firstPageHeight : smallestPageHeight, pageHeight);
     return pages.emplace_back(std::make_unique<Page>(width, height))->Add(picture).value();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Heap.h"
 #include "engine/base/Screen.h"
+#include "engine/render/gl/Damage.h"
 #include "engine/render/gl/ShaderSources.h"
 
 namespace Gl {
@@ -108,6 +109,29 @@ Bitmap KeptPixels(const Texture& texture, float scale) {
     return texture.ShrunkPixels(size.x, size.y);
 }
 
+// Of a picture's kept pixels, the block that holds what can show of it, with the texel beyond each edge that a pixel
+// there is blended with, so that the block gives the same pixels as the whole; and so many texels more each way.
+glm::ivec4 PartShown(Rect shown, glm::ivec2 size, glm::ivec2 margin = glm::ivec2(0)) {
+    const Vec2 texels(size);
+    const glm::ivec2 low =
+        glm::clamp(glm::ivec2(glm::floor(shown.Min() * texels - 0.5f)) - margin, glm::ivec2(0), size);
+    const glm::ivec2 high =
+        glm::clamp(glm::ivec2(glm::floor(shown.Max() * texels - 0.5f)) + 2 + margin, glm::ivec2(0), size);
+    return {low, high - low};
+}
+
+// The block of its kept pixels in which a picture is first kept: what shows of it, and a margin for a view that
+// shakes. The whole where a block would spare little of it.
+glm::ivec4 PartKept(Rect shown, glm::ivec2 size) {
+    constexpr float shakingShare = 0.03f;
+    constexpr float leastSpared = 0.1f;
+    const Vec2 texels(size);
+    const glm::ivec4 part = PartShown(shown, size, glm::ivec2(glm::ceil(texels * shakingShare)));
+    const bool isWorthIt = !IsEmpty(part) && static_cast<float>(part.z) * static_cast<float>(part.w) <
+                                                 (1 - leastSpared) * texels.x * texels.y;
+    return isWorthIt ? part : glm::ivec4(0, 0, size);
+}
+
 // Colours that premultiply to the given ones exactly: from one colour value to the next, a channel's premultiplied
 // value rises by one at most, so one of them gives it.
 Bitmap UnpremultipliedOf(Bitmap pixels) {
@@ -133,17 +157,21 @@ Bitmap UnpremultipliedOf(Bitmap pixels) {
 
 glm::ivec2 Resources::UsualKeptSize(const Texture& texture) { return KeptSizeAt(texture, KeptScaleOf(texture, 0)); }
 
+bool Resources::MayKeepPartOf(const Texture& texture) {
+    return !texture.IsTarget() && (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height()));
+}
+
 bool Resources::Holds(const Texture& texture) const {
     return atlasRegions.contains(texture.Id()) || images.contains({texture.Id(), false}) ||
            images.contains({texture.Id(), true});
 }
 
-Region Resources::RegionOf(const Texture& texture, Sampling sampling, float shownScale) {
+Region Resources::RegionOf(const Texture& texture, Sampling sampling, float shownScale, Rect shown) {
     if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
     if (sampling != Sampling::Shared) return ImageOf(texture, sampling == Sampling::Repeating);
     const float scale = KeptScaleOf(texture, shownScale);
     if (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height()) || keptApart.contains(texture.Id())) {
-        return ImageOf(texture, false, scale);
+        return ImageOf(texture, false, scale, shown);
     }
     const auto found = atlasRegions.find(texture.Id());
     if (found != atlasRegions.end() && found->second.scale >= scale) return found->second.region;
@@ -155,7 +183,7 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     if (!placed && atlas.PageCount() > 0 && Atlas::FillsMuchOfAPage(pixels.Width(), pixels.Height())) {
         keptApart.insert(texture.Id());
         atlasRegions.erase(texture.Id());
-        return ImageOf(texture, false, scale);
+        return ImageOf(texture, false, scale, shown);
     }
     Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
@@ -165,8 +193,8 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
 
 // The level's pixels go into the page as they are, its margin included, and the region marks the picture within
 // them where the page's level has it, so that the copy gives the pixels that the level would.
-Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int halvings) {
-    const Region whole = RegionOf(texture, Sampling::Shared, shownScale);
+Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int halvings, Rect shown) {
+    const Region whole = RegionOf(texture, Sampling::Shared, shownScale, shown);
     const auto placed = atlasRegions.find(texture.Id());
     if (halvings <= 0 || placed == atlasRegions.end() || whole.texels == Vec2(0)) return whole;
     const auto found = shrunkRegions.find({texture.Id(), halvings});
@@ -183,11 +211,20 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     return region;
 }
 
-Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
+Region Resources::ImageOf(const Texture& texture, bool repeats, float scale, Rect shown) {
     Entry<Image>& entry = images[{texture.Id(), repeats}];
     const bool isCurrent = entry.object && entry.version == texture.Version();
     if (isCurrent) scale = std::max(scale, entry.scale);
-    if (!isCurrent || scale != entry.scale) {
+    // A picture that repeats shows every part of itself. One that shows more of itself than its image holds, as a
+    // picture that zooms or slides in, is kept whole from then on, rather than unpacked again in every frame.
+    const glm::ivec2 size = KeptSizeAt(texture, scale);
+    const glm::ivec4 whole(0, 0, size);
+    glm::ivec4 part = repeats ? whole : PartKept(shown, size);
+    if (isCurrent && scale == entry.scale) {
+        const bool isHeld = repeats || Around(PartShown(shown, size), entry.part) == entry.part;
+        part = isHeld ? entry.part : whole;
+    }
+    if (!isCurrent || scale != entry.scale || part != entry.part) {
         // An image made for the first time is in no kept picture yet, which would all be drawn again for it.
         const bool isNew = !entry.object;
         // The heap holds what the scene has freed for its own use; before a large picture is unpacked, and its image
@@ -196,21 +233,37 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale) {
             static_cast<float>(texture.Width()) * static_cast<float>(texture.Height()) * scale * scale;
         if (sizeof(Pixel) * keptTexels >= largeImageBytes) Heap::Trim();
         Bitmap pixels = KeptPixels(texture, scale);
+        if (part != whole) pixels = pixels.Block(part.x, part.y, part.z, part.w);
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
-        if (!entry.object || scale != entry.scale) {
+        if (!entry.object || scale != entry.scale || part != entry.part) {
+            // Draws queued in this frame may still read the old image; one that this frame has not drawn with
+            // goes at once, before the new one is made.
+            if (entry.object && entry.lastFrame == frame) replaced.push_back(std::move(entry.object));
+            entry.object.reset();
             entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats);
         }
-        entry.painted = PaintedPartOf(pixels);
+        const Rect painted = PaintedPartOf(pixels);
+        const Vec2 low(part.x, part.y);
+        const Vec2 extent(part.z, part.w);
+        entry.painted =
+            Rect::FromCorners((low + painted.Min() * extent) / Vec2(size), (low + painted.Max() * extent) / Vec2(size));
         entry.texels = levels > 1 ? Vec2(pixels.Width(), pixels.Height()) : Vec2(0);
         entry.bytes = sizeof(Pixel) * pixels.Width() * pixels.Height();
         entry.object->Write(0, 0, std::move(pixels));
         if (!isNew) ++revision;
         entry.version = texture.Version();
         entry.scale = scale;
+        entry.part = part;
     }
     entry.lastFrame = frame;
-    return {.image = entry.object->Id(), .painted = entry.painted, .texels = entry.texels};
+    // From the picture's coordinates to those of the block that the image holds.
+    const Vec2 extent(entry.part.z, entry.part.w);
+    return {.image = entry.object->Id(),
+            .origin = -Vec2(entry.part.x, entry.part.y) / extent,
+            .extent = Vec2(size) / extent,
+            .painted = entry.painted,
+            .texels = entry.texels};
 }
 
 Surface& Resources::SurfaceOf(const Texture& target) {
@@ -324,6 +377,7 @@ void Resources::EndFrame() {
     std::erase_if(multisampled, isStale);
     std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
+    replaced.clear();
     startedAfresh = false;
     // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among
     // the heap's blocks, which the C library would keep resident.

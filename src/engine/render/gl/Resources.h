@@ -24,12 +24,16 @@ public:
     };
 
     /// `shownScale` is how many pixels of the screen one of the texture's covers where it is drawn now; a picture
-    /// drawn with the plain shader is kept no finer than the screen shows it.
-    Region RegionOf(const Texture& texture, Sampling sampling, float shownScale = 1);
+    /// drawn with the plain shader is kept no finer than the screen shows it. `shown` is the part of the picture, in
+    /// its own coordinates, that can show where it is drawn now: one kept as an image of its own holds only what has
+    /// shown of it since it was made, as a backdrop wider than the screen.
+    Region RegionOf(const Texture& texture, Sampling sampling, float shownScale = 1, Rect shown = {0, 0, 1, 1});
     /// A picture from the atlas as the page's smaller level `halvings` holds it, copied into the page's own level, from
     /// which a software driver reads much faster than it picks among levels: read there, it gives the same pixels.
     /// Where the picture does not lie in the atlas, or `halvings` is 0, what `RegionOf` gives.
-    Region ShrunkRegionOf(const Texture& texture, float shownScale, int halvings);
+    Region ShrunkRegionOf(const Texture& texture, float shownScale, int halvings, Rect shown = {0, 0, 1, 1});
+    /// Whether a picture may be kept as an image of its own, which then holds only the part of it that has shown.
+    static bool MayKeepPartOf(const Texture& texture);
     /// The size at which a picture is kept where it is shown no larger than its design allows for.
     static glm::ivec2 UsualKeptSize(const Texture& texture);
     /// Whether the driver has the picture's pixels, in the atlas or in an image of its own.
@@ -79,6 +83,7 @@ private:
         Rect painted{0, 0, 1, 1};
         Vec2 texels{0, 0};
         float scale = 1;
+        glm::ivec4 part{0};  ///< Of the picture's kept pixels, the block that the image holds: x, y, width, height.
     };
     /// A picture's place in the atlas, and the share of its size at which it lies there.
     struct Placed {
@@ -86,7 +91,7 @@ private:
         float scale = 1;
     };
 
-    Region ImageOf(const Texture& texture, bool repeats, float scale = 1);
+    Region ImageOf(const Texture& texture, bool repeats, float scale = 1, Rect shown = {0, 0, 1, 1});
 
     int frame = 0;
     size_t revision = 0;
@@ -98,6 +103,8 @@ private:
     /// By picture and halvings, with the share of its size at which the picture it was made from lies in the atlas.
     std::map<std::pair<uint64_t, int>, Placed> shrunkRegions;
     std::map<std::pair<uint64_t, bool>, Entry<Image>> images;
+    /// Images made again in this frame, which draws queued earlier may still read until its end.
+    std::vector<std::unique_ptr<Image>> replaced;
     std::map<uint64_t, Entry<Surface>> targets;
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
     std::map<std::pair<int, int>, Entry<Surface>> averaged;
