@@ -245,7 +245,7 @@ FrameCost FrameRenderer::Draw() {
     DrawOverlays(order);
     device->Flush();
     ReleaseIdleSpares();
-    device->GetResources().EndFrame();
+    if (device->GetResources().EndFrame()) hasDroppedTargets = true;
     // What a target let go of holds stays with the driver until it runs jobs in the slots that drew with it.
     if (isNewScene || std::exchange(hasDroppedTargets, false)) device->ReleaseDropped();
     if (isNewScene) Heap::Trim();

@@ -72,6 +72,7 @@ GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
 // that a surface does not change its buffer back and forth.
 void Surface::BindWithDepth(bool isCoarse) {
     Bind();
+    hasUsedDepth = true;
     if (depthBuffer.id != 0 && !isCoarse && depthBuffer.isCoarse) ReleaseDepth();
     if (depthBuffer.id == 0) {
         depthBuffer = AttachDepth(isCoarse);
@@ -136,6 +137,7 @@ void Surface::ShowDepth(bool shown) {
     if (shown == isShown || (!shown && boundDepth.id == 0)) return;
     std::swap(boundDepth, hiddenDepth);
     Attach(boundDepth);
+    hasUsedDepth = hasUsedDepth || boundDepth == depthBuffer;
 }
 
 void Surface::CopyTo(GLuint destination, const glm::ivec4& block) const {

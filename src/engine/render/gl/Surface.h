@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "engine/render/gl/Image.h"
@@ -32,6 +33,9 @@ public:
     void BindWithDepthOf(const Surface& other);
     /// Binds it with its own depth buffer again, or with none.
     void BindWithOwnDepth();
+    bool HasDepth() const { return depthBuffer.id != 0; }
+    /// Whether its own depth buffer has been bound since last asked.
+    bool TakeDepthUse() { return std::exchange(hasUsedDepth, false); }
     /// On the bound surface, takes away the depth buffer that it is bound with, or gives it back. A
     /// software driver pays for a buffer that is bound on every pixel, even when nothing tests or writes it.
     void ShowDepth(bool shown);
@@ -74,6 +78,7 @@ private:
     DepthBuffer depthBuffer;
     DepthBuffer boundDepth;   ///< Its own or another's.
     DepthBuffer hiddenDepth;  ///< What `ShowDepth` took away.
+    bool hasUsedDepth = false;
     std::optional<Image> image;
 };
 
