@@ -438,7 +438,13 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) {
+        FillSeams(camera, view, target, view.pixels);
+    } else if (kept->surface.HasDepth()) {
+        // Its depth only tells the seams of what was drawn roughly, and all of it has been drawn smoothly again.
+        kept->surface.DropDepth();
+        hasDroppedTargets = true;
+    }
 }
 
 // A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
