@@ -576,6 +576,22 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
 }
 
+// The depth of a rough picture is let go once it is all smooth, and made again when the view next moves.
+TEST_F(DrawingTest, SolidsHideWhatLiesBehindThemInEachMotionAfterARest) {
+    camera->background = Colors::blue;
+    AddSolid(Colors::red, {4.1f, 4, 1});
+    const Ref<MeshRenderer> behind = AddSolid(Colors::green, {2, 8, 1});
+    behind->Object().SetPosition({-2, 0, 1});
+    for (const float depth : {-11.0f, -12.0f}) {
+        camera->Object().SetPosition({0, 0, depth});
+        const Bitmap shot = Offscreen::Screenshot();
+        const Pixel front = At(shot, -1.5f, 0);
+        EXPECT_TRUE(front.r > 128 && front.g < 32) << "the nearer solid hides the farther at " << depth;
+        EXPECT_GT(At(shot, -1.5f, 3).g, 128);
+        for (int frame = 0; frame < 10; ++frame) Offscreen::Draw();
+    }
+}
+
 TEST_F(DrawingTest, AFirstViewBeneathACoverGoesWithoutSamplesAndIsSmoothOnceUncovered) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 4, 1});
