@@ -245,7 +245,7 @@ FrameCost FrameRenderer::Draw() {
     DrawOverlays(order);
     device->Flush();
     ReleaseIdleSpares();
-    device->GetResources().EndFrame();
+    if (device->GetResources().EndFrame()) hasDroppedTargets = true;
     // What a target let go of holds stays with the driver until it runs jobs in the slots that drew with it.
     if (isNewScene || std::exchange(hasDroppedTargets, false)) device->ReleaseDropped();
     if (isNewScene) Heap::Trim();
@@ -438,7 +438,13 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) {
+        FillSeams(camera, view, target, view.pixels);
+    } else if (kept->surface.HasDepth()) {
+        // Its depth only tells the seams of what was drawn roughly, and all of it has been drawn smoothly again.
+        kept->surface.DropDepth();
+        hasDroppedTargets = true;
+    }
 }
 
 // A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
@@ -641,12 +647,13 @@ void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
     device->Flush();
 }
 
-// Over a clear background, so that the pixels which the solids leave uncovered can be told apart.
+// Over a clear background, so that the pixels which the solids leave uncovered can be told apart. Its depth is
+// coarse, in half the memory: a rough picture is drawn smoothly again once the view rests.
 void FrameRenderer::DrawRoughly(const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
     device->Clear(Colors::clear);
-    DrawItems(pass.view, pass.items, true);
+    DrawItems(pass.view, pass.items, true, !HasMasks(pass.items));
     device->Flush();
 }
 
@@ -683,8 +690,8 @@ void FrameRenderer::DrawBackground(const Color& color) {
     }
 }
 
-void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
-    if (usesDepth) device->StartDepth();
+void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth, bool isDepthCoarse) {
+    if (usesDepth) device->StartDepth(isDepthCoarse);
     DrawList list(*device, view);
     const auto blended =
         std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });

@@ -89,7 +89,8 @@ private:
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);
     void DrawBackground(const Color& color);
-    void DrawItems(const View& view, Items items, bool usesDepth);
+    /// A coarse depth has fewer bits and no masks.
+    void DrawItems(const View& view, Items items, bool usesDepth, bool isDepthCoarse = false);
     void DrawOverlays(const DrawOrder& order);
     const TextureRef& TargetOf(const Camera& camera) const;
 

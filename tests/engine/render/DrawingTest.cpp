@@ -3,6 +3,7 @@
 #include "engine/render/CameraEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Resources.h"
 #include "engine/render/gl/Surface.h"
 #include "engine/render/gl/Warmup.h"
 #include "engine/text/TextRenderer.h"
@@ -208,6 +209,81 @@ TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDrop
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_TRUE);
     second.DropDepth();
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_FALSE) << "the last to drop it frees it";
+}
+
+// Depth and stencil must come from one buffer, so a surface bound with a coarse one holds no stencil beside it.
+TEST_F(DrawingTest, ACoarseDepthHasNoStencilAndGivesWayToAFineOneWhenMasksComeAlong) {
+    Offscreen::Draw();  // for the driver to be there
+    const auto attached = [](const Gl::Surface& surface, GLenum attachment) {
+        surface.Bind();
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        return name;
+    };
+    const auto isComplete = [](const Gl::Surface& surface) {
+        surface.Bind();
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    Gl::Surface coarse(64, 32, Gl::Surface::Kind::Plain);
+    Gl::Surface fine(64, 32, Gl::Surface::Kind::Plain);
+    coarse.BindWithDepth(true);
+    fine.BindWithDepth();
+    EXPECT_NE(attached(coarse, GL_DEPTH_ATTACHMENT), 0);
+    EXPECT_EQ(attached(coarse, GL_STENCIL_ATTACHMENT), 0);
+    EXPECT_NE(attached(fine, GL_STENCIL_ATTACHMENT), 0);
+
+    fine.BindWithDepthOf(coarse);
+    EXPECT_EQ(attached(fine, GL_DEPTH_ATTACHMENT), attached(coarse, GL_DEPTH_ATTACHMENT));
+    EXPECT_EQ(attached(fine, GL_STENCIL_ATTACHMENT), 0) << "its own stencil would not match the other's depth";
+    EXPECT_TRUE(isComplete(fine));
+    fine.BindWithOwnDepth();
+    EXPECT_EQ(attached(fine, GL_DEPTH_ATTACHMENT), attached(fine, GL_STENCIL_ATTACHMENT));
+    EXPECT_TRUE(isComplete(fine));
+
+    const GLint fineDepth = attached(fine, GL_DEPTH_ATTACHMENT);
+    fine.BindWithDepth(true);
+    EXPECT_EQ(attached(fine, GL_DEPTH_ATTACHMENT), fineDepth) << "a fine one serves a coarse pass";
+    coarse.BindWithDepth();
+    EXPECT_NE(attached(coarse, GL_STENCIL_ATTACHMENT), 0);
+    EXPECT_EQ(attached(coarse, GL_DEPTH_ATTACHMENT), attached(coarse, GL_STENCIL_ATTACHMENT));
+    EXPECT_TRUE(isComplete(coarse));
+}
+
+TEST_F(DrawingTest, ATargetsDepthIsLetGoOnceUnusedForASecondAndMadeAgainWhenNeeded) {
+    Offscreen::Draw();  // for the driver to be there
+    Gl::Resources resources;
+    const TextureRef target = Texture::CreateTarget(16, 16);
+    resources.SurfaceOf(*target).BindWithDepth();
+    EXPECT_FALSE(resources.EndFrame());
+    for (int frame = 1; frame < 30; ++frame) {
+        resources.SurfaceOf(*target);
+        EXPECT_FALSE(resources.EndFrame()) << frame;
+    }
+    EXPECT_TRUE(resources.SurfaceOf(*target).HasDepth());
+    resources.SurfaceOf(*target);
+    EXPECT_TRUE(resources.EndFrame()) << "a second after its last use";
+    EXPECT_FALSE(resources.SurfaceOf(*target).HasDepth());
+    resources.SurfaceOf(*target).BindWithDepth();
+    EXPECT_TRUE(resources.SurfaceOf(*target).HasDepth());
+}
+
+// The frame's depth goes while no camera draws masks, and masks drawn after that hide as they did before.
+TEST_F(DrawingTest, MasksHideAsBeforeOnceTheirDepthHasBeenLetGoAndMadeAgain) {
+    const Ref<SpriteRenderer> red = AddSquare(Colors::red, {0, 0, 0}, 8);
+    const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {0, 0, -1}, 2);
+    const auto masked = [&](bool isMasked) {
+        mask->SetMaterial(Material::Create(isMasked ? "Mask" : "Sprite"));
+        red->SetMaterial(Material::Create(isMasked ? "InsideMask" : "Sprite"));
+    };
+    masked(true);
+    EXPECT_THAT(At(Offscreen::Screenshot(), 3, 0), Shows(Colors::black));
+    masked(false);
+    for (int frame = 0; frame < 40; ++frame) Offscreen::Draw();
+    EXPECT_THAT(At(Offscreen::Screenshot(), 3, 0), Shows(Colors::red));
+    masked(true);
+    const Bitmap shot = Offscreen::Screenshot();
+    EXPECT_THAT(At(shot, 0, 0), Shows(Colors::red));
+    EXPECT_THAT(At(shot, 3, 0), Shows(Colors::black));
 }
 
 TEST_F(DrawingTest, ALaterCameraDrawsSmoothSolidsOverAnEarlierOne) {
@@ -498,6 +574,22 @@ TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfter
     for (int frame = 0; frame < 7; ++frame) Offscreen::Draw();  // at rest, an eighth of the view at a time
     EXPECT_NEAR(edge(), 128, 32) << "smooth again once it has rested for eight frames";
     EXPECT_NEAR(edge(), 128, 32) << "and stays so";
+}
+
+// The depth of a rough picture is let go once it is all smooth, and made again when the view next moves.
+TEST_F(DrawingTest, SolidsHideWhatLiesBehindThemInEachMotionAfterARest) {
+    camera->background = Colors::blue;
+    AddSolid(Colors::red, {4.1f, 4, 1});
+    const Ref<MeshRenderer> behind = AddSolid(Colors::green, {2, 8, 1});
+    behind->Object().SetPosition({-2, 0, 1});
+    for (const float depth : {-11.0f, -12.0f}) {
+        camera->Object().SetPosition({0, 0, depth});
+        const Bitmap shot = Offscreen::Screenshot();
+        const Pixel front = At(shot, -1.5f, 0);
+        EXPECT_TRUE(front.r > 128 && front.g < 32) << "the nearer solid hides the farther at " << depth;
+        EXPECT_GT(At(shot, -1.5f, 3).g, 128);
+        for (int frame = 0; frame < 10; ++frame) Offscreen::Draw();
+    }
 }
 
 TEST_F(DrawingTest, AFirstViewBeneathACoverGoesWithoutSamplesAndIsSmoothOnceUncovered) {

@@ -19,6 +19,10 @@ constexpr int framesUntilDropped = 900;
 // it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
 // frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
+// A target's depth buffer is as large as its picture, and a camera that has stopped drawing with one, as a board's
+// that has faded out at a level's end, would leave it under the loading screen that comes next. A second's grace
+// spares making it again for a camera that skips a few frames.
+constexpr int framesUntilDepthDropped = 30;
 /// Freed heap that is worth handing back to the system at the end of a frame.
 constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
@@ -367,7 +371,16 @@ void Resources::DropTargets() {
     averaged.clear();
 }
 
-void Resources::EndFrame() {
+bool Resources::EndFrame() {
+    bool hasDroppedDepth = false;
+    for (auto& [id, target] : targets) {
+        if (target.object->TakeDepthUse()) {
+            target.lastDepthFrame = frame;
+        } else if (target.object->HasDepth() && frame - target.lastDepthFrame >= framesUntilDepthDropped) {
+            target.object->DropDepth();
+            hasDroppedDepth = true;
+        }
+    }
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
     const auto isStale = [&](const auto& item) { return item.second.lastFrame < oldestKept; };
     std::erase_if(images, [&](const auto& item) {
@@ -392,6 +405,7 @@ void Resources::EndFrame() {
         meshBytesLetGo = 0;
     }
     ++frame;
+    return hasDroppedDepth;
 }
 
 size_t Resources::TextureBytes() const {

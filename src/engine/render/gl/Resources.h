@@ -68,7 +68,8 @@ public:
     void StartAfresh();
     /// For when the screen changes its size.
     void DropTargets();
-    void EndFrame();
+    /// True when it let go of a target's depth buffer, which the driver holds until it has run jobs after it.
+    bool EndFrame();
 
     size_t TextureBytes() const;
 
@@ -83,6 +84,7 @@ private:
         Rect painted{0, 0, 1, 1};
         Vec2 texels{0, 0};
         float scale = 1;
+        int lastDepthFrame = 0;
         glm::ivec4 part{0};  ///< Of the picture's kept pixels, the block that the image holds: x, y, width, height.
     };
     /// A picture's place in the atlas, and the share of its size at which it lies there.
