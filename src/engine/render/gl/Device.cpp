@@ -213,15 +213,19 @@ void Device::DrawQueued() {
 
 // Each run is drawn in the cheapest way that it allows, with every change of way between two draws counted: a run
 // that shows no picture small reads their own level, any other takes the plain shader, and glyphs take theirs, which
-// costs several times the plain one's and draws a picture as it does. A change costs a software driver as much as
+// costs several times the plain one's and draws a picture as it does; glyphs and pictures none of which is shown small
+// enough to reach a smaller level read their own level with it too. A change costs a software driver as much as
 // some tens of thousands of pixels drawn the dearer way, so a short run takes the way of those beside it where that
 // spares the changes around it.
 std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment) const {
-    enum Way { ownLevel, levels, glyphs, ways };  // in the order of their cost a pixel
+    enum Way { ownLevel, levels, ownLevelGlyphs, glyphs, ways };
     const std::array<Segment, ways> segmentOf{
         {{.fragment = ShaderSources::unshrunkPictureFragment, .readsOwnLevel = true},
          {.fragment = ShaderSources::pictureFragment},
+         {.fragment = ShaderSources::unlitFragment, .readsOwnLevel = true},
          {.fragment = ShaderSources::unlitFragment}}};
+    // What a pixel costs drawn each way, over what it costs the cheapest, in what reading through the levels adds.
+    constexpr std::array<float, ways> pixelCosts{0, 1, 1.5f, 2};
     constexpr float unreachable = std::numeric_limits<float>::infinity();
     const bool hasGlyphs = fragment == ShaderSources::unlitFragment;
     // For each run and way, the least that the runs up to it cost with it drawn that way, and the way before it.
@@ -230,7 +234,9 @@ std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment)
     for (size_t i = 0; i < runs.size(); ++i) {
         const Reading& reading = runs[i].reading;
         for (int way = ownLevel; way < ways; ++way) {
-            const bool allows = way == glyphs ? hasGlyphs : !reading.isGlyph && (way == levels || reading.ownLevel);
+            const bool isGlyphWay = way == ownLevelGlyphs || way == glyphs;
+            const bool readsLevels = way == levels || way == glyphs;
+            const bool allows = (isGlyphWay ? hasGlyphs : !reading.isGlyph) && (readsLevels || reading.ownLevel);
             costs[i][way] = unreachable;
             if (!allows) continue;
             float least = i == 0 ? 0 : unreachable;
@@ -241,7 +247,7 @@ std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment)
                     previousWays[i][way] = before;
                 }
             }
-            costs[i][way] = least + reading.pixels * static_cast<float>(way);
+            costs[i][way] = least + reading.pixels * pixelCosts[way];
         }
     }
 
@@ -253,8 +259,10 @@ std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment)
     }
     std::vector<Segment> segments;
     for (size_t i = 0; i < runs.size(); ++i) {
-        if (segments.empty() || segments.back().fragment != segmentOf[chosen[i]].fragment) {
-            segments.push_back(segmentOf[chosen[i]]);
+        const Segment& drawn = segmentOf[chosen[i]];
+        if (segments.empty() || segments.back().fragment != drawn.fragment ||
+            segments.back().readsOwnLevel != drawn.readsOwnLevel) {
+            segments.push_back(drawn);
         }
         segments.back().end = runs[i].end;
     }

@@ -32,7 +32,8 @@ struct Batch {
 
 /// How triangles read their pictures.
 struct Reading {
-    /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read.
+    /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read; for
+    /// glyphs, with the bias of their fields.
     bool ownLevel = false;
     float pixels = 0;  ///< That they cover.
     bool isGlyph = false;
