@@ -64,6 +64,7 @@ class PictureLevelsTest : public DrawnBothWaysTest {};
 class ShrunkCopiesTest : public DrawnBothWaysTest {};
 class HiddenLayersTest : public DrawnBothWaysTest {};
 class LightOrderTest : public DrawnBothWaysTest {};
+class PutOffPicturesTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -85,6 +86,14 @@ TEST_F(ShrunkCopiesTest, SparksReadFromACopyOfTheirLevelLookAsIfReadThroughTheir
 // system adds looks the same added in any order.
 TEST_F(LightOrderTest, SparksAddedOutOfOrderLookAsIfAddedInOrder) {
     PlayComparing(DrawList::addsLightInAnyOrder, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(differentRows, 0);
+}
+
+// Shards and sparks shrink past a change of level among others that do not, over gems, vines and lions: those read
+// through their levels look the same put off past what lies elsewhere on the screen.
+TEST_F(PutOffPicturesTest, PicturesPutOffPastWhatLiesElsewhereLookAsIfDrawnInOrder) {
+    PlayComparing(Gl::Device::putsOffReadingThroughLevels, 5);
     EXPECT_GT(compared, 100);
     EXPECT_EQ(differentRows, 0);
 }
