@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/platform/Offscreen.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/gl/Device.h"
 #include "game/GameTest.h"
@@ -62,6 +63,8 @@ private:
 class PictureLevelsTest : public DrawnBothWaysTest {};
 class ShrunkCopiesTest : public DrawnBothWaysTest {};
 class HiddenLayersTest : public DrawnBothWaysTest {};
+class LightOrderTest : public DrawnBothWaysTest {};
+class PutOffPicturesTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -77,6 +80,22 @@ TEST_F(ShrunkCopiesTest, SparksReadFromACopyOfTheirLevelLookAsIfReadThroughTheir
     PlayComparing(Gl::Device::readsShrunkCopies, 5);
     EXPECT_GT(compared, 100);
     EXPECT_EQ(rowsOffByMoreThanAStep, 0);
+}
+
+// The gems burst into sparks, some of which shrink past a change of level while others do not: the light that each
+// system adds looks the same added in any order.
+TEST_F(LightOrderTest, SparksAddedOutOfOrderLookAsIfAddedInOrder) {
+    PlayComparing(DrawList::addsLightInAnyOrder, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(differentRows, 0);
+}
+
+// Shards and sparks shrink past a change of level among others that do not, over gems, vines and lions: those read
+// through their levels look the same put off past what lies elsewhere on the screen.
+TEST_F(PutOffPicturesTest, PicturesPutOffPastWhatLiesElsewhereLookAsIfDrawnInOrder) {
+    PlayComparing(Gl::Device::putsOffReadingThroughLevels, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(differentRows, 0);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.

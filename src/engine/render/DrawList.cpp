@@ -22,6 +22,10 @@ constexpr float levelLeeway = 1.12f;
 // much, or three quarters if it is turned, whose estimate is off by up to a square root of 2.
 constexpr float leastUnturnedUnshrunkScale = 0.56f;
 constexpr float leastUnshrunkScale = 0.75f;
+// A glyph's field is read with a bias of two levels where a picture has half of one, which keeps its edge sharp: the
+// driver reads a smaller level only from 2 to the power of 2.5 texels a pixel.
+constexpr float mostUnshrunkPicture = 2 / levelLeeway;
+constexpr float mostUnshrunkGlyph = 5.656854f / levelLeeway;
 
 // Texels a pixel, as the driver estimates them where the mapping is the same all over a triangle.
 float DrawListShrinkingOf(const glm::mat2& pixelSides, const glm::mat2& texelSides) {
@@ -133,8 +137,31 @@ void Trim(std::span<DrawList::Vertex, 4> quad, const Rect& part) {
 
 }  // namespace
 
+/// Light that is read through its picture's levels, to be added after the rest of it.
+struct DrawList::HeldLight {
+    Gl::Batch batch;
+    Gl::Reading reading;
+    std::vector<Gl::FlatVertex> vertices;
+    std::vector<int> indices;
+};
+
 DrawList::DrawList(Gl::Device& device, const View& view)
     : device(device), view(view), material(&Material::Plain()), clips{view.pixels} {}
+
+DrawList::~DrawList() = default;
+
+void DrawList::SetAddsInAnyOrder(bool value) {
+    if (!value) AddHeldLight();
+    addsInAnyOrder = value && addsLightInAnyOrder;
+}
+
+void DrawList::AddHeldLight() {
+    for (const HeldLight& held : heldLight) {
+        std::ranges::copy(held.vertices,
+                          device.Append(held.batch, held.vertices.size(), held.indices, held.reading).begin());
+    }
+    heldLight.clear();
+}
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
     transform = localToWorld;
@@ -181,8 +208,8 @@ float DrawList::ShownScale(const Texture& texture, const Vertex& corner, const V
 }
 
 Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
-                                std::span<const int> indices) const {
-    Gl::Reading reading{.ownLevel = true};
+                                std::span<const int> indices, bool isGlyph) const {
+    Gl::Reading reading{.ownLevel = true, .isGlyph = isGlyph};
     std::array<Vec2, 3> pixels;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         for (size_t corner = 0; corner < pixels.size(); ++corner) {
@@ -201,8 +228,12 @@ Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex
             reading.ownLevel = first.uv == second.uv && first.uv == third.uv;
             continue;
         }
-        reading.ownLevel = IsFlat(first, second, third) ? DrawListShrinkingOf(sides, texels) <= 2 / levelLeeway
-                                                        : DrawListIsUnshrunkInPerspective(sides, texels);
+        if (IsFlat(first, second, third)) {
+            reading.ownLevel =
+                DrawListShrinkingOf(sides, texels) <= (isGlyph ? mostUnshrunkGlyph : mostUnshrunkPicture);
+        } else {
+            reading.ownLevel = !isGlyph && DrawListIsUnshrunkInPerspective(sides, texels);
+        }
     }
     return reading;
 }
@@ -250,6 +281,7 @@ void DrawList::PopClip() {
 }
 
 void DrawList::Reset() {
+    SetAddsInAnyOrder(false);
     SetMaterial(nullptr);
     greyness = 0;
     readsShrunkCopies = false;
@@ -365,15 +397,24 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
         vertices = quad;
     }
 
-    // A batch with glyphs has a fragment of its own, however its pictures are read.
     Gl::Reading reading{.ownLevel = true, .isGlyph = edge.y > 0};
-    if (edge.y <= 0 && shader.passes.empty()) {
-        reading = ReadingOf(region, vertices, indices);
+    if (shader.passes.empty()) {
+        reading = ReadingOf(region, vertices, indices, reading.isGlyph);
         reading.ownLevel = reading.ownLevel && sampling == Sampling::Shared;
     }
 
+    // Premultiplied light with no alpha is added to what lies below, and sums are the same in any order.
+    const bool isHeld = addsInAnyOrder && addsLight && !reading.ownLevel;
+    if (!isHeld && !addsLight) AddHeldLight();
     const Pixel glowAndGrey = Pixel::From({glow.r, glow.g, glow.b, greyness});
-    Gl::FlatVertex* next = device.Append(batch, vertices.size(), indices, reading).data();
+    Gl::FlatVertex* next = nullptr;
+    if (isHeld) {
+        HeldLight& held = heldLight.emplace_back(
+            HeldLight{batch, reading, std::vector<Gl::FlatVertex>(vertices.size()), {indices.begin(), indices.end()}});
+        next = held.vertices.data();
+    } else {
+        next = device.Append(batch, vertices.size(), indices, reading).data();
+    }
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);

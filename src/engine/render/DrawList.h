@@ -31,6 +31,9 @@ public:
     };
 
     DrawList(Gl::Device& device, const View& view);
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
 
     const View& GetView() const { return view; }
 
@@ -44,6 +47,12 @@ public:
     /// read instead from a copy of that level, which looks the same and costs the driver about half as much a pixel.
     /// For what shrinks all the time, as sparks; a copy is kept until the next scene, beside the picture.
     void SetReadsShrunkCopies(bool value) { readsShrunkCopies = value; }
+    /// Whether light added next may be added in another order among itself, which gives the same pixels, as a sum
+    /// does. What of it is read from its picture's own level then goes first, so that what is not, as sparks
+    /// shrinking past a change of level, does not have it all read the costlier way. Off, it is added as it stands.
+    void SetAddsInAnyOrder(bool value);
+    /// Off, light is always added in the order given: what adding it in another must look the same as.
+    static inline bool addsLightInAnyOrder = true;
     /// Until the matching `PopClip`, nothing shows outside the rectangle, nor outside those pushed before.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -69,14 +78,16 @@ private:
     Vec2 ToPixels(Vec2 local) const { return ToPixels(Vec3(local, 0)); }
     bool IsFlat(const Vertex& first, const Vertex& second, const Vertex& third) const;
     Vec2 ToPixels(Vec3 local) const;
-    /// Whether some triangle shows its part of the picture small enough for the image's smaller levels to be read,
-    /// and how many pixels they cover.
-    Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
-                          std::span<const int> indices) const;
+    /// Whether some triangle shows its part of the picture, or of a glyph's field, small enough for the image's
+    /// smaller levels to be read, and how many pixels they cover.
+    Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const int> indices,
+                          bool isGlyph) const;
     /// How many times the image's size is halved in the level that the driver reads for every triangle; 0 where
     /// that is its own level, or where the triangles differ, or lie too near a change of level to be sure of it.
     int HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const int> indices) const;
     float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
+    /// Adds the light held back from an order that it may leave.
+    void AddHeldLight();
 
     Gl::Device& device;
     const View& view;
@@ -87,6 +98,9 @@ private:
     Vec4 uvTransform{1, 1, 0, 0};
     float greyness = 0;
     bool readsShrunkCopies = false;
+    bool addsInAnyOrder = false;
+    struct HeldLight;
+    std::vector<HeldLight> heldLight;
     float pixelsPerUnit = 0;  ///< Under `transform`; 0 until a glyph needs it.
     std::vector<glm::ivec4> clips;
 };

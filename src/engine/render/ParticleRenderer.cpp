@@ -33,7 +33,9 @@ void ParticleRenderer::Draw(DrawList& list) {
     list.SetTransform(Mat4(1));
     list.SetMaterial(&MaterialAt(0));
     list.SetReadsShrunkCopies(true);
+    list.SetAddsInAnyOrder(true);
     for (const ParticleView& particle : particles) DrawParticle(list, particle);
+    list.SetAddsInAnyOrder(false);
 }
 
 void ParticleRenderer::DrawParticle(DrawList& list, const ParticleView& particle) const {

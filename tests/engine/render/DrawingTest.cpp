@@ -1,8 +1,10 @@
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Device.h"
 #include "engine/render/gl/Resources.h"
 #include "engine/render/gl/Surface.h"
 #include "engine/render/gl/Warmup.h"
@@ -51,6 +53,44 @@ public:
     bool hides = false;
 };
 REGISTER_TYPE(HidingLayerEffect, LayerEffect);
+
+/// Sparks that add light, as a particle system's do: a large one read from its picture's own level, a small one
+/// shown near where the driver would read a smaller level, and another large one; then a plain square over their
+/// middle.
+class SparksAndCover : public Drawable {
+public:
+    void Draw(DrawList& list) override {
+        static const Material shining("Additive");
+        list.SetMaterial(&shining);
+        list.SetAddsInAnyOrder(true);
+        list.AddSprite(spark.get(), {-2, -2, 3.2f, 3.2f}, Colors::red);
+        list.AddSprite(spark.get(), {-0.75f, -0.75f, 1.5f, 1.5f}, Colors::green);
+        list.AddSprite(spark.get(), {-1.2f, -1.2f, 3.2f, 3.2f}, Colors::blue);
+        list.SetMaterial(nullptr);
+        list.AddSprite(nullptr, {-0.25f, -0.25f, 0.5f, 0.5f}, cover);
+        list.SetAddsInAnyOrder(false);
+    }
+
+    static constexpr Color cover{0.2f, 0.2f, 0.2f, 1};
+    std::shared_ptr<Sprite> spark = Sprite::Create(Texture::CreateLazily(32, 32, [] {
+        Bitmap soft(32, 32, Pixel::From(Colors::white));
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) soft.Set(x, y, Pixel::From(Colors::white.WithAlpha((x + y) / 62.0f)));
+        }
+        return soft;
+    }));
+};
+REGISTER_TYPE(SparksAndCover, Drawable);
+
+bool LookAlike(const Bitmap& one, const Bitmap& other) {
+    if (one.Width() != other.Width() || one.Height() != other.Height()) return false;
+    for (int y = 0; y < one.Height(); ++y) {
+        if (!std::ranges::equal(std::span(one.Row(y), one.Width()), std::span(other.Row(y), other.Width()))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// A screen of 100 by 100 pixels, on which a camera shows ten units each way around the origin.
 class DrawingTest : public WorldTest {
@@ -134,6 +174,33 @@ TEST_F(DrawingTest, PicturesSparksAndTextShareOneDrawCall) {
     EXPECT_THAT(At(shot, 3, 0), Shows(Color{0.5f, 0, 0.5f}));
     EXPECT_THAT(At(shot, 0, 0), Shows(Colors::white));
     EXPECT_THAT(At(shot, 0.8f, 0), Shows(Colors::red));
+}
+
+// Light is a sum, so the sparks read the costlier way may be added after the others, but not after what follows them.
+TEST_F(DrawingTest, LightAddedOutOfOrderLooksAsIfAddedInOrderAndStaysUnderWhatFollows) {
+    Spawn<SparksAndCover>();
+    const Bitmap reordered = Offscreen::Screenshot();
+    DrawList::addsLightInAnyOrder = false;
+    const Bitmap inOrder = Offscreen::Screenshot();
+    DrawList::addsLightInAnyOrder = true;
+    EXPECT_TRUE(LookAlike(reordered, inOrder));
+    EXPECT_THAT(At(reordered, 0, 0), Shows(SparksAndCover::cover));
+}
+
+// A glyph's field is read with a bias of its own, so the size at which its smaller levels begin to be read is not
+// a picture's: text of every size looks the same read from the field's own level where it may be.
+TEST_F(DrawingTest, TextOfAnySizeReadFromItsOwnLevelLooksAsIfReadThroughItsLevels) {
+    const Ref<TextRenderer> text = Spawn<TextRenderer>();
+    text->SetText("Quill");
+    text->color = Colors::white;
+    for (const float size : {1200.0f, 600.0f, 320.0f, 240.0f, 180.0f, 140.0f, 100.0f, 70.0f}) {
+        text->size = size;
+        const Bitmap ownLevel = Offscreen::Screenshot();
+        Gl::Device::readsOwnLevels = false;
+        const Bitmap throughLevels = Offscreen::Screenshot();
+        Gl::Device::readsOwnLevels = true;
+        EXPECT_TRUE(LookAlike(ownLevel, throughLevels)) << size;
+    }
 }
 
 TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {

@@ -129,13 +129,7 @@ std::span<FlatVertex> Device::Append(const Batch& batch, size_t vertexCount, std
     // No more of them is drawn than the clip and the confines let through, as when a kept layer is painted again.
     const glm::ivec4 reach = Overlap(batch.clip, confines);
     reading.pixels = IsEmpty(reach) ? 0 : std::min(reading.pixels, static_cast<float>(reach.z) * reach.w);
-    if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel &&
-        runs.back().reading.isGlyph == reading.isGlyph) {
-        runs.back().end = indices.size();
-        runs.back().reading.pixels += reading.pixels;
-    } else {
-        runs.push_back({indices.size(), reading});
-    }
+    added.push_back({indices.size() - triangles.size(), indices.size(), first, vertexCount, reading});
     vertices.resize(first + vertexCount);
     return std::span(vertices).subspan(first);
 }
@@ -162,6 +156,7 @@ void Device::Flush() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    added.clear();
 }
 
 // A triangle's place in the order is part of its look, since it is blended over those before it.
@@ -181,17 +176,71 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
     }
 }
 
+// Pictures that must be read through their levels cost the driver more a pixel, and so do those drawn in one run
+// with them, where a change of shader between them would cost more still. Where such a picture lies apart from all
+// that is queued after it, the order between them changes no pixel, so it is put off past them, and the others run
+// on without it: sparks and shards that shrink past a change of level are scattered among those that do not. Then
+// the queued triangles are gathered into runs read alike.
+void Device::OrderQueued(bool putsOff) {
+    std::vector<Vec3> corners;
+    const auto blockOf = [&](const Added& one) {
+        corners.resize(one.vertexCount);
+        for (size_t i = 0; i < one.vertexCount; ++i) corners[i] = vertices[one.firstVertex + i].position;
+        return BlockAround(corners, view.viewProjection, view.pixels);
+    };
+    const auto meet = [](const glm::ivec4& one, const glm::ivec4& other) { return !IsEmpty(Overlap(one, other)); };
+    std::vector<const Added*> order;
+    std::vector<const Added*> putOff;
+    std::vector<glm::ivec4> putOffBlocks;
+    for (const Added& one : added) {
+        if (putsOff && !one.reading.ownLevel && !one.reading.isGlyph) {
+            putOff.push_back(&one);
+            putOffBlocks.push_back(blockOf(one));
+            continue;
+        }
+        if (!putOff.empty()) {
+            const glm::ivec4 block = blockOf(one);
+            if (std::ranges::any_of(putOffBlocks, [&](const glm::ivec4& other) { return meet(block, other); })) {
+                order.insert(order.end(), putOff.begin(), putOff.end());
+                putOff.clear();
+                putOffBlocks.clear();
+            }
+        }
+        order.push_back(&one);
+    }
+    order.insert(order.end(), putOff.begin(), putOff.end());
+
+    std::vector<int> reordered;
+    reordered.reserve(indices.size());
+    runs.clear();
+    for (const Added* one : order) {
+        reordered.insert(reordered.end(), indices.begin() + static_cast<ptrdiff_t>(one->firstIndex),
+                         indices.begin() + static_cast<ptrdiff_t>(one->endIndex));
+        const Reading& reading = one->reading;
+        if (!runs.empty() && runs.back().reading.ownLevel == reading.ownLevel &&
+            runs.back().reading.isGlyph == reading.isGlyph) {
+            runs.back().end = reordered.size();
+            runs.back().reading.pixels += reading.pixels;
+        } else {
+            runs.push_back({reordered.size(), reading});
+        }
+    }
+    indices = std::move(reordered);
+}
+
 void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
     const std::string_view fragment = FragmentOf(queued, vertices);
     const bool mayPart = fragment == ShaderSources::pictureFragment || fragment == ShaderSources::unlitFragment;
+    if (mayPart && readsOwnLevels) OrderQueued(putsOffReadingThroughLevels);
     const std::vector<Segment> segments =
         mayPart && readsOwnLevels ? SegmentsOfQueued(fragment) : std::vector{Segment{count, fragment}};
     stream.Write(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
     vertices.clear();
     indices.clear();
     runs.clear();
+    added.clear();
 
     size_t start = 0;
     for (const Segment& segment : segments) {
@@ -213,15 +262,19 @@ void Device::DrawQueued() {
 
 // Each run is drawn in the cheapest way that it allows, with every change of way between two draws counted: a run
 // that shows no picture small reads their own level, any other takes the plain shader, and glyphs take theirs, which
-// costs several times the plain one's and draws a picture as it does. A change costs a software driver as much as
+// costs several times the plain one's and draws a picture as it does; glyphs and pictures none of which is shown small
+// enough to reach a smaller level read their own level with it too. A change costs a software driver as much as
 // some tens of thousands of pixels drawn the dearer way, so a short run takes the way of those beside it where that
 // spares the changes around it.
 std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment) const {
-    enum Way { ownLevel, levels, glyphs, ways };  // in the order of their cost a pixel
+    enum Way { ownLevel, levels, ownLevelGlyphs, glyphs, ways };
     const std::array<Segment, ways> segmentOf{
         {{.fragment = ShaderSources::unshrunkPictureFragment, .readsOwnLevel = true},
          {.fragment = ShaderSources::pictureFragment},
+         {.fragment = ShaderSources::unlitFragment, .readsOwnLevel = true},
          {.fragment = ShaderSources::unlitFragment}}};
+    // What a pixel costs drawn each way, over what it costs the cheapest, in what reading through the levels adds.
+    constexpr std::array<float, ways> pixelCosts{0, 1, 1.5f, 2};
     constexpr float unreachable = std::numeric_limits<float>::infinity();
     const bool hasGlyphs = fragment == ShaderSources::unlitFragment;
     // For each run and way, the least that the runs up to it cost with it drawn that way, and the way before it.
@@ -230,7 +283,9 @@ std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment)
     for (size_t i = 0; i < runs.size(); ++i) {
         const Reading& reading = runs[i].reading;
         for (int way = ownLevel; way < ways; ++way) {
-            const bool allows = way == glyphs ? hasGlyphs : !reading.isGlyph && (way == levels || reading.ownLevel);
+            const bool isGlyphWay = way == ownLevelGlyphs || way == glyphs;
+            const bool readsLevels = way == levels || way == glyphs;
+            const bool allows = (isGlyphWay ? hasGlyphs : !reading.isGlyph) && (readsLevels || reading.ownLevel);
             costs[i][way] = unreachable;
             if (!allows) continue;
             float least = i == 0 ? 0 : unreachable;
@@ -241,7 +296,7 @@ std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment)
                     previousWays[i][way] = before;
                 }
             }
-            costs[i][way] = least + reading.pixels * static_cast<float>(way);
+            costs[i][way] = least + reading.pixels * pixelCosts[way];
         }
     }
 
@@ -253,8 +308,10 @@ std::vector<Device::Segment> Device::SegmentsOfQueued(std::string_view fragment)
     }
     std::vector<Segment> segments;
     for (size_t i = 0; i < runs.size(); ++i) {
-        if (segments.empty() || segments.back().fragment != segmentOf[chosen[i]].fragment) {
-            segments.push_back(segmentOf[chosen[i]]);
+        const Segment& drawn = segmentOf[chosen[i]];
+        if (segments.empty() || segments.back().fragment != drawn.fragment ||
+            segments.back().readsOwnLevel != drawn.readsOwnLevel) {
+            segments.push_back(drawn);
         }
         segments.back().end = runs[i].end;
     }

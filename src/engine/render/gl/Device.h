@@ -32,7 +32,8 @@ struct Batch {
 
 /// How triangles read their pictures.
 struct Reading {
-    /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read.
+    /// Their pictures neither repeat nor are shown small enough for their image's smaller levels to be read; for
+    /// glyphs, with the bias of their fields.
     bool ownLevel = false;
     float pixels = 0;  ///< That they cover.
     bool isGlyph = false;
@@ -53,6 +54,9 @@ public:
     /// Off, a picture shown small is read through its image's levels rather than from a copy of the level that the
     /// driver would read: what the copy must look the same as.
     static inline bool readsShrunkCopies = true;
+    /// Off, what is queued is drawn in the order queued, rather than with the pictures that must be read through their
+    /// levels put off past what lies elsewhere on the screen: what putting them off must look the same as.
+    static inline bool putsOffReadingThroughLevels = true;
 
     /// What follows is drawn into the surface from that point of view, with no depth or masks.
     void Begin(Surface& target, const View& pointOfView);
@@ -111,6 +115,15 @@ private:
         size_t end = 0;
         Reading reading;
     };
+    /// The triangles and corners that one `Append` queued.
+    struct Added {
+        size_t firstIndex = 0;
+        size_t endIndex = 0;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+        Reading reading;
+    };
+    void OrderQueued(bool putsOff);
     struct Segment {
         size_t end = 0;
         std::string_view fragment;
@@ -120,6 +133,7 @@ private:
 
     Batch queued;
     std::vector<Run> runs;
+    std::vector<Added> added;
     std::vector<FlatVertex> vertices;
     std::vector<int> indices;
 };
