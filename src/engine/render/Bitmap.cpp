@@ -347,6 +347,28 @@ Bitmap Bitmap::Unpack(std::string_view bytes) {
     return bitmap;
 }
 
+// One row at a time, on this thread: what it saves is the whole picture, not time.
+void Bitmap::UnpackInRuns(std::string_view bytes, int runRows,
+                          const std::function<void(int firstRow, Bitmap& rows)>& take) {
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> bands;
+    ReadPacked(bytes, width, height, bands);
+    if (width == 0 || height == 0) return;
+    runRows = std::max(runRows, 1);
+    PackedRows source(bands, width, height, 0);
+    for (int first = 0; first < height; first += runRows) {
+        Bitmap run(width, std::min(runRows, height - first));
+        for (int y = 0; y < run.height; ++y) {
+            const Pixel* row = source.Next();
+            if (!row) throw std::runtime_error("the picture is damaged");
+            std::copy_n(row, width, run.Row(y));
+        }
+        take(first, run);
+    }
+    if (!source.FinishBand()) throw std::runtime_error("the picture is damaged");
+}
+
 // Each band of the baked data makes the rows of the result whose first rows it holds, side by side with the others,
 // and reads on into the band above for the rows that they share. The rows come out as `Shrunk` makes them.
 Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
     /// The baked form unpacked straight to a smaller size, the same as `Unpack(bytes).Shrunk(newWidth, newHeight)`,
     /// without ever holding the picture whole at its own size.
     static Bitmap UnpackShrunk(std::string_view bytes, int newWidth, int newHeight);
+    /// The rows that `Unpack` would make, handed to `take` as they come out, upwards and at most `runRows` at a
+    /// time, so that the picture is never held whole. Throws on damaged data, possibly after some runs were taken.
+    static void UnpackInRuns(std::string_view bytes, int runRows,
+                             const std::function<void(int firstRow, Bitmap& rows)>& take);
     std::string Pack() const;
 
     int Width() const { return width; }

@@ -44,7 +44,17 @@ AssetRef<Sprite> Sprite::Decode(const AssetSource& source) {
             return whole;
         };
     };
-    TextureRef texture = Texture::CreateLazily(width, height, paint, paintShrunk, prepare);
+    // Rows past the sprite's own height, or beyond its width, are baked padding and left out.
+    const auto paintInRuns = [read, width, height](int runRows,
+                                                   const std::function<void(int firstRow, Bitmap& rows)>& take) {
+        Bitmap::UnpackInRuns(read().bytes, runRows, [&](int firstRow, Bitmap& rows) {
+            if (firstRow >= height) return;
+            if (rows.Width() == width && firstRow + rows.Height() <= height) return take(firstRow, rows);
+            Bitmap kept = rows.Block(0, 0, width, std::min(rows.Height(), height - firstRow));
+            take(firstRow, kept);
+        });
+    };
+    TextureRef texture = Texture::CreateLazily(width, height, paint, paintShrunk, prepare, paintInRuns);
     if (measures.size.x > 0 && measures.size.y > 0) {
         texture->SetFineness(
             std::max(static_cast<float>(width) / measures.size.x, static_cast<float>(height) / measures.size.y));

@@ -36,6 +36,13 @@ TextureRef Texture::CreateLazily(int width, int height, Painter painter, Shrinki
     return texture;
 }
 
+TextureRef Texture::CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking, Preparer preparer,
+                                 RunsPainter runs) {
+    TextureRef texture = CreateLazily(width, height, std::move(painter), std::move(shrinking), std::move(preparer));
+    texture->runsPainter = std::move(runs);
+    return texture;
+}
+
 TextureRef Texture::CreateTarget(int width, int height) {
     TextureRef texture(new Texture(width, height));
     texture->isTarget = true;
@@ -60,12 +67,22 @@ Bitmap Texture::ShrunkPixels(int newWidth, int newHeight) const {
     return Pixels().Shrunk(newWidth, newHeight);
 }
 
+void Texture::PixelsInRuns(int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take) const {
+    if (!GivesRuns()) {
+        Bitmap whole = Pixels();
+        take(0, whole);
+        return;
+    }
+    runsPainter(runRows, take);
+}
+
 Bitmap& Texture::Edit() {
     if (painter) {
         pixels = Pixels();
         painter = nullptr;
         shrinkingPainter = nullptr;
         preparer = nullptr;
+        runsPainter = nullptr;
     }
     prepared = {};
     ++version;

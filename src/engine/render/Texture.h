@@ -17,6 +17,8 @@ public:
     /// Reads, on the calling thread, what the pixels at that size are made from, and gives the making of them, which
     /// touches nothing else and so may run on any thread.
     using Preparer = std::function<std::function<Bitmap()>(int width, int height)>;
+    /// Hands the pixels over a run of rows at a time, upwards, as `Bitmap::UnpackInRuns` does.
+    using RunsPainter = std::function<void(int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take)>;
 
     /// Made of pixels at hand, which `Edit` may change afterwards.
     static std::shared_ptr<Texture> Create(Bitmap pixels);
@@ -27,6 +29,9 @@ public:
     /// The same, with a way to make the pixels on another thread ahead of the frame that first draws them.
     static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking,
                                                  Preparer preparer);
+    /// The same, with a way to give the pixels a few rows at a time that never holds the whole.
+    static std::shared_ptr<Texture> CreateLazily(int width, int height, Painter painter, ShrinkingPainter shrinking,
+                                                 Preparer preparer, RunsPainter runs);
     /// For a camera or an image effect to draw into.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     static const Texture& White();
@@ -39,6 +44,11 @@ public:
     Bitmap Pixels() const;
     /// `Pixels().Shrunk(newWidth, newHeight)`, made without the whole where the texture knows how.
     Bitmap ShrunkPixels(int newWidth, int newHeight) const;
+    /// Whether `PixelsInRuns` can give the pixels without making them whole: not once they are prepared.
+    bool GivesRuns() const { return runsPainter && !prepared.valid(); }
+    /// `Pixels()`, handed to `take` at most `runRows` rows at a time, upwards; the whole at once where the texture
+    /// cannot do otherwise.
+    void PixelsInRuns(int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take) const;
     /// The pixels, for writing; what is written before the next frame is drawn shows in it. Keep their size.
     Bitmap& Edit();
 
@@ -71,6 +81,7 @@ private:
     Painter painter;
     ShrinkingPainter shrinkingPainter;
     Preparer preparer;
+    RunsPainter runsPainter;
     Bitmap pixels;
     // Taken by the first reading of its size, which the renderer makes on the thread that draws.
     mutable std::future<Bitmap> prepared;

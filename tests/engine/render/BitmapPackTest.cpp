@@ -93,3 +93,37 @@ TEST(BitmapPackTest, ADamagedPictureUnpackedStraightToASmallerSizeIsRefused) {
         }
     }
 }
+
+// Runs that end inside a band, on a band's edge, a row at a time and the whole at once.
+TEST(BitmapPackTest, UnpackingInRunsGivesEveryRowOnceInOrder) {
+    const struct {
+        int width;
+        int height;
+        int runRows;
+    } cases[] = {{37, 5, 2}, {1031, 257, 32}, {1031, 257, 64}, {640, 1027, 1}, {511, 511, 1000}, {4000, 3, 2}};
+    for (const auto& size : cases) {
+        const std::string packed = Painted(size.width, size.height).Pack();
+        Bitmap gathered(size.width, size.height);
+        int nextRow = 0;
+        Bitmap::UnpackInRuns(packed, size.runRows, [&](int firstRow, Bitmap& rows) {
+            EXPECT_EQ(firstRow, nextRow);
+            EXPECT_LE(rows.Height(), size.runRows);
+            gathered.SetBlock(0, firstRow, rows);
+            nextRow = firstRow + rows.Height();
+        });
+        EXPECT_EQ(nextRow, size.height) << size.width << "x" << size.height;
+        EXPECT_TRUE(SamePixels(gathered, Bitmap::Unpack(packed))) << size.width << "x" << size.height;
+    }
+}
+
+TEST(BitmapPackTest, ADamagedPictureUnpackedInRunsIsRefused) {
+    const std::string packed = Painted(700, 700).Pack();
+    const std::string cutShort = packed.substr(0, packed.size() - 1);
+    std::string flipped = packed;
+    flipped[flipped.size() * 2 / 3] ^= 0x5a;
+    std::string lastByte = packed;
+    lastByte.back() ^= 0x5a;
+    for (const std::string& damaged : {cutShort, flipped, lastByte}) {
+        EXPECT_THROW(Bitmap::UnpackInRuns(damaged, 32, [](int, Bitmap&) {}), std::runtime_error);
+    }
+}

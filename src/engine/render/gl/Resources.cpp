@@ -69,22 +69,57 @@ std::unique_ptr<Geometry> Upload(const MeshData& mesh) {
 }
 
 // With a margin for the blur of the smaller levels.
-Rect PaintedPartOf(const Bitmap& picture) {
-    constexpr float margin = 1 << (Image::mipLevels - 1);
-    const Vec2 size(picture.Width(), picture.Height());
-    Vec2 low = size;
-    Vec2 high(0);
-    for (int y = 0; y < picture.Height(); ++y) {
-        const Pixel* row = picture.Row(y);
-        int first = 0;
-        int end = picture.Width();
-        while (first < end && row[first].a == 0) ++first;
-        while (first < end && row[end - 1].a == 0) --end;
-        if (first == end) continue;
-        low = glm::min(low, Vec2(first, y));
-        high = glm::max(high, Vec2(end, y + 1));
+/// The part of a picture that is not clear, with a margin for the smaller levels, gathered a run of rows at a time.
+class PaintedRows {
+public:
+    explicit PaintedRows(glm::ivec2 size) : size(size), low(size) {}
+
+    void Add(const Bitmap& rows, int firstRow) {
+        for (int y = 0; y < rows.Height(); ++y) {
+            const Pixel* row = rows.Row(y);
+            int first = 0;
+            int end = rows.Width();
+            while (first < end && row[first].a == 0) ++first;
+            while (first < end && row[end - 1].a == 0) --end;
+            if (first == end) continue;
+            low = glm::min(low, Vec2(first, firstRow + y));
+            high = glm::max(high, Vec2(end, firstRow + y + 1));
+        }
     }
-    return Rect::FromCorners(glm::max((low - margin) / size, 0.0f), glm::min((high + margin) / size, 1.0f));
+
+    Rect Part() const {
+        constexpr float margin = 1 << (Image::mipLevels - 1);
+        return Rect::FromCorners(glm::max((low - margin) / size, 0.0f), glm::min((high + margin) / size, 1.0f));
+    }
+
+private:
+    Vec2 size;
+    Vec2 low;
+    Vec2 high{0};
+};
+
+Rect PaintedPartOf(const Bitmap& picture) {
+    PaintedRows painted({picture.Width(), picture.Height()});
+    painted.Add(picture, 0);
+    return painted.Part();
+}
+
+// A large picture is written into its image a few rows at a time, as they are unpacked, so that it is never held
+// whole beside the image; of each run only what falls in the image's block. Gives the block's painted part.
+Rect WriteInRuns(const Texture& texture, glm::ivec4 part, const Image& image) {
+    constexpr int runRows = 32;
+    PaintedRows painted({part.z, part.w});
+    texture.PixelsInRuns(runRows, [&](int firstRow, Bitmap& rows) {
+        const int low = std::max(firstRow, part.y);
+        const int high = std::min(firstRow + rows.Height(), part.y + part.w);
+        if (low >= high) return;
+        Bitmap block = part.x == 0 && part.z == rows.Width() && low == firstRow && high == firstRow + rows.Height()
+                           ? std::move(rows)
+                           : rows.Block(part.x, low - firstRow, part.z, high - low);
+        painted.Add(block, low - part.y);
+        image.Write(0, low - part.y, std::move(block));
+    });
+    return painted.Part();
 }
 
 size_t ResourcesBytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Width() * texture.Height(); }
@@ -235,26 +270,45 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale, Rec
         // made, it gives that back, so that the two do not add up.
         const float keptTexels =
             static_cast<float>(texture.Width()) * static_cast<float>(texture.Height()) * scale * scale;
-        if (sizeof(Pixel) * keptTexels >= largeImageBytes) Heap::Trim();
-        Bitmap pixels = KeptPixels(texture, scale);
-        if (part != whole) pixels = pixels.Block(part.x, part.y, part.z, part.w);
+        const bool isLarge = sizeof(Pixel) * keptTexels >= largeImageBytes;
+        if (isLarge) Heap::Trim();
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
+        // A large picture kept at its own size, as the loading screen's sky, goes into its image as it is unpacked.
+        const bool inRuns =
+            isLarge && levels == 1 && size == glm::ivec2(texture.Width(), texture.Height()) && texture.GivesRuns();
+        Bitmap pixels;
+        if (!inRuns) {
+            pixels = KeptPixels(texture, scale);
+            if (part != whole) pixels = pixels.Block(part.x, part.y, part.z, part.w);
+        }
+        const glm::ivec2 made = inRuns ? glm::ivec2(part.z, part.w) : glm::ivec2(pixels.Width(), pixels.Height());
         if (!entry.object || scale != entry.scale || part != entry.part) {
             // Draws queued in this frame may still read the old image; one that this frame has not drawn with
             // goes at once, before the new one is made.
             if (entry.object && entry.lastFrame == frame) replaced.push_back(std::move(entry.object));
             entry.object.reset();
-            entry.object = std::make_unique<Image>(pixels.Width(), pixels.Height(), levels, repeats);
+            entry.object = std::make_unique<Image>(made.x, made.y, levels, repeats);
         }
-        const Rect painted = PaintedPartOf(pixels);
+        Rect painted;
+        if (inRuns) {
+            try {
+                painted = WriteInRuns(texture, part, *entry.object);
+            } catch (...) {
+                // Half written, it must not pass for the picture the next time it is drawn.
+                images.erase({texture.Id(), repeats});
+                throw;
+            }
+        } else {
+            painted = PaintedPartOf(pixels);
+            entry.object->Write(0, 0, std::move(pixels));
+        }
         const Vec2 low(part.x, part.y);
         const Vec2 extent(part.z, part.w);
         entry.painted =
             Rect::FromCorners((low + painted.Min() * extent) / Vec2(size), (low + painted.Max() * extent) / Vec2(size));
-        entry.texels = levels > 1 ? Vec2(pixels.Width(), pixels.Height()) : Vec2(0);
-        entry.bytes = sizeof(Pixel) * pixels.Width() * pixels.Height();
-        entry.object->Write(0, 0, std::move(pixels));
+        entry.texels = levels > 1 ? Vec2(made) : Vec2(0);
+        entry.bytes = sizeof(Pixel) * made.x * made.y;
         if (!isNew) ++revision;
         entry.version = texture.Version();
         entry.scale = scale;
