@@ -198,6 +198,7 @@ struct FrameRenderer::KeptPicture {
     Gl::Damage damage;
     std::optional<size_t> lastView;
     int roughPieces = 0;      ///< Of the view, drawn without samples while it moved.
+    bool isSettling = false;  ///< Moved, or still being smoothed since it did.
     glm::ivec4 roughSince{};  ///< Around what changed, and was drawn without samples, while the view settled.
     bool isReadyForMotion = false;
     Ref<const Camera> laidCamera;        ///< Whose kept layer has been laid into the picture,
@@ -438,7 +439,14 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     }
     Gl::Surface& target = resources.SurfaceOf(*frame);
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
-    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) FillSeams(camera, view, target, view.pixels);
+    if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) {
+        FillSeams(camera, view, target, view.pixels);
+        kept->isSettling = true;
+    } else if (std::exchange(kept->isSettling, false)) {
+        // Drawing in motion and smoothing after it has the driver make and drop its passes' workings, which leave
+        // megabytes free among the heap's blocks; once the view is smooth again nothing is about to take them back.
+        Heap::Trim();
+    }
 }
 
 // A layer laid into the picture is laid again wherever the picture is drawn again, and wherever it has changed
