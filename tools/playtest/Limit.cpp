@@ -138,21 +138,22 @@ Limit::Limit() {
 }
 
 Limit::~Limit() {
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(1, &vertexBuffer);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &picture);
     glDeleteTextures(1, &atlas);
+    ReleaseHeldPictures();
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
     glDeleteProgram(program);
     // The driver builds its compiler's library again for the limit's shaders; the game let go of its own long ago.
     glReleaseShaderCompiler();
-    ReleaseHeldPictures();
     Heap::Trim();
 }
 
-// A software driver's finished job holds on to what it drew with until its slot is used again, so the limit's
-// pictures would outlive it in the game beside which it is drawn. Little jobs of a pixel of its own take the slots.
-void Limit::ReleaseHeldPictures() {
+// A software driver's finished job holds on to what it drew with until its slot is used again, and its rasterizer
+// to the pictures of the last draw until the next, so the limit's pictures would outlive it in the game beside
+// which it is drawn. One draw with no picture bound, then little jobs of a pixel of its own, take their places.
+void Limit::ReleaseHeldPictures() const {
     constexpr int slotsToTake = 8;
     GLuint pixel = 0;
     GLuint pixelFramebuffer = 0;
@@ -163,6 +164,11 @@ void Limit::ReleaseHeldPictures() {
     glBindFramebuffer(GL_FRAMEBUFFER, pixelFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixel, 0);
     glViewport(0, 0, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
     for (int job = 0; job < slotsToTake; ++job) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();

@@ -32,7 +32,7 @@ public:
 
 private:
     double DrawFrame();
-    static void ReleaseHeldPictures();
+    void ReleaseHeldPictures() const;
 
     unsigned program = 0;
     unsigned atlas = 0;
