@@ -207,14 +207,34 @@ struct FrameRenderer::KeptPicture {
 };
 
 /// What a camera that keeps its picture drew, on a clear surface of its own.
+///
+/// A layer reaches from the screen's corner only as far as what it shows: a board's layer is well under the screen's
+/// size. Drawn where it lies on the screen, each of its pixels is the same as if drawn there, which a layer moved to
+/// a corner of its own would not be, by the rounding of where triangles fall. A kept layer grows when it shows more,
+/// and is painted whole again.
 struct FrameRenderer::KeptLayer {
-    KeptLayer(const Camera& camera, int width, int height)
-        : camera(&camera), picture(Texture::CreateTarget(width, height)) {}
+    explicit KeptLayer(const Camera& camera) : camera(&camera) {}
 
     Ref<const Camera> camera;
     TextureRef picture;
+    glm::ivec2 reach{0, 0};
     Gl::Damage damage;
 };
+
+namespace {
+
+// How far from the screen's corner a layer must reach to hold the blocks, within the screen; in steps of 64 pixels,
+// so that a layer made afresh each frame fits the one before as its shapes move.
+glm::ivec2 ReachOf(std::span<const glm::ivec4> blocks, const TextureRef& frame, int step) {
+    glm::ivec2 reach(0, 0);
+    for (const glm::ivec4& block : blocks) {
+        if (!Gl::IsEmpty(block)) reach = glm::max(reach, glm::ivec2(block.x + block.z, block.y + block.w));
+    }
+    reach = (reach + step - 1) / step * step;
+    return glm::clamp(reach, glm::ivec2(1), glm::ivec2(frame->Width(), frame->Height()));
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer() : device(std::make_unique<Gl::Device>()) { Heap::KeepLargeBlocksApart(); }
 
@@ -231,7 +251,7 @@ FrameCost FrameRenderer::Draw() {
     }
     std::erase_if(keptLayers, [&](const std::unique_ptr<KeptLayer>& layer) {
         if (!isNewScene && layer->camera) return false;
-        device->GetResources().Drop(*layer->picture);
+        if (layer->picture) device->GetResources().Drop(*layer->picture);
         hasDroppedTargets = true;
         return true;
     });
@@ -557,8 +577,9 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         }
         compositor.SetShownBlocks(kept.damage.Shown());
     } else {
-        layer = compositor.Temporary(target->Width(), target->Height());
         const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
+        const glm::ivec2 reach = ReachOf(blocks, target, 64);
+        layer = compositor.Temporary(reach.x, reach.y);
         for (const glm::ivec4& block : blocks) {
             PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), block});
         }
@@ -623,7 +644,7 @@ std::vector<glm::ivec4> FrameRenderer::BlocksShownBy(const View& view, Items ite
 void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
     std::erase_if(keptLayers, [&](const std::unique_ptr<KeptLayer>& layer) {
         if (layer->camera.Get() != &camera) return false;
-        device->GetResources().Drop(*layer->picture);
+        if (layer->picture) device->GetResources().Drop(*layer->picture);
         hasDroppedTargets = true;
         return true;
     });
@@ -635,8 +656,19 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
     DrawItems(view, items, false);
     device->Flush();
     const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
-    Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.picture);
     std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
+    const std::vector<glm::ivec4> shown = layer.damage.Shown();
+    const glm::ivec2 reach = glm::max(layer.reach, ReachOf(shown, frame, 1));
+    if (!layer.picture || reach != layer.reach) {
+        if (layer.picture) {
+            device->GetResources().Drop(*layer.picture);
+            hasDroppedTargets = true;
+        }
+        layer.reach = reach;
+        layer.picture = Texture::CreateTarget(reach.x, reach.y);
+        blocks = shown;
+    }
+    Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.picture);
     for (const glm::ivec4& block : blocks) PaintLayer(camera, {view, items, surface, block});
     return blocks;
 }
@@ -645,7 +677,7 @@ FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {
     for (const std::unique_ptr<KeptLayer>& layer : keptLayers) {
         if (layer->camera.Get() == &camera) return *layer;
     }
-    return *keptLayers.emplace_back(std::make_unique<KeptLayer>(camera, frame->Width(), frame->Height()));
+    return *keptLayers.emplace_back(std::make_unique<KeptLayer>(camera));
 }
 
 void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {

@@ -34,7 +34,8 @@ class SwapEffect : public ImageEffect {
 REGISTER_TYPE(SwapEffect, ImageEffect);
 
 const RegisterShader halving({.name = "HalfLayer", .blend = BlendMode::Alpha, .passes = {R"(
-    void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * 0.5; })"}});
+    uniform vec4 layerOrigin;
+    void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy - layerOrigin.xy), 0) * 0.5; })"}});
 
 /// Lays its camera's picture over the others at half strength.
 class HalfLayerEffect : public LayerEffect {
@@ -621,6 +622,33 @@ TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
     }
 }
 
+// A layer is only as large as its camera's part of the screen, and is read back where that part lies.
+TEST_F(DrawingTest, ALayerOfPartOfTheScreenIsLaidWhereItsCameraDraws) {
+    camera->background = Colors::blue;
+    camera->layers = LayerMask::Of(0);
+    const Ref<Camera> upper = AddCamera();
+    upper->depth = 1;
+    upper->layers = LayerMask::Of(1);
+    upper->viewport = {0.3f, 0.2f, 0.5f, 0.6f};
+    const Ref<SpriteRenderer> square = AddSquare(Colors::red, {2, -3, 0}, 3);
+    square->Object().SetLayer(1);
+    const std::string plain = Offscreen::Screenshot().Pack();
+    const Vec2 middle = upper->WorldToScreen({2, -3, 0});
+    ASSERT_GT(middle.x, 30);
+    EXPECT_THAT(Offscreen::Screenshot().Get(RoundToInt(middle.x), RoundToInt(middle.y)), Shows(Colors::red));
+
+    upper->keepsPicture = true;
+    EXPECT_TRUE(Offscreen::Screenshot().Pack() == plain) << "kept, with no effect";
+    upper->Object().AddComponent<HidingLayerEffect>();
+    for (const bool keepsPicture : {false, true}) {
+        upper->keepsPicture = keepsPicture;
+        square->Object().SetPosition({-1, 2, 0});
+        Offscreen::Screenshot();
+        square->Object().SetPosition({2, -3, 0});
+        EXPECT_TRUE(Offscreen::Screenshot().Pack() == plain) << "through an effect, kept " << keepsPicture;
+    }
+}
+
 TEST_F(DrawingTest, SolidsGoWithoutSamplesWhileTheViewMovesAndAreSmoothSoonAfterItRests) {
     camera->background = Colors::blue;
     const Ref<MeshRenderer> solid = AddSolid(Colors::red, {4.1f, 4, 1});
@@ -821,7 +849,10 @@ TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenSho
     const size_t bytesWithTheLayer = Offscreen::Draw().textureBytes;
 
     effect->hides = true;
-    EXPECT_EQ(bytesWithTheLayer - Offscreen::Draw().textureBytes, 100 * 100 * sizeof(Pixel));
+    const size_t bytesWithout = Offscreen::Draw().textureBytes;
+    // The layer reaches from the screen's corner just past the square, whose far corner is at 70 pixels.
+    EXPECT_GE(bytesWithTheLayer - bytesWithout, 70 * 70 * sizeof(Pixel));
+    EXPECT_LT(bytesWithTheLayer - bytesWithout, 80 * 80 * sizeof(Pixel));
     EXPECT_THAT(Center(), Shows(Colors::blue));
     square->Object().SetPosition({3, 3, 0});  // while hidden
 
@@ -829,7 +860,7 @@ TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenSho
     const Bitmap shown = Offscreen::Screenshot();
     EXPECT_THAT(At(shown, 3, 3), Shows(Colors::red));
     EXPECT_THAT(At(shown, 0, 0), Shows(Colors::blue)) << "nothing of the layer as it was before it was hidden";
-    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithTheLayer);
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithout + 100 * 100 * sizeof(Pixel)) << "to the screen's far corner";
 }
 
 TEST_F(DrawingTest, ALayerMadeAfreshForAnEffectIsLetGoInTheFirstFrameWithoutTheEffect) {
