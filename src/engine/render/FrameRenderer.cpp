@@ -244,7 +244,7 @@ void FrameRenderer::SetScreenCovered(bool isCovered) { WorldState<ScreenCover>()
 
 FrameCost FrameRenderer::Draw() {
     const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
-    if (isNewScene) device->GetResources().StartAfresh();
+    if (isNewScene) device->GetResources().StartAfresh(Scenes::ActiveName());
     if (isNewScene && kept) {
         kept->lastView.reset();  // a new scene's first view is not a move
         kept->isReadyForMotion = false;

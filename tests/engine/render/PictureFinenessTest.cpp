@@ -144,4 +144,32 @@ TEST_F(PictureFinenessTest, TheFirstPageIsOnlyAsTallAsItsFirstPictureNeeds) {
     }
 }
 
+TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
+    Offscreen::Draw();  // the driver, for the pages' images
+    Gl::Atlas atlas;
+    const auto fillPages = [&] {
+        for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
+    };
+    atlas.Clear("Level");
+    fillPages();
+    const size_t spilledPages = atlas.PageCount() - 1;
+    ASSERT_GT(spilledPages, 2U);
+
+    // Another scene's visit, which spills nothing, neither takes nor loses the level's need.
+    atlas.Clear("Room");
+    atlas.Add(Halves(100, 100));
+    EXPECT_EQ(atlas.PageCount(), 1U);
+    atlas.Clear("Level");
+    fillPages();
+    EXPECT_EQ(atlas.PageCount(), 2U);
+
+    // What the level keeps asking goes on fitting, and a scene never seen spills into small pages as before.
+    atlas.Clear("Level");
+    fillPages();
+    EXPECT_EQ(atlas.PageCount(), 2U);
+    atlas.Clear("Title");
+    fillPages();
+    EXPECT_EQ(atlas.PageCount() - 1, spilledPages);
+}
+
 }  // namespace

@@ -23,6 +23,10 @@ constexpr int smallestPageHeight = 256;
 // never bleed into one another.
 constexpr int cellSide = 1 << (Image::mipLevels - 1);
 constexpr int margin = cellSide / 2;
+// A page made for a scene's known need is only as tall as that takes with a little to spare for the packing's gaps,
+// in steps that keep its smaller levels whole; what still finds no room goes on small pages as before.
+constexpr int overflowRoomPercent = 110;
+constexpr int overflowRowsStep = 64;
 
 int CellsFor(int pixels) { return (pixels + 2 * margin + cellSide - 1) / cellSide; }
 
@@ -53,6 +57,7 @@ public:
     }
 
     void Clear() {
+        usedCells = 0;
         const int columns = width / cellSide;
         stbrp_init_target(&packer, columns, height / cellSide, nodes.data(), columns);
     }
@@ -62,6 +67,7 @@ public:
         place.w = CellsFor(picture.Width());
         place.h = CellsFor(picture.Height());
         if (stbrp_pack_rects(&packer, &place, 1) == 0) return std::nullopt;
+        usedCells += place.w * place.h;
 
         image.Write(place.x * cellSide, place.y * cellSide, WithMargin(picture));
         const Vec2 corner(place.x * cellSide + margin, place.y * cellSide + margin);
@@ -71,6 +77,7 @@ public:
     }
 
     size_t Bytes() const { return static_cast<size_t>(width) * height * sizeof(Pixel) * 4 / 3; }
+    int UsedCells() const { return usedCells; }
 
 private:
     int width;
@@ -78,6 +85,7 @@ private:
     Image image;
     stbrp_context packer{};
     std::vector<stbrp_node> nodes;
+    int usedCells = 0;
 };
 
 Atlas::Atlas() = default;
@@ -109,15 +117,34 @@ std::optional<Region> Atlas::AddToAPage(const Bitmap& picture) {
 Region Atlas::Add(const Bitmap& picture) {
     if (const std::optional<Region> region = AddToAPage(picture)) return *region;
     const bool isFirst = pages.empty();
-    const int width = isFirst ? pageWidth : PageSideFor(picture.Width(), smallestPageWidth, pageWidth);
-    const int height = PageSideFor(picture.Height(), isFirst ? firstPageHeight : smallestPageHeight, pageHeight);
+    int width = isFirst ? pageWidth : PageSideFor(picture.Width(), smallestPageWidth, pageWidth);
+    int height = PageSideFor(picture.Height(), isFirst ? firstPageHeight : smallestPageHeight, pageHeight);
+    const auto need = overflowCells.find(scene);
+    if (pages.size() == 1 && need != overflowCells.end()) {
+        // The scene's first spill: one page, as wide as the first, for all that its last visit spilled.
+        const long long cells = static_cast<long long>(need->second) * overflowRoomPercent / 100;
+        const long long needed = (cells + pageWidth / cellSide - 1) / (pageWidth / cellSide) * cellSide;
+        const long long rows = std::max<long long>(needed, CellsFor(picture.Height()) * cellSide);
+        const long long stepped = (rows + overflowRowsStep - 1) / overflowRowsStep * overflowRowsStep;
+        width = pageWidth;
+        height = static_cast<int>(std::min<long long>(stepped, pageHeight));
+    }
     return pages.emplace_back(std::make_unique<Page>(width, height))->Add(picture).value();
 }
 
-void Atlas::Clear() {
-    if (pages.empty()) return;
-    pages.resize(1);
-    pages.front()->Clear();
+void Atlas::Clear(std::string_view nextScene) {
+    if (!pages.empty()) {
+        int spilled = 0;
+        for (auto page = pages.begin() + 1; page != pages.end(); ++page) spilled += (*page)->UsedCells();
+        if (spilled > 0) {
+            overflowCells.insert_or_assign(scene, spilled);
+        } else if (const auto known = overflowCells.find(scene); known != overflowCells.end()) {
+            overflowCells.erase(known);
+        }
+        pages.resize(1);
+        pages.front()->Clear();
+    }
+    scene = nextScene;
 }
 
 size_t Atlas::Bytes() const {

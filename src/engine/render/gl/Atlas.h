@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -40,8 +43,9 @@ public:
     static float MarginAt(int level);
     /// Whether a picture is too large to be worth a page of its own, and is better kept by itself than start one.
     static bool FillsMuchOfAPage(int width, int height);
-    /// Forgets every picture, and frees all pages but the first.
-    void Clear();
+    /// Forgets every picture, and frees all pages but the first. What the scene that ends needed beyond the first
+    /// page is kept under its name, so that its next visit takes as much on one page rather than on many.
+    void Clear(std::string_view nextScene = {});
 
     size_t PageCount() const { return pages.size(); }
     size_t Bytes() const;
@@ -50,6 +54,9 @@ private:
     class Page;
 
     std::vector<std::unique_ptr<Page>> pages;
+    std::string scene;
+    /// By scene, the cells that its pictures took beyond the first page at its last visit.
+    std::map<std::string, int, std::less<>> overflowCells;
 };
 
 }  // namespace Gl

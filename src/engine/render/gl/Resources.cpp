@@ -409,9 +409,9 @@ bool Resources::IsTarget(GLuint image) const {
     return std::ranges::any_of(targets, [&](const auto& item) { return item.second.object->ImageId() == image; });
 }
 
-void Resources::StartAfresh() {
+void Resources::StartAfresh(std::string_view scene) {
     ++revision;
-    atlas.Clear();
+    atlas.Clear(scene);
     atlasRegions.clear();
     shrunkRegions.clear();
     keptApart.clear();

@@ -64,8 +64,9 @@ public:
     /// Changes whenever an image that has been drawn with may have been given other pixels, targets aside.
     size_t Revision() const { return revision; }
 
-    /// Empties the atlas, and drops at the end of the coming frame whatever that frame has not used.
-    void StartAfresh();
+    /// Empties the atlas for the scene now shown, and drops at the end of the coming frame whatever that frame has not
+    /// used.
+    void StartAfresh(std::string_view scene = {});
     /// For when the screen changes its size.
     void DropTargets();
     /// True when it let go of a target's depth buffer, which the driver holds until it has run jobs after it.
