@@ -863,6 +863,33 @@ TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenSho
     EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithout + 100 * 100 * sizeof(Pixel)) << "to the screen's far corner";
 }
 
+// Masks need a depth buffer, shared only between surfaces of one size: a layer with masks is the screen's size, so
+// that it uses the screen's own, however little of the screen it shows.
+TEST_F(DrawingTest, ALayerMadeAfreshWithMasksIsAsLargeAsTheScreenAndMasksAsTheScreenWould) {
+    const Ref<HalfLayerEffect> effect = AddHalfLayerCamera()->Object().GetComponent<HalfLayerEffect>();
+    const Ref<SpriteRenderer> red = AddSquare(Colors::red, {-3, -3, 0}, 2);
+    red->SetMaterial(Material::Create("InsideMask"));
+    const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {-3.5f, -3, -1}, 1);
+    for (const Ref<SpriteRenderer>& square : {red, mask}) square->Object().SetLayer(1);
+    // Without a mask the layer reaches only as far as the squares, and the white one is drawn over the red.
+    const std::tuple<std::string, size_t, Color, Color> cases[] = {
+        {"Mask", 100 * 100, Color{0.5f, 0, 0.5f}, Colors::blue},
+        {"Sprite", 64 * 64, Color{0.5f, 0.5f, 1}, Color{0.5f, 0, 0.5f}},
+    };
+    for (const auto& [maskShader, layerPixels, insideTheMask, outsideTheMask] : cases) {
+        mask->SetMaterial(Material::Create(maskShader));
+        effect->SetEnabled(true);
+        Offscreen::Draw();
+        const size_t bytesWithTheLayer = Offscreen::Draw().textureBytes;
+        const Bitmap shot = Offscreen::Screenshot();
+        EXPECT_THAT(At(shot, -3.5f, -3), Shows(insideTheMask)) << maskShader;
+        EXPECT_THAT(At(shot, -2.5f, -3), Shows(outsideTheMask)) << maskShader;
+        EXPECT_THAT(At(shot, 3, 3), Shows(Colors::blue)) << maskShader;
+        effect->SetEnabled(false);
+        EXPECT_EQ(bytesWithTheLayer - Offscreen::Draw().textureBytes, layerPixels * sizeof(Pixel)) << maskShader;
+    }
+}
+
 TEST_F(DrawingTest, ALayerMadeAfreshForAnEffectIsLetGoInTheFirstFrameWithoutTheEffect) {
     const Ref<HalfLayerEffect> effect = AddHalfLayerCamera()->Object().GetComponent<HalfLayerEffect>();
     AddSquare(Colors::red, {0, 0, 0}, 4)->Object().SetLayer(1);
