@@ -691,13 +691,12 @@ void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
     device->Flush();
 }
 
-// Over a clear background, so that the pixels which the solids leave uncovered can be told apart. Its depth is
-// coarse, in half the memory: a rough picture is drawn smoothly again once the view rests.
+// Over a clear background, so that the pixels which the solids leave uncovered can be told apart.
 void FrameRenderer::DrawRoughly(const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
     device->Clear(Colors::clear);
-    DrawItems(pass.view, pass.items, true, !HasMasks(pass.items));
+    DrawItems(pass.view, pass.items, true);
     device->Flush();
 }
 
@@ -734,8 +733,8 @@ void FrameRenderer::DrawBackground(const Color& color) {
     }
 }
 
-void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth, bool isDepthCoarse) {
-    if (usesDepth) device->StartDepth(isDepthCoarse);
+void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
+    if (usesDepth) device->StartDepth();
     DrawList list(*device, view);
     const auto blended =
         std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });

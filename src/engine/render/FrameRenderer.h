@@ -89,8 +89,7 @@ private:
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);
     void DrawBackground(const Color& color);
-    /// A coarse depth has fewer bits and no masks.
-    void DrawItems(const View& view, Items items, bool usesDepth, bool isDepthCoarse = false);
+    void DrawItems(const View& view, Items items, bool usesDepth);
     void DrawOverlays(const DrawOrder& order);
     const TextureRef& TargetOf(const Camera& camera) const;
 

@@ -279,44 +279,6 @@ TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDrop
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_FALSE) << "the last to drop it frees it";
 }
 
-// Depth and stencil must come from one buffer, so a surface bound with a coarse one holds no stencil beside it.
-TEST_F(DrawingTest, ACoarseDepthHasNoStencilAndGivesWayToAFineOneWhenMasksComeAlong) {
-    Offscreen::Draw();  // for the driver to be there
-    const auto attached = [](const Gl::Surface& surface, GLenum attachment) {
-        surface.Bind();
-        GLint name = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
-        return name;
-    };
-    const auto isComplete = [](const Gl::Surface& surface) {
-        surface.Bind();
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    };
-    Gl::Surface coarse(64, 32, Gl::Surface::Kind::Plain);
-    Gl::Surface fine(64, 32, Gl::Surface::Kind::Plain);
-    coarse.BindWithDepth(true);
-    fine.BindWithDepth();
-    EXPECT_NE(attached(coarse, GL_DEPTH_ATTACHMENT), 0);
-    EXPECT_EQ(attached(coarse, GL_STENCIL_ATTACHMENT), 0);
-    EXPECT_NE(attached(fine, GL_STENCIL_ATTACHMENT), 0);
-
-    fine.BindWithDepthOf(coarse);
-    EXPECT_EQ(attached(fine, GL_DEPTH_ATTACHMENT), attached(coarse, GL_DEPTH_ATTACHMENT));
-    EXPECT_EQ(attached(fine, GL_STENCIL_ATTACHMENT), 0) << "its own stencil would not match the other's depth";
-    EXPECT_TRUE(isComplete(fine));
-    fine.BindWithOwnDepth();
-    EXPECT_EQ(attached(fine, GL_DEPTH_ATTACHMENT), attached(fine, GL_STENCIL_ATTACHMENT));
-    EXPECT_TRUE(isComplete(fine));
-
-    const GLint fineDepth = attached(fine, GL_DEPTH_ATTACHMENT);
-    fine.BindWithDepth(true);
-    EXPECT_EQ(attached(fine, GL_DEPTH_ATTACHMENT), fineDepth) << "a fine one serves a coarse pass";
-    coarse.BindWithDepth();
-    EXPECT_NE(attached(coarse, GL_STENCIL_ATTACHMENT), 0);
-    EXPECT_EQ(attached(coarse, GL_DEPTH_ATTACHMENT), attached(coarse, GL_STENCIL_ATTACHMENT));
-    EXPECT_TRUE(isComplete(coarse));
-}
-
 TEST_F(DrawingTest, ATargetsDepthIsLetGoOnceUnusedForASecondAndMadeAgainWhenNeeded) {
     Offscreen::Draw();  // for the driver to be there
     Gl::Resources resources;
@@ -684,6 +646,37 @@ TEST_F(DrawingTest, SolidsHideWhatLiesBehindThemInEachMotionAfterARest) {
         EXPECT_TRUE(front.r > 128 && front.g < 32) << "the nearer solid hides the farther at " << depth;
         EXPECT_GT(At(shot, -1.5f, 3).g, 128);
         for (int frame = 0; frame < 10; ++frame) Offscreen::Draw();
+    }
+}
+
+// A view in motion is what the player sees, and while it settles the rest of it still is: a fold of cloth a hair in
+// front of a wall must hide the wall there as it does at rest, whichever of the two is drawn first.
+TEST_F(DrawingTest, SolidsAHairApartHideOneAnotherInMotionAsAtRest) {
+    camera->background = Colors::blue;
+    const Ref<MeshRenderer> red = AddSolid(Colors::red, {4, 4, 1});
+    const Ref<MeshRenderer> green = AddSolid(Colors::green, {4, 4, 1});
+    constexpr float hair = 0.002f;  // well under a step of 16 bits over the camera's reach
+    const struct {
+        const char* what;
+        float redDepth;
+        float greenDepth;
+    } cases[] = {{"red in front", 0, hair}, {"green in front", hair, 0}, {"red in front, farther off", 40, 40 + hair}};
+    float cameraDepth = -10;
+    for (const auto& [what, redDepth, greenDepth] : cases) {
+        red->Object().SetPosition({0, 0, redDepth});
+        green->Object().SetPosition({0, 0, greenDepth});
+        const bool isRedInFront = redDepth < greenDepth;
+        for (const bool isMoving : {false, true}) {
+            if (isMoving) {
+                camera->Object().SetPosition({0, 0, cameraDepth -= 0.5f});
+            } else {
+                for (int frame = 0; frame < 10; ++frame) Offscreen::Draw();
+            }
+            const Pixel shown = Center();
+            const char* when = isMoving ? "in motion" : "at rest";
+            EXPECT_EQ(shown.r > 128, isRedInFront) << what << ", " << when;
+            EXPECT_EQ(shown.g > 128, !isRedInFront) << what << ", " << when;
+        }
     }
 }
 

@@ -64,8 +64,8 @@ public:
     void BeginSurvey(Damage& notes, const View& pointOfView);
     /// Until the next `Begin`, no pixel outside the block is touched.
     void Confine(const glm::ivec4& block) { confines = block; }
-    /// Clears the depth and the masks, and heeds them from here on. A coarse depth has no masks.
-    void StartDepth(bool isCoarse = false);
+    /// Clears the depth and the masks, and heeds them from here on.
+    void StartDepth();
     void SetDepthTest(bool enabled);
     void SetLighting(const Lighting& value) { lighting = value; }
     void Clear(const Color& color);

@@ -5,17 +5,10 @@
 
 namespace Gl {
 
-namespace {
-
-GLenum DepthFormat(bool isCoarse) { return isCoarse ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8; }
-
-}  // namespace
-
-/// A depth buffer, held by every surface of its size and kind that shares one.
+/// A depth and stencil buffer, held by every surface of its size that shares one.
 class Surface::SharedDepth {
 public:
-    /// Width, height, samples, and whether it is coarse.
-    using Shape = std::tuple<int, int, int, bool>;
+    using Shape = std::tuple<int, int, int>;
 
     static std::shared_ptr<const SharedDepth> For(Shape shape) {
         static std::map<Shape, std::weak_ptr<const SharedDepth>> held;
@@ -26,10 +19,10 @@ public:
     }
 
     explicit SharedDepth(Shape shape) {
-        const auto [width, height, samples, isCoarse] = shape;
+        const auto [width, height, samples] = shape;
         glGenRenderbuffers(1, &id);
         glBindRenderbuffer(GL_RENDERBUFFER, id);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, DepthFormat(isCoarse), width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
     }
     ~SharedDepth() { glDeleteRenderbuffers(1, &id); }
     SharedDepth(const SharedDepth&) = delete;
@@ -56,7 +49,7 @@ Surface::Surface(int width, int height, Kind kind, Depth depth)
 Surface::~Surface() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &colorBuffer);
-    if (!sharedDepth) glDeleteRenderbuffers(1, &depthBuffer.id);
+    if (!sharedDepth) glDeleteRenderbuffers(1, &depthBuffer);
 }
 
 GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
@@ -68,16 +61,13 @@ GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
     return buffer;
 }
 
-// A coarse buffer gives way to a fine one, and what it held is lost; a fine one is kept for coarse passes too, so
-// that a surface does not change its buffer back and forth.
-void Surface::BindWithDepth(bool isCoarse) {
+void Surface::BindWithDepth() {
     Bind();
     hasUsedDepth = true;
-    if (depthBuffer.id != 0 && !isCoarse && depthBuffer.isCoarse) ReleaseDepth();
-    if (depthBuffer.id == 0) {
-        depthBuffer = AttachDepth(isCoarse);
+    if (depthBuffer == 0) {
+        depthBuffer = AttachDepth();
         boundDepth = depthBuffer;
-        hiddenDepth = {};
+        hiddenDepth = 0;
     } else if (boundDepth != depthBuffer) {
         BindWithOwnDepth();
     }
@@ -86,57 +76,44 @@ void Surface::BindWithDepth(bool isCoarse) {
 void Surface::DropDepth() {
     Bind();  // for the buffer to be detached as it goes
     ReleaseDepth();
-    boundDepth = {};
-    hiddenDepth = {};
+    depthBuffer = 0;
+    boundDepth = 0;
+    hiddenDepth = 0;
 }
 
-Surface::DepthBuffer Surface::AttachDepth(bool isCoarse) {
-    if (depth == Depth::Own) {
-        const GLenum attachment = isCoarse ? GL_DEPTH_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT;
-        return {AttachBuffer(DepthFormat(isCoarse), attachment), isCoarse};
-    }
-    sharedDepth = SharedDepth::For({width, height, samples, isCoarse});
-    const DepthBuffer buffer{sharedDepth->Id(), isCoarse};
-    Attach(buffer);
-    return buffer;
+GLuint Surface::AttachDepth() {
+    if (depth == Depth::Own) return AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    sharedDepth = SharedDepth::For({width, height, samples});
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sharedDepth->Id());
+    return sharedDepth->Id();
 }
 
 // The driver keeps a buffer's memory while any framebuffer holds it, and a shared one lives on in others.
 void Surface::ReleaseDepth() {
-    Attach({});
-    if (!sharedDepth) glDeleteRenderbuffers(1, &depthBuffer.id);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    if (!sharedDepth) glDeleteRenderbuffers(1, &depthBuffer);
     sharedDepth.reset();
-    depthBuffer = {};
-}
-
-// The depth and the stencil must come from one buffer, so the stencil's place is emptied for a buffer that has none.
-void Surface::Attach(DepthBuffer buffer) {
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              buffer.isCoarse ? 0 : buffer.id);
-    if (buffer.isCoarse && buffer.id != 0) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer.id);
-    }
 }
 
 void Surface::BindWithDepthOf(const Surface& other) {
     Bind();
-    Attach(other.depthBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.depthBuffer);
     boundDepth = other.depthBuffer;
-    hiddenDepth = {};
+    hiddenDepth = 0;
 }
 
 void Surface::BindWithOwnDepth() {
     Bind();
-    Attach(depthBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
     boundDepth = depthBuffer;
-    hiddenDepth = {};
+    hiddenDepth = 0;
 }
 
 void Surface::ShowDepth(bool shown) {
-    const bool isShown = hiddenDepth.id == 0;
-    if (shown == isShown || (!shown && boundDepth.id == 0)) return;
+    const bool isShown = hiddenDepth == 0;
+    if (shown == isShown || (!shown && boundDepth == 0)) return;
     std::swap(boundDepth, hiddenDepth);
-    Attach(boundDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, boundDepth);
     hasUsedDepth = hasUsedDepth || boundDepth == depthBuffer;
 }
 

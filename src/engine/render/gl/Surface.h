@@ -23,20 +23,18 @@ public:
     Surface& operator=(const Surface&) = delete;
 
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
-    /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked. A coarse one has
-    /// 16 bits of depth and no stencil, in half the memory, for a pass that draws no masks and whose picture is soon
-    /// drawn again; a fine one serves where a coarse one is asked for.
-    void BindWithDepth(bool isCoarse = false);
+    /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked.
+    void BindWithDepth();
     void DropDepth();
-    /// Binds the surface with another's depth buffer in place of its own, for a pass that is to skip
+    /// Binds the surface with another's depth and stencil buffer in place of its own, for a pass that is to skip
     /// what was drawn there. The other must have one of its own, of the same size.
     void BindWithDepthOf(const Surface& other);
     /// Binds it with its own depth buffer again, or with none.
     void BindWithOwnDepth();
-    bool HasDepth() const { return depthBuffer.id != 0; }
+    bool HasDepth() const { return depthBuffer != 0; }
     /// Whether its own depth buffer has been bound since last asked.
     bool TakeDepthUse() { return std::exchange(hasUsedDepth, false); }
-    /// On the bound surface, takes away the depth buffer that it is bound with, or gives it back. A
+    /// On the bound surface, takes away the depth and stencil buffer that it is bound with, or gives it back. A
     /// software driver pays for a buffer that is bound on every pixel, even when nothing tests or writes it.
     void ShowDepth(bool shown);
 
@@ -54,19 +52,11 @@ public:
 
 private:
     class SharedDepth;
-    struct DepthBuffer {
-        GLuint id = 0;
-        bool isCoarse = false;
-
-        bool operator==(const DepthBuffer&) const = default;
-    };
 
     GLuint AttachBuffer(GLenum format, GLenum attachment) const;
     /// To the bound surface.
-    DepthBuffer AttachDepth(bool isCoarse);
+    GLuint AttachDepth();
     void ReleaseDepth();
-    /// To the bound surface, as its depth and stencil or, coarse, as its depth alone; none when the id is 0.
-    static void Attach(DepthBuffer buffer);
 
     int width;
     int height;
@@ -75,9 +65,9 @@ private:
     std::shared_ptr<const SharedDepth> sharedDepth;
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
-    DepthBuffer depthBuffer;
-    DepthBuffer boundDepth;   ///< Its own or another's.
-    DepthBuffer hiddenDepth;  ///< What `ShowDepth` took away.
+    GLuint depthBuffer = 0;
+    GLuint boundDepth = 0;   ///< Its own or another's.
+    GLuint hiddenDepth = 0;  ///< What `ShowDepth` took away.
     bool hasUsedDepth = false;
     std::optional<Image> image;
 };

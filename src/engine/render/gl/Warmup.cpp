@@ -78,7 +78,7 @@ void DrawRoughly(Device& device) {
     const View view{.pixels = block};
     device.Begin(kept, view);
     device.Clear(Colors::clear);
-    device.StartDepth(true);  // coarse, as a moving view has it
+    device.StartDepth();
     DrawScenery(device, view);
     device.Flush();
 
