@@ -198,7 +198,6 @@ struct FrameRenderer::KeptPicture {
     Gl::Damage damage;
     std::optional<size_t> lastView;
     int roughPieces = 0;      ///< Of the view, drawn without samples while it moved.
-    bool isSettling = false;  ///< Moved, or still being smoothed since it did.
     glm::ivec4 roughSince{};  ///< Around what changed, and was drawn without samples, while the view settled.
     bool isReadyForMotion = false;
     Ref<const Camera> laidCamera;        ///< Whose kept layer has been laid into the picture,
@@ -461,18 +460,10 @@ void FrameRenderer::DrawKept(const Camera& camera, const View& view, const Light
     kept->surface.CopyTo(target.Framebuffer(), view.pixels);
     if (kept->roughPieces > 0 || !Gl::IsEmpty(kept->roughSince)) {
         FillSeams(camera, view, target, view.pixels);
-        kept->isSettling = true;
-    } else {
-        if (kept->surface.HasDepth()) {
-            // Its depth only tells the seams of what was drawn roughly, and all of it has been drawn smoothly again.
-            kept->surface.DropDepth();
-            hasDroppedTargets = true;
-        }
-        if (std::exchange(kept->isSettling, false)) {
-            // Drawing in motion and smoothing after it has the driver make and drop its passes' workings, which leave
-            // megabytes free among the heap's blocks; once the view is smooth again nothing is about to take them back.
-            Heap::Trim();
-        }
+    } else if (kept->surface.HasDepth()) {
+        // Its depth only tells the seams of what was drawn roughly, and all of it has been drawn smoothly again.
+        kept->surface.DropDepth();
+        hasDroppedTargets = true;
     }
 }
 
