@@ -108,6 +108,14 @@ protected:
         return added;
     }
 
+    /// A camera drawn over the first, which sees only the given layer.
+    static Ref<Camera> AddCameraAbove(int layer) {
+        const Ref<Camera> above = AddCamera();
+        above->depth = 1;
+        above->layers = LayerMask::Of(layer);
+        return above;
+    }
+
     static Ref<SpriteRenderer> AddSquare(Color color, Vec3 position, float side, std::string_view shader = "Sprite") {
         const Ref<SpriteRenderer> square = Spawn<SpriteRenderer>();
         square->sprite =
@@ -131,9 +139,7 @@ protected:
     Ref<Camera> AddHalfLayerCamera() {
         camera->background = Colors::blue;
         camera->layers = LayerMask::Of(0);
-        const Ref<Camera> faded = AddCamera();
-        faded->depth = 1;
-        faded->layers = LayerMask::Of(1);
+        const Ref<Camera> faded = AddCameraAbove(1);
         faded->Object().AddComponent<HalfLayerEffect>();
         return faded;
     }
@@ -229,9 +235,7 @@ TEST_F(DrawingTest, MasksOnSurfacesThatShareTheirDepthHideOnlyWhatTheirOwnMasksC
     red->SetMaterial(Material::Create("InsideMask"));
     const Ref<SpriteRenderer> redMask = AddSquare(Colors::white, {-2, 0, -1}, 2);
     redMask->SetMaterial(Material::Create("Mask"));
-    const Ref<Camera> kept = AddCamera();
-    kept->depth = 1;
-    kept->layers = LayerMask::Of(upper);
+    const Ref<Camera> kept = AddCameraAbove(upper);
     kept->keepsPicture = true;
     camera->layers = LayerMask::Of(0);
     const Ref<SpriteRenderer> green = AddSquare(Colors::green, {2, 0, 0}, 4);
@@ -409,9 +413,7 @@ TEST_F(DrawingTest, AKeptLayerShowsEveryChangeOverTheCamerasBefore) {
     camera->background = Colors::blue;
     camera->layers = LayerMask::Of(0);
     const Ref<SpriteRenderer> below = AddSquare(Colors::white, {0, 0, 0}, 4);
-    const Ref<Camera> kept = AddCamera();
-    kept->depth = 1;
-    kept->layers = LayerMask::Of(upper);
+    const Ref<Camera> kept = AddCameraAbove(upper);
     kept->keepsPicture = true;
     const auto addAbove = [&](Color color, Vec3 position, float side) {
         const Ref<SpriteRenderer> square = AddSquare(color, position, side);
@@ -471,9 +473,7 @@ TEST_F(DrawingTest, AKeptLayerInTheBackdropBelowLooksAsIfLaidOverTheFrame) {
     camera->layers = LayerMask::Of(0);
     const Ref<SpriteRenderer> backdrop = AddSquare(Colors::white, {-2, 0, 2}, 12);
     const Ref<SpriteRenderer> drifting = AddSquare(Color{1, 1, 0, 0.5f}, {-8, 0, 0}, 3);
-    const Ref<Camera> kept = AddCamera();
-    kept->depth = 1;
-    kept->layers = LayerMask::Of(upper);
+    const Ref<Camera> kept = AddCameraAbove(upper);
     kept->keepsPicture = true;
     const Ref<SpriteRenderer> glass = AddSquare(Color{1, 0, 0, 0.5f}, {0, 0, 0}, 6);
     const Ref<SpriteRenderer> wall = AddSquare(Colors::green, {5, 5, 0}, 4);
@@ -529,9 +529,7 @@ TEST_F(DrawingTest, AKeptLayerLaidInPartsLooksAsIfDrawnWhole) {
     camera->background = Colors::blue;
     camera->layers = LayerMask::Of(0);
     const Ref<SpriteRenderer> below = AddSquare(Colors::white, {-8, 0, 0}, 6);
-    const Ref<Camera> kept = AddCamera();
-    kept->depth = 1;
-    kept->layers = LayerMask::Of(upper);
+    const Ref<Camera> kept = AddCameraAbove(upper);
     kept->keepsPicture = true;
     // Over several of the layer's tiles, whichever way they fall.
     const Ref<SpriteRenderer> wall = AddSquare(Colors::green, {1, 1, 0}, 15);
@@ -588,9 +586,7 @@ TEST_F(DrawingTest, ALayerEffectLaysTheCamerasOwnPictureOverTheOthers) {
 TEST_F(DrawingTest, ALayerOfPartOfTheScreenIsLaidWhereItsCameraDraws) {
     camera->background = Colors::blue;
     camera->layers = LayerMask::Of(0);
-    const Ref<Camera> upper = AddCamera();
-    upper->depth = 1;
-    upper->layers = LayerMask::Of(1);
+    const Ref<Camera> upper = AddCameraAbove(1);
     upper->viewport = {0.3f, 0.2f, 0.5f, 0.6f};
     const Ref<SpriteRenderer> square = AddSquare(Colors::red, {2, -3, 0}, 3);
     square->Object().SetLayer(1);
@@ -831,9 +827,7 @@ TEST_F(DrawingTest, APictureAsLargeAsAScreenIsLetGoInTheFirstFrameWithoutItAndPa
 TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenShownAgain) {
     camera->background = Colors::blue;
     camera->layers = LayerMask::Of(0);
-    const Ref<Camera> kept = AddCamera();
-    kept->depth = 1;
-    kept->layers = LayerMask::Of(1);
+    const Ref<Camera> kept = AddCameraAbove(1);
     kept->keepsPicture = true;
     const Ref<HidingLayerEffect> effect = kept->Object().AddComponent<HidingLayerEffect>();
     const Ref<SpriteRenderer> square = AddSquare(Colors::red, {0, 0, 0}, 4);
