@@ -32,8 +32,13 @@ endif()
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(LINKER:--gc-sections)
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# The code that a playthrough runs is laid out first, in the order of the list that tools/text_order/make_list writes,
+# and the rest after it: the kernel maps a program's pages in groups around each one touched, so scattered code that
+# runs now and then would bring most of the program into memory. A function that the list does not name goes after
+# those that it does, and a name that no longer exists is passed over.
+set(hot_functions ${PROJECT_SOURCE_DIR}/tools/text_order/hot_functions.txt)
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${hot_functions} LINKER:--no-warn-symbol-ordering)
 endif()
 add_link_options(LINKER:--as-needed)
