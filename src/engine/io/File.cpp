@@ -124,6 +124,9 @@ void ReadInPieces(const fs::path& path, const std::function<void(std::string_vie
 }
 
 std::optional<std::string> TryRead(const fs::path& path) {
+    // Mostly the file is missing, which is told without an exception: the first one thrown maps about half a megabyte
+    // of the program's unwinding tables.
+    if (access(path.c_str(), F_OK) != 0) return std::nullopt;
     try {
         return Read(path);
     } catch (const std::system_error&) {
