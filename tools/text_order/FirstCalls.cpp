@@ -1,7 +1,8 @@
 // Loaded into a program with LD_PRELOAD, writes down the first call of each of its functions: each function's first
 // byte becomes a breakpoint, which puts the byte back when it is hit and notes the function's offset, in the order of
-// first calls. FIRST_CALLS_FUNCTIONS names a file of the functions' offsets in hexadecimal, one a line, ascending;
-// the offsets go to FIRST_CALLS_OUTPUT followed by the process's id, eight bytes each.
+// first calls. FIRST_CALLS_PROGRAM is the program's path, FIRST_CALLS_FUNCTIONS a file of its functions' offsets in
+// hexadecimal, one a line, ascending; the offsets go to FIRST_CALLS_OUTPUT followed by the process's id, eight bytes
+// each.
 #include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
@@ -9,12 +10,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,9 +52,15 @@ void OnBreakpoint(int, siginfo_t*, void* context) {
 }
 
 __attribute__((constructor)) void Start() {
+    const char* program = std::getenv("FIRST_CALLS_PROGRAM");
     const char* functions = std::getenv("FIRST_CALLS_FUNCTIONS");
     const char* outputPrefix = std::getenv("FIRST_CALLS_OUTPUT");
-    if (functions == nullptr || outputPrefix == nullptr) return;
+    if (program == nullptr || functions == nullptr || outputPrefix == nullptr) return;
+    // A program that starts it, as taskset does, is passed over.
+    char self[PATH_MAX] = {};
+    char wanted[PATH_MAX] = {};
+    if (realpath("/proc/self/exe", self) == nullptr || realpath(program, wanted) == nullptr) return;
+    if (std::string_view(self) != wanted) return;
     // The variables reach the programs that it starts too; only the first is traced.
     unsetenv("LD_PRELOAD");
     dl_iterate_phdr(FindProgram, nullptr);
