@@ -242,7 +242,11 @@ function(add_program name)
     add_executable(${name} ${arg_SOURCES})
     if(LLD)
         set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${hot_functions})
-        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PackedRelocations.cpp)
+        # Compiled alone in each program: one that took it into a batch would leave it out of the others.
+        set(packed ${PROJECT_SOURCE_DIR}/cmake/PackedRelocations.cpp)
+        target_sources(${name} PRIVATE ${packed})
+        set_source_files_properties(${packed} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                                    SKIP_PRECOMPILE_HEADERS ON)
         target_link_options(${name} PRIVATE LINKER:--pack-dyn-relocs=relr)
     endif()
     target_precompile_headers(${name} REUSE_FROM ${arg_HEADER})
