@@ -95,6 +95,10 @@ bool HasSolids(std::span<const DrawOrder::Item> items) {
     return std::ranges::count(items, FrameRendererStage::Solid, &DrawOrder::Item::stage) > 0;
 }
 
+bool UsesStencil(std::span<const DrawOrder::Item> items) {
+    return std::ranges::any_of(items, [](const DrawOrder::Item& item) { return item.drawable->UsesStencil(); });
+}
+
 bool HasMasks(std::span<const DrawOrder::Item> items) {
     return !items.empty() && items.front().stage == FrameRendererStage::Mask;
 }
@@ -725,7 +729,7 @@ void FrameRenderer::DrawBackground(const Color& color) {
 }
 
 void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
-    if (usesDepth) device->StartDepth();
+    if (usesDepth) device->StartDepth(UsesStencil(items));
     DrawList list(*device, view);
     const auto blended =
         std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });
