@@ -213,7 +213,9 @@ TEST_F(DrawingTest, TextOfAnySizeReadFromItsOwnLevelLooksAsIfReadThroughItsLevel
 TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
     const Ref<SpriteRenderer> red = AddSquare(Colors::red, {0, 0, 0}, 8);
     const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {0, 0, -1}, 2);
+    // Occluders first, for the frame's depth to be made without a stencil, which the masks after them need.
     const std::tuple<std::string, std::string, Color, Color> cases[] = {
+        {"Occluder", "Sprite", Colors::black, Colors::red},
         {"Mask", "InsideMask", Colors::red, Colors::black},
         {"Mask", "OutsideMask", Colors::black, Colors::red},
         {"Mask", "Sprite", Colors::red, Colors::red},
@@ -281,6 +283,44 @@ TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDrop
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_TRUE);
     second.DropDepth();
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_FALSE) << "the last to drop it frees it";
+}
+
+TEST_F(DrawingTest, ASharedDepthHasAStencilOnlyWhereAPassNeedsOne) {
+    Offscreen::Draw();  // for the driver to be there
+    const auto attached = [](const Gl::Surface& surface, GLenum attachment) {
+        surface.Bind();
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        return name;
+    };
+    Gl::Surface first(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface second(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface own(64, 32, Gl::Surface::Kind::Plain);
+    first.BindWithDepth(false);
+    own.BindWithDepth(false);
+    EXPECT_NE(attached(first, GL_DEPTH_ATTACHMENT), 0);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), 0);
+    EXPECT_NE(attached(own, GL_STENCIL_ATTACHMENT), 0) << "a depth that lasts between frames keeps all it has";
+    first.Bind();
+    first.ShowDepth(false);
+    EXPECT_EQ(attached(first, GL_DEPTH_ATTACHMENT), 0);
+    first.ShowDepth(true);
+    EXPECT_NE(attached(first, GL_DEPTH_ATTACHMENT), 0);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), 0);
+
+    second.BindWithDepth(true);
+    const GLint withStencil = attached(second, GL_STENCIL_ATTACHMENT);
+    EXPECT_NE(withStencil, 0);
+    EXPECT_EQ(attached(second, GL_DEPTH_ATTACHMENT), withStencil);
+    first.BindWithDepth(true);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), withStencil) << "made again with a stencil, and shared";
+    first.DropDepth();
+    first.BindWithDepth(false);
+    EXPECT_EQ(attached(first, GL_DEPTH_ATTACHMENT), withStencil) << "one with a stencil serves where none is needed";
+    first.BindWithDepthOf(own);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), attached(own, GL_DEPTH_ATTACHMENT));
+    first.BindWithOwnDepth();
+    EXPECT_EQ(attached(first, GL_DEPTH_ATTACHMENT), withStencil);
 }
 
 TEST_F(DrawingTest, ATargetsDepthIsLetGoOnceUnusedForASecondAndMadeAgainWhenNeeded) {
