@@ -222,6 +222,7 @@ struct FrameRenderer::KeptLayer {
     TextureRef picture;
     glm::ivec2 reach{0, 0};
     Gl::Damage damage;
+    TextureRef spare;  ///< In place of the picture, painted whole for this frame alone.
 };
 
 namespace {
@@ -564,10 +565,10 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
     TextureRef layer;
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
-        RepaintKeptLayer(kept, camera, view, items);
-        layer = kept.picture;
+        RepaintKeptLayer(kept, camera, view, items, effect == nullptr ? &compositor : nullptr);
+        layer = kept.spare ? std::exchange(kept.spare, {}) : kept.picture;
         if (effect == nullptr) {
-            compositor.LayOver(layer, kept.damage.Shown());
+            if (layer) compositor.LayOver(layer, kept.damage.Shown());
             return;
         }
         compositor.SetShownBlocks(kept.damage.Shown());
@@ -648,15 +649,36 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
     });
 }
 
+// A layer that shows a sliver of what it holds, as an interface whose panels have slid out but for an edge, holds a
+// whole screen for next to nothing: it is painted afresh in each frame on a spare layer, as a layer made afresh is, and
+// kept again, painted whole, once it shows more.
 std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view,
-                                                        Items items) {
+                                                        Items items, Compositor* spares) {
     device->BeginSurvey(layer.damage, view);
     DrawItems(view, items, false);
     device->Flush();
     const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
     std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
     const std::vector<glm::ivec4> shown = layer.damage.Shown();
-    const glm::ivec2 reach = glm::max(layer.reach, ReachOf(shown, frame, 1));
+    const glm::ivec2 shownReach = ReachOf(shown, frame, 1);
+    int64_t shownPixels = 0;
+    for (const glm::ivec4& block : shown) shownPixels += int64_t{block.z} * block.w;
+    constexpr int64_t sliver = 16;
+    if (paintsSliversAfresh && spares != nullptr && shownPixels * sliver < int64_t{shownReach.x} * shownReach.y) {
+        if (layer.picture) {
+            device->GetResources().Drop(*layer.picture);
+            hasDroppedTargets = true;
+            layer.picture.reset();
+            layer.reach = {0, 0};
+        }
+        if (shown.empty()) return {};
+        const glm::ivec2 spareReach = ReachOf(shown, frame, 64);
+        layer.spare = spares->Temporary(spareReach.x, spareReach.y);
+        Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.spare);
+        for (const glm::ivec4& block : shown) PaintLayer(camera, {view, items, surface, block});
+        return shown;
+    }
+    const glm::ivec2 reach = glm::max(layer.reach, shownReach);
     if (!layer.picture || reach != layer.reach) {
         if (layer.picture) {
             device->GetResources().Drop(*layer.picture);

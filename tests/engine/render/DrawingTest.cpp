@@ -215,12 +215,9 @@ TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
     const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {0, 0, -1}, 2);
     // Occluders first, for the frame's depth to be made without a stencil, which the masks after them need.
     const std::tuple<std::string, std::string, Color, Color> cases[] = {
-        {"Occluder", "Sprite", Colors::black, Colors::red},
-        {"Mask", "InsideMask", Colors::red, Colors::black},
-        {"Mask", "OutsideMask", Colors::black, Colors::red},
-        {"Mask", "Sprite", Colors::red, Colors::red},
-        {"Sprite", "InsideMask", Colors::white, Colors::red},
-        {"Occluder", "Sprite", Colors::black, Colors::red}};
+        {"Occluder", "Sprite", Colors::black, Colors::red},   {"Mask", "InsideMask", Colors::red, Colors::black},
+        {"Mask", "OutsideMask", Colors::black, Colors::red},  {"Mask", "Sprite", Colors::red, Colors::red},
+        {"Sprite", "InsideMask", Colors::white, Colors::red}, {"Occluder", "Sprite", Colors::black, Colors::red}};
     for (const auto& [maskShader, redShader, inside, outside] : cases) {
         mask->SetMaterial(Material::Create(maskShader));
         red->SetMaterial(Material::Create(redShader));
