@@ -574,10 +574,8 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         compositor.SetShownBlocks(kept.damage.Shown());
     } else {
         const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
-        // Masks need a depth buffer, which is shared between surfaces of one size: a layer as large as the screen
-        // uses the screen's own, where a smaller one would hold a second beside it, of nearly the same size.
-        const glm::ivec2 reach =
-            HasMasks(items) ? glm::ivec2(target->Width(), target->Height()) : ReachOf(blocks, target, 64);
+        // Masks need a depth buffer: the screen's own, which serves any smaller surface.
+        const glm::ivec2 reach = ReachOf(blocks, target, 64);
         layer = compositor.Temporary(reach.x, reach.y);
         for (const glm::ivec4& block : blocks) {
             PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), block});

@@ -254,7 +254,7 @@ TEST_F(DrawingTest, MasksOnSurfacesThatShareTheirDepthHideOnlyWhatTheirOwnMasksC
     }
 }
 
-TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDropIt) {
+TEST_F(DrawingTest, SurfacesShareADepthBufferAsLargeAsThemThatOutlivesTheFirstToDropIt) {
     Offscreen::Draw();  // for the driver to be there
     const auto depthOf = [](const Gl::Surface& surface) {
         surface.Bind();
@@ -265,14 +265,17 @@ TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDrop
     };
     Gl::Surface first(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
     Gl::Surface second(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
-    Gl::Surface other(32, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface smaller(32, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface taller(32, 64, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
     Gl::Surface own(64, 32, Gl::Surface::Kind::Plain);
-    for (Gl::Surface* surface : {&first, &second, &other, &own}) surface->BindWithDepth();
+    for (Gl::Surface* surface : {&first, &second, &smaller, &taller, &own}) surface->BindWithDepth();
 
     EXPECT_NE(depthOf(first), 0);
     EXPECT_EQ(depthOf(first), depthOf(second));
-    EXPECT_NE(depthOf(first), depthOf(other));
+    EXPECT_EQ(depthOf(first), depthOf(smaller)) << "a smaller surface draws within a larger buffer";
+    EXPECT_NE(depthOf(first), depthOf(taller)) << "but not beyond it";
     EXPECT_NE(depthOf(first), depthOf(own));
+    smaller.DropDepth();
     const GLint shared = depthOf(second);
     first.DropDepth();
     EXPECT_EQ(depthOf(first), 0);
@@ -889,15 +892,16 @@ TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenSho
 
 // Masks need a depth buffer, shared only between surfaces of one size: a layer with masks is the screen's size, so
 // that it uses the screen's own, however little of the screen it shows.
-TEST_F(DrawingTest, ALayerMadeAfreshWithMasksIsAsLargeAsTheScreenAndMasksAsTheScreenWould) {
+// Its masks are drawn in the screen's depth, which serves a smaller layer too.
+TEST_F(DrawingTest, ALayerMadeAfreshWithMasksReachesOnlyAsFarAsItsSquaresAndMasksAsTheScreenWould) {
     const Ref<HalfLayerEffect> effect = AddHalfLayerCamera()->Object().GetComponent<HalfLayerEffect>();
     const Ref<SpriteRenderer> red = AddSquare(Colors::red, {-3, -3, 0}, 2);
     red->SetMaterial(Material::Create("InsideMask"));
     const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {-3.5f, -3, -1}, 1);
     for (const Ref<SpriteRenderer>& square : {red, mask}) square->Object().SetLayer(1);
-    // Without a mask the layer reaches only as far as the squares, and the white one is drawn over the red.
+    // Without a mask the white square is drawn over the red.
     const std::tuple<std::string, size_t, Color, Color> cases[] = {
-        {"Mask", 100 * 100, Color{0.5f, 0, 0.5f}, Colors::blue},
+        {"Mask", 64 * 64, Color{0.5f, 0, 0.5f}, Colors::blue},
         {"Sprite", 64 * 64, Color{0.5f, 0.5f, 1}, Color{0.5f, 0, 0.5f}},
     };
     for (const auto& [maskShader, layerPixels, insideTheMask, outsideTheMask] : cases) {

@@ -1,30 +1,36 @@
 #include "engine/render/gl/Surface.h"
 
-#include <map>
 #include <tuple>
+#include <vector>
 
 namespace Gl {
 
-/// A depth buffer, with or without a stencil, held by every surface of its size that shares one.
+/// A depth buffer, with or without a stencil, held by every surface that shares one.
 class Surface::SharedDepth {
 public:
     /// Width, height, samples and whether it has a stencil.
     using Shape = std::tuple<int, int, int, bool>;
 
-    /// One with a stencil serves as well where none is needed, and spares making a second.
+    /// A surface draws only where all that it is bound with reaches, and all of it reaches from the same corner, so a
+    /// buffer serves every surface no larger than it: a faded layer that reaches as far as the board does draws its
+    /// masks in the screen's. One with a stencil serves as well where none is needed.
     static std::shared_ptr<const SharedDepth> For(Shape shape) {
-        static std::map<Shape, std::weak_ptr<const SharedDepth>> held;
-        std::erase_if(held, [](const auto& item) { return item.second.expired(); });
-        auto [width, height, samples, withStencil] = shape;
-        if (!withStencil) {
-            if (std::shared_ptr<const SharedDepth> found = held[{width, height, samples, true}].lock()) return found;
+        static std::vector<std::weak_ptr<const SharedDepth>> held;
+        std::erase_if(held, [](const std::weak_ptr<const SharedDepth>& item) { return item.expired(); });
+        const auto [width, height, samples, withStencil] = shape;
+        for (const std::weak_ptr<const SharedDepth>& item : held) {
+            std::shared_ptr<const SharedDepth> found = item.lock();
+            const auto [heldWidth, heldHeight, heldSamples, heldStencil] = found->shape;
+            if (heldSamples == samples && heldWidth >= width && heldHeight >= height && (heldStencil || !withStencil)) {
+                return found;
+            }
         }
-        std::shared_ptr<const SharedDepth> found = held[shape].lock();
-        if (!found) held[shape] = found = std::make_shared<const SharedDepth>(shape);
-        return found;
+        std::shared_ptr<const SharedDepth> made = std::make_shared<const SharedDepth>(shape);
+        held.push_back(made);
+        return made;
     }
 
-    explicit SharedDepth(Shape shape) : hasStencil(std::get<3>(shape)) {
+    explicit SharedDepth(Shape shape) : shape(shape), hasStencil(std::get<3>(shape)) {
         const auto [width, height, samples, withStencil] = shape;
         glGenRenderbuffers(1, &id);
         glBindRenderbuffer(GL_RENDERBUFFER, id);
@@ -39,6 +45,7 @@ public:
     bool HasStencil() const { return hasStencil; }
 
 private:
+    Shape shape;
     GLuint id = 0;
     bool hasStencil = true;
 };

@@ -13,8 +13,8 @@ namespace Gl {
 class Surface {
 public:
     enum class Kind { Plain, Multisampled };
-    /// A surface whose depth means nothing past the pass that cleared it can share one depth buffer with all those of
-    /// its size, which are drawn one after another.
+    /// A surface whose depth means nothing past the pass that cleared it can share one depth buffer with all those no
+    /// larger than the buffer, which are drawn one after another.
     enum class Depth { Own, Shared };
 
     Surface(int width, int height, Kind kind, Depth depth = Depth::Own);
