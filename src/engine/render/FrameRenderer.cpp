@@ -576,7 +576,7 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
         const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
         // Masks need a depth buffer: the screen's own, which serves any smaller surface.
         const glm::ivec2 reach = ReachOf(blocks, target, 64);
-        layer = compositor.Temporary(reach.x, reach.y);
+        layer = compositor.Layer(reach.x, reach.y);
         for (const glm::ivec4& block : blocks) {
             PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), block});
         }
@@ -649,7 +649,7 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
 
 // A layer that shows a sliver of what it holds, as an interface whose panels have slid out but for an edge, holds a
 // whole screen for next to nothing: it is painted afresh in each frame on a spare layer, as a layer made afresh is, and
-// kept again, painted whole, once it shows more.
+// kept again, painted whole, once it shows more. Its own picture is the first such spare.
 std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view,
                                                         Items items, Compositor* spares) {
     device->BeginSurvey(layer.damage, view);
@@ -664,14 +664,14 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
     constexpr int64_t sliver = 16;
     if (paintsSliversAfresh && spares != nullptr && shownPixels * sliver < int64_t{shownReach.x} * shownReach.y) {
         if (layer.picture) {
-            device->GetResources().Drop(*layer.picture);
-            hasDroppedTargets = true;
-            layer.picture.reset();
+            // Its picture becomes a spare, which this layer and the others made afresh take in turn, rather than
+            // one more made beside it.
+            spareTargets.push_back(std::exchange(layer.picture, {}));
             layer.reach = {0, 0};
         }
         if (shown.empty()) return {};
-        const glm::ivec2 spareReach = ReachOf(shown, frame, 64);
-        layer.spare = spares->Temporary(spareReach.x, spareReach.y);
+        const glm::ivec2 spareReach = ReachOf(shown, frame, 1);
+        layer.spare = spares->Layer(spareReach.x, spareReach.y);
         Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.spare);
         for (const glm::ivec4& block : shown) PaintLayer(camera, {view, items, surface, block});
         return shown;
