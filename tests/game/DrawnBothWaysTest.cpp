@@ -65,6 +65,7 @@ class ShrunkCopiesTest : public DrawnBothWaysTest {};
 class HiddenLayersTest : public DrawnBothWaysTest {};
 class LightOrderTest : public DrawnBothWaysTest {};
 class PutOffPicturesTest : public DrawnBothWaysTest {};
+class SliverLayersTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -94,6 +95,14 @@ TEST_F(LightOrderTest, SparksAddedOutOfOrderLookAsIfAddedInOrder) {
 // through their levels look the same put off past what lies elsewhere on the screen.
 TEST_F(PutOffPicturesTest, PicturesPutOffPastWhatLiesElsewhereLookAsIfDrawnInOrder) {
     PlayComparing(Gl::Device::putsOffReadingThroughLevels, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(differentRows, 0);
+}
+
+// The interface's panels slide out as the level is won, but for an edge of each: painted afresh in every frame, that
+// sliver looks as it does kept on a layer of its own.
+TEST_F(SliverLayersTest, AKeptLayerThatShowsASliverLooksTheSamePaintedAfresh) {
+    PlayComparing(FrameRenderer::paintsSliversAfresh, 3);
     EXPECT_GT(compared, 100);
     EXPECT_EQ(differentRows, 0);
 }

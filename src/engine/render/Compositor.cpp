@@ -33,6 +33,17 @@ TextureRef Compositor::Temporary(int width, int height) {
     return spareTargets.emplace_back(Texture::CreateTarget(width, height));
 }
 
+TextureRef Compositor::Layer(int width, int height) {
+    const TextureRef* largest = nullptr;
+    for (const TextureRef& spare : spareTargets) {
+        if (spare.use_count() > 1 || spare->Width() < width || spare->Height() < height) continue;
+        if (largest == nullptr || spare->Width() * spare->Height() > (*largest)->Width() * (*largest)->Height()) {
+            largest = &spare;
+        }
+    }
+    return largest != nullptr ? *largest : Temporary(width, height);
+}
+
 void Compositor::Clear(const TextureRef& destination, const Color& color) {
     BeginWhole(device, destination);
     device.Clear(color);

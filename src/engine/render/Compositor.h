@@ -22,6 +22,9 @@ public:
     const TextureRef& Target() const { return target; }
     /// A render target with undefined content, which is used again once nobody holds it.
     TextureRef Temporary(int width, int height);
+    /// The same for a camera's layer, which is read only where it lies on the screen: the largest of the free ones,
+    /// if that is large enough, so that the layers of several cameras in a frame come to share one.
+    TextureRef Layer(int width, int height);
 
     void Clear(const TextureRef& destination, const Color& color);
     /// Stretches `source` over `destination`, replacing what was there.

@@ -26,6 +26,8 @@ public:
     };
 
     virtual Stage DrawStage() const { return Stage::Blended; }
+    /// Whether it may draw a mask, or draw only inside one; what cuts out by depth alone needs no stencil.
+    virtual bool UsesStencil() const { return true; }
     /// An overlay is drawn over all cameras, with screen pixels for world units.
     virtual bool IsOverlay() const { return false; }
     /// By default, when the camera sees the object's layer.

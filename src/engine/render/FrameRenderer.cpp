@@ -95,6 +95,10 @@ bool HasSolids(std::span<const DrawOrder::Item> items) {
     return std::ranges::count(items, FrameRendererStage::Solid, &DrawOrder::Item::stage) > 0;
 }
 
+bool UsesStencil(std::span<const DrawOrder::Item> items) {
+    return std::ranges::any_of(items, [](const DrawOrder::Item& item) { return item.drawable->UsesStencil(); });
+}
+
 bool HasMasks(std::span<const DrawOrder::Item> items) {
     return !items.empty() && items.front().stage == FrameRendererStage::Mask;
 }
@@ -218,6 +222,7 @@ struct FrameRenderer::KeptLayer {
     TextureRef picture;
     glm::ivec2 reach{0, 0};
     Gl::Damage damage;
+    TextureRef spare;  ///< In place of the picture, painted whole for this frame alone.
 };
 
 namespace {
@@ -560,20 +565,18 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
     TextureRef layer;
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
-        RepaintKeptLayer(kept, camera, view, items);
-        layer = kept.picture;
+        RepaintKeptLayer(kept, camera, view, items, effect == nullptr ? &compositor : nullptr);
+        layer = kept.spare ? std::exchange(kept.spare, {}) : kept.picture;
         if (effect == nullptr) {
-            compositor.LayOver(layer, kept.damage.Shown());
+            if (layer) compositor.LayOver(layer, kept.damage.Shown());
             return;
         }
         compositor.SetShownBlocks(kept.damage.Shown());
     } else {
         const std::vector<glm::ivec4> blocks = BlocksDrawnOn(camera, view, items);
-        // Masks need a depth buffer, which is shared between surfaces of one size: a layer as large as the screen
-        // uses the screen's own, where a smaller one would hold a second beside it, of nearly the same size.
-        const glm::ivec2 reach =
-            HasMasks(items) ? glm::ivec2(target->Width(), target->Height()) : ReachOf(blocks, target, 64);
-        layer = compositor.Temporary(reach.x, reach.y);
+        // Masks need a depth buffer: the screen's own, which serves any smaller surface.
+        const glm::ivec2 reach = ReachOf(blocks, target, 64);
+        layer = compositor.Layer(reach.x, reach.y);
         for (const glm::ivec4& block : blocks) {
             PaintLayer(camera, {view, items, device->GetResources().SurfaceOf(*layer), block});
         }
@@ -644,15 +647,36 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
     });
 }
 
+// A layer that shows a sliver of what it holds, as an interface whose panels have slid out but for an edge, holds a
+// whole screen for next to nothing: it is painted afresh in each frame on a spare layer, as a layer made afresh is, and
+// kept again, painted whole, once it shows more. Its own picture is the first such spare.
 std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view,
-                                                        Items items) {
+                                                        Items items, Compositor* spares) {
     device->BeginSurvey(layer.damage, view);
     DrawItems(view, items, false);
     device->Flush();
     const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
     std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
     const std::vector<glm::ivec4> shown = layer.damage.Shown();
-    const glm::ivec2 reach = glm::max(layer.reach, ReachOf(shown, frame, 1));
+    const glm::ivec2 shownReach = ReachOf(shown, frame, 1);
+    int64_t shownPixels = 0;
+    for (const glm::ivec4& block : shown) shownPixels += int64_t{block.z} * block.w;
+    constexpr int64_t sliver = 16;
+    if (paintsSliversAfresh && spares != nullptr && shownPixels * sliver < int64_t{shownReach.x} * shownReach.y) {
+        if (layer.picture) {
+            // Its picture becomes a spare, which this layer and the others made afresh take in turn, rather than
+            // one more made beside it.
+            spareTargets.push_back(std::exchange(layer.picture, {}));
+            layer.reach = {0, 0};
+        }
+        if (shown.empty()) return {};
+        const glm::ivec2 spareReach = ReachOf(shown, frame, 1);
+        layer.spare = spares->Layer(spareReach.x, spareReach.y);
+        Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.spare);
+        for (const glm::ivec4& block : shown) PaintLayer(camera, {view, items, surface, block});
+        return shown;
+    }
+    const glm::ivec2 reach = glm::max(layer.reach, shownReach);
     if (!layer.picture || reach != layer.reach) {
         if (layer.picture) {
             device->GetResources().Drop(*layer.picture);
@@ -725,7 +749,7 @@ void FrameRenderer::DrawBackground(const Color& color) {
 }
 
 void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
-    if (usesDepth) device->StartDepth();
+    if (usesDepth) device->StartDepth(UsesStencil(items));
     DrawList list(*device, view);
     const auto blended =
         std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });

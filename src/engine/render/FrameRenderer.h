@@ -29,6 +29,9 @@ public:
 
     /// Off, a layer that its effect hides is painted and laid all the same: what leaving it out must look the same as.
     static inline bool skipsHiddenLayers = true;
+    /// Off, a kept layer that shows a sliver of itself is still kept whole: what painting it afresh must look the same
+    /// as.
+    static inline bool paintsSliversAfresh = true;
 
     /// Said while a picture lies opaque over the whole screen, as a loading screen does. A room first drawn beneath
     /// it is not seen, so it goes without the costly samples, and is smoothed a piece a frame once the cover lifts.
@@ -81,8 +84,10 @@ private:
     std::vector<glm::ivec4> PrepareLaidLayer(const View& view, const Lighting& lighting, LaidLayer* laid);
     void DrawUnderLaidLayer(const View& view, const LaidLayer& laid);
     std::vector<glm::ivec4> BlocksShownBy(const View& view, Items items);
-    /// Draws the layer again where it has changed, and gives those blocks.
-    std::vector<glm::ivec4> RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view, Items items);
+    /// Draws the layer again where it has changed, and gives those blocks. With `spares`, one that shows little of
+    /// itself is let go, and painted on a spare layer for this frame alone.
+    std::vector<glm::ivec4> RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view, Items items,
+                                             Compositor* spares = nullptr);
     glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
     void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);
     void DrawPlainly(const Camera& camera, const Pass& pass);

@@ -41,6 +41,18 @@ const Material& Renderer::MaterialAt(size_t index) const {
 
 Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(Object().LocalToWorld()); }
 
+bool Renderer::UsesStencil() const {
+    const auto marks = [](const Material& material) {
+        const MaskMode mask = material.GetShader().mask;
+        return mask == MaskMode::Write || mask == MaskMode::Inside;
+    };
+    const size_t count = std::max<size_t>(materials.list.size(), 1);
+    for (size_t i = 0; i < count; ++i) {
+        if (marks(MaterialAt(i))) return true;
+    }
+    return false;
+}
+
 Drawable::Stage Renderer::DrawStage() const {
     return IsUnseen(MaterialAt(0).GetShader().mask) ? Stage::Mask : Stage::Blended;
 }

@@ -27,6 +27,7 @@ public:
     Bounds WorldBounds() const;
 
     Stage DrawStage() const override;
+    bool UsesStencil() const override;
 
 protected:
     /// The material for one part: the last one serves all further parts.

@@ -213,12 +213,11 @@ TEST_F(DrawingTest, TextOfAnySizeReadFromItsOwnLevelLooksAsIfReadThroughItsLevel
 TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
     const Ref<SpriteRenderer> red = AddSquare(Colors::red, {0, 0, 0}, 8);
     const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {0, 0, -1}, 2);
+    // Occluders first, for the frame's depth to be made without a stencil, which the masks after them need.
     const std::tuple<std::string, std::string, Color, Color> cases[] = {
-        {"Mask", "InsideMask", Colors::red, Colors::black},
-        {"Mask", "OutsideMask", Colors::black, Colors::red},
-        {"Mask", "Sprite", Colors::red, Colors::red},
-        {"Sprite", "InsideMask", Colors::white, Colors::red},
-        {"Occluder", "Sprite", Colors::black, Colors::red}};
+        {"Occluder", "Sprite", Colors::black, Colors::red},   {"Mask", "InsideMask", Colors::red, Colors::black},
+        {"Mask", "OutsideMask", Colors::black, Colors::red},  {"Mask", "Sprite", Colors::red, Colors::red},
+        {"Sprite", "InsideMask", Colors::white, Colors::red}, {"Occluder", "Sprite", Colors::black, Colors::red}};
     for (const auto& [maskShader, redShader, inside, outside] : cases) {
         mask->SetMaterial(Material::Create(maskShader));
         red->SetMaterial(Material::Create(redShader));
@@ -255,7 +254,7 @@ TEST_F(DrawingTest, MasksOnSurfacesThatShareTheirDepthHideOnlyWhatTheirOwnMasksC
     }
 }
 
-TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDropIt) {
+TEST_F(DrawingTest, SurfacesShareADepthBufferAsLargeAsThemThatOutlivesTheFirstToDropIt) {
     Offscreen::Draw();  // for the driver to be there
     const auto depthOf = [](const Gl::Surface& surface) {
         surface.Bind();
@@ -266,14 +265,17 @@ TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDrop
     };
     Gl::Surface first(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
     Gl::Surface second(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
-    Gl::Surface other(32, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface smaller(32, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface taller(32, 64, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
     Gl::Surface own(64, 32, Gl::Surface::Kind::Plain);
-    for (Gl::Surface* surface : {&first, &second, &other, &own}) surface->BindWithDepth();
+    for (Gl::Surface* surface : {&first, &second, &smaller, &taller, &own}) surface->BindWithDepth();
 
     EXPECT_NE(depthOf(first), 0);
     EXPECT_EQ(depthOf(first), depthOf(second));
-    EXPECT_NE(depthOf(first), depthOf(other));
+    EXPECT_EQ(depthOf(first), depthOf(smaller)) << "a smaller surface draws within a larger buffer";
+    EXPECT_NE(depthOf(first), depthOf(taller)) << "but not beyond it";
     EXPECT_NE(depthOf(first), depthOf(own));
+    smaller.DropDepth();
     const GLint shared = depthOf(second);
     first.DropDepth();
     EXPECT_EQ(depthOf(first), 0);
@@ -281,6 +283,44 @@ TEST_F(DrawingTest, SurfacesOfOneSizeShareADepthBufferThatOutlivesTheFirstToDrop
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_TRUE);
     second.DropDepth();
     EXPECT_EQ(glIsRenderbuffer(static_cast<GLuint>(shared)), GL_FALSE) << "the last to drop it frees it";
+}
+
+TEST_F(DrawingTest, ASharedDepthHasAStencilOnlyWhereAPassNeedsOne) {
+    Offscreen::Draw();  // for the driver to be there
+    const auto attached = [](const Gl::Surface& surface, GLenum attachment) {
+        surface.Bind();
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        return name;
+    };
+    Gl::Surface first(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface second(64, 32, Gl::Surface::Kind::Plain, Gl::Surface::Depth::Shared);
+    Gl::Surface own(64, 32, Gl::Surface::Kind::Plain);
+    first.BindWithDepth(false);
+    own.BindWithDepth(false);
+    EXPECT_NE(attached(first, GL_DEPTH_ATTACHMENT), 0);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), 0);
+    EXPECT_NE(attached(own, GL_STENCIL_ATTACHMENT), 0) << "a depth that lasts between frames keeps all it has";
+    first.Bind();
+    first.ShowDepth(false);
+    EXPECT_EQ(attached(first, GL_DEPTH_ATTACHMENT), 0);
+    first.ShowDepth(true);
+    EXPECT_NE(attached(first, GL_DEPTH_ATTACHMENT), 0);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), 0);
+
+    second.BindWithDepth(true);
+    const GLint withStencil = attached(second, GL_STENCIL_ATTACHMENT);
+    EXPECT_NE(withStencil, 0);
+    EXPECT_EQ(attached(second, GL_DEPTH_ATTACHMENT), withStencil);
+    first.BindWithDepth(true);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), withStencil) << "made again with a stencil, and shared";
+    first.DropDepth();
+    first.BindWithDepth(false);
+    EXPECT_EQ(attached(first, GL_DEPTH_ATTACHMENT), withStencil) << "one with a stencil serves where none is needed";
+    first.BindWithDepthOf(own);
+    EXPECT_EQ(attached(first, GL_STENCIL_ATTACHMENT), attached(own, GL_DEPTH_ATTACHMENT));
+    first.BindWithOwnDepth();
+    EXPECT_EQ(attached(first, GL_DEPTH_ATTACHMENT), withStencil);
 }
 
 TEST_F(DrawingTest, ATargetsDepthIsLetGoOnceUnusedForASecondAndMadeAgainWhenNeeded) {
@@ -852,15 +892,16 @@ TEST_F(DrawingTest, AKeptLayerIsLetGoWhileItsEffectHidesItAndPaintedWholeWhenSho
 
 // Masks need a depth buffer, shared only between surfaces of one size: a layer with masks is the screen's size, so
 // that it uses the screen's own, however little of the screen it shows.
-TEST_F(DrawingTest, ALayerMadeAfreshWithMasksIsAsLargeAsTheScreenAndMasksAsTheScreenWould) {
+// Its masks are drawn in the screen's depth, which serves a smaller layer too.
+TEST_F(DrawingTest, ALayerMadeAfreshWithMasksReachesOnlyAsFarAsItsSquaresAndMasksAsTheScreenWould) {
     const Ref<HalfLayerEffect> effect = AddHalfLayerCamera()->Object().GetComponent<HalfLayerEffect>();
     const Ref<SpriteRenderer> red = AddSquare(Colors::red, {-3, -3, 0}, 2);
     red->SetMaterial(Material::Create("InsideMask"));
     const Ref<SpriteRenderer> mask = AddSquare(Colors::white, {-3.5f, -3, -1}, 1);
     for (const Ref<SpriteRenderer>& square : {red, mask}) square->Object().SetLayer(1);
-    // Without a mask the layer reaches only as far as the squares, and the white one is drawn over the red.
+    // Without a mask the white square is drawn over the red.
     const std::tuple<std::string, size_t, Color, Color> cases[] = {
-        {"Mask", 100 * 100, Color{0.5f, 0, 0.5f}, Colors::blue},
+        {"Mask", 64 * 64, Color{0.5f, 0, 0.5f}, Colors::blue},
         {"Sprite", 64 * 64, Color{0.5f, 0.5f, 1}, Color{0.5f, 0, 0.5f}},
     };
     for (const auto& [maskShader, layerPixels, insideTheMask, outsideTheMask] : cases) {

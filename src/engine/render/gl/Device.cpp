@@ -99,9 +99,9 @@ void Device::BeginSurvey(Damage& notes, const View& pointOfView) {
     trianglesNoted = 0;
 }
 
-void Device::StartDepth() {
+void Device::StartDepth(bool withStencil) {
     Flush();
-    surface->BindWithDepth();
+    surface->BindWithDepth(withStencil);
     Scissor(confines);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -64,8 +64,9 @@ public:
     void BeginSurvey(Damage& notes, const View& pointOfView);
     /// Until the next `Begin`, no pixel outside the block is touched.
     void Confine(const glm::ivec4& block) { confines = block; }
-    /// Clears the depth and the masks, and heeds them from here on.
-    void StartDepth();
+    /// Clears the depth and the masks, and heeds them from here on. Without the stencil, nothing may draw a mask
+    /// or inside one; what cuts out by depth alone still does.
+    void StartDepth(bool withStencil = true);
     void SetDepthTest(bool enabled);
     void SetLighting(const Lighting& value) { lighting = value; }
     void Clear(const Color& color);

@@ -1,37 +1,53 @@
 #include "engine/render/gl/Surface.h"
 
-#include <map>
 #include <tuple>
+#include <vector>
 
 namespace Gl {
 
-/// A depth and stencil buffer, held by every surface of its size that shares one.
+/// A depth buffer, with or without a stencil, held by every surface that shares one.
 class Surface::SharedDepth {
 public:
-    using Shape = std::tuple<int, int, int>;
+    /// Width, height, samples and whether it has a stencil.
+    using Shape = std::tuple<int, int, int, bool>;
 
+    /// A surface draws only where all that it is bound with reaches, and all of it reaches from the same corner, so a
+    /// buffer serves every surface no larger than it: a faded layer that reaches as far as the board does draws its
+    /// masks in the screen's. One with a stencil serves as well where none is needed.
     static std::shared_ptr<const SharedDepth> For(Shape shape) {
-        static std::map<Shape, std::weak_ptr<const SharedDepth>> held;
-        std::erase_if(held, [](const auto& item) { return item.second.expired(); });
-        std::shared_ptr<const SharedDepth> found = held[shape].lock();
-        if (!found) held[shape] = found = std::make_shared<const SharedDepth>(shape);
-        return found;
+        static std::vector<std::weak_ptr<const SharedDepth>> held;
+        std::erase_if(held, [](const std::weak_ptr<const SharedDepth>& item) { return item.expired(); });
+        const auto [width, height, samples, withStencil] = shape;
+        for (const std::weak_ptr<const SharedDepth>& item : held) {
+            std::shared_ptr<const SharedDepth> found = item.lock();
+            const auto [heldWidth, heldHeight, heldSamples, heldStencil] = found->shape;
+            if (heldSamples == samples && heldWidth >= width && heldHeight >= height && (heldStencil || !withStencil)) {
+                return found;
+            }
+        }
+        std::shared_ptr<const SharedDepth> made = std::make_shared<const SharedDepth>(shape);
+        held.push_back(made);
+        return made;
     }
 
-    explicit SharedDepth(Shape shape) {
-        const auto [width, height, samples] = shape;
+    explicit SharedDepth(Shape shape) : shape(shape), hasStencil(std::get<3>(shape)) {
+        const auto [width, height, samples, withStencil] = shape;
         glGenRenderbuffers(1, &id);
         glBindRenderbuffer(GL_RENDERBUFFER, id);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples,
+                                         withStencil ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16, width, height);
     }
     ~SharedDepth() { glDeleteRenderbuffers(1, &id); }
     SharedDepth(const SharedDepth&) = delete;
     SharedDepth& operator=(const SharedDepth&) = delete;
 
     GLuint Id() const { return id; }
+    bool HasStencil() const { return hasStencil; }
 
 private:
+    Shape shape;
     GLuint id = 0;
+    bool hasStencil = true;
 };
 
 Surface::Surface(int width, int height, Kind kind, Depth depth)
@@ -61,12 +77,17 @@ GLuint Surface::AttachBuffer(GLenum format, GLenum attachment) const {
     return buffer;
 }
 
-void Surface::BindWithDepth() {
+void Surface::BindWithDepth(bool withStencil) {
     Bind();
     hasUsedDepth = true;
+    if (depthBuffer != 0 && withStencil && !depthHasStencil) {
+        ReleaseDepth();
+        depthBuffer = 0;
+    }
     if (depthBuffer == 0) {
-        depthBuffer = AttachDepth();
+        AttachDepth(withStencil);
         boundDepth = depthBuffer;
+        boundHasStencil = depthHasStencil;
         hiddenDepth = 0;
     } else if (boundDepth != depthBuffer) {
         BindWithOwnDepth();
@@ -77,15 +98,29 @@ void Surface::DropDepth() {
     Bind();  // for the buffer to be detached as it goes
     ReleaseDepth();
     depthBuffer = 0;
+    depthHasStencil = false;
     boundDepth = 0;
     hiddenDepth = 0;
 }
 
-GLuint Surface::AttachDepth() {
-    if (depth == Depth::Own) return AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-    sharedDepth = SharedDepth::For({width, height, samples});
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sharedDepth->Id());
-    return sharedDepth->Id();
+// A surface's own depth lasts from frame to frame, under what moves and settles, and keeps all its bits.
+void Surface::AttachDepth(bool withStencil) {
+    if (depth == Depth::Own) {
+        depthBuffer = AttachBuffer(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        depthHasStencil = true;
+        return;
+    }
+    sharedDepth = SharedDepth::For({width, height, samples, withStencil});
+    depthBuffer = sharedDepth->Id();
+    depthHasStencil = sharedDepth->HasStencil();
+    Attach(depthBuffer, depthHasStencil);
+}
+
+void Surface::Attach(GLuint buffer, bool hasStencil) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, hasStencil ? buffer : 0);
+    if (!hasStencil && buffer != 0) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer);
+    }
 }
 
 // The driver keeps a buffer's memory while any framebuffer holds it, and a shared one lives on in others.
@@ -97,15 +132,17 @@ void Surface::ReleaseDepth() {
 
 void Surface::BindWithDepthOf(const Surface& other) {
     Bind();
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.depthBuffer);
+    Attach(other.depthBuffer, other.depthHasStencil);
     boundDepth = other.depthBuffer;
+    boundHasStencil = other.depthHasStencil;
     hiddenDepth = 0;
 }
 
 void Surface::BindWithOwnDepth() {
     Bind();
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    Attach(depthBuffer, depthHasStencil);
     boundDepth = depthBuffer;
+    boundHasStencil = depthHasStencil;
     hiddenDepth = 0;
 }
 
@@ -113,7 +150,7 @@ void Surface::ShowDepth(bool shown) {
     const bool isShown = hiddenDepth == 0;
     if (shown == isShown || (!shown && boundDepth == 0)) return;
     std::swap(boundDepth, hiddenDepth);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, boundDepth);
+    Attach(boundDepth, boundHasStencil);
     hasUsedDepth = hasUsedDepth || boundDepth == depthBuffer;
 }
 

@@ -13,8 +13,8 @@ namespace Gl {
 class Surface {
 public:
     enum class Kind { Plain, Multisampled };
-    /// A surface whose depth means nothing past the pass that cleared it can share one depth buffer with all those of
-    /// its size, which are drawn one after another.
+    /// A surface whose depth means nothing past the pass that cleared it can share one depth buffer with all those no
+    /// larger than the buffer, which are drawn one after another.
     enum class Depth { Own, Shared };
 
     Surface(int width, int height, Kind kind, Depth depth = Depth::Own);
@@ -23,8 +23,9 @@ public:
     Surface& operator=(const Surface&) = delete;
 
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
-    /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked.
-    void BindWithDepth();
+    /// Binds the surface and gives it a depth and stencil buffer, which it lacks until first asked. A shared one
+    /// that no pass needs the stencil of is depth alone, and half the size: what it cuts out lies far apart in depth.
+    void BindWithDepth(bool withStencil = true);
     void DropDepth();
     /// Binds the surface with another's depth and stencil buffer in place of its own, for a pass that is to skip
     /// what was drawn there. The other must have one of its own, of the same size.
@@ -55,8 +56,10 @@ private:
 
     GLuint AttachBuffer(GLenum format, GLenum attachment) const;
     /// To the bound surface.
-    GLuint AttachDepth();
+    void AttachDepth(bool withStencil);
     void ReleaseDepth();
+    /// To the bound surface, in place of what it had: depth alone goes to a point of its own.
+    static void Attach(GLuint buffer, bool hasStencil);
 
     int width;
     int height;
@@ -66,8 +69,10 @@ private:
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
+    bool depthHasStencil = false;
     GLuint boundDepth = 0;   ///< Its own or another's.
     GLuint hiddenDepth = 0;  ///< What `ShowDepth` took away.
+    bool boundHasStencil = false;
     bool hasUsedDepth = false;
     std::optional<Image> image;
 };
