@@ -179,8 +179,9 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
 // Pictures that must be read through their levels cost the driver more a pixel, and so do those drawn in one run
 // with them, where a change of shader between them would cost more still. Where such a picture lies apart from all
 // that is queued after it, the order between them changes no pixel, so it is put off past them, and the others run
-// on without it: sparks and shards that shrink past a change of level are scattered among those that do not. Then
-// the queued triangles are gathered into runs read alike.
+// on without it: sparks and shards that shrink past a change of level are scattered among those that do not. What
+// meets one of those put off takes its place after it and after those put off before it, and the later ones stay
+// put off. Then the queued triangles are gathered into runs read alike.
 void Device::OrderQueued(bool putsOff) {
     std::vector<Vec3> corners;
     const auto blockOf = [&](const Added& one) {
@@ -200,11 +201,12 @@ void Device::OrderQueued(bool putsOff) {
         }
         if (!putOff.empty()) {
             const glm::ivec4 block = blockOf(one);
-            if (std::ranges::any_of(putOffBlocks, [&](const glm::ivec4& other) { return meet(block, other); })) {
-                order.insert(order.end(), putOff.begin(), putOff.end());
-                putOff.clear();
-                putOffBlocks.clear();
-            }
+            const auto last = std::ranges::find_if(putOffBlocks.rbegin(), putOffBlocks.rend(),
+                                                   [&](const glm::ivec4& other) { return meet(block, other); });
+            const auto met = static_cast<ptrdiff_t>(putOffBlocks.rend() - last);
+            order.insert(order.end(), putOff.begin(), putOff.begin() + met);
+            putOff.erase(putOff.begin(), putOff.begin() + met);
+            putOffBlocks.erase(putOffBlocks.begin(), putOffBlocks.begin() + met);
         }
         order.push_back(&one);
     }
