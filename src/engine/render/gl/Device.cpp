@@ -13,8 +13,9 @@ namespace {
 constexpr size_t mostTrianglesHeld = 12000;
 constexpr int mostJobsUnderWay = 6;
 // A change of shader and sampler between two draws, and back, costs a software driver about as much as reading this
-// many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways).
-constexpr float pixelsWorthTwoChanges = 80000;
+// many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways: a change
+// of shader about 31 microseconds with the driver's workers, the levels and bias about 2 to 3 nanoseconds a pixel).
+constexpr float pixelsWorthTwoChanges = 20000;
 
 void Switch(GLenum capability, bool enabled) {
     if (enabled) {
