@@ -166,8 +166,9 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenHierarchy) {
     EXPECT_THAT(Center(), Shows(Colors::green));
 }
 
+// Pictures few enough pixels beside the text that drawing them the text's way costs less than a change of way.
 TEST_F(DrawingTest, PicturesSparksAndTextShareOneDrawCall) {
-    AddSquare(Colors::red, {0, 0, 0}, 8);
+    AddSquare(Colors::red, {0, 0, 0}, 7);
     AddSquare(Colors::green, {-3, 0, 0}, 2, "Additive");
     AddSquare(Colors::blue.WithAlpha(0.5f), {3, 0, 0}, 2);
     const Ref<TextRenderer> text = Spawn<TextRenderer>();
