@@ -427,17 +427,27 @@ bool DrawList::NoteOccluder(const Texture& texture, std::span<const Vertex> vert
     const float depth = vertices.empty() ? 0 : DepthOf(vertices.front().position);
     const bool isLevel = std::ranges::all_of(
         vertices, [&](const Vertex& vertex) { return std::abs(DepthOf(vertex.position) - depth) <= 1e-6f; });
-    if (isInPerspective || !isLevel || material->GetShader().mask != MaskMode::Occlude ||
+    const Shader& shader = material->GetShader();
+    if (isInPerspective || !isLevel || shader.mask != MaskMode::Occlude || !shader.passes.empty() ||
         !DrawListHidesAllItCovers(texture)) {
         if (!hasStartedDepth) device.StartDepth();
         hasStartedDepth = true;
         return false;
     }
-    // A quad is one shape; anything else is a shape for each triangle.
+    // A quad whose corners go round it is one shape; anything else is a shape for each triangle.
     std::vector<std::vector<Vec2>> shapes;
-    if (vertices.size() == 4 && indices.size() == 6) {
-        shapes.emplace_back();
-        for (const Vertex& vertex : vertices) shapes.back().push_back(ToPixels(vertex.position));
+    std::vector<Vec2> round;
+    for (const Vertex& vertex : vertices) round.push_back(ToPixels(vertex.position));
+    const auto turnsOneWay = [&] {
+        std::array<float, 4> turns{};
+        for (size_t i = 0; i < turns.size(); ++i) {
+            turns[i] = DrawListLeftness(round[(i + 2) % 4], round[i], round[(i + 1) % 4]);
+        }
+        return std::ranges::all_of(turns, [](float turn) { return turn > 0; }) ||
+               std::ranges::all_of(turns, [](float turn) { return turn < 0; });
+    };
+    if (vertices.size() == 4 && indices.size() == 6 && turnsOneWay()) {
+        shapes.push_back(std::move(round));
     } else {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             shapes.push_back({ToPixels(vertices[indices[i]].position), ToPixels(vertices[indices[i + 1]].position),
@@ -534,8 +544,7 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     if (cutsOutOccluded && shader.mask != MaskMode::None && NoteOccluder(texture, vertices, indices)) return;
     std::vector<Vertex> keptVertices;
     std::vector<int> keptIndices;
-    if (liesUnderOccluders && !occluders.empty() && shader.mask == MaskMode::None &&
-        CutOccluded(vertices, indices, keptVertices, keptIndices)) {
+    if (liesUnderOccluders && !occluders.empty() && CutOccluded(vertices, indices, keptVertices, keptIndices)) {
         if (keptIndices.empty()) return;
         vertices = keptVertices;
         indices = keptIndices;

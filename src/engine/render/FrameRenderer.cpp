@@ -730,6 +730,7 @@ void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth, boo
     if (usesDepth) device->StartDepth();
     DrawList list(*device, view);
     list.SetCutsOutOccluded(cutsOccluders);
+    list.SetLiesUnderOccluders(true);
     const auto blended =
         std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });
     const Items solids(items.begin(), blended);

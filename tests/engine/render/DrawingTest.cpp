@@ -278,6 +278,22 @@ TEST_F(DrawingTest, OccludersCutOutOfWhatLiesBehindLookAsIfDrawnIntoADepthBuffer
     EXPECT_THAT(At(partlyCut, 2.3f, -1.6f), Shows(Colors::black));
 }
 
+// A mask starts the depth buffer for itself, and what it shows still lies under the occluders that are cut.
+TEST_F(DrawingTest, OccludersCutBesideAMaskHideWhatTheMaskShowsAsADepthBufferWould) {
+    AddSquare(Colors::red, {0, 0, 0}, 6, "InsideMask");
+    AddSquare(Colors::white, {0, 0, -0.5f}, 4, "Mask");
+    AddSquare(Colors::white, {1, 1, -1}, 2, "Occluder");
+
+    const Bitmap cut = Offscreen::Screenshot();
+    DrawList::cutsOccluded = false;
+    const Bitmap inDepth = Offscreen::Screenshot();
+    DrawList::cutsOccluded = true;
+    EXPECT_TRUE(LookAlike(cut, inDepth));
+    EXPECT_THAT(At(cut, 1, 1), Shows(Colors::black));
+    EXPECT_THAT(At(cut, -1, -1), Shows(Colors::red));
+    EXPECT_THAT(At(cut, 2.5f, -2.5f), Shows(Colors::black));
+}
+
 // The frame and a kept layer share one depth buffer, so each pass must find only its own masks in it.
 TEST_F(DrawingTest, MasksOnSurfacesThatShareTheirDepthHideOnlyWhatTheirOwnMasksCover) {
     constexpr int upper = 1;
