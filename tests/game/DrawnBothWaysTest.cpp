@@ -66,6 +66,7 @@ class HiddenLayersTest : public DrawnBothWaysTest {};
 class LightOrderTest : public DrawnBothWaysTest {};
 class PutOffPicturesTest : public DrawnBothWaysTest {};
 class SliverLayersTest : public DrawnBothWaysTest {};
+class CutOccludersTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -105,6 +106,14 @@ TEST_F(SliverLayersTest, AKeptLayerThatShowsASliverLooksTheSamePaintedAfresh) {
     PlayComparing(FrameRenderer::paintsSliversAfresh, 3);
     EXPECT_GT(compared, 100);
     EXPECT_EQ(differentRows, 0);
+}
+
+// New gems drop in from behind the masks over the board's spawners: the masks cut out of the gems behind them look
+// as if drawn into a depth buffer, to within a step of rounding where a cut falls.
+TEST_F(CutOccludersTest, GemsCutWhereTheSpawnersHideThemLookAsIfHiddenByADepthBuffer) {
+    PlayComparing(DrawList::cutsOccluded, 5);
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(rowsOffByMoreThanAStep, 0);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/render/gl/Device.h"
 
@@ -133,6 +134,68 @@ void Trim(std::span<DrawList::Vertex, 4> quad, const Rect& part) {
         corner.uv = part.Min() + corner.uv * part.Size();
         corner.position = placeOf(corner.uv);
     }
+}
+
+// A corner of a shape being cut, where it lies on the screen.
+struct DrawListCutCorner {
+    Vec2 pixel;
+    DrawList::Vertex vertex;
+};
+
+DrawListCutCorner DrawListBetween(const DrawListCutCorner& from, const DrawListCutCorner& to, float share) {
+    const auto mix = [share](const auto& a, const auto& b) { return a + (b - a) * share; };
+    return {mix(from.pixel, to.pixel),
+            {mix(from.vertex.position, to.vertex.position), mix(from.vertex.uv, to.vertex.uv),
+             Color{mix(from.vertex.color.r, to.vertex.color.r), mix(from.vertex.color.g, to.vertex.color.g),
+                   mix(from.vertex.color.b, to.vertex.color.b), mix(from.vertex.color.a, to.vertex.color.a)}}};
+}
+
+// How far a point lies to the left of the line from one corner to the next, in a convex shape that goes round
+// anticlockwise: inside it for all of its sides.
+float DrawListLeftness(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    return along.x * (point.y - from.y) - along.y * (point.x - from.x);
+}
+
+// What of a convex shape lies on one side of a line: to its left, or else to its right.
+std::vector<DrawListCutCorner> DrawListKeepSide(const std::vector<DrawListCutCorner>& shape, Vec2 from, Vec2 to,
+                                                bool keepsLeft) {
+    std::vector<DrawListCutCorner> kept;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const DrawListCutCorner& corner = shape[i];
+        const DrawListCutCorner& next = shape[(i + 1) % shape.size()];
+        const float here = DrawListLeftness(corner.pixel, from, to) * (keepsLeft ? 1.0f : -1.0f);
+        const float there = DrawListLeftness(next.pixel, from, to) * (keepsLeft ? 1.0f : -1.0f);
+        if (here >= 0) kept.push_back(corner);
+        if ((here >= 0) != (there >= 0)) kept.push_back(DrawListBetween(corner, next, here / (here - there)));
+    }
+    return kept.size() >= 3 ? kept : std::vector<DrawListCutCorner>{};
+}
+
+float DrawListSignedAreaOf(std::span<const Vec2> corners) {
+    float twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+}
+
+// The cutout that draws an occluder keeps only texels of half their alpha or more, and a blend of those is as much.
+bool DrawListHidesAllItCovers(const Texture& texture) {
+    static std::unordered_map<uint64_t, std::pair<uint32_t, bool>> known;
+    if (texture.IsTarget()) return false;
+    const auto found = known.find(texture.Id());
+    if (found != known.end() && found->second.first == texture.Version()) return found->second.second;
+    const Bitmap pixels = texture.Pixels();
+    bool hides = pixels.Width() > 0 && pixels.Height() > 0;
+    for (int y = 0; hides && y < pixels.Height(); ++y) {
+        hides =
+            std::ranges::all_of(std::span(pixels.Row(y), pixels.Width()), [](const Pixel& p) { return p.a >= 128; });
+    }
+    known[texture.Id()] = {texture.Version(), hides};
+    return hides;
 }
 
 }  // namespace
@@ -353,10 +416,139 @@ void DrawList::AddMesh(const Mesh& mesh, size_t part, const Color& color) {
     Add(TextureOf(nullptr), vertices, mesh.Part(part));
 }
 
+float DrawList::DepthOf(Vec3 local) const {
+    const Vec4 clip = view.viewProjection * (transform * Vec4(local, 1));
+    return clip.z / clip.w;
+}
+
+bool DrawList::NoteOccluder(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    const bool isInPerspective =
+        view.viewProjection[0][3] != 0 || view.viewProjection[1][3] != 0 || view.viewProjection[2][3] != 0;
+    const float depth = vertices.empty() ? 0 : DepthOf(vertices.front().position);
+    const bool isLevel = std::ranges::all_of(
+        vertices, [&](const Vertex& vertex) { return std::abs(DepthOf(vertex.position) - depth) <= 1e-6f; });
+    const Shader& shader = material->GetShader();
+    if (isInPerspective || !isLevel || shader.mask != MaskMode::Occlude || !shader.passes.empty() ||
+        !DrawListHidesAllItCovers(texture)) {
+        if (!hasStartedDepth) device.StartDepth();
+        hasStartedDepth = true;
+        return false;
+    }
+    // A quad whose corners go round it is one shape; anything else is a shape for each triangle.
+    std::vector<std::vector<Vec2>> shapes;
+    std::vector<Vec2> round;
+    for (const Vertex& vertex : vertices) round.push_back(ToPixels(vertex.position));
+    const auto turnsOneWay = [&] {
+        std::array<float, 4> turns{};
+        for (size_t i = 0; i < turns.size(); ++i) {
+            turns[i] = DrawListLeftness(round[(i + 2) % 4], round[i], round[(i + 1) % 4]);
+        }
+        return std::ranges::all_of(turns, [](float turn) { return turn > 0; }) ||
+               std::ranges::all_of(turns, [](float turn) { return turn < 0; });
+    };
+    if (vertices.size() == 4 && indices.size() == 6 && turnsOneWay()) {
+        shapes.push_back(std::move(round));
+    } else {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            shapes.push_back({ToPixels(vertices[indices[i]].position), ToPixels(vertices[indices[i + 1]].position),
+                              ToPixels(vertices[indices[i + 2]].position)});
+        }
+    }
+    const glm::ivec4 clip = clips.back();
+    const std::array<Vec2, 4> clipCorners{
+        {{clip.x, clip.y}, {clip.x + clip.z, clip.y}, {clip.x + clip.z, clip.y + clip.w}, {clip.x, clip.y + clip.w}}};
+    for (std::vector<Vec2>& corners : shapes) {
+        const float area = DrawListSignedAreaOf(corners);
+        if (area == 0) continue;
+        if (area < 0) std::ranges::reverse(corners);
+        // Nothing shows outside the clip, so the occluder hides nothing there.
+        std::vector<DrawListCutCorner> shape;
+        for (const Vec2& corner : corners) shape.push_back({corner, {}});
+        for (size_t side = 0; side < clipCorners.size() && !shape.empty(); ++side) {
+            shape = DrawListKeepSide(shape, clipCorners[side], clipCorners[(side + 1) % clipCorners.size()], true);
+        }
+        if (shape.empty()) continue;
+        Occluder& occluder = occluders.emplace_back(Occluder{{}, depth, shape.front().pixel, shape.front().pixel});
+        for (const DrawListCutCorner& corner : shape) {
+            occluder.corners.push_back(corner.pixel);
+            occluder.low = glm::min(occluder.low, corner.pixel);
+            occluder.high = glm::max(occluder.high, corner.pixel);
+        }
+    }
+    return true;
+}
+
+// As a depth test would: a pixel that an occluder covers, of a triangle that lies behind it there. A triangle that
+// lies partly in front of an occluder and partly behind it is left whole.
+bool DrawList::CutOccluded(std::span<const Vertex> vertices, std::span<const int> indices,
+                           std::vector<Vertex>& keptVertices, std::vector<int>& keptIndices) const {
+    // Most of what is added lies apart from every occluder.
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vertex& vertex : vertices) {
+        const Vec2 pixel = ToPixels(vertex.position);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    const auto meets = [&](const Occluder& occluder) {
+        return glm::all(glm::lessThan(low, occluder.high)) && glm::all(glm::lessThan(occluder.low, high));
+    };
+    if (std::ranges::none_of(occluders, meets)) return false;
+
+    bool hasCut = false;
+    std::vector<std::vector<DrawListCutCorner>> pieces;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::vector<DrawListCutCorner> triangle;
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = vertices[indices[i + corner]];
+            triangle.push_back({ToPixels(vertex.position), vertex});
+            nearest = std::min(nearest, DepthOf(vertex.position));
+        }
+        if (DrawListSignedAreaOf(std::array{triangle[0].pixel, triangle[1].pixel, triangle[2].pixel}) < 0) {
+            std::ranges::reverse(triangle);
+        }
+        pieces.assign(1, std::move(triangle));
+        for (const Occluder& occluder : occluders) {
+            if (nearest <= occluder.depth) continue;
+            std::vector<std::vector<DrawListCutCorner>> left;
+            for (const std::vector<DrawListCutCorner>& piece : pieces) {
+                // Outside one side of the occluder, and inside those before it: the pieces do not overlap.
+                std::vector<DrawListCutCorner> inside = piece;
+                for (size_t side = 0; side < occluder.corners.size() && !inside.empty(); ++side) {
+                    const Vec2 from = occluder.corners[side];
+                    const Vec2 to = occluder.corners[(side + 1) % occluder.corners.size()];
+                    std::vector<DrawListCutCorner> outside = DrawListKeepSide(inside, from, to, false);
+                    if (!outside.empty()) left.push_back(std::move(outside));
+                    inside = DrawListKeepSide(inside, from, to, true);
+                }
+                hasCut = hasCut || !inside.empty();
+            }
+            pieces = std::move(left);
+        }
+        for (const std::vector<DrawListCutCorner>& piece : pieces) {
+            const int first = static_cast<int>(keptVertices.size());
+            for (const DrawListCutCorner& corner : piece) keptVertices.push_back(corner.vertex);
+            for (int corner = 2; corner < static_cast<int>(piece.size()); ++corner) {
+                keptIndices.insert(keptIndices.end(), {first, first + corner - 1, first + corner});
+            }
+        }
+    }
+    return hasCut;
+}
+
 void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge,
                    float shownScale) {
     using Sampling = Gl::Resources::Sampling;
     const Shader& shader = material->GetShader();
+    if (cutsOutOccluded && shader.mask != MaskMode::None && NoteOccluder(texture, vertices, indices)) return;
+    std::vector<Vertex> keptVertices;
+    std::vector<int> keptIndices;
+    if (liesUnderOccluders && !occluders.empty() && CutOccluded(vertices, indices, keptVertices, keptIndices)) {
+        if (keptIndices.empty()) return;
+        vertices = keptVertices;
+        indices = keptIndices;
+    }
     const auto liesWithin = [](const Vertex& vertex) { return vertex.uv == glm::clamp(vertex.uv, 0.0f, 1.0f); };
     Sampling sampling = shader.passes.empty() ? Sampling::Shared : Sampling::Whole;
     if (uvTransform != unmoved || !std::ranges::all_of(vertices, liesWithin)) sampling = Sampling::Repeating;

@@ -53,6 +53,16 @@ public:
     void SetAddsInAnyOrder(bool value);
     /// Off, light is always added in the order given: what adding it in another must look the same as.
     static inline bool addsLightInAnyOrder = true;
+    /// Whether an occluder added next, with a picture that hides all it covers, is not drawn but cut, in a view
+    /// without perspective, out of what is added after it behind it. Off, occluders are drawn into a depth buffer,
+    /// which this starts when it meets one that it cannot cut, or a mask.
+    void SetCutsOutOccluded(bool value) { cutsOutOccluded = value && cutsOccluded; }
+    /// Whether what is added next lies under the occluders that have been cut, as it would be under a depth test.
+    void SetLiesUnderOccluders(bool value) { liesUnderOccluders = value; }
+    /// Whether it has had to start the depth buffer for a mask or an occluder that it could not cut.
+    bool HasStartedDepth() const { return hasStartedDepth; }
+    /// Off, occluders are always drawn into a depth buffer: what cutting them out must look the same as.
+    static inline bool cutsOccluded = true;
     /// Until the matching `PopClip`, nothing shows outside the rectangle, nor outside those pushed before.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -88,6 +98,12 @@ private:
     float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
     /// Adds the light held back from an order that it may leave.
     void AddHeldLight();
+    /// Notes an occluder that hides all it covers, or starts the depth buffer for one that does not.
+    bool NoteOccluder(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// What of the triangles the occluders leave uncut, as triangles of their own; false if they hide none of it.
+    bool CutOccluded(std::span<const Vertex> vertices, std::span<const int> indices, std::vector<Vertex>& keptVertices,
+                     std::vector<int>& keptIndices) const;
+    float DepthOf(Vec3 local) const;
 
     Gl::Device& device;
     const View& view;
@@ -103,4 +119,15 @@ private:
     std::vector<HeldLight> heldLight;
     float pixelsPerUnit = 0;  ///< Under `transform`; 0 until a glyph needs it.
     std::vector<glm::ivec4> clips;
+    bool cutsOutOccluded = false;
+    bool liesUnderOccluders = false;
+    bool hasStartedDepth = false;
+    /// On the screen, going round anticlockwise, and how deep it lies.
+    struct Occluder {
+        std::vector<Vec2> corners;
+        float depth = 0;
+        Vec2 low{0};  ///< Around the corners.
+        Vec2 high{0};
+    };
+    std::vector<Occluder> occluders;
 };

@@ -702,7 +702,9 @@ void FrameRenderer::DrawPlainly(const Camera& camera, const Pass& pass) {
     device->Begin(pass.surface, pass.view);
     device->Confine(pass.block);
     DrawBackground(camera.background);
-    DrawItems(pass.view, pass.items, HasMasks(pass.items));
+    // Occluders that hide all they cover are cut out of what lies behind them, which spares a depth buffer.
+    const bool hasMasks = HasMasks(pass.items);
+    DrawItems(pass.view, pass.items, hasMasks && !DrawList::cutsOccluded, hasMasks);
     device->Flush();
 }
 
@@ -748,16 +750,22 @@ void FrameRenderer::DrawBackground(const Color& color) {
     }
 }
 
-void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth) {
+void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth, bool cutsOccluders) {
     if (usesDepth) device->StartDepth(UsesStencil(items));
     DrawList list(*device, view);
+    list.SetCutsOutOccluded(cutsOccluders);
+    list.SetLiesUnderOccluders(true);
     const auto blended =
         std::ranges::find_if(items, [](const auto& item) { return item.stage > FrameRendererStage::Solid; });
     const Items solids(items.begin(), blended);
     for (const DrawOrder::Item& item : solids) DrawOne(list, *item.drawable, &Drawable::Draw);
     for (const DrawOrder::Item& item : solids) DrawOne(list, *item.drawable, &Drawable::DrawDecals);
+    list.SetCutsOutOccluded(false);
+    const bool testsDepth = usesDepth || list.HasStartedDepth();
     for (const DrawOrder::Item& item : Items(blended, items.end())) {
-        device->SetDepthTest(usesDepth && item.stage != FrameRendererStage::Interface);
+        const bool isUnder = item.stage != FrameRendererStage::Interface;
+        device->SetDepthTest(testsDepth && isUnder);
+        list.SetLiesUnderOccluders(isUnder);
         DrawOne(list, *item.drawable, &Drawable::Draw);
     }
 }

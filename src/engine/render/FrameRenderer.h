@@ -94,7 +94,7 @@ private:
     void DrawRoughly(const Pass& pass);
     void DrawSmoothly(const Camera& camera, const Pass& pass);
     void DrawBackground(const Color& color);
-    void DrawItems(const View& view, Items items, bool usesDepth);
+    void DrawItems(const View& view, Items items, bool usesDepth, bool cutsOccluders = false);
     void DrawOverlays(const DrawOrder& order);
     const TextureRef& TargetOf(const Camera& camera) const;
 

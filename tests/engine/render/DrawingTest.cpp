@@ -166,8 +166,9 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenHierarchy) {
     EXPECT_THAT(Center(), Shows(Colors::green));
 }
 
+// Pictures few enough pixels beside the text that drawing them the text's way costs less than a change of way.
 TEST_F(DrawingTest, PicturesSparksAndTextShareOneDrawCall) {
-    AddSquare(Colors::red, {0, 0, 0}, 8);
+    AddSquare(Colors::red, {0, 0, 0}, 7);
     AddSquare(Colors::green, {-3, 0, 0}, 2, "Additive");
     AddSquare(Colors::blue.WithAlpha(0.5f), {3, 0, 0}, 2);
     const Ref<TextRenderer> text = Spawn<TextRenderer>();
@@ -225,6 +226,71 @@ TEST_F(DrawingTest, MasksAndOccludersHideWithoutBeingSeen) {
         EXPECT_THAT(At(shot, 0, 0), Shows(inside)) << maskShader << " " << redShader;
         EXPECT_THAT(At(shot, 3, 0), Shows(outside)) << maskShader << " " << redShader;
     }
+}
+
+// Occluders whose pictures hide all they cover are cut out of what lies behind them, rather than drawn into a depth
+// buffer: squares partly under them, one turned, one in front and a second occluder over the first look the same
+// both ways, to within a step of rounding where a cut falls; one whose picture is partly clear is still drawn into
+// the depth buffer, beside those that are cut.
+TEST_F(DrawingTest, OccludersCutOutOfWhatLiesBehindLookAsIfDrawnIntoADepthBuffer) {
+    AddSquare(Colors::red, {-1.3f, 0.7f, 0}, 4);
+    const Ref<SpriteRenderer> turned = AddSquare(Colors::green.WithAlpha(0.6f), {2.1f, -1.7f, 0.5f}, 3.3f);
+    turned->Object().SetEulerAngles({0, 0, 30});
+    AddSquare(Colors::blue, {0.4f, -0.4f, -2}, 1.5f);
+    const Ref<SpriteRenderer> occluder = AddSquare(Colors::white, {0.35f, 0.25f, -1}, 2.7f, "Occluder");
+    const Ref<SpriteRenderer> over = AddSquare(Colors::white, {1.6f, -1.1f, -1.5f}, 1.9f, "Occluder");
+    const auto aStepApart = [](const Bitmap& one, const Bitmap& other) {
+        for (int y = 0; y < one.Height(); ++y) {
+            for (int x = 0; x < one.Width(); ++x) {
+                const Pixel a = one.Get(x, y);
+                const Pixel b = other.Get(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) >
+                    1) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+
+    const Bitmap cut = Offscreen::Screenshot();
+    DrawList::cutsOccluded = false;
+    const Bitmap inDepth = Offscreen::Screenshot();
+    DrawList::cutsOccluded = true;
+    EXPECT_TRUE(aStepApart(cut, inDepth));
+    EXPECT_THAT(At(cut, 0, 0.5f), Shows(Colors::black));
+    EXPECT_THAT(At(cut, -3, 2.5f), Shows(Colors::red));
+    EXPECT_THAT(At(cut, 0.4f, -0.4f), Shows(Colors::blue));
+
+    over->sprite = Sprite::Create(Texture::CreateLazily(8, 8, [] {
+        Bitmap halfClear(8, 8, Pixel::From(Colors::white));
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 4; ++x) halfClear.Set(x, y, Pixel{});
+        }
+        return halfClear;
+    }));
+    const Bitmap partlyCut = Offscreen::Screenshot();
+    DrawList::cutsOccluded = false;
+    EXPECT_TRUE(aStepApart(partlyCut, Offscreen::Screenshot()));
+    DrawList::cutsOccluded = true;
+    EXPECT_THAT(At(partlyCut, 0, 0.5f), Shows(Colors::black));
+    EXPECT_THAT(At(partlyCut, 2.3f, -1.6f), Shows(Colors::black));
+}
+
+// A mask starts the depth buffer for itself, and what it shows still lies under the occluders that are cut.
+TEST_F(DrawingTest, OccludersCutBesideAMaskHideWhatTheMaskShowsAsADepthBufferWould) {
+    AddSquare(Colors::red, {0, 0, 0}, 6, "InsideMask");
+    AddSquare(Colors::white, {0, 0, -0.5f}, 4, "Mask");
+    AddSquare(Colors::white, {1, 1, -1}, 2, "Occluder");
+
+    const Bitmap cut = Offscreen::Screenshot();
+    DrawList::cutsOccluded = false;
+    const Bitmap inDepth = Offscreen::Screenshot();
+    DrawList::cutsOccluded = true;
+    EXPECT_TRUE(LookAlike(cut, inDepth));
+    EXPECT_THAT(At(cut, 1, 1), Shows(Colors::black));
+    EXPECT_THAT(At(cut, -1, -1), Shows(Colors::red));
+    EXPECT_THAT(At(cut, 2.5f, -2.5f), Shows(Colors::black));
 }
 
 // The frame and a kept layer share one depth buffer, so each pass must find only its own masks in it.

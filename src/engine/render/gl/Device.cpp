@@ -13,8 +13,9 @@ namespace {
 constexpr size_t mostTrianglesHeld = 12000;
 constexpr int mostJobsUnderWay = 6;
 // A change of shader and sampler between two draws, and back, costs a software driver about as much as reading this
-// many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways).
-constexpr float pixelsWorthTwoChanges = 80000;
+// many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways: a change
+// of shader about 31 microseconds with the driver's workers, the levels and bias about 2 to 3 nanoseconds a pixel).
+constexpr float pixelsWorthTwoChanges = 20000;
 
 void Switch(GLenum capability, bool enabled) {
     if (enabled) {
@@ -179,8 +180,9 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
 // Pictures that must be read through their levels cost the driver more a pixel, and so do those drawn in one run
 // with them, where a change of shader between them would cost more still. Where such a picture lies apart from all
 // that is queued after it, the order between them changes no pixel, so it is put off past them, and the others run
-// on without it: sparks and shards that shrink past a change of level are scattered among those that do not. Then
-// the queued triangles are gathered into runs read alike.
+// on without it: sparks and shards that shrink past a change of level are scattered among those that do not. What
+// meets one of those put off takes its place after it and after those put off before it, and the later ones stay
+// put off. Then the queued triangles are gathered into runs read alike.
 void Device::OrderQueued(bool putsOff) {
     std::vector<Vec3> corners;
     const auto blockOf = [&](const Added& one) {
@@ -200,11 +202,12 @@ void Device::OrderQueued(bool putsOff) {
         }
         if (!putOff.empty()) {
             const glm::ivec4 block = blockOf(one);
-            if (std::ranges::any_of(putOffBlocks, [&](const glm::ivec4& other) { return meet(block, other); })) {
-                order.insert(order.end(), putOff.begin(), putOff.end());
-                putOff.clear();
-                putOffBlocks.clear();
-            }
+            const auto last = std::ranges::find_if(putOffBlocks.rbegin(), putOffBlocks.rend(),
+                                                   [&](const glm::ivec4& other) { return meet(block, other); });
+            const auto met = static_cast<ptrdiff_t>(putOffBlocks.rend() - last);
+            order.insert(order.end(), putOff.begin(), putOff.begin() + met);
+            putOff.erase(putOff.begin(), putOff.begin() + met);
+            putOffBlocks.erase(putOffBlocks.begin(), putOffBlocks.begin() + met);
         }
         order.push_back(&one);
     }
