@@ -42,8 +42,8 @@ void Catalogue::Index() {
         if (shipped[position].id == shipped[position - 1].id)
             shadowing.insert(shippedPacks[shipped[position].pack].get());
     }
-    const auto [end, last] = std::ranges::unique(shipped, AssetEqual(), &Shipped::id);
-    shipped.erase(end, last);
+    const auto sameId = [](const Shipped& one, const Shipped& other) { return one.id == other.id; };
+    shipped.erase(std::unique(shipped.begin(), shipped.end(), sameId), shipped.end());
 
     size_t slots = 16;
     while (slots < 2 * shipped.size()) slots *= 2;
