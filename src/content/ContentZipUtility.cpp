@@ -43,7 +43,7 @@ bool ContentZipUtility::ZipDecompressFile(const fs::path& archive, const fs::pat
         const ZipReader reader(archive);
         for (const ZipReader::Entry& entry : reader.Entries()) {
             if (entry.IsFolder()) continue;
-            std::string name = entry.name;
+            std::string name(entry.name);
             if (validator && !validator(entry, name)) return false;
             if (!File::IsSafeRelativePath(name)) throw std::runtime_error("unsafe entry name " + name);
 

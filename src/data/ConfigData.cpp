@@ -13,6 +13,45 @@ std::vector<Json> ParseRows(std::string_view text) {
 
 }  // namespace
 
+TableAttributes::TableAttributes(std::initializer_list<value_type> list) {
+    pairs.reserve(list.size());
+    for (const value_type& pair : list) {
+        if (!contains(pair.first)) (*this)[pair.first] = pair.second;
+    }
+}
+
+TableAttributes::const_iterator TableAttributes::LowerBound(std::string_view name) const {
+    return std::ranges::lower_bound(pairs, name, std::less<>(),
+                                    [](const value_type& pair) -> std::string_view { return pair.first; });
+}
+
+TableAttributes::const_iterator TableAttributes::find(std::string_view name) const {
+    const const_iterator found = LowerBound(name);
+    return found != pairs.end() && found->first == name ? found : pairs.end();
+}
+
+TableAttributes::iterator TableAttributes::find(std::string_view name) {
+    return pairs.begin() + (std::as_const(*this).find(name) - pairs.cbegin());
+}
+
+const std::string& TableAttributes::at(std::string_view name) const {
+    const const_iterator found = find(name);
+    if (found == end()) throw std::out_of_range(fmt::format("no attribute {}", name));
+    return found->second;
+}
+
+std::string& TableAttributes::operator[](std::string_view name) {
+    const const_iterator found = LowerBound(name);
+    if (found != pairs.end() && found->first == name) return pairs[found - pairs.cbegin()].second;
+    return pairs.insert(found, {std::string(name), std::string()})->second;
+}
+
+Json ToJson(const TableAttributes& attributes) {
+    Json object = Json::Object();
+    for (const auto& [name, value] : attributes) object.Set(name, Json(value));
+    return object;
+}
+
 void ConfigData::Init(std::string_view json, const std::vector<std::string>& primaryKey,
                       std::string_view ressourceUIDPrefix) {
     if (json.empty()) {
@@ -29,6 +68,7 @@ void ConfigData::Init(std::string_view json, const std::vector<std::string>& pri
     prefix = ressourceUIDPrefix;
     datas.clear();
     rowById.clear();
+    datas.reserve(rows.size());
     for (const Json& row : rows) {
         try {
             AddRow(row, primaryKey);
@@ -80,6 +120,7 @@ void ConfigData::PrintData() const {
 
 void ConfigData::AddRow(const Json& json, const std::vector<std::string>& primaryKey) {
     Row row;
+    row.attributes.reserve(json.Members().size());
     for (const auto& [name, value] : json.Members()) row.attributes[name] = value.AsString();
     std::vector<std::string> keyTexts;
     for (const std::string& key : primaryKey) {

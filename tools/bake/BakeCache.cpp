@@ -51,11 +51,11 @@ BakeCache::Result BakeCache::Bake(const SourceFile& file, const BakeStep& step) 
 std::optional<BakedAssets> BakeCache::Find(const fs::path& entryPath) const try {
     const Pack entry(entryPath);
     BakedAssets assets;
-    for (const AssetId& id : entry.Ids()) {
+    for (const AssetKey& id : entry.Ids()) {
         std::string bytes = entry.Read(id);
         if (id.kind != lookupKind) {
-            assets.push_back({id.kind, id.name, std::move(bytes)});
-        } else if (bytes != DescribeLookup(id.name)) {
+            assets.push_back({std::string(id.kind), std::string(id.name), std::move(bytes)});
+        } else if (bytes != DescribeLookup(std::string(id.name))) {
             return std::nullopt;
         }
     }

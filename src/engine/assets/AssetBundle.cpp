@@ -21,7 +21,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path
 std::vector<std::string> AssetBundle::AssetNames() const {
     std::vector<std::string> names;
     if (!pack) return names;
-    for (const AssetId& id : pack->Ids()) {
+    for (const AssetKey& id : pack->Ids()) {
         if (id.IsListed()) names.push_back(id.FileName());
     }
     return names;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -36,14 +36,24 @@ public:
     std::uint64_t OverridesStamp();
 
 private:
-    void IndexFolder(const std::filesystem::path& folder);
+    /// A shipped asset: each id is seen in the pack that it maps to, which lasts as long as the catalogue.
+    struct Shipped {
+        AssetKey id;
+        std::uint32_t pack = 0;
+    };
+
+    void OpenFolder(const std::filesystem::path& folder);
+    void Index();
     /// The pack that answers for the asset.
     std::shared_ptr<const Pack> Holding(const AssetId& id) const;
+    const Shipped* FindShipped(AssetKey id) const;
 
-    /// Each id is seen in the pack that it maps to, which holds it for as long as the catalogue does.
-    std::map<AssetKey, std::shared_ptr<const Pack>, AssetOrder> shipped;
-    /// The ids of `shipped`, to answer whether there is one without walking the tree.
-    std::unordered_set<AssetKey, AssetHash, AssetEqual> shippedIds;
+    /// In the order they were opened, which is the order of precedence among them.
+    std::vector<std::shared_ptr<const Pack>> shippedPacks;
+    /// By id, each once, from the first pack that holds it.
+    std::vector<Shipped> shipped;
+    /// Positions in `shipped` plus one, by the id's hash, so that a lookup need not search; 0 is a free slot.
+    std::vector<std::uint32_t> shippedSlots;
     std::map<std::filesystem::path, std::shared_ptr<const Pack>> shippedByFile;
     std::vector<std::weak_ptr<const Pack>> preferred;
     /// Those of `preferred` that were not shipped, and so may hold assets that `shipped` does not know.

@@ -17,7 +17,10 @@ struct AssetId {
     std::string FileName() const { return name + "." + kind; }
 
     /// Whether the game fetches assets of this kind by their bare name. All such kinds share one namespace.
-    bool IsListed() const { return kind == "template" || kind == "sprite" || kind == "material"; }
+    bool IsListed() const { return IsListedKind(kind); }
+    static bool IsListedKind(std::string_view kind) {
+        return kind == "template" || kind == "sprite" || kind == "material";
+    }
 
     auto operator<=>(const AssetId&) const = default;
 
@@ -27,8 +30,14 @@ struct AssetId {
 
 /// An asset's kind and name, seen without being copied, to look it up by.
 struct AssetKey {
+    /// Seen in "name.kind", as `AssetId::FromFileName` splits it.
+    static AssetKey FromFileName(std::string_view fileName);
+
     AssetKey(std::string_view kind, std::string_view name) : kind(kind), name(name) {}
     AssetKey(const AssetId& id) : kind(id.kind), name(id.name) {}  // NOLINT: every id is a key
+
+    bool IsListed() const { return AssetId::IsListedKind(kind); }
+    std::string FileName() const { return std::string(name).append(".").append(kind); }
 
     auto operator<=>(const AssetKey&) const = default;
 
@@ -62,20 +71,21 @@ class Pack {
 public:
     explicit Pack(const std::filesystem::path& path);
 
-    /// In the archive's order.
-    const std::vector<AssetId>& Ids() const { return ids; }
+    /// In the archive's order; each lasts as long as the pack.
+    const std::vector<AssetKey>& Ids() const { return ids; }
     bool Contains(AssetKey id) const { return Find(id) != nullptr; }
-    std::string Read(const AssetId& id) const;
+    std::string Read(AssetKey id) const;
     /// Some of an asset's bytes, which a damaged pack may give wrongly rather than throw.
-    std::string ReadPart(const AssetId& id, std::uint64_t offset, std::uint64_t length) const;
+    std::string ReadPart(AssetKey id, std::uint64_t offset, std::uint64_t length) const;
 
 private:
     /// The first entry of the archive that holds it, or null.
     const ZipReader::Entry* Find(AssetKey id) const;
-    const ZipReader::Entry& Require(const AssetId& id) const;
+    const ZipReader::Entry& Require(AssetKey id) const;
 
     ZipReader archive;
-    std::vector<AssetId> ids;
+    /// Seen in the names of the archive's entries.
+    std::vector<AssetKey> ids;
     /// Positions in `ids`, ordered by the id and then by the position, so the ids are held once.
     std::vector<std::uint32_t> byId;
 };

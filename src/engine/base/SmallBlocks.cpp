@@ -1,7 +1,8 @@
 // The game makes and frees tens of small blocks a frame, often many of one size at once (a copied template's
 // objects, a turn's routines and tweens), which the C library's own small cache, a few blocks a size, mostly
 // misses. Each thread keeps some of the freed ones of each size for its next requests. The blocks stay the C
-// library's, so whatever the cache does not keep goes back to it as before.
+// library's, so whatever the cache does not keep goes back to it as before. Most requests are of the smaller
+// sizes, so those keep more: kept alike, the larger sizes held half of what the cache held, for few of its hits.
 //
 // The address sanitizer keeps its own account of every block, so it is left to see each one come and go; and the
 // sizes below are those of the GNU C library's allocator, so with another the blocks go straight to it too.
@@ -31,7 +32,9 @@ namespace {
 constexpr std::size_t step = 16;
 constexpr std::size_t classCount = 32;
 constexpr std::size_t largestKept = step * (classCount - 1) + 8;
-constexpr std::size_t bytesKeptPerClass = 64 * 1024;
+constexpr std::size_t largestOfTheSmall = 136;
+
+constexpr std::size_t BytesKeptOf(std::size_t usable) { return usable <= largestOfTheSmall ? 64 * 1024 : 16 * 1024; }
 
 constexpr std::size_t UsableOf(std::size_t sizeClass) { return step * sizeClass + 8; }
 
@@ -83,7 +86,7 @@ void Give(void* pointer) noexcept {
         if (usable <= largestKept && usable % step == 8) {
             const std::size_t sizeClass = usable / step;
             Shelf& shelf = cache.shelves[sizeClass];
-            if (shelf.count * usable < bytesKeptPerClass) {
+            if (shelf.count * usable < BytesKeptOf(usable)) {
                 auto* block = static_cast<FreeBlock*>(pointer);
                 block->next = shelf.first;
                 shelf.first = block;

@@ -50,12 +50,25 @@ ZipReader::ZipReader(const std::filesystem::path& path) : path(path), archive(nu
         throw std::runtime_error(fmt::format("{}: {}", path.string(), ErrorText(error)));
     }
     const auto count = static_cast<std::uint64_t>(zip_get_num_entries(archive.get(), 0));
-    for (std::uint64_t index = 0; index < count; ++index) {
+    const auto statusOf = [&](std::uint64_t index) {
         zip_stat_t status;
         if (zip_stat_index(archive.get(), index, 0, &status) != 0) {
             throw std::runtime_error(fmt::format("{}: {}", path.string(), zip_strerror(archive.get())));
         }
-        entries.push_back({status.name, status.size, status.mtime, index});
+        return status;
+    };
+    // Asked twice rather than kept, so that nothing is left free between the names and the entries.
+    size_t nameBytes = 0;
+    for (std::uint64_t index = 0; index < count; ++index) nameBytes += std::string_view(statusOf(index).name).size();
+    names = std::make_unique_for_overwrite<char[]>(nameBytes);
+    entries.reserve(count);
+    char* next = names.get();
+    for (std::uint64_t index = 0; index < count; ++index) {
+        const zip_stat_t status = statusOf(index);
+        const std::string_view name = status.name;
+        std::ranges::copy(name, next);
+        entries.push_back({std::string_view(next, name.size()), status.size, status.mtime, index});
+        next += name.size();
     }
 }
 

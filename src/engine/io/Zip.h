@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zip;
@@ -14,8 +15,9 @@ struct zip_file;
 class ZipReader {
 public:
     struct Entry {
-        /// As the archive has it: check it with `File::IsSafeRelativePath` before making a path of it.
-        std::string name;
+        /// As the archive has it: check it with `File::IsSafeRelativePath` before making a path of it. It lies in
+        /// the reader, and lasts as long as it does.
+        std::string_view name;
         std::uint64_t size = 0;
         std::time_t modified = 0;
         std::uint64_t index = 0;
@@ -39,6 +41,8 @@ private:
 
     std::filesystem::path path;
     std::unique_ptr<zip, void (*)(zip*)> archive;
+    /// Every entry's name, one after another, in one block rather than one each.
+    std::unique_ptr<char[]> names;
     std::vector<Entry> entries;
 };
 

@@ -51,6 +51,14 @@ void FillIn(MeshData& data) {
 Mesh::Mesh(MeshData data) { SetData(std::move(data)); }
 
 const MeshData& Mesh::Data() const {
+    if (!isHeldWhole) {
+        ReadVerticesAgain();
+        isKeptWhole = true;
+    }
+    return data;
+}
+
+const MeshData& Mesh::DataToUpload() const {
     if (!isHeldWhole) ReadVerticesAgain();
     return data;
 }
@@ -62,10 +70,12 @@ void Mesh::LetGoOfVertices() const {
     LetGo(data.uvs);
     LetGo(data.colors);
     LetGo(data.glows);
+    LetGo(data.triangles);
     isHeldWhole = false;
 }
 
-// Once read again, a mesh is asked for its vertices by more than the driver, and keeps them.
+// Asked for by more than the driver, a mesh keeps what it read again; the driver, which drops a mesh's copy once it
+// has not been drawn for a while, only needs it until it holds its copy again.
 void Mesh::ReadVerticesAgain() const {
     const std::optional<AssetSource> source = Assets::Read(kind, Name());
     if (!source) throw std::runtime_error(fmt::format("the mesh \"{}\" cannot be read again", Name()));
@@ -76,8 +86,8 @@ void Mesh::ReadVerticesAgain() const {
     data.uvs = std::move(again.uvs);
     data.colors = std::move(again.colors);
     data.glows = std::move(again.glows);
+    data.triangles = std::move(again.triangles);
     isHeldWhole = true;
-    isKeptWhole = true;
 }
 
 std::int64_t Mesh::RuntimeBytes() const {
@@ -102,6 +112,7 @@ void Mesh::SetData(MeshData value) {
     FillIn(data);
     bounds = BoundsOf(data.vertices);
     stamp = ++lastStamp;
+    triangleIndexCount = data.triangles.size();
     isAsBaked = false;
     isHeldWhole = true;
 }
@@ -115,7 +126,12 @@ void Mesh::SetColors(std::vector<Color> colors) {
 }
 
 std::span<const int> Mesh::Part(size_t index) const {
+    const IndexRange range = PartRange(index);
+    return std::span(Data().triangles).subspan(range.first, range.count);
+}
+
+Mesh::IndexRange Mesh::PartRange(size_t index) const {
     const size_t start = index == 0 ? 0 : data.partStarts.at(index - 1);
-    const size_t end = index < data.partStarts.size() ? data.partStarts[index] : data.triangles.size();
-    return std::span(data.triangles).subspan(start, end - start);
+    const size_t end = index < data.partStarts.size() ? data.partStarts[index] : triangleIndexCount;
+    return {start, end - start};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,8 +46,13 @@ public:
     std::string GetBytes() const;
 
 private:
+    std::optional<size_t> Find(std::string_view key) const;
+    /// Adds the key at that position unless it is there, and answers the position that it has.
+    std::pair<size_t, bool> Index(std::string_view key, size_t position);
+
     std::vector<LocaleEntry> entries;
-    std::unordered_map<std::string, size_t> indexByKey;
+    /// Positions in `entries` plus one, by the key's hash; 0 is a free slot. The keys are held once, in the entries.
+    std::vector<std::uint32_t> slots;
     std::string stream;
 };
 

@@ -35,13 +35,24 @@ TEST_F(MeshTest, ALargeBakedMeshLetsGoOfItsVerticesAndReadsThemAgainWhole) {
     const uint64_t stamp = mesh->Stamp();
 
     mesh->LetGoOfVertices();
-    EXPECT_LT(mesh->RuntimeBytes(), wholeBytes / 4);
+    const std::int64_t letGoBytes = mesh->RuntimeBytes();
+    EXPECT_LT(letGoBytes, wholeBytes / 8);
     EXPECT_EQ(mesh->PartCount(), 2);
-    EXPECT_EQ(mesh->Part(1).size(), baked.triangles.size() / 2);
-    EXPECT_EQ(mesh->Part(1).front(), baked.triangles.at(baked.triangles.size() / 2));
+    EXPECT_EQ(mesh->PartRange(0).first, 0);
+    EXPECT_EQ(mesh->PartRange(1).first, baked.triangles.size() / 2);
+    EXPECT_EQ(mesh->PartRange(1).count, baked.triangles.size() / 2);
     EXPECT_EQ(mesh->GetBounds().center, bounds.center);
     EXPECT_EQ(mesh->GetBounds().size, bounds.size);
+    EXPECT_EQ(mesh->RuntimeBytes(), letGoBytes);
 
+    // The driver, making its copy again, needs them only until it holds it.
+    EXPECT_EQ(mesh->DataToUpload().triangles, baked.triangles);
+    EXPECT_EQ(mesh->DataToUpload().vertices, baked.vertices);
+    mesh->LetGoOfVertices();
+    EXPECT_EQ(mesh->RuntimeBytes(), letGoBytes);
+
+    EXPECT_EQ(mesh->Part(1).size(), baked.triangles.size() / 2);
+    EXPECT_EQ(mesh->Part(1).front(), baked.triangles.at(baked.triangles.size() / 2));
     const MeshData& again = mesh->Data();
     EXPECT_EQ(again.vertices, baked.vertices);
     EXPECT_EQ(again.normals, baked.normals);

@@ -33,7 +33,7 @@ void ExtractEntries(const ZipReader& archive, const fs::path& outputPath, const 
     }
     for (const ZipReader::Entry& entry : archive.Entries()) {
         if (IsSkipped(entry)) continue;
-        const fs::path temporary = tmpPath / (entry.name + ".tmp");
+        const fs::path temporary = tmpPath / (std::string(entry.name) + ".tmp");
         File::Write(temporary, archive.Read(entry));
         fs::rename(temporary, outputPath / entry.name);
     }

@@ -370,10 +370,10 @@ void Device::DrawLit(const Mesh& mesh, size_t part, const Material& material, co
     glEnable(GL_CULL_FACE);
     glFrontFace(volume > 0 ? GL_CW : GL_CCW);
 
-    const std::span<const int> triangles = mesh.Part(part);
-    resources.GeometryOf(mesh).Draw(triangles.data() - mesh.Part(0).data(), triangles.size());
+    const Mesh::IndexRange triangles = mesh.PartRange(part);
+    resources.GeometryOf(mesh).Draw(triangles.first, triangles.count);
     ++drawCalls;
-    trianglesHeld += triangles.size() / 3;
+    trianglesHeld += triangles.count / 3;
     if (trianglesHeld > mostTrianglesHeld) {
         glFlush();
         trianglesHeld = 0;

@@ -353,7 +353,7 @@ Resources::SmoothingTile Resources::SmoothingTileFor(const Texture& target) {
 const Geometry& Resources::GeometryOf(const Mesh& mesh) {
     Entry<Geometry>& entry = meshes[mesh.Stamp()];
     if (!entry.object) {
-        entry.object = Upload(mesh.Data());
+        entry.object = Upload(mesh.DataToUpload());
         const std::int64_t heldBytes = mesh.RuntimeBytes();
         mesh.LetGoOfVertices();
         meshBytesLetGo += static_cast<size_t>(heldBytes - mesh.RuntimeBytes());
