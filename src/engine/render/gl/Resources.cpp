@@ -26,19 +26,18 @@ constexpr int framesUntilDepthDropped = 30;
 /// Freed heap that is worth handing back to the system at the end of a frame.
 constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
-// The flat programs that every screen draws with: pictures, glyphs, layers, seams and masks; with the untextured lit
-// one and the passes of the shaders made ahead (the scene fades), all that the first frames make. Glowing or greyed
-// pictures, textured solids and the content's other shaders are made when first drawn: a program is held to the end,
-// and most screens never draw with these.
-constexpr std::array<std::string_view, 6> builtInFragments{
-    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,     ShaderSources::unlitFragment,
-    ShaderSources::layerFragment,           ShaderSources::seamFillingFragment, ShaderSources::cutOutFragment};
+// The flat programs that every screen draws with: pictures, glyphs, layers and masks; with the passes of the shaders
+// made ahead (the scene fades), all that the first frames make. A room's own, the lit ones and the seams', are made
+// behind the loading screen that leads to a room, and glowing or greyed pictures and the content's other shaders when
+// first drawn: a program holds about a megabyte of the driver's, and most screens never draw with these.
+constexpr std::array<std::string_view, 5> builtInFragments{
+    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment, ShaderSources::unlitFragment,
+    ShaderSources::layerFragment, ShaderSources::cutOutFragment};
 
-/// In the order in which they are made; an empty fragment stands for the untextured lit program.
+/// In the order in which they are made.
 const std::vector<std::string_view>& ProgramsMadeAhead() {
     static const std::vector<std::string_view> programs = [] {
         std::vector<std::string_view> all(builtInFragments.begin(), builtInFragments.end());
-        all.emplace_back();
         std::ranges::copy(Shader::PassesMadeAhead(), std::back_inserter(all));
         return all;
     }();
@@ -381,20 +380,12 @@ const Program& Resources::LitProgram(bool textured) {
     return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
 }
 
-// The compiler's own library, which it builds for the first program it makes, is the most of what a software driver
-// holds for shaders. So the common programs are made in the first frames, and the library let go then, rather than
-// built again, and kept, by a program first made late, such as a room's in the frames before its load. One made later
-// still has it let go at the end of its frame.
+// The compiler's own library, which a software driver builds for the first program it makes, is the most of what it
+// holds for shaders. So the common programs are made in the first frames, and the library let go then. One made later,
+// as a room's behind the loading screen, has it built again, and let go at the end of its frame.
 bool Resources::MakeNextProgram() {
     const std::vector<std::string_view>& programs = ProgramsMadeAhead();
-    if (nextProgram < programs.size()) {
-        const std::string_view fragment = programs.at(nextProgram++);
-        if (fragment.empty()) {
-            LitProgram(false);
-        } else {
-            FlatProgram(fragment);
-        }
-    }
+    if (nextProgram < programs.size()) FlatProgram(programs.at(nextProgram++));
     return nextProgram < programs.size();
 }
 

@@ -107,6 +107,11 @@ void Step(Device& device) {
     device.GetResources().MakeNextProgram();
     Progress& progress = WorldState<Progress>();
     if (!progress.isAsked || IsDone()) return;
+    if (progress.nextPiece == 0) {
+        // A room's own programs, both in one frame, so that the driver builds its compiler for them once.
+        device.GetResources().LitProgram(false);
+        device.GetResources().FlatProgram(ShaderSources::seamFillingFragment);
+    }
     pieces.at(progress.nextPiece++)(device);
 }
 
