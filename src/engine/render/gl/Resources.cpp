@@ -410,11 +410,11 @@ bool Resources::DropUndrawnPrograms() {
     const auto isUndrawn = [&](const auto& item) { return item.second.lastFrame < sceneFrame; };
     const size_t held = ProgramsHeld();
     std::erase_if(flatPrograms, [&](const auto& item) {
-        const auto& [fragment, macros] = item.first;
+        const char* fragment = item.first.first;
         const bool isRemade =
             std::ranges::any_of(builtInFragments, [&](std::string_view built) { return built.data() == fragment; }) ||
             fragment == ShaderSources::seamFillingFragment.data();
-        return isRemade && macros.empty() && isUndrawn(item);
+        return isRemade && item.first.second.empty() && isUndrawn(item);
     });
     std::erase_if(litPrograms, [&](const auto& item) { return !item.first && isUndrawn(item); });
     return ProgramsHeld() < held;
