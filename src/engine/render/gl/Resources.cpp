@@ -23,22 +23,25 @@ constexpr size_t largeImageBytes = size_t{1} << 20;
 // that has faded out at a level's end, would leave it under the loading screen that comes next. A second's grace
 // spares making it again for a camera that skips a few frames.
 constexpr int framesUntilDepthDropped = 30;
+// A program holds about a megabyte of the driver's, with its code for each way that it has drawn. What a scene draws
+// with it draws with in its first seconds, as the level its masks and layers; a room draws lit solids in its first
+// frame, and a level never does.
+constexpr int framesUntilProgramsDropped = 300;
 /// Freed heap that is worth handing back to the system at the end of a frame.
 constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
-// The flat programs that every screen draws with: pictures, glyphs, layers, seams and masks; with the untextured lit
-// one and the passes of the shaders made ahead (the scene fades), all that the first frames make. Glowing or greyed
-// pictures, textured solids and the content's other shaders are made when first drawn: a program is held to the end,
-// and most screens never draw with these.
-constexpr std::array<std::string_view, 6> builtInFragments{
-    ShaderSources::unshrunkPictureFragment, ShaderSources::pictureFragment,     ShaderSources::unlitFragment,
-    ShaderSources::layerFragment,           ShaderSources::seamFillingFragment, ShaderSources::cutOutFragment};
+// The flat programs that every screen draws with: pictures, glyphs, layers and masks; with the passes of the shaders
+// made ahead (the scene fades), all that the first frames make. A room's own, the lit ones and the seams', are made
+// behind the loading screen that leads to a room, and glowing or greyed pictures and the content's other shaders when
+// first drawn: a program holds about a megabyte of the driver's, and most screens never draw with these.
+constexpr std::array<std::string_view, 5> builtInFragments{ShaderSources::unshrunkPictureFragment,
+                                                           ShaderSources::pictureFragment, ShaderSources::unlitFragment,
+                                                           ShaderSources::layerFragment, ShaderSources::cutOutFragment};
 
-/// In the order in which they are made; an empty fragment stands for the untextured lit program.
+/// In the order in which they are made.
 const std::vector<std::string_view>& ProgramsMadeAhead() {
     static const std::vector<std::string_view> programs = [] {
         std::vector<std::string_view> all(builtInFragments.begin(), builtInFragments.end());
-        all.emplace_back();
         std::ranges::copy(Shader::PassesMadeAhead(), std::back_inserter(all));
         return all;
     }();
@@ -362,7 +365,7 @@ const Geometry& Resources::GeometryOf(const Mesh& mesh) {
     return *entry.object;
 }
 
-const Program& Resources::FlatProgram(std::string_view fragment) {
+Resources::MadeProgram& Resources::FlatEntry(std::string_view fragment) {
     std::string macros;
     for (const std::string& keyword : Shader::Keywords()) macros += "#define " + keyword + "\n";
     const std::pair key(fragment.data(), macros);
@@ -373,29 +376,48 @@ const Program& Resources::FlatProgram(std::string_view fragment) {
     return flatPrograms.try_emplace(key, ShaderSources::flatVertex, source).first->second;
 }
 
+const Program& Resources::FlatProgram(std::string_view fragment) {
+    MadeProgram& entry = FlatEntry(fragment);
+    entry.lastFrame = frame;
+    return entry.program;
+}
+
 const Program& Resources::LitProgram(bool textured) {
     static const std::string withTexture =
         std::string(ShaderSources::flatPrelude).append(ShaderSources::litTexturedFragment);
     const std::string_view fragment = textured ? withTexture : ShaderSources::litFragment;
     if (!litPrograms.contains(textured)) madeProgram = true;
-    return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
+    MadeProgram& entry = litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
+    entry.lastFrame = frame;
+    return entry.program;
 }
 
-// The compiler's own library, which it builds for the first program it makes, is the most of what a software driver
-// holds for shaders. So the common programs are made in the first frames, and the library let go then, rather than
-// built again, and kept, by a program first made late, such as a room's in the frames before its load. One made later
-// still has it let go at the end of its frame.
+// The compiler's own library, which a software driver builds for the first program it makes, is the most of what it
+// holds for shaders. So the common programs are made in the first frames, and the library let go then. One made later,
+// as a room's behind the loading screen, has it built again, and let go at the end of its frame.
 bool Resources::MakeNextProgram() {
     const std::vector<std::string_view>& programs = ProgramsMadeAhead();
-    if (nextProgram < programs.size()) {
-        const std::string_view fragment = programs.at(nextProgram++);
-        if (fragment.empty()) {
-            LitProgram(false);
-        } else {
-            FlatProgram(fragment);
-        }
-    }
+    const auto isHeld = [&](std::string_view fragment) { return flatPrograms.contains({fragment.data(), ""}); };
+    while (nextProgram < programs.size() && isHeld(programs[nextProgram])) ++nextProgram;
+    if (nextProgram < programs.size()) FlatEntry(programs.at(nextProgram++));
     return nextProgram < programs.size();
+}
+
+// The shaders made ahead, the scene fades, are drawn as a scene ends, and a program made when first drawn would be
+// made again in the middle of a scene; so only those that the next scene makes ahead, or a room's loading screen
+// makes, are let go.
+bool Resources::DropUndrawnPrograms() {
+    const auto isUndrawn = [&](const auto& item) { return item.second.lastFrame < sceneFrame; };
+    const size_t held = ProgramsHeld();
+    std::erase_if(flatPrograms, [&](const auto& item) {
+        const char* fragment = item.first.first;
+        const bool isRemade =
+            std::ranges::any_of(builtInFragments, [&](std::string_view built) { return built.data() == fragment; }) ||
+            fragment == ShaderSources::seamFillingFragment.data();
+        return isRemade && item.first.second.empty() && isUndrawn(item);
+    });
+    std::erase_if(litPrograms, [&](const auto& item) { return !item.first && isUndrawn(item); });
+    return ProgramsHeld() < held;
 }
 
 int Resources::FramesUnused(const Texture& target) const {
@@ -417,6 +439,8 @@ void Resources::StartAfresh(std::string_view scene) {
     keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
+    sceneFrame = frame;
+    nextProgram = 0;
 }
 
 void Resources::DropTargets() {
@@ -426,13 +450,13 @@ void Resources::DropTargets() {
 }
 
 bool Resources::EndFrame() {
-    bool hasDroppedDepth = false;
+    bool hasLetGo = false;
     for (auto& [id, target] : targets) {
         if (target.object->TakeDepthUse()) {
             target.lastDepthFrame = frame;
         } else if (target.object->HasDepth() && frame - target.lastDepthFrame >= framesUntilDepthDropped) {
             target.object->DropDepth();
-            hasDroppedDepth = true;
+            hasLetGo = true;
         }
     }
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
@@ -449,6 +473,10 @@ bool Resources::EndFrame() {
     // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among
     // the heap's blocks, which the C library would keep resident.
     bool leftHeapFree = meshBytesLetGo >= bytesWorthGivingBack;
+    if (frame - sceneFrame == framesUntilProgramsDropped && DropUndrawnPrograms()) {
+        hasLetGo = true;
+        leftHeapFree = true;
+    }
     if (madeProgram && nextProgram == ProgramsMadeAhead().size()) {
         glReleaseShaderCompiler();
         leftHeapFree = true;
@@ -459,7 +487,7 @@ bool Resources::EndFrame() {
         meshBytesLetGo = 0;
     }
     ++frame;
-    return hasDroppedDepth;
+    return hasLetGo;
 }
 
 size_t Resources::TextureBytes() const {
