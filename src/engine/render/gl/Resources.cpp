@@ -23,6 +23,9 @@ constexpr size_t largeImageBytes = size_t{1} << 20;
 // that has faded out at a level's end, would leave it under the loading screen that comes next. A second's grace
 // spares making it again for a camera that skips a few frames.
 constexpr int framesUntilDepthDropped = 30;
+// A picture that a scene has not drawn for this long, as the loading screen that uncovered it, no longer needs its
+// place on the atlas's pages.
+constexpr int framesUntilPlaceUnused = 90;
 /// Freed heap that is worth handing back to the system at the end of a frame.
 constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
@@ -213,8 +216,13 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
         return ImageOf(texture, false, scale, shown);
     }
     const auto found = atlasRegions.find(texture.Id());
-    if (found != atlasRegions.end() && found->second.scale >= scale) return found->second.region;
-    // One kept smaller and now drawn larger is added again whole; its old place stays taken until the next scene.
+    if (found != atlasRegions.end() && found->second.scale >= scale) {
+        found->second.lastFrame = frame;
+        return found->second.region;
+    }
+    // One kept smaller and now drawn larger is added again whole; its old place stays taken until the atlas is
+    // emptied.
+    if (found != atlasRegions.end()) abandonedArea += found->second.area;
     const Bitmap pixels = KeptPixels(texture, scale);
     std::optional<Region> placed = atlas.AddToAPage(pixels);
     // A large picture that the pages have no room for would take most of a new page to itself; a software driver
@@ -226,7 +234,7 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     }
     Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
-    atlasRegions[texture.Id()] = {region, scale};
+    atlasRegions[texture.Id()] = {region, scale, Atlas::AreaOf(pixels.Width(), pixels.Height()), frame};
     return region;
 }
 
@@ -237,7 +245,11 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     const auto placed = atlasRegions.find(texture.Id());
     if (halvings <= 0 || placed == atlasRegions.end() || whole.texels == Vec2(0)) return whole;
     const auto found = shrunkRegions.find({texture.Id(), halvings});
-    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) return found->second.region;
+    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) {
+        found->second.lastFrame = frame;
+        return found->second.region;
+    }
+    if (found != shrunkRegions.end()) abandonedArea += found->second.area;
     const Bitmap kept = KeptPixels(texture, placed->second.scale);
     const Bitmap level = Atlas::LevelOf(kept, halvings);
     Region region = atlas.Add(UnpremultipliedOf(level));
@@ -246,7 +258,8 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     region.extent = texel * Vec2(kept.Width(), kept.Height()) / static_cast<float>(1 << halvings);
     region.painted = whole.painted;
     region.texels = Vec2(0);  // never read through the page's smaller levels
-    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale};
+    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale,
+                                               Atlas::AreaOf(level.Width(), level.Height()), frame};
     return region;
 }
 
@@ -414,6 +427,7 @@ void Resources::StartAfresh(std::string_view scene) {
     atlas.Clear(scene);
     atlasRegions.clear();
     shrunkRegions.clear();
+    abandonedArea = 0;
     keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
@@ -425,7 +439,28 @@ void Resources::DropTargets() {
     averaged.clear();
 }
 
+// A software driver holds a page whole, however little of it is still drawn from: a scene's first frames place the
+// loading screen that covers it, and its later pictures then spill onto pages of their own.
+void Resources::ForgetUnusedPlaces() {
+    if (atlas.PageCount() < 2) return;
+    size_t unused = abandonedArea;
+    const auto addUnused = [&](const auto& places) {
+        for (const auto& [key, place] : places) {
+            if (frame - place.lastFrame >= framesUntilPlaceUnused) unused += place.area;
+        }
+    };
+    addUnused(atlasRegions);
+    addUnused(shrunkRegions);
+    if (unused < atlas.SpilledArea()) return;
+    atlas.Forget();
+    atlasRegions.clear();
+    shrunkRegions.clear();
+    abandonedArea = 0;
+    ++revision;
+}
+
 bool Resources::EndFrame() {
+    ForgetUnusedPlaces();
     bool hasDroppedDepth = false;
     for (auto& [id, target] : targets) {
         if (target.object->TakeDepthUse()) {
