@@ -443,8 +443,8 @@ void Resources::DropTargets() {
 
 // A software driver holds a page whole, however little of it is still drawn from: a scene's first frames place the
 // loading screen that covers it, and its later pictures then spill onto pages of their own.
-void Resources::ForgetUnusedPlaces() {
-    if (atlas.PageCount() < 2) return;
+bool Resources::ForgetUnusedPlaces() {
+    if (atlas.PageCount() < 2) return false;
     size_t unused = abandonedArea;
     const auto addUnused = [&](const auto& places) {
         for (const auto& [key, place] : places) {
@@ -453,16 +453,19 @@ void Resources::ForgetUnusedPlaces() {
     };
     addUnused(atlasRegions);
     addUnused(shrunkRegions);
-    if (unused < atlas.SpilledArea()) return;
+    if (unused < atlas.SpilledArea()) return false;
     atlas.Forget();
     atlasRegions.clear();
     shrunkRegions.clear();
     abandonedArea = 0;
     ++revision;
+    return true;
 }
 
 bool Resources::EndFrame() {
-    ForgetUnusedPlaces();
+    // Pages smaller than a megabyte lie among the heap's blocks, and the driver frees them once the frame that drew
+    // with them is done: the heap is given back at the end of the next.
+    const bool hasLetGoOfPages = std::exchange(letGoOfPages, ForgetUnusedPlaces());
     bool hasDroppedDepth = false;
     for (auto& [id, target] : targets) {
         if (target.object->TakeDepthUse()) {
@@ -485,7 +488,7 @@ bool Resources::EndFrame() {
     startedAfresh = false;
     // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among
     // the heap's blocks, which the C library would keep resident.
-    bool leftHeapFree = meshBytesLetGo >= bytesWorthGivingBack;
+    bool leftHeapFree = hasLetGoOfPages || meshBytesLetGo >= bytesWorthGivingBack;
     if (madeProgram && nextProgram == ProgramsMadeAhead().size()) {
         glReleaseShaderCompiler();
         leftHeapFree = true;

@@ -99,8 +99,8 @@ private:
 
     Region ImageOf(const Texture& texture, bool repeats, float scale = 1, Rect shown = {0, 0, 1, 1});
     /// Empties the atlas within the scene where the places of pictures that it no longer draws would hold as much
-    /// as its pages beyond the first; what is still drawn is placed again as it is.
-    void ForgetUnusedPlaces();
+    /// as its pages beyond the first; what is still drawn is placed again as it is. True when it let go of pages.
+    bool ForgetUnusedPlaces();
 
     int frame = 0;
     size_t revision = 0;
@@ -109,6 +109,7 @@ private:
     std::unordered_map<uint64_t, Placed> atlasRegions;
     /// Of the pages, what pictures placed again at a larger size left behind.
     size_t abandonedArea = 0;
+    bool letGoOfPages = false;
     /// Pictures that the atlas could take, kept as images of their own until the next scene.
     std::unordered_set<uint64_t> keptApart;
     /// By picture and halvings, with the share of its size at which the picture it was made from lies in the atlas.
