@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "engine/platform/Offscreen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -110,37 +109,6 @@ TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRathe
     EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
     EXPECT_EQ(AtPixels(640 + 360 + 18, 360), Pixel::From(Colors::blue));
     EXPECT_EQ(AtPixels(640 + 360 + 54, 360), Pixel::From(Colors::black));
-}
-
-TEST_F(PictureFinenessTest, PicturesNoLongerDrawnGiveUpTheirPlacesRatherThanLeaveLaterOnesAPageOfTheirOwn) {
-    std::vector<Ref<SpriteRenderer>> fillers;
-    for (int i = 0; i < 4; ++i) fillers.push_back(AddPicture(500, 400, 1, 1));  // four across fill the first page
-    Offscreen::Draw();
-    const size_t bytesWithAFullPage = Offscreen::Draw().textureBytes;
-    for (const Ref<SpriteRenderer>& filler : fillers) filler->Object().SetActive(false);
-
-    const Ref<SpriteRenderer> small = AddPicture(300, 300, 1, 1);
-    small->Object().SetPosition({5, 0, 0});
-    Offscreen::Draw();
-    const size_t bytesWithASpill = Offscreen::Draw().textureBytes;
-    EXPECT_GT(bytesWithASpill, bytesWithAFullPage);
-    // A second or so unused is not yet enough: a picture seen now and then keeps its place.
-    for (int frame = 0; frame < 30; ++frame) Offscreen::Draw();
-    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithASpill);
-
-    for (int frame = 0; frame < 90; ++frame) Offscreen::Draw();
-    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage);
-    EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
-    EXPECT_EQ(AtPixels(640 + 360 + 18, 360), Pixel::From(Colors::blue));
-    EXPECT_EQ(AtPixels(640 + 360 + 54, 360), Pixel::From(Colors::black));
-
-    // One shown again is placed again, where it still shows as it did.
-    fillers.front()->Object().SetActive(true);
-    Offscreen::Draw();
-    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage);
-    EXPECT_EQ(AtPixels(640 - 18, 360), Pixel::From(Colors::red));
-    EXPECT_EQ(AtPixels(640 + 18, 360), Pixel::From(Colors::blue));
-    EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
 }
 
 TEST_F(PictureFinenessTest, APictureLargerThanTheScreenKeepsWhatShowsOfItUntilMoreShows) {

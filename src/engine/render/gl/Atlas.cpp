@@ -132,22 +132,6 @@ Region Atlas::Add(const Bitmap& picture) {
     return pages.emplace_back(std::make_unique<Page>(width, height))->Add(picture).value();
 }
 
-void Atlas::Forget() {
-    if (pages.empty()) return;
-    pages.resize(1);
-    pages.front()->Clear();
-}
-
-size_t Atlas::AreaOf(int width, int height) {
-    return static_cast<size_t>(CellsFor(width)) * static_cast<size_t>(CellsFor(height)) * cellSide * cellSide;
-}
-
-size_t Atlas::SpilledArea() const {
-    size_t cells = 0;
-    for (size_t page = 1; page < pages.size(); ++page) cells += static_cast<size_t>(pages[page]->UsedCells());
-    return cells * cellSide * cellSide;
-}
-
 void Atlas::Clear(std::string_view nextScene) {
     if (!pages.empty()) {
         int spilled = 0;
@@ -157,7 +141,8 @@ void Atlas::Clear(std::string_view nextScene) {
         } else if (const auto known = overflowCells.find(scene); known != overflowCells.end()) {
             overflowCells.erase(known);
         }
-        Forget();
+        pages.resize(1);
+        pages.front()->Clear();
     }
     scene = nextScene;
 }

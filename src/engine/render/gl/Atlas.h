@@ -46,12 +46,6 @@ public:
     /// Forgets every picture, and frees all pages but the first. What the scene that ends needed beyond the first
     /// page is kept under its name, so that its next visit takes as much on one page rather than on many.
     void Clear(std::string_view nextScene = {});
-    /// Forgets every picture, and frees all pages but the first, within the same scene.
-    void Forget();
-    /// The share of a page, in pixels, that a picture of that size takes with its margin.
-    static size_t AreaOf(int width, int height);
-    /// The pixels that pictures take on the pages beyond the first.
-    size_t SpilledArea() const;
 
     size_t PageCount() const { return pages.size(); }
     size_t Bytes() const;

@@ -25,9 +25,6 @@ constexpr size_t imageBytesLetGoUndrawn = size_t{1} << 19;
 // that has faded out at a level's end, would leave it under the loading screen that comes next. A second's grace
 // spares making it again for a camera that skips a few frames.
 constexpr int framesUntilDepthDropped = 30;
-// A picture that a scene has not drawn for this long, as the loading screen that uncovered it, no longer needs its
-// place on the atlas's pages.
-constexpr int framesUntilPlaceUnused = 90;
 /// Freed heap that is worth handing back to the system at the end of a frame.
 constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
@@ -218,13 +215,8 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
         return ImageOf(texture, false, scale, shown);
     }
     const auto found = atlasRegions.find(texture.Id());
-    if (found != atlasRegions.end() && found->second.scale >= scale) {
-        found->second.lastFrame = frame;
-        return found->second.region;
-    }
-    // One kept smaller and now drawn larger is added again whole; its old place stays taken until the atlas is
-    // emptied.
-    if (found != atlasRegions.end()) abandonedArea += found->second.area;
+    if (found != atlasRegions.end() && found->second.scale >= scale) return found->second.region;
+    // One kept smaller and now drawn larger is added again whole; its old place stays taken until the next scene.
     const Bitmap pixels = KeptPixels(texture, scale);
     std::optional<Region> placed = atlas.AddToAPage(pixels);
     // A large picture that the pages have no room for would take most of a new page to itself; a software driver
@@ -236,7 +228,7 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     }
     Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
-    atlasRegions[texture.Id()] = {region, scale, Atlas::AreaOf(pixels.Width(), pixels.Height()), frame};
+    atlasRegions[texture.Id()] = {region, scale};
     return region;
 }
 
@@ -247,11 +239,7 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     const auto placed = atlasRegions.find(texture.Id());
     if (halvings <= 0 || placed == atlasRegions.end() || whole.texels == Vec2(0)) return whole;
     const auto found = shrunkRegions.find({texture.Id(), halvings});
-    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) {
-        found->second.lastFrame = frame;
-        return found->second.region;
-    }
-    if (found != shrunkRegions.end()) abandonedArea += found->second.area;
+    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) return found->second.region;
     const Bitmap kept = KeptPixels(texture, placed->second.scale);
     const Bitmap level = Atlas::LevelOf(kept, halvings);
     Region region = atlas.Add(UnpremultipliedOf(level));
@@ -260,8 +248,7 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     region.extent = texel * Vec2(kept.Width(), kept.Height()) / static_cast<float>(1 << halvings);
     region.painted = whole.painted;
     region.texels = Vec2(0);  // never read through the page's smaller levels
-    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale,
-                                               Atlas::AreaOf(level.Width(), level.Height()), frame};
+    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale};
     return region;
 }
 
@@ -429,7 +416,6 @@ void Resources::StartAfresh(std::string_view scene) {
     atlas.Clear(scene);
     atlasRegions.clear();
     shrunkRegions.clear();
-    abandonedArea = 0;
     keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
@@ -441,31 +427,7 @@ void Resources::DropTargets() {
     averaged.clear();
 }
 
-// A software driver holds a page whole, however little of it is still drawn from: a scene's first frames place the
-// loading screen that covers it, and its later pictures then spill onto pages of their own.
-bool Resources::ForgetUnusedPlaces() {
-    if (atlas.PageCount() < 2) return false;
-    size_t unused = abandonedArea;
-    const auto addUnused = [&](const auto& places) {
-        for (const auto& [key, place] : places) {
-            if (frame - place.lastFrame >= framesUntilPlaceUnused) unused += place.area;
-        }
-    };
-    addUnused(atlasRegions);
-    addUnused(shrunkRegions);
-    if (unused < atlas.SpilledArea()) return false;
-    atlas.Forget();
-    atlasRegions.clear();
-    shrunkRegions.clear();
-    abandonedArea = 0;
-    ++revision;
-    return true;
-}
-
 bool Resources::EndFrame() {
-    // Pages smaller than a megabyte lie among the heap's blocks, and the driver frees them once the frame that drew
-    // with them is done: the heap is given back at the end of the next.
-    const bool hasLetGoOfPages = std::exchange(letGoOfPages, ForgetUnusedPlaces());
     bool hasDroppedDepth = false;
     for (auto& [id, target] : targets) {
         if (target.object->TakeDepthUse()) {
@@ -488,7 +450,7 @@ bool Resources::EndFrame() {
     startedAfresh = false;
     // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among
     // the heap's blocks, which the C library would keep resident.
-    bool leftHeapFree = hasLetGoOfPages || meshBytesLetGo >= bytesWorthGivingBack;
+    bool leftHeapFree = meshBytesLetGo >= bytesWorthGivingBack;
     if (madeProgram && nextProgram == ProgramsMadeAhead().size()) {
         glReleaseShaderCompiler();
         leftHeapFree = true;

@@ -88,28 +88,19 @@ private:
         int lastDepthFrame = 0;
         glm::ivec4 part{0};  ///< Of the picture's kept pixels, the block that the image holds: x, y, width, height.
     };
-    /// A picture's place in the atlas, the share of its size at which it lies there, how much of a page it takes,
-    /// and when it was last drawn.
+    /// A picture's place in the atlas, and the share of its size at which it lies there.
     struct Placed {
         Region region;
         float scale = 1;
-        size_t area = 0;
-        int lastFrame = 0;
     };
 
     Region ImageOf(const Texture& texture, bool repeats, float scale = 1, Rect shown = {0, 0, 1, 1});
-    /// Empties the atlas within the scene where the places of pictures that it no longer draws would hold as much
-    /// as its pages beyond the first; what is still drawn is placed again as it is. True when it let go of pages.
-    bool ForgetUnusedPlaces();
 
     int frame = 0;
     size_t revision = 0;
     bool startedAfresh = false;
     Atlas atlas;
     std::unordered_map<uint64_t, Placed> atlasRegions;
-    /// Of the pages, what pictures placed again at a larger size left behind.
-    size_t abandonedArea = 0;
-    bool letGoOfPages = false;
     /// Pictures that the atlas could take, kept as images of their own until the next scene.
     std::unordered_set<uint64_t> keptApart;
     /// By picture and halvings, with the share of its size at which the picture it was made from lies in the atlas.
