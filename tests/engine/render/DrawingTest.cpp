@@ -910,28 +910,35 @@ TEST_F(DrawingTest, PixelsAreReadOnlyWhenDrawnAndDroppedWithTheirScene) {
 
 }  // namespace
 
-TEST_F(DrawingTest, APictureAsLargeAsAScreenIsLetGoInTheFirstFrameWithoutItAndPaintedAgainWhenShown) {
+TEST_F(DrawingTest, APictureOfHalfAMegabyteOrMoreIsLetGoInTheFirstFrameWithoutItAndPaintedAgainWhenShown) {
     int paintings = 0;
     const Ref<SpriteRenderer> large = AddSquare(Colors::white, {-2.5f, 0, 0}, 2);
     large->sprite = Sprite::Create(Texture::CreateLazily(1600, 900, [&] {
         ++paintings;
         return Bitmap(1600, 900, Pixel::From(Colors::red));
     }));
+    // As a level's opening banner, under a megabyte.
+    const Ref<SpriteRenderer> banner = AddSquare(Colors::white, {0, 2.5f, 0}, 1);
+    banner->sprite = Sprite::Create(Texture::Create(Bitmap(1280, 170, Pixel::From(Colors::blue))));
     const Ref<SpriteRenderer> small = AddSquare(Colors::white, {2.5f, 0, 0}, 2);
     small->sprite = Sprite::Create(Texture::Create(Bitmap(100, 100, Pixel::From(Colors::green))));
     Offscreen::Draw();
     const size_t bytesWhileShown = Offscreen::Draw().textureBytes;
 
     large->Object().SetActive(false);
+    banner->Object().SetActive(false);
     small->Object().SetActive(false);
-    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel)) << "the small one stays";
-    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel));
+    const size_t letGo = (1600 * 900 + 1280 * 170) * sizeof(Pixel);
+    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, letGo) << "the small one stays";
+    EXPECT_EQ(bytesWhileShown - Offscreen::Draw().textureBytes, letGo);
 
     large->Object().SetActive(true);
+    banner->Object().SetActive(true);
     small->Object().SetActive(true);
     const Bitmap shot = Offscreen::Screenshot();
     EXPECT_EQ(paintings, 2);
     EXPECT_THAT(At(shot, -2.5f, 0), Shows(Colors::red));
+    EXPECT_THAT(At(shot, 0, 2.5f), Shows(Colors::blue));
     EXPECT_THAT(At(shot, 2.5f, 0), Shows(Colors::green));
 }
 

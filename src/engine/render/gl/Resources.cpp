@@ -19,6 +19,8 @@ constexpr int framesUntilDropped = 900;
 // it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
 // frame that does not draw it, and unpacked again if it comes back.
 constexpr size_t largeImageBytes = size_t{1} << 20;
+// So is one of half as much, as a level's opening banner, which would otherwise lie idle for most of the level.
+constexpr size_t imageBytesLetGoUndrawn = size_t{1} << 19;
 // A target's depth buffer is as large as its picture, and a camera that has stopped drawing with one, as a board's
 // that has faded out at a level's end, would leave it under the loading screen that comes next. A second's grace
 // spares making it again for a camera that skips a few frames.
@@ -462,7 +464,7 @@ bool Resources::EndFrame() {
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
     const auto isStale = [&](const auto& item) { return item.second.lastFrame < oldestKept; };
     std::erase_if(images, [&](const auto& item) {
-        return isStale(item) || (item.second.bytes >= largeImageBytes && item.second.lastFrame < frame);
+        return isStale(item) || (item.second.bytes >= imageBytesLetGoUndrawn && item.second.lastFrame < frame);
     });
     std::erase_if(targets, isStale);
     std::erase_if(multisampled, isStale);
