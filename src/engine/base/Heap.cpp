@@ -4,10 +4,11 @@
 
 void Heap::KeepLargeBlocksApart() {
 #ifdef __GLIBC__
-    constexpr int megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, megabyte);
-    // What the driver takes and frees in every frame must not go to the system and back each time.
-    mallopt(M_TRIM_THRESHOLD, 16 * megabyte);
+    // The driver's per-frame blocks of a few hundred kilobytes would otherwise leave their pages resident in the heap
+    // after they are freed; mapping them apart costs a few page faults a frame, and gives back megabytes.
+    constexpr int threshold = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, threshold);
+    mallopt(M_TRIM_THRESHOLD, threshold);
 #endif
 }
 
