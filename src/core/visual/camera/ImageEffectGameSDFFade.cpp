@@ -4,26 +4,6 @@
 
 REGISTER_TYPE(ImageEffectGameSDFFade, ImageEffectGameFade);
 
-namespace {
-
-const RegisterShader shapes({.name = "ShapeFade",
-                             .blend = BlendMode::Alpha,
-                             .passes = {R"(
-uniform sampler2D _AlphaTex;
-uniform vec4 _AlphaTex_ST;
-uniform sampler2D _SDFTex;
-uniform vec4 _SDFTex_ST;
-const float rim = 0.04;
-void main() {
-    float kept = texture(_AlphaTex, uv * _AlphaTex_ST.xy + _AlphaTex_ST.zw).r;
-    float depth = textureLod(_SDFTex, fract(uv * _SDFTex_ST.xy + _SDFTex_ST.zw), 0.0).r;
-    float edge = mix(1.0 + 2.0 * rim, -2.0 * rim, kept);
-    result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * smoothstep(edge - rim, edge + rim, depth);
-})"},
-                             .isMadeAhead = true});
-
-}  // namespace
-
 void ImageEffectGameSDFFade::Describe(TypeBuilder<ImageEffectGameSDFFade>& type) {
     type.Field("shapeTextureName", &ImageEffectGameSDFFade::shapeTextureName)
         .Field("shape", &ImageEffectGameSDFFade::shape)
