@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/base/Guarded.h"
 #include "engine/base/Heap.h"
@@ -47,12 +48,18 @@ void main() {
 }
 )";
 
-/// Notes that the scene has changed since the last frame was drawn.
+/// Notes that the scene has changed since the last frame was drawn, and which scene was loaded last: the game makes
+/// an empty scene the active one and loads what it shows beside it.
 struct SceneWatch : Tracked {
-    SceneWatch() { Scenes::OnActiveSceneChanged.Subscribe(this, &SceneWatch::OnChanged); }
+    SceneWatch() {
+        Scenes::OnActiveSceneChanged.Subscribe(this, &SceneWatch::OnChanged);
+        Scenes::OnSceneLoaded.Subscribe(this, &SceneWatch::OnLoaded);
+    }
     void OnChanged(const std::string& /*from*/, const std::string& /*to*/) { hasChanged = true; }
+    void OnLoaded(const std::string& name, SceneMode /*mode*/) { shown = name; }
 
     bool hasChanged = true;
+    std::optional<std::string> shown;
 };
 
 struct ScreenCover {
@@ -247,8 +254,11 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::SetScreenCovered(bool isCovered) { WorldState<ScreenCover>().isCovered = isCovered; }
 
 FrameCost FrameRenderer::Draw() {
-    const bool isNewScene = std::exchange(WorldState<SceneWatch>().hasChanged, false);
-    if (isNewScene) device->GetResources().StartAfresh(Scenes::ActiveName());
+    SceneWatch& watch = WorldState<SceneWatch>();
+    const bool isNewScene = std::exchange(watch.hasChanged, false);
+    // The scene that ends files what its pictures took before the next is named.
+    if (isNewScene) device->GetResources().StartAfresh();
+    if (watch.shown) device->GetResources().ShowScene(*std::exchange(watch.shown, std::nullopt));
     if (isNewScene && kept) {
         kept->lastView.reset();  // a new scene's first view is not a move
         kept->isReadyForMotion = false;

@@ -150,26 +150,67 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     const auto fillPages = [&] {
         for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
     };
-    atlas.Clear("Level");
+    atlas.Show("Level");
     fillPages();
     const size_t spilledPages = atlas.PageCount() - 1;
     ASSERT_GT(spilledPages, 2U);
 
     // Another scene's visit, which spills nothing, neither takes nor loses the level's need.
-    atlas.Clear("Room");
+    atlas.Clear();
+    atlas.Show("Room");
     atlas.Add(Halves(100, 100));
     EXPECT_EQ(atlas.PageCount(), 1U);
-    atlas.Clear("Level");
+    atlas.Clear();
+    atlas.Show("Level");
     fillPages();
     EXPECT_EQ(atlas.PageCount(), 2U);
 
     // What the level keeps asking goes on fitting, and a scene never seen spills into small pages as before.
-    atlas.Clear("Level");
+    atlas.Clear();
+    atlas.Show("Level");
     fillPages();
     EXPECT_EQ(atlas.PageCount(), 2U);
-    atlas.Clear("Title");
+    atlas.Clear();
+    atlas.Show("Title");
     fillPages();
     EXPECT_EQ(atlas.PageCount() - 1, spilledPages);
+}
+
+TEST_F(PictureFinenessTest, EachSceneShownBesideTheEmptyOneTakesOnlyWhatItsOwnLastVisitSpilled) {
+    AddScene("Empty", "{}");
+    AddScene("Level", "{}");
+    AddScene("Room", "{}");
+    // As the game goes from scene to scene: an empty scene made the active one, and the one shown loaded beside it.
+    const auto visit = [&](std::string_view scene, int pictures) {
+        LoadScene("Empty");
+        LoadScene(scene, SceneMode::Additive);
+        const Ref<Camera> camera = Spawn<Camera>();
+        camera->orthographic = true;
+        camera->Object().SetPosition({0, 0, -10});
+        for (int i = 0; i < pictures; ++i) AddPicture(100, 100, 1, 1);
+        return Offscreen::Draw().textureBytes;
+    };
+    const auto freshAtlasBytes = [](int pictures) {
+        Gl::Atlas atlas;
+        for (int i = 0; i < pictures; ++i) atlas.Add(Halves(100, 100));
+        return atlas.Bytes();
+    };
+    constexpr int levelPictures = 150;
+    constexpr int roomPictures = 80;
+    Offscreen::Draw();  // the driver, for the pages' images
+    const size_t firstPage = freshAtlasBytes(1);
+    ASSERT_GT(freshAtlasBytes(roomPictures), firstPage);  // the room spills too, if less
+
+    const size_t screenAndFirstPage = visit("Level", 1);
+    const size_t levelFirst = visit("Level", levelPictures) - screenAndFirstPage;
+    EXPECT_EQ(levelFirst + firstPage, freshAtlasBytes(levelPictures));
+    // The room, never shown before, spills onto small pages as a fresh atlas would, not onto one sized for the level.
+    EXPECT_EQ(visit("Room", roomPictures) - screenAndFirstPage + firstPage, freshAtlasBytes(roomPictures));
+    // Each scene's next visit takes its own need on one page, less than it spilled before.
+    const size_t levelAgain = visit("Level", levelPictures) - screenAndFirstPage;
+    EXPECT_LT(levelAgain, levelFirst);
+    EXPECT_EQ(visit("Level", levelPictures) - screenAndFirstPage, levelAgain);
+    EXPECT_LT(visit("Room", roomPictures) - screenAndFirstPage, levelAgain);
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ Region Atlas::Add(const Bitmap& picture) {
     const bool isFirst = pages.empty();
     int width = isFirst ? pageWidth : PageSideFor(picture.Width(), smallestPageWidth, pageWidth);
     int height = PageSideFor(picture.Height(), isFirst ? firstPageHeight : smallestPageHeight, pageHeight);
-    const auto need = overflowCells.find(scene);
+    if (pages.size() == 1) spilling = scene;
+    const auto need = overflowCells.find(spilling);
     if (pages.size() == 1 && need != overflowCells.end()) {
         // The scene's first spill: one page, as wide as the first, for all that its last visit spilled.
         const long long cells = static_cast<long long>(need->second) * overflowRoomPercent / 100;
@@ -132,19 +133,18 @@ Region Atlas::Add(const Bitmap& picture) {
     return pages.emplace_back(std::make_unique<Page>(width, height))->Add(picture).value();
 }
 
-void Atlas::Clear(std::string_view nextScene) {
+void Atlas::Clear() {
     if (!pages.empty()) {
         int spilled = 0;
         for (auto page = pages.begin() + 1; page != pages.end(); ++page) spilled += (*page)->UsedCells();
         if (spilled > 0) {
-            overflowCells.insert_or_assign(scene, spilled);
+            overflowCells.insert_or_assign(spilling, spilled);
         } else if (const auto known = overflowCells.find(scene); known != overflowCells.end()) {
             overflowCells.erase(known);
         }
         pages.resize(1);
         pages.front()->Clear();
     }
-    scene = nextScene;
 }
 
 size_t Atlas::Bytes() const {

@@ -43,9 +43,12 @@ public:
     static float MarginAt(int level);
     /// Whether a picture is too large to be worth a page of its own, and is better kept by itself than start one.
     static bool FillsMuchOfAPage(int width, int height);
-    /// Forgets every picture, and frees all pages but the first. What the scene that ends needed beyond the first
-    /// page is kept under its name, so that its next visit takes as much on one page rather than on many.
-    void Clear(std::string_view nextScene = {});
+    /// Forgets every picture, and frees all pages but the first. What the scene shown needed beyond the first page is
+    /// kept under its name, so that its next visit takes as much on one page rather than on many.
+    void Clear();
+    /// Names the scene whose pictures are drawn from now on: the one last loaded, not the empty one that the game
+    /// loads first to leave the last behind.
+    void Show(std::string_view shown) { scene = shown; }
 
     size_t PageCount() const { return pages.size(); }
     size_t Bytes() const;
@@ -55,6 +58,8 @@ private:
 
     std::vector<std::unique_ptr<Page>> pages;
     std::string scene;
+    /// The scene shown when the first page was full, whose need the pages beyond it are for.
+    std::string spilling;
     /// By scene, the cells that its pictures took beyond the first page at its last visit.
     std::map<std::string, int, std::less<>> overflowCells;
 };

@@ -433,9 +433,9 @@ bool Resources::IsTarget(GLuint image) const {
     return std::ranges::any_of(targets, [&](const auto& item) { return item.second.object->ImageId() == image; });
 }
 
-void Resources::StartAfresh(std::string_view scene) {
+void Resources::StartAfresh() {
     ++revision;
-    atlas.Clear(scene);
+    atlas.Clear();
     atlasRegions.clear();
     shrunkRegions.clear();
     keptApart.clear();

@@ -69,9 +69,11 @@ public:
     /// Changes whenever an image that has been drawn with may have been given other pixels, targets aside.
     size_t Revision() const { return revision; }
 
-    /// Empties the atlas for the scene now shown, and drops at the end of the coming frame whatever that frame has not
+    /// Empties the atlas for the next scene, and drops at the end of the coming frame whatever that frame has not
     /// used.
-    void StartAfresh(std::string_view scene = {});
+    void StartAfresh();
+    /// Names the scene whose pictures are drawn from now on, for the atlas to remember what they take.
+    void ShowScene(std::string_view scene) { atlas.Show(scene); }
     /// For when the screen changes its size.
     void DropTargets();
     /// True when it let go of a target's depth buffer or a program, which the driver holds until it has run jobs
