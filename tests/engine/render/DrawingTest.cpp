@@ -153,6 +153,13 @@ protected:
         return shot.Get(RoundToInt(50 + x * 10), RoundToInt(50 + y * 10));
     }
     static Pixel Center() { return At(Offscreen::Screenshot(), 0, 0); }
+    /// The frame as drawn with a way of drawing switched off, which is then switched on again.
+    static Bitmap ShotWithout(bool& way) {
+        way = false;
+        Bitmap shot = Offscreen::Screenshot();
+        way = true;
+        return shot;
+    }
 
     Ref<Camera> camera;
 };
@@ -193,9 +200,7 @@ TEST_F(DrawingTest, PicturesSparksAndTextShareOneDrawCall) {
 TEST_F(DrawingTest, LightAddedOutOfOrderLooksAsIfAddedInOrderAndStaysUnderWhatFollows) {
     Spawn<SparksAndCover>();
     const Bitmap reordered = Offscreen::Screenshot();
-    DrawList::addsLightInAnyOrder = false;
-    const Bitmap inOrder = Offscreen::Screenshot();
-    DrawList::addsLightInAnyOrder = true;
+    const Bitmap inOrder = ShotWithout(DrawList::addsLightInAnyOrder);
     EXPECT_TRUE(LookAlike(reordered, inOrder));
     EXPECT_THAT(At(reordered, 0, 0), Shows(SparksAndCover::cover));
 }
@@ -209,9 +214,7 @@ TEST_F(DrawingTest, TextOfAnySizeReadFromItsOwnLevelLooksAsIfReadThroughItsLevel
     for (const float size : {1200.0f, 600.0f, 320.0f, 240.0f, 180.0f, 140.0f, 100.0f, 70.0f}) {
         text->size = size;
         const Bitmap ownLevel = Offscreen::Screenshot();
-        Gl::Device::readsOwnLevels = false;
-        const Bitmap throughLevels = Offscreen::Screenshot();
-        Gl::Device::readsOwnLevels = true;
+        const Bitmap throughLevels = ShotWithout(Gl::Device::readsOwnLevels);
         EXPECT_TRUE(LookAlike(ownLevel, throughLevels)) << size;
     }
 }
@@ -259,9 +262,7 @@ TEST_F(DrawingTest, OccludersCutOutOfWhatLiesBehindLookAsIfDrawnIntoADepthBuffer
     };
 
     const Bitmap cut = Offscreen::Screenshot();
-    DrawList::cutsOccluded = false;
-    const Bitmap inDepth = Offscreen::Screenshot();
-    DrawList::cutsOccluded = true;
+    const Bitmap inDepth = ShotWithout(DrawList::cutsOccluded);
     EXPECT_TRUE(aStepApart(cut, inDepth));
     EXPECT_THAT(At(cut, 0, 0.5f), Shows(Colors::black));
     EXPECT_THAT(At(cut, -3, 2.5f), Shows(Colors::red));
@@ -275,9 +276,7 @@ TEST_F(DrawingTest, OccludersCutOutOfWhatLiesBehindLookAsIfDrawnIntoADepthBuffer
         return halfClear;
     }));
     const Bitmap partlyCut = Offscreen::Screenshot();
-    DrawList::cutsOccluded = false;
-    EXPECT_TRUE(aStepApart(partlyCut, Offscreen::Screenshot()));
-    DrawList::cutsOccluded = true;
+    EXPECT_TRUE(aStepApart(partlyCut, ShotWithout(DrawList::cutsOccluded)));
     EXPECT_THAT(At(partlyCut, 0, 0.5f), Shows(Colors::black));
     EXPECT_THAT(At(partlyCut, 2.3f, -1.6f), Shows(Colors::black));
 }
@@ -289,9 +288,7 @@ TEST_F(DrawingTest, OccludersCutBesideAMaskHideWhatTheMaskShowsAsADepthBufferWou
     AddSquare(Colors::white, {1, 1, -1}, 2, "Occluder");
 
     const Bitmap cut = Offscreen::Screenshot();
-    DrawList::cutsOccluded = false;
-    const Bitmap inDepth = Offscreen::Screenshot();
-    DrawList::cutsOccluded = true;
+    const Bitmap inDepth = ShotWithout(DrawList::cutsOccluded);
     EXPECT_TRUE(LookAlike(cut, inDepth));
     EXPECT_THAT(At(cut, 1, 1), Shows(Colors::black));
     EXPECT_THAT(At(cut, -1, -1), Shows(Colors::red));
