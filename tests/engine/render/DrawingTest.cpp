@@ -33,11 +33,6 @@ class SwapEffect : public ImageEffect {
 };
 REGISTER_TYPE(SwapEffect, ImageEffect);
 
-const RegisterShader fading({.name = "TestFade",
-                             .passes = {R"(
-    void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0) * 0.25; })"},
-                             .isMadeAhead = true});
-
 const RegisterShader halving({.name = "HalfLayer", .blend = BlendMode::Alpha, .passes = {R"(
     uniform vec4 layerOrigin;
     void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy - layerOrigin.xy), 0) * 0.5; })"}});
@@ -1006,57 +1001,6 @@ TEST_F(DrawingTest, ALayerMadeAfreshForAnEffectIsLetGoInTheFirstFrameWithoutTheE
     effect->SetEnabled(true);
     EXPECT_THAT(Center(), Shows(Color{0.5f, 0, 0.5f}));
     EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithTheLayer);
-}
-
-// Built in, undrawn in a scene's first ten seconds, the common programs and the lit one are let go; the shaders made
-// ahead are kept, to be drawn as the scene ends, and the next scene makes the common ones again.
-TEST_F(DrawingTest, AScenesUndrawnProgramsAreLetGoAndTheCommonOnesMadeAgainForTheNextScene) {
-    Offscreen::Draw();  // for the driver to be there
-    Gl::Resources resources;
-    while (resources.MakeNextProgram()) {
-    }
-    resources.LitProgram(false);
-    const size_t held = resources.ProgramsHeld();
-    const auto playScene = [&](bool drawsLit) {
-        resources.StartAfresh();
-        bool hasLetGo = false;
-        for (int frame = 0; frame <= 300; ++frame) {
-            if (drawsLit) resources.LitProgram(false);
-            hasLetGo = resources.EndFrame() || hasLetGo;
-        }
-        return hasLetGo;
-    };
-    EXPECT_TRUE(playScene(true)) << "for the driver to run jobs after them";
-    EXPECT_TRUE(resources.HoldsLitProgram());
-    EXPECT_EQ(resources.ProgramsHeld(), 1 + Shader::PassesMadeAhead().size()) << "the lit one and the fade's";
-
-    EXPECT_TRUE(playScene(false));
-    EXPECT_FALSE(resources.HoldsLitProgram());
-    EXPECT_EQ(resources.ProgramsHeld(), Shader::PassesMadeAhead().size());
-
-    resources.StartAfresh();
-    while (resources.MakeNextProgram()) {
-    }
-    EXPECT_EQ(resources.ProgramsHeld(), held - 1) << "all but the lit one, made again only for a room";
-}
-
-// A level lets go of a room's programs, and so of the driver's code for the ways in which a room is drawn.
-TEST_F(DrawingTest, TheDriverIsWarmedAgainForARoomOnlyOnceAScenesWithoutOneHasLetGoOfItsPrograms) {
-    Gl::Warmup::Ask();
-    for (int frame = 0; frame < 3; ++frame) Offscreen::Draw();
-    ASSERT_TRUE(Gl::Warmup::IsDone());
-    Gl::Warmup::Ask();
-    Offscreen::Draw();
-    EXPECT_TRUE(Gl::Warmup::IsDone()) << "with its programs held";
-
-    AddScene("Empty", "{}");
-    LoadScene("Empty");
-    for (int frame = 0; frame <= 300; ++frame) Offscreen::Draw();
-    Gl::Warmup::Ask();
-    Offscreen::Draw();
-    EXPECT_FALSE(Gl::Warmup::IsDone());
-    for (int frame = 0; frame < 3; ++frame) Offscreen::Draw();
-    EXPECT_TRUE(Gl::Warmup::IsDone());
 }
 
 TEST_F(DrawingTest, WarmingTheDriverUpChangesNothingThatIsDrawnAtRestOrInMotion) {

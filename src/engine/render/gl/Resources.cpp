@@ -25,10 +25,6 @@ constexpr size_t imageBytesLetGoUndrawn = size_t{1} << 19;
 // that has faded out at a level's end, would leave it under the loading screen that comes next. A second's grace
 // spares making it again for a camera that skips a few frames.
 constexpr int framesUntilDepthDropped = 30;
-// A program holds about a megabyte of the driver's, with its code for each way that it has drawn. What a scene draws
-// with it draws with in its first seconds, as the level its masks and layers; a room draws lit solids in its first
-// frame, and a level never does.
-constexpr int framesUntilProgramsDropped = 300;
 /// Freed heap that is worth handing back to the system at the end of a frame.
 constexpr size_t bytesWorthGivingBack = size_t{1} << 20;
 
@@ -367,7 +363,7 @@ const Geometry& Resources::GeometryOf(const Mesh& mesh) {
     return *entry.object;
 }
 
-Resources::MadeProgram& Resources::FlatEntry(std::string_view fragment) {
+const Program& Resources::FlatProgram(std::string_view fragment) {
     std::string macros;
     for (const std::string& keyword : Shader::Keywords()) macros += "#define " + keyword + "\n";
     const std::pair key(fragment.data(), macros);
@@ -378,20 +374,12 @@ Resources::MadeProgram& Resources::FlatEntry(std::string_view fragment) {
     return flatPrograms.try_emplace(key, ShaderSources::flatVertex, source).first->second;
 }
 
-const Program& Resources::FlatProgram(std::string_view fragment) {
-    MadeProgram& entry = FlatEntry(fragment);
-    entry.lastFrame = frame;
-    return entry.program;
-}
-
 const Program& Resources::LitProgram(bool textured) {
     static const std::string withTexture =
         std::string(ShaderSources::flatPrelude).append(ShaderSources::litTexturedFragment);
     const std::string_view fragment = textured ? withTexture : ShaderSources::litFragment;
     if (!litPrograms.contains(textured)) madeProgram = true;
-    MadeProgram& entry = litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
-    entry.lastFrame = frame;
-    return entry.program;
+    return litPrograms.try_emplace(textured, ShaderSources::litVertex, fragment).first->second;
 }
 
 // The compiler's own library, which a software driver builds for the first program it makes, is the most of what it
@@ -399,27 +387,8 @@ const Program& Resources::LitProgram(bool textured) {
 // as a room's behind the loading screen, has it built again, and let go at the end of its frame.
 bool Resources::MakeNextProgram() {
     const std::vector<std::string_view>& programs = ProgramsMadeAhead();
-    const auto isHeld = [&](std::string_view fragment) { return flatPrograms.contains({fragment.data(), ""}); };
-    while (nextProgram < programs.size() && isHeld(programs[nextProgram])) ++nextProgram;
-    if (nextProgram < programs.size()) FlatEntry(programs.at(nextProgram++));
+    if (nextProgram < programs.size()) FlatProgram(programs.at(nextProgram++));
     return nextProgram < programs.size();
-}
-
-// The shaders made ahead, the scene fades, are drawn as a scene ends, and a program made when first drawn would be
-// made again in the middle of a scene; so only those that the next scene makes ahead, or a room's loading screen
-// makes, are let go.
-bool Resources::DropUndrawnPrograms() {
-    const auto isUndrawn = [&](const auto& item) { return item.second.lastFrame < sceneFrame; };
-    const size_t held = ProgramsHeld();
-    std::erase_if(flatPrograms, [&](const auto& item) {
-        const char* fragment = item.first.first;
-        const bool isRemade =
-            std::ranges::any_of(builtInFragments, [&](std::string_view built) { return built.data() == fragment; }) ||
-            fragment == ShaderSources::seamFillingFragment.data();
-        return isRemade && item.first.second.empty() && isUndrawn(item);
-    });
-    std::erase_if(litPrograms, [&](const auto& item) { return !item.first && isUndrawn(item); });
-    return ProgramsHeld() < held;
 }
 
 int Resources::FramesUnused(const Texture& target) const {
@@ -441,8 +410,6 @@ void Resources::StartAfresh() {
     keptApart.clear();
     for (auto& [id, target] : targets) target.object->DropDepth();
     startedAfresh = true;
-    sceneFrame = frame;
-    nextProgram = 0;
 }
 
 void Resources::DropTargets() {
@@ -452,13 +419,13 @@ void Resources::DropTargets() {
 }
 
 bool Resources::EndFrame() {
-    bool hasLetGo = false;
+    bool hasDroppedDepth = false;
     for (auto& [id, target] : targets) {
         if (target.object->TakeDepthUse()) {
             target.lastDepthFrame = frame;
         } else if (target.object->HasDepth() && frame - target.lastDepthFrame >= framesUntilDepthDropped) {
             target.object->DropDepth();
-            hasLetGo = true;
+            hasDroppedDepth = true;
         }
     }
     const int oldestKept = startedAfresh ? frame : frame - framesUntilDropped;
@@ -475,10 +442,6 @@ bool Resources::EndFrame() {
     // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among
     // the heap's blocks, which the C library would keep resident.
     bool leftHeapFree = meshBytesLetGo >= bytesWorthGivingBack;
-    if (frame - sceneFrame == framesUntilProgramsDropped && DropUndrawnPrograms()) {
-        hasLetGo = true;
-        leftHeapFree = true;
-    }
     if (madeProgram && nextProgram == ProgramsMadeAhead().size()) {
         glReleaseShaderCompiler();
         leftHeapFree = true;
@@ -489,7 +452,7 @@ bool Resources::EndFrame() {
         meshBytesLetGo = 0;
     }
     ++frame;
-    return hasLetGo;
+    return hasDroppedDepth;
 }
 
 size_t Resources::TextureBytes() const {

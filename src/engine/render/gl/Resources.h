@@ -51,14 +51,9 @@ public:
     /// `fragment` must lie at the same address whenever it is asked for.
     const Program& FlatProgram(std::string_view fragment);
     const Program& LitProgram(bool textured);
-    /// Makes the next of the common programs, built in or of a shader made ahead, that is not held; false once all
-    /// are. When they all are, the driver's compiler is let go at the end of each frame that made a program. A scene
-    /// that has not drawn with a common program built in, or with a room's own, ten seconds after it was first shown
-    /// lets go of it; the next scene makes the common ones again in its first frames.
+    /// Makes the next of the common programs, built in or of a shader made ahead, that is not made yet; false once
+    /// all are. When they all are, the driver's compiler is let go at the end of each frame that made a program.
     bool MakeNextProgram();
-    /// Whether the untextured lit program is held, and so the driver's code for each way that it has drawn.
-    bool HoldsLitProgram() const { return litPrograms.contains(false); }
-    size_t ProgramsHeld() const { return flatPrograms.size() + litPrograms.size(); }
 
     /// Frames since a target was last drawn into or with, this one being 0; the most there are if it has no surface.
     int FramesUnused(const Texture& target) const;
@@ -76,8 +71,7 @@ public:
     void ShowScene(std::string_view scene) { atlas.Show(scene); }
     /// For when the screen changes its size.
     void DropTargets();
-    /// True when it let go of a target's depth buffer or a program, which the driver holds until it has run jobs
-    /// after it.
+    /// True when it let go of a target's depth buffer, which the driver holds until it has run jobs after it.
     bool EndFrame();
 
     size_t TextureBytes() const;
@@ -120,19 +114,8 @@ private:
     std::map<std::pair<int, int>, Entry<Surface>> multisampled;
     std::map<std::pair<int, int>, Entry<Surface>> averaged;
     std::map<uint64_t, Entry<Geometry>> meshes;
-    /// A program, and the last frame that drew with it: none, for one only made ahead.
-    struct MadeProgram {
-        MadeProgram(std::string_view vertex, std::string_view fragment) : program(vertex, fragment) {}
-        Program program;
-        int lastFrame = -1;
-    };
-    MadeProgram& FlatEntry(std::string_view fragment);
-    /// Drops the common programs built in, and a room's own, that no frame has drawn with since `sceneFrame`.
-    bool DropUndrawnPrograms();
-
-    std::map<std::pair<const char*, std::string>, MadeProgram> flatPrograms;
-    std::map<bool, MadeProgram> litPrograms;
-    int sceneFrame = 0;  ///< The first frame of the scene now shown.
+    std::map<std::pair<const char*, std::string>, Program> flatPrograms;
+    std::map<bool, Program> litPrograms;
     size_t nextProgram = 0;
     bool madeProgram = false;
     size_t meshBytesLetGo = 0;

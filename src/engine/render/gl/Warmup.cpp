@@ -106,15 +106,7 @@ void Ask() { WorldState<Progress>().isAsked = true; }
 void Step(Device& device) {
     device.GetResources().MakeNextProgram();
     Progress& progress = WorldState<Progress>();
-    if (!progress.isAsked) return;
-    if (IsDone()) {
-        // A scene that drew no room let go of the room's programs, and with them the code made for them.
-        if (device.GetResources().HoldsLitProgram()) {
-            progress.isAsked = false;
-            return;
-        }
-        progress.nextPiece = 0;
-    }
+    if (!progress.isAsked || IsDone()) return;
     if (progress.nextPiece == 0) {
         // A room's own programs, both in one frame, so that the driver builds its compiler for them once.
         device.GetResources().LitProgram(false);
