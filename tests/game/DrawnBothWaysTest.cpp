@@ -26,6 +26,14 @@ protected:
         game->OnStepped.UnsubscribeAll(this);
     }
 
+    enum class Likeness { exact, withinAStep };
+    /// Plays comparing over more than a hundred frames, and expects the two ways to look alike in every one of them.
+    void ExpectAlikeBothWays(bool& shortcut, int comparedEvery, Likeness likeness) {
+        PlayComparing(shortcut, comparedEvery);
+        EXPECT_GT(compared, 100);
+        EXPECT_EQ(likeness == Likeness::exact ? differentRows : rowsOffByMoreThanAStep, 0);
+    }
+
     int compared = 0;
     int differentRows = 0;
     /// Of those, where some pixel differs by more than one step in some channel.
@@ -71,56 +79,42 @@ class CutOccludersTest : public DrawnBothWaysTest {};
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
 TEST_F(PictureLevelsTest, PicturesReadFromTheirOwnLevelLookAsIfReadThroughTheirLevels) {
-    PlayComparing(Gl::Device::readsOwnLevels, 5);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(differentRows, 0);
+    ExpectAlikeBothWays(Gl::Device::readsOwnLevels, 5, Likeness::exact);
 }
 
 // The gems burst into sparks that shrink as they fly: those read from a copy of the level that the driver would read
 // look as if read through their levels, to within the rounding of where between two texels a pixel falls.
 TEST_F(ShrunkCopiesTest, SparksReadFromACopyOfTheirLevelLookAsIfReadThroughTheirLevels) {
-    PlayComparing(Gl::Device::readsShrunkCopies, 5);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(rowsOffByMoreThanAStep, 0);
+    ExpectAlikeBothWays(Gl::Device::readsShrunkCopies, 5, Likeness::withinAStep);
 }
 
 // The gems burst into sparks, some of which shrink past a change of level while others do not: the light that each
 // system adds looks the same added in any order.
 TEST_F(LightOrderTest, SparksAddedOutOfOrderLookAsIfAddedInOrder) {
-    PlayComparing(DrawList::addsLightInAnyOrder, 5);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(differentRows, 0);
+    ExpectAlikeBothWays(DrawList::addsLightInAnyOrder, 5, Likeness::exact);
 }
 
 // Shards and sparks shrink past a change of level among others that do not, over gems, vines and lions: those read
 // through their levels look the same put off past what lies elsewhere on the screen.
 TEST_F(PutOffPicturesTest, PicturesPutOffPastWhatLiesElsewhereLookAsIfDrawnInOrder) {
-    PlayComparing(Gl::Device::putsOffReadingThroughLevels, 5);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(differentRows, 0);
+    ExpectAlikeBothWays(Gl::Device::putsOffReadingThroughLevels, 5, Likeness::exact);
 }
 
 // The interface's panels slide out as the level is won, but for an edge of each: painted afresh in every frame, that
 // sliver looks as it does kept on a layer of its own.
 TEST_F(SliverLayersTest, AKeptLayerThatShowsASliverLooksTheSamePaintedAfresh) {
-    PlayComparing(FrameRenderer::paintsSliversAfresh, 3);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(differentRows, 0);
+    ExpectAlikeBothWays(FrameRenderer::paintsSliversAfresh, 3, Likeness::exact);
 }
 
 // New gems drop in from behind the masks over the board's spawners: the masks cut out of the gems behind them look
 // as if drawn into a depth buffer, to within a step of rounding where a cut falls.
 TEST_F(CutOccludersTest, GemsCutWhereTheSpawnersHideThemLookAsIfHiddenByADepthBuffer) {
-    PlayComparing(DrawList::cutsOccluded, 5);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(rowsOffByMoreThanAStep, 0);
+    ExpectAlikeBothWays(DrawList::cutsOccluded, 5, Likeness::withinAStep);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.
 TEST_F(HiddenLayersTest, ABoardFadedOutLooksTheSameLeftOutAsLaid) {
-    PlayComparing(FrameRenderer::skipsHiddenLayers, 3);
-    EXPECT_GT(compared, 100);
-    EXPECT_EQ(differentRows, 0);
+    ExpectAlikeBothWays(FrameRenderer::skipsHiddenLayers, 3, Likeness::exact);
 }
 
 }  // namespace
