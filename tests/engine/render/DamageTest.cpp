@@ -43,10 +43,37 @@ TEST(DamageTest, TheBlocksShownCoverEveryShapeAndNeverOverlap) {
     EXPECT_EQ(shown.size(), 4) << "the two apart on the left, the corner, and the middle one with what it holds";
 }
 
-TEST(DamageTest, ManyScatteredBlocksAreDrawnAsOne) {
+// Each block costs a pass, so past six the closest are joined, and the far ones stay apart.
+TEST(DamageTest, TooManyScatteredBlocksAreJoinedClosestFirst) {
     Blocks scattered;
-    for (int i = 0; i < 10; ++i) scattered.push_back({i * 1000, (i % 2) * 600, 200, 200});
-    EXPECT_EQ(Gl::Gather(scattered), (Blocks{{0, 0, 9200, 800}}));
+    for (int i = 0; i < 10; ++i) scattered.push_back({i * 1000, 0, 200, 200});
+    scattered[1].x = 700;
+    scattered[5].x = 4700;
+    scattered[9].x = 8700;
+    scattered.push_back({3000, 500, 200, 200});
+    EXPECT_EQ(Gl::Gather(scattered), (Blocks{{0, 0, 900, 200},
+                                             {2000, 0, 200, 200},
+                                             {3000, 0, 200, 700},
+                                             {4000, 0, 900, 200},
+                                             {6000, 0, 1200, 200},
+                                             {8000, 0, 900, 200}}));
+}
+
+// A picture laid twice would show twice where two blocks meet, so joining the closest must leave none overlapping.
+TEST(DamageTest, TooManyShapesShownAreJoinedWithoutOverlapping) {
+    Gl::Damage damage;
+    std::vector<glm::ivec4> shapes;
+    for (int i = 0; i < 40; ++i) shapes.push_back({i % 8 * 160, i / 8 * 145, 100, 100});
+    for (size_t i = 0; i < shapes.size(); ++i) damage.Note(i, shapes[i]);
+    damage.Assess(0, {0, 0, 1280, 720});
+    const Blocks shown = damage.Shown();
+    EXPECT_EQ(shown.size(), 32u) << "eight pairs of rows joined, where they lie closest";
+    for (const glm::ivec4& shape : shapes) {
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const auto& block) { return Gl::Overlap(block, shape) == shape; }));
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_TRUE(Gl::IsEmpty(Gl::Overlap(shown[i], shown[j])));
+    }
 }
 
 // Laying a block costs one quad, so an interface's corners and a banner in the middle are laid apart.

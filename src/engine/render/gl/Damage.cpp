@@ -1,6 +1,8 @@
 #include "engine/render/gl/Damage.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace Gl {
@@ -32,13 +34,8 @@ bool AreWorthJoining(const glm::ivec4& a, const glm::ivec4& b, int64_t pixelsSpa
     return AreaOf(AroundBoth(a, b)) <= AreaOf(a) + AreaOf(b) + pixelsSpared;
 }
 
-std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_t pixelsSpared, bool joinsOverlaps,
-                                      size_t most = mostBlocks) {
-    std::vector<glm::ivec4> gathered;
-    for (const glm::ivec4& block : blocks) {
-        if (!IsEmpty(block)) gathered.push_back(block);
-    }
-    // Joining two blocks can make the joint one worth joining with a third.
+// Joining two blocks can make the joint one worth joining with a third.
+void JoinWhereWorth(std::vector<glm::ivec4>& gathered, int64_t pixelsSpared, bool joinsOverlaps) {
     for (bool hasJoined = true; hasJoined;) {
         hasJoined = false;
         for (size_t i = 0; i < gathered.size(); ++i) {
@@ -51,11 +48,48 @@ std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_
             }
         }
     }
-    if (gathered.size() > most) {
-        glm::ivec4 all(0);
-        for (const glm::ivec4& block : gathered) all = AroundBoth(all, block);
-        gathered = {all};
+}
+
+// Joins the two whose joint block adds the fewest pixels; the first such pair, so that the result is the same on
+// every machine.
+void JoinClosestPair(std::vector<glm::ivec4>& gathered) {
+    size_t first = 0;
+    size_t second = 1;
+    int64_t leastAdded = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < gathered.size(); ++i) {
+        for (size_t j = i + 1; j < gathered.size(); ++j) {
+            const int64_t added =
+                AreaOf(AroundBoth(gathered[i], gathered[j])) - AreaOf(gathered[i]) - AreaOf(gathered[j]);
+            if (added < leastAdded) std::tie(first, second, leastAdded) = std::tuple(i, j, added);
+        }
     }
+    gathered[first] = AroundBoth(gathered[first], gathered[second]);
+    gathered.erase(gathered.begin() + static_cast<ptrdiff_t>(second));
+}
+
+int64_t CostOf(std::span<const glm::ivec4> blocks, int64_t pixelsSpared) {
+    int64_t pixels = 0;
+    for (const glm::ivec4& block : blocks) pixels += AreaOf(block);
+    return pixels + static_cast<int64_t>(blocks.size()) * pixelsSpared;
+}
+
+std::vector<glm::ivec4> GatherJoining(std::span<const glm::ivec4> blocks, int64_t pixelsSpared, bool joinsOverlaps,
+                                      size_t most = mostBlocks) {
+    std::vector<glm::ivec4> gathered;
+    for (const glm::ivec4& block : blocks) {
+        if (!IsEmpty(block)) gathered.push_back(block);
+    }
+    JoinWhereWorth(gathered, pixelsSpared, joinsOverlaps);
+    if (gathered.size() <= most) return gathered;
+    // Too many: the closest are joined until few enough are left, as a block around a board's three combinations and
+    // what drifts at its edges is far smaller than one around all of them. One around all is kept where it costs less.
+    glm::ivec4 all(0);
+    for (const glm::ivec4& block : gathered) all = AroundBoth(all, block);
+    while (gathered.size() > most) {
+        JoinClosestPair(gathered);
+        if (joinsOverlaps) JoinWhereWorth(gathered, pixelsSpared, joinsOverlaps);
+    }
+    if (CostOf(gathered, pixelsSpared) >= CostOf(std::span(&all, 1), pixelsSpared)) return {all};
     return gathered;
 }
 
