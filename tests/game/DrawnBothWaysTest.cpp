@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "core/visual/camera/ImageEffectFadeBase.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
@@ -75,6 +76,7 @@ class LightOrderTest : public DrawnBothWaysTest {};
 class PutOffPicturesTest : public DrawnBothWaysTest {};
 class SliverLayersTest : public DrawnBothWaysTest {};
 class CutOccludersTest : public DrawnBothWaysTest {};
+class FadePartsTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -115,6 +117,12 @@ TEST_F(CutOccludersTest, GemsCutWhereTheSpawnersHideThemLookAsIfHiddenByADepthBu
 // The board fades out as the level is won, and stays faded out under the win panel.
 TEST_F(HiddenLayersTest, ABoardFadedOutLooksTheSameLeftOutAsLaid) {
     ExpectAlikeBothWays(FrameRenderer::skipsHiddenLayers, 3, Likeness::exact);
+}
+
+// The board's tiles sweep away and its cells fade cell by cell as the level is won: laid plainly where they are still
+// whole, and not at all where they are gone, they look as they do laid through the fades' shader all over.
+TEST_F(FadePartsTest, ABoardFadingOutLooksTheSameLaidInParts) {
+    ExpectAlikeBothWays(ImageEffectFadeBase::laysPartsApart, 3, Likeness::exact);
 }
 
 }  // namespace

@@ -73,13 +73,39 @@ void Compositor::Lay(const TextureRef& layer) {
     Lay(batch, Colors::white);
 }
 
-void Compositor::Lay(const TextureRef& layer, const Material& material, size_t pass) {
+Gl::Batch Compositor::LayingOf(const TextureRef& layer, const Material& material, size_t pass) {
     const Shader& shader = material.GetShader();
     Gl::Batch batch = CopyOf(device, layer);
     batch.blend = shader.blend;
     batch.fragment = shader.passes.empty() ? Gl::ShaderSources::layerFragment.data() : shader.passes.at(pass).c_str();
     batch.properties = &material;
-    Lay(batch, material.Tint());
+    return batch;
+}
+
+void Compositor::Lay(const TextureRef& layer, const Material& material, size_t pass) {
+    Lay(LayingOf(layer, material, pass), material.Tint());
+}
+
+// A fade's shader costs a software driver several times the plain laying a pixel, and most of the screen is either
+// still whole or already gone.
+void Compositor::Lay(const TextureRef& layer, const Material& material, const LayingParts& parts, size_t pass) {
+    Gl::Batch plain = CopyOf(device, layer);
+    plain.blend = BlendMode::Alpha;
+    plain.fragment = Gl::ShaderSources::layerFragment.data();
+    const Gl::Batch through = LayingOf(layer, material, pass);
+    BeginWhole(device, target);
+    const glm::ivec4 whole(0, 0, target->Width(), target->Height());
+    for (const glm::ivec4& block : shownBlocks.value_or(std::vector{whole})) {
+        for (const glm::ivec4& part : parts.asItIs) LayConfined(plain, Colors::white, Gl::Overlap(block, part));
+        for (const glm::ivec4& part : parts.through) LayConfined(through, material.Tint(), Gl::Overlap(block, part));
+    }
+}
+
+void Compositor::LayConfined(const Gl::Batch& batch, const Color& color, const glm::ivec4& part) {
+    if (Gl::IsEmpty(part)) return;
+    device.Confine(part);
+    device.Cover(batch, color);
+    device.Flush();
 }
 
 // Its fragment reads the layer where it draws, so each part is a quad of its own in one batch.

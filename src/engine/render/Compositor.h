@@ -15,6 +15,13 @@ struct Batch;
 /// Whole-picture drawing, for camera effects. Every destination must be a render target.
 class Compositor {
 public:
+    /// Blocks of the target, none overlapping another: where a material lays a layer as it is, and where through its
+    /// shader. Elsewhere it lays nothing.
+    struct LayingParts {
+        std::vector<glm::ivec4> asItIs;
+        std::vector<glm::ivec4> through;
+    };
+
     Compositor(Gl::Device& device, std::vector<TextureRef>& spareTargets, TextureRef target)
         : device(device), spareTargets(spareTargets), target(std::move(target)) {}
 
@@ -37,6 +44,8 @@ public:
     /// "_MainTex" and the target's coordinates. Only the blocks that the layer's shapes cover are touched.
     void Lay(const TextureRef& layer);
     void Lay(const TextureRef& layer, const Material& material, size_t pass = 0);
+    /// The same over those parts alone, each laid the cheapest way that gives its pixels.
+    void Lay(const TextureRef& layer, const Material& material, const LayingParts& parts, size_t pass = 0);
     /// Blends a layer as it is over those parts of the target alone, which must not overlap, in one draw.
     void LayOver(const TextureRef& layer, std::span<const glm::ivec4> parts);
     /// The same over a surface of the target's size other than the target.
@@ -45,7 +54,9 @@ public:
     void SetShownBlocks(std::vector<glm::ivec4> blocks) { shownBlocks = std::move(blocks); }
 
 private:
+    Gl::Batch LayingOf(const TextureRef& layer, const Material& material, size_t pass);
     void Lay(const Gl::Batch& batch, const Color& color);
+    void LayConfined(const Gl::Batch& batch, const Color& color, const glm::ivec4& part);
 
     Gl::Device& device;
     std::vector<TextureRef>& spareTargets;

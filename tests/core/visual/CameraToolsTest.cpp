@@ -54,6 +54,33 @@ TEST_F(CameraToolsTest, TheSlidingFadeSweepsFromAllShownToAllGone) {
     EXPECT_EQ(fade->material->GetTextureOffset("_AlphaTex"), Vec2(0));
 }
 
+// Where the ramp leaves the layer whole or gone, it is laid plainly or not at all, which must give the shader's pixels.
+TEST_F(CameraToolsTest, EitherFadeLaidInPartsLooksAsItDoesThroughItsShaderAllOver) {
+    const auto differentPixels = [](const Bitmap& one, const Bitmap& other) {
+        int count = 0;
+        for (int y = 0; y < one.Height(); ++y) {
+            for (int x = 0; x < one.Width(); ++x) count += one.Get(x, y) == other.Get(x, y) ? 0 : 1;
+        }
+        return count;
+    };
+    for (const char* fadeOnCamera : {R"("ImageEffectGameFade": {"material": "SweepFade"})",
+                                     R"("ImageEffectGameSDFFade": {"material": "ShapeFade", "shape": "Cell"})"}) {
+        const Ref<SceneObject> view = MakeCamera(fadeOnCamera);
+        Screen::SetSize(768, 432);  // wide enough that no pixel spans more than a step of the ramp
+        const Ref<ImageEffectGameFade> fade = view->GetComponent<ImageEffectGameFade>();
+        for (const float percentage : {0.0f, 0.02f, 0.2f, 0.5f, 0.8f, 0.97f}) {
+            fade->fadePercentage = percentage;
+            const Bitmap inParts = Offscreen::Screenshot();
+            ImageEffectFadeBase::laysPartsApart = false;
+            const Bitmap allOver = Offscreen::Screenshot();
+            ImageEffectFadeBase::laysPartsApart = true;
+            EXPECT_EQ(differentPixels(inParts, allOver), 0) << fadeOnCamera << " at " << percentage;
+        }
+        view->Destroy();
+        Step();
+    }
+}
+
 TEST_F(CameraToolsTest, TheShapedFadeLinesItsGridUpWithTheMarker) {
     const Ref<SceneObject> view = MakeCamera(R"("ImageEffectGameSDFFade": {"material": "ShapeFade", "shape": "Cell"})");
     view->GetComponent<ImageEffectGameSDFFade>()->fadePercentage = 0.5f;

@@ -29,5 +29,12 @@ void ImageEffectFadeBase::SetMaterialFadeValue(const std::string& property, floa
 
 void ImageEffectFadeBase::Compose(Compositor& compositor, const TextureRef& layer) {
     SetMaterialFadeValue(fadeID, fadePercentage);
-    compositor.Lay(layer, *material);
+    const TextureRef& target = compositor.Target();
+    const std::optional<Compositor::LayingParts> parts =
+        laysPartsApart ? PartsLaid({target->Width(), target->Height()}) : std::nullopt;
+    if (parts) {
+        compositor.Lay(layer, *material, *parts);
+    } else {
+        compositor.Lay(layer, *material);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 
@@ -10,6 +12,10 @@
 class ImageEffectFadeBase : public LayerEffect {
 public:
     static void Describe(TypeBuilder<ImageEffectFadeBase>& type);
+
+    /// Off, a fade is laid through its shader all over: what laying apart the parts that it leaves whole or gone must
+    /// look the same as.
+    static inline bool laysPartsApart = true;
 
     void OnEnable() override;
     void OnDisable() override { ResetMaterialValues(); }
@@ -26,6 +32,8 @@ protected:
     virtual void ResetMaterialValues() { SetMaterialFadeValue(fadeID, 0); }
 
     void Compose(Compositor& compositor, const TextureRef& layer) override;
+    /// Where the material lays the layer over a target of that size as it is, and where it lays nothing, if known.
+    virtual std::optional<Compositor::LayingParts> PartsLaid(glm::ivec2 /*size*/) { return std::nullopt; }
     /// Gone at 1, as the material's shader must have it.
     bool HidesLayer() const override { return fadePercentage >= 1; }
 

@@ -17,11 +17,19 @@ protected:
     std::string GetFadeID() const override { return textureName; }
     void SetMaterialFadeValue(const std::string& property, float fade) override;
     void ResetMaterialValues() override;
+    std::optional<Compositor::LayingParts> PartsLaid(glm::ivec2 size) override;
 
 private:
+    /// Of each step of the ramp along the sweep: light enough that the fade shows the layer whole, dark enough that it
+    /// shows nothing, or neither.
+    enum class Step : int8_t { Between, Whole, Gone };
+    const std::vector<Step>& StepsOf(const TextureRef& ramp);
+
     Direction direction = Direction::Left;
     std::string textureName = "_AlphaTex";
     Vec2 defaultFadeOffset{0};
     Vec2 beginFadeOffset{0};
     Vec2 endFadeOffset{0};
+    std::weak_ptr<Texture> stepsRamp;
+    std::vector<Step> steps;
 };
