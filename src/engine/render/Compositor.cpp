@@ -86,8 +86,8 @@ void Compositor::Lay(const TextureRef& layer, const Material& material, size_t p
     Lay(LayingOf(layer, material, pass), material.Tint());
 }
 
-// A fade's shader costs a software driver several times the plain laying a pixel, and most of the screen is either
-// still whole or already gone.
+// A fade's shader costs a software driver several times the plain laying of a pixel, and most of the screen is
+// either still whole or already gone.
 void Compositor::Lay(const TextureRef& layer, const Material& material, const LayingParts& parts, size_t pass) {
     Gl::Batch plain = CopyOf(device, layer);
     plain.blend = BlendMode::Alpha;
