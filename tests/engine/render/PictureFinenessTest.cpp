@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/platform/Offscreen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -174,6 +175,72 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     atlas.Show("Title");
     fillPages();
     EXPECT_EQ(atlas.PageCount() - 1, spilledPages);
+}
+
+TEST_F(PictureFinenessTest, APageLetGoStillCountsForTheScenesNextVisit) {
+    Offscreen::Draw();  // the driver, for the pages' images
+    Gl::Atlas atlas;
+    const auto fillPages = [&] {
+        for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
+    };
+    atlas.Show("Level");
+    fillPages();
+    const size_t spilledPages = atlas.PageCount() - 1;
+    ASSERT_GT(spilledPages, 2U);
+    const size_t firstPageBytes = [] {
+        Gl::Atlas fresh;
+        fresh.Add(Halves(100, 100));
+        return fresh.Bytes();
+    }();
+
+    // All but the first page, and only those that hold nothing drawn.
+    const std::vector<GLuint> kept{atlas.Add(Halves(100, 100)).image};
+    const std::vector<GLuint> gone = atlas.LetGoOfPages([&](GLuint image) { return image == kept.front(); });
+    EXPECT_EQ(gone.size(), spilledPages - 1);
+    EXPECT_EQ(atlas.PageCount(), 2U);
+    EXPECT_EQ(atlas.LetGoOfPages([](GLuint) { return false; }).size(), 1U);
+    EXPECT_EQ(atlas.Bytes(), firstPageBytes);
+
+    // What comes back goes on small pages, not on one sized for all that the scene spilled.
+    atlas.Add(Halves(100, 100));
+    EXPECT_EQ(atlas.PageCount(), 2U);
+    EXPECT_LT(atlas.Bytes() - firstPageBytes, firstPageBytes / 4);
+
+    // The next visit takes the whole need on one page, as if nothing had been let go.
+    atlas.Clear();
+    atlas.Show("Level");
+    fillPages();
+    EXPECT_EQ(atlas.PageCount(), 2U);
+}
+
+TEST_F(PictureFinenessTest, APageBeyondTheFirstIsLetGoOnceNoneOfItsPicturesHasBeenDrawnForSomeSeconds) {
+    for (int i = 0; i < 4; ++i) AddPicture(500, 400, 1, 1);  // four across fill the first page
+    Offscreen::Draw();
+    const size_t bytesWithAFullPage = Offscreen::Draw().textureBytes;
+    const Ref<SpriteRenderer> small = AddPicture(300, 300, 1, 1);
+    small->Object().SetPosition({5, 0, 0});
+    Offscreen::Draw();
+    const size_t smallPage = size_t{512} * 512 * sizeof(Pixel) * 4 / 3;
+    ASSERT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage + smallPage);
+
+    // Hidden for a moment, as a blinking effect is, it keeps its page.
+    small->Object().SetActive(false);
+    for (int frame = 0; frame < 30; ++frame) Offscreen::Draw();
+    small->Object().SetActive(true);
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage + smallPage);
+
+    small->Object().SetActive(false);
+    for (int frame = 0; frame < 200; ++frame) Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage);
+    EXPECT_EQ(AtPixels(640 - 18, 360), Pixel::From(Colors::red));  // the first page's pictures stay as they were
+    EXPECT_EQ(AtPixels(640 + 18, 360), Pixel::From(Colors::blue));
+
+    // Shown again, it is placed afresh.
+    small->Object().SetActive(true);
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage + smallPage);
+    EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 360 + 18, 360), Pixel::From(Colors::blue));
 }
 
 TEST_F(PictureFinenessTest, EachSceneShownBesideTheEmptyOneTakesOnlyWhatItsOwnLastVisitSpilled) {
