@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -77,6 +78,34 @@ TEST_F(PictureFinenessTest, APictureFinerThanTheScreenIsKeptAtTheScreensFineness
     AddScene("Empty", "{}");
     LoadScene("Empty");
     EXPECT_EQ(bytesWhileLarge - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel));
+}
+
+TEST_F(PictureFinenessTest, ALargePictureKeptSmallerGoesIntoItsImageARunOfRowsAtATime) {
+    int wholeReadings = 0;
+    std::vector<glm::ivec2> sizesInRuns;
+    int mostRowsARun = 0;
+    TextureRef texture = Texture::CreateLazily(
+        1600, 900, [&] { return ++wholeReadings, Halves(1600, 900); },
+        [&](int width, int height) { return ++wholeReadings, Halves(width, height); }, nullptr,
+        [&](int width, int height, int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take) {
+            sizesInRuns.emplace_back(width, height);
+            for (int first = 0; first < height; first += runRows) {
+                Bitmap rows = Halves(width, std::min(runRows, height - first));
+                mostRowsARun = std::max(mostRowsARun, rows.Height());
+                take(first, rows);
+            }
+        });
+    texture->SetFineness(2);
+    const Ref<SpriteRenderer> picture = Spawn<SpriteRenderer>();
+    picture->sprite = Sprite::Create(std::move(texture));
+    picture->size = Vec2(2);
+    Offscreen::Draw();
+
+    EXPECT_EQ(wholeReadings, 0);
+    EXPECT_EQ(sizesInRuns, std::vector{glm::ivec2(800, 450)});
+    EXPECT_LT(mostRowsARun, 450);
+    EXPECT_EQ(AtPixels(640 - 36, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 36, 360), Pixel::From(Colors::blue));
 }
 
 TEST_F(PictureFinenessTest, APictureKeptSmallerInTheAtlasShowsEachPartWhereItBelongsAtEitherSize) {

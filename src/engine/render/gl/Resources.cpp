@@ -109,12 +109,13 @@ Rect PaintedPartOf(const Bitmap& picture) {
     return painted.Part();
 }
 
-// A large picture is written into its image a few rows at a time, as they are unpacked, so that it is never held
-// whole beside the image; of each run only what falls in the image's block. Gives the block's painted part.
-Rect WriteInRuns(const Texture& texture, glm::ivec4 part, const Image& image) {
+// A large picture is written into its image a few rows at a time, as they are unpacked at the size it is kept, so
+// that it is never held whole beside the image; of each run only what falls in the image's block. Gives the block's
+// painted part.
+Rect WriteInRuns(const Texture& texture, glm::ivec2 size, glm::ivec4 part, const Image& image) {
     constexpr int runRows = 32;
     PaintedRows painted({part.z, part.w});
-    texture.PixelsInRuns(runRows, [&](int firstRow, Bitmap& rows) {
+    texture.PixelsInRuns(size.x, size.y, runRows, [&](int firstRow, Bitmap& rows) {
         const int low = std::max(firstRow, part.y);
         const int high = std::min(firstRow + rows.Height(), part.y + part.w);
         if (low >= high) return;
@@ -285,9 +286,8 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale, Rec
         if (isLarge) Heap::Trim();
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
-        // A large picture kept at its own size, as the loading screen's sky, goes into its image as it is unpacked.
-        const bool inRuns =
-            isLarge && levels == 1 && size == glm::ivec2(texture.Width(), texture.Height()) && texture.GivesRuns();
+        // A large picture, as the loading screen's sky or its castle, goes into its image as it is unpacked.
+        const bool inRuns = isLarge && levels == 1 && texture.GivesRuns();
         Bitmap pixels;
         if (!inRuns) {
             pixels = KeptPixels(texture, scale);
@@ -304,7 +304,7 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale, Rec
         Rect painted;
         if (inRuns) {
             try {
-                painted = WriteInRuns(texture, part, *entry.object);
+                painted = WriteInRuns(texture, size, part, *entry.object);
             } catch (...) {
                 // Half written, it must not pass for the picture the next time it is drawn.
                 images.erase({texture.Id(), repeats});
