@@ -206,6 +206,24 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     EXPECT_EQ(atlas.PageCount() - 1, spilledPages);
 }
 
+TEST_F(PictureFinenessTest, AScenesNextVisitTakesNoLargerAPageForWhatOneSmallPageHeld) {
+    Offscreen::Draw();  // the driver, for the pages' images
+    Gl::Atlas atlas;
+    atlas.Show("Room");
+    for (int i = 0; i < 4; ++i) atlas.Add(Halves(500, 400));  // four across fill the first page
+    const size_t fullFirstPage = atlas.Bytes();
+    atlas.Add(Halves(160, 160));
+    const size_t spilledBytes = atlas.Bytes() - fullFirstPage;
+    for (int visit = 0; visit < 2; ++visit) {
+        atlas.Clear();
+        atlas.Show("Room");
+        for (int i = 0; i < 4; ++i) atlas.Add(Halves(500, 400));
+        atlas.Add(Halves(160, 160));
+        EXPECT_EQ(atlas.PageCount(), 2U) << visit;
+        EXPECT_EQ(atlas.Bytes() - fullFirstPage, spilledBytes) << visit;
+    }
+}
+
 TEST_F(PictureFinenessTest, APageLetGoStillCountsForTheScenesNextVisit) {
     Offscreen::Draw();  // the driver, for the pages' images
     Gl::Atlas atlas;

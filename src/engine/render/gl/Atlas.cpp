@@ -124,10 +124,13 @@ Region Atlas::Add(const Bitmap& picture) {
     int height = PageSideFor(picture.Height(), isFirst ? firstPageHeight : smallestPageHeight, pageHeight);
     if (pages.size() == 1) spilling = scene;
     const auto need = overflowCells.find(spilling);
-    if (pages.size() == 1 && cellsLetGo == 0 && need != overflowCells.end()) {
+    const long long cells =
+        need == overflowCells.end() ? 0 : static_cast<long long>(need->second) * overflowRoomPercent / 100;
+    // A need that the page made for the picture alone holds, as a popup's one picture, takes only that page.
+    const bool isSmallNeed = static_cast<long long>(width / cellSide) * (height / cellSide) >= cells;
+    if (pages.size() == 1 && cellsLetGo == 0 && need != overflowCells.end() && !isSmallNeed) {
         // The scene's first spill: one page, as wide as the first, for all that its last visit spilled. What spills
         // after pages were let go is only what comes back, and goes on small pages.
-        const long long cells = static_cast<long long>(need->second) * overflowRoomPercent / 100;
         const long long needed = (cells + pageWidth / cellSide - 1) / (pageWidth / cellSide) * cellSide;
         const long long rows = std::max<long long>(needed, CellsFor(picture.Height()) * cellSide);
         const long long stepped = (rows + overflowRowsStep - 1) / overflowRowsStep * overflowRowsStep;
