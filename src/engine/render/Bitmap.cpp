@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/render/BakedData.h"
 
@@ -77,10 +82,10 @@ std::vector<ShrinkTap> ShrinkTaps(int length, int newLength) {
 /// Makes rows [firstRow, endRow) of a shrunk picture. Bands made apart compute the source rows that they share each
 /// on their own, in the same way, so the result does not depend on how the rows were shared out.
 /// `sourceRow(y)` gives a row of the source; each is asked for once, upwards.
-template <class SourceRow>
+/// `targetRow(y)` gives the cleared row of the result to write, each once, upwards.
+template <class SourceRow, class TargetRow>
 void ShrinkRows(int sourceWidth, int sourceHeight, SourceRow&& sourceRow, const std::vector<ShrinkTap>& columns,
-                const std::vector<ShrinkTap>& rows, int firstRow, int endRow, Bitmap& shrunk) {
-    const int newWidth = shrunk.Width();
+                const std::vector<ShrinkTap>& rows, int firstRow, int endRow, int newWidth, TargetRow&& targetRow) {
     // Each row is premultiplied and shrunk across once, as the rows of the result that it touches are made.
     std::vector<std::vector<float>> across(sourceHeight);
     std::vector<float> premultiplied(static_cast<size_t>(sourceWidth) * channelCount);
@@ -116,7 +121,7 @@ void ShrinkRows(int sourceWidth, int sourceHeight, SourceRow&& sourceRow, const 
             for (int below = rows[y - 1].first; below < rows[y].first; ++below)
                 std::vector<float>().swap(across[below]);
         }
-        Pixel* target = shrunk.Row(y);
+        Pixel* target = targetRow(y);
         for (int x = 0; x < newWidth; ++x) {
             const auto mean = [&](int channel) {
                 return static_cast<uint32_t>(sums[x * 4 + channel] / (1 << (2 * shrinkBits)) + 0.5f);
@@ -139,7 +144,8 @@ void ShrinkRows(int sourceWidth, int sourceHeight, SourceRow&& sourceRow, const 
 void ShrinkBitmapRows(const Bitmap& source, const std::vector<ShrinkTap>& columns, const std::vector<ShrinkTap>& rows,
                       int firstRow, int endRow, Bitmap& shrunk) {
     ShrinkRows(
-        source.Width(), source.Height(), [&](int y) { return source.Row(y); }, columns, rows, firstRow, endRow, shrunk);
+        source.Width(), source.Height(), [&](int y) { return source.Row(y); }, columns, rows, firstRow, endRow,
+        shrunk.Width(), [&](int y) { return shrunk.Row(y); });
 }
 
 /// The rows of a baked picture, read upwards from the first row of one band and on into the bands above, inflated a
@@ -402,7 +408,8 @@ Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight)
             readable = row != nullptr;
             return row ? row : clear.data();
         };
-        ShrinkRows(width, height, sourceRow, columns, rows, firstMadeBy(band), firstMadeBy(band + 1), shrunk);
+        ShrinkRows(width, height, sourceRow, columns, rows, firstMadeBy(band), firstMadeBy(band + 1), newWidth,
+                   [&](int y) { return shrunk.Row(y); });
         if (!readable) return;
         // Its own band must be read to its end, whether or not the last rows were needed, to tell that it is whole.
         if (source.NextRow() <= height * (band + 1) / bandCount && !source.FinishBand()) return;
@@ -410,6 +417,110 @@ Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight)
     };
     UnpackAllBands(bandCount, whole, shrinkBand);
     return shrunk;
+}
+
+// Each band makes its rows as `UnpackShrunk` does, side by side with the others, and hands each run that it fills to
+// the calling thread, which takes them in the order they come. A band waits while a few of its runs are not taken.
+void Bitmap::UnpackShrunkInRuns(std::string_view bytes, int newWidth, int newHeight, int runRows,
+                                const std::function<void(int firstRow, Bitmap& rows)>& take) {
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> bands;
+    ReadPacked(bytes, width, height, bands);
+    if (width == 0 || height == 0) return;
+    newWidth = std::clamp(newWidth, 1, width);
+    newHeight = std::clamp(newHeight, 1, height);
+    if (newWidth == width && newHeight == height) return UnpackInRuns(bytes, runRows, take);
+    const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
+    const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
+    runRows = std::max(runRows, 1);
+    const int bandCount = static_cast<int>(bands.size());
+    const auto firstMadeBy = [&](int band) {
+        const int firstSourceRow = height * band / bandCount;
+        return static_cast<int>(
+            std::ranges::partition_point(rows, [&](const ShrinkTap& tap) { return tap.first < firstSourceRow; }) -
+            rows.begin());
+    };
+
+    constexpr size_t mostWaitingRuns = 2;
+    struct Run {
+        int firstRow = 0;
+        Bitmap rows;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::deque<Run>> made(bandCount);
+    int bandsUnderWay = bandCount;
+    bool isStopped = false;
+    std::vector<char> whole(bandCount, 0);
+    const auto hand = [&](int band, Run run) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isStopped || made[band].size() < mostWaitingRuns; });
+        made[band].push_back(std::move(run));
+        changed.notify_all();
+    };
+    const auto shrinkBand = [&](int band) {
+        const int first = firstMadeBy(band);
+        const int end = firstMadeBy(band + 1);
+        PackedRows source(bands, width, height, band);
+        const std::vector<Pixel> clear(width);
+        bool readable = true;
+        const auto sourceRow = [&](int y) -> const Pixel* {
+            while (readable && source.NextRow() < y) readable = source.Next() != nullptr;
+            const Pixel* row = readable ? source.Next() : nullptr;
+            readable = row != nullptr;
+            return row ? row : clear.data();
+        };
+        Run run{first, Bitmap(newWidth, std::min(runRows, end - first))};
+        const auto targetRow = [&](int y) {
+            if (y - run.firstRow == run.rows.Height()) {
+                hand(band, std::exchange(run, Run{y, Bitmap(newWidth, std::min(runRows, end - y))}));
+            }
+            return run.rows.Row(y - run.firstRow);
+        };
+        ShrinkRows(width, height, sourceRow, columns, rows, first, end, newWidth, targetRow);
+        if (end > first) hand(band, std::move(run));
+        const bool isWhole = readable && (source.NextRow() > height * (band + 1) / bandCount || source.FinishBand());
+        const std::lock_guard lock(mutex);
+        whole[band] = isWhole ? 1 : 0;
+        --bandsUnderWay;
+        changed.notify_all();
+    };
+
+    std::vector<std::thread> helpers;
+    for (int band = 0; band < bandCount; ++band) helpers.emplace_back(shrinkBand, band);
+    try {
+        while (true) {
+            std::optional<Run> next;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] {
+                    return bandsUnderWay == 0 ||
+                           std::ranges::any_of(made, [](const auto& runs) { return !runs.empty(); });
+                });
+                for (std::deque<Run>& runs : made) {
+                    if (runs.empty()) continue;
+                    next = std::move(runs.front());
+                    runs.pop_front();
+                    break;
+                }
+                changed.notify_all();
+            }
+            if (!next) break;
+            take(next->firstRow, next->rows);
+        }
+    } catch (...) {
+        {
+            const std::lock_guard lock(mutex);
+            isStopped = true;
+            for (std::deque<Run>& runs : made) runs.clear();
+        }
+        changed.notify_all();
+        for (std::thread& helper : helpers) helper.join();
+        throw;
+    }
+    for (std::thread& helper : helpers) helper.join();
+    if (std::ranges::find(whole, 0) != whole.end()) throw std::runtime_error("the picture is damaged");
 }
 
 Bitmap Bitmap::Block(int x, int y, int blockWidth, int blockHeight) const {

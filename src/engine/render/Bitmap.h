@@ -41,6 +41,11 @@ public:
     /// time, so that the picture is never held whole. Throws on damaged data, possibly after some runs were taken.
     static void UnpackInRuns(std::string_view bytes, int runRows,
                              const std::function<void(int firstRow, Bitmap& rows)>& take);
+    /// The rows that `UnpackShrunk` would make, handed to `take` on this thread at most `runRows` at a time, so that
+    /// neither the picture nor its smaller form is ever held whole. Its bands are made side by side, so the runs come
+    /// upwards within a band but the bands in any order. Throws on damaged data, possibly after some runs were taken.
+    static void UnpackShrunkInRuns(std::string_view bytes, int newWidth, int newHeight, int runRows,
+                                   const std::function<void(int firstRow, Bitmap& rows)>& take);
     std::string Pack() const;
 
     int Width() const { return width; }

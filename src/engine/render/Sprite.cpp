@@ -45,9 +45,21 @@ AssetRef<Sprite> Sprite::Decode(const AssetSource& source) {
         };
     };
     // Rows past the sprite's own height, or beyond its width, are baked padding and left out.
-    const auto paintInRuns = [read, width, height](int runRows,
-                                                   const std::function<void(int firstRow, Bitmap& rows)>& take) {
-        Bitmap::UnpackInRuns(read().bytes, runRows, [&](int firstRow, Bitmap& rows) {
+    const auto paintInRuns = [read, unpackShrunk, width, height](
+                                 int newWidth, int newHeight, int runRows,
+                                 const std::function<void(int firstRow, Bitmap& rows)>& take) {
+        const std::string bytes = read().bytes;
+        if (newWidth < width || newHeight < height) {
+            int bakedWidth = 0;
+            int bakedHeight = 0;
+            ReadBaked(bytes, bakedWidth, bakedHeight);
+            if (bakedWidth == width && bakedHeight == height) {
+                return Bitmap::UnpackShrunkInRuns(bytes, newWidth, newHeight, runRows, take);
+            }
+            Bitmap shrunk = unpackShrunk(bytes, newWidth, newHeight);
+            return take(0, shrunk);
+        }
+        Bitmap::UnpackInRuns(bytes, runRows, [&](int firstRow, Bitmap& rows) {
             if (firstRow >= height) return;
             if (rows.Width() == width && firstRow + rows.Height() <= height) return take(firstRow, rows);
             Bitmap kept = rows.Block(0, 0, width, std::min(rows.Height(), height - firstRow));

@@ -67,13 +67,16 @@ Bitmap Texture::ShrunkPixels(int newWidth, int newHeight) const {
     return Pixels().Shrunk(newWidth, newHeight);
 }
 
-void Texture::PixelsInRuns(int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take) const {
+void Texture::PixelsInRuns(int newWidth, int newHeight, int runRows,
+                           const std::function<void(int firstRow, Bitmap& rows)>& take) const {
+    newWidth = std::clamp(newWidth, 1, width);
+    newHeight = std::clamp(newHeight, 1, height);
     if (!GivesRuns()) {
-        Bitmap whole = Pixels();
+        Bitmap whole = newWidth == width && newHeight == height ? Pixels() : ShrunkPixels(newWidth, newHeight);
         take(0, whole);
         return;
     }
-    runsPainter(runRows, take);
+    runsPainter(newWidth, newHeight, runRows, take);
 }
 
 Bitmap& Texture::Edit() {

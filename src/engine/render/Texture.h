@@ -17,8 +17,10 @@ public:
     /// Reads, on the calling thread, what the pixels at that size are made from, and gives the making of them, which
     /// touches nothing else and so may run on any thread.
     using Preparer = std::function<std::function<Bitmap()>(int width, int height)>;
-    /// Hands the pixels over a run of rows at a time, upwards, as `Bitmap::UnpackInRuns` does.
-    using RunsPainter = std::function<void(int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take)>;
+    /// Hands the pixels at that size over a run of rows at a time, upwards, as `Bitmap::UnpackInRuns` and
+    /// `Bitmap::UnpackShrunkInRuns` do.
+    using RunsPainter = std::function<void(int width, int height, int runRows,
+                                           const std::function<void(int firstRow, Bitmap& rows)>& take)>;
 
     /// Made of pixels at hand, which `Edit` may change afterwards.
     static std::shared_ptr<Texture> Create(Bitmap pixels);
@@ -46,9 +48,10 @@ public:
     Bitmap ShrunkPixels(int newWidth, int newHeight) const;
     /// Whether `PixelsInRuns` can give the pixels without making them whole: not once they are prepared.
     bool GivesRuns() const { return runsPainter && !prepared.valid(); }
-    /// `Pixels()`, handed to `take` at most `runRows` rows at a time, upwards; the whole at once where the texture
-    /// cannot do otherwise.
-    void PixelsInRuns(int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take) const;
+    /// `ShrunkPixels(newWidth, newHeight)`, or `Pixels()` at its own size, handed to `take` at most `runRows` rows at
+    /// a time, upwards; the whole at once where the texture cannot do otherwise.
+    void PixelsInRuns(int newWidth, int newHeight, int runRows,
+                      const std::function<void(int firstRow, Bitmap& rows)>& take) const;
     /// The pixels, for writing; what is written before the next frame is drawn shows in it. Keep their size.
     Bitmap& Edit();
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -116,6 +118,43 @@ TEST(BitmapPackTest, UnpackingInRunsGivesEveryRowOnceInOrder) {
     }
 }
 
+// Bands whose first rows of the result straddle two runs, a row at a time, and more rows a run than there are.
+TEST(BitmapPackTest, UnpackingStraightToASmallerSizeInRunsGivesEveryRowOnce) {
+    const struct {
+        int width;
+        int height;
+        int newWidth;
+        int newHeight;
+        int runRows;
+    } cases[] = {{37, 5, 20, 3, 2},         {1031, 257, 687, 171, 32}, {640, 1027, 427, 685, 1},
+                 {640, 1027, 30, 40, 1000}, {700, 700, 699, 699, 64},  {4000, 3, 2667, 2, 1},
+                 {513, 600, 513, 600, 32}};
+    for (const auto& size : cases) {
+        const std::string packed = Painted(size.width, size.height).Pack();
+        Bitmap gathered(size.newWidth, size.newHeight);
+        std::vector<int> timesGiven(size.newHeight);
+        Bitmap::UnpackShrunkInRuns(packed, size.newWidth, size.newHeight, size.runRows,
+                                   [&](int firstRow, Bitmap& rows) {
+                                       EXPECT_LE(rows.Height(), size.runRows);
+                                       gathered.SetBlock(0, firstRow, rows);
+                                       for (int y = 0; y < rows.Height(); ++y) ++timesGiven.at(firstRow + y);
+                                   });
+        EXPECT_EQ(std::ranges::count(timesGiven, 1), size.newHeight) << size.width << "x" << size.height;
+        EXPECT_TRUE(SamePixels(gathered, Bitmap::UnpackShrunk(packed, size.newWidth, size.newHeight)))
+            << size.width << "x" << size.height << " to " << size.newWidth << "x" << size.newHeight;
+    }
+}
+
+TEST(BitmapPackTest, UnpackingInRunsStopsAtTheFirstRunThatCannotBeTaken) {
+    const std::string packed = Painted(1031, 1031).Pack();
+    int taken = 0;
+    const auto refuseTheThird = [&](int, Bitmap&) {
+        if (++taken == 3) throw std::runtime_error("no room");
+    };
+    EXPECT_THROW(Bitmap::UnpackShrunkInRuns(packed, 700, 700, 8, refuseTheThird), std::runtime_error);
+    EXPECT_EQ(taken, 3);
+}
+
 TEST(BitmapPackTest, ADamagedPictureUnpackedInRunsIsRefused) {
     const std::string packed = Painted(700, 700).Pack();
     const std::string cutShort = packed.substr(0, packed.size() - 1);
@@ -125,5 +164,7 @@ TEST(BitmapPackTest, ADamagedPictureUnpackedInRunsIsRefused) {
     lastByte.back() ^= 0x5a;
     for (const std::string& damaged : {cutShort, flipped, lastByte}) {
         EXPECT_THROW(Bitmap::UnpackInRuns(damaged, 32, [](int, Bitmap&) {}), std::runtime_error);
+        EXPECT_THROW(Bitmap::UnpackShrunkInRuns(damaged, 466, 466, 32, [](int, Bitmap&) {}), std::runtime_error);
+        EXPECT_THROW(Bitmap::UnpackShrunkInRuns(damaged, 3, 3, 32, [](int, Bitmap&) {}), std::runtime_error);
     }
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/platform/Offscreen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -76,6 +78,34 @@ TEST_F(PictureFinenessTest, APictureFinerThanTheScreenIsKeptAtTheScreensFineness
     AddScene("Empty", "{}");
     LoadScene("Empty");
     EXPECT_EQ(bytesWhileLarge - Offscreen::Draw().textureBytes, 1600 * 900 * sizeof(Pixel));
+}
+
+TEST_F(PictureFinenessTest, ALargePictureKeptSmallerGoesIntoItsImageARunOfRowsAtATime) {
+    int wholeReadings = 0;
+    std::vector<glm::ivec2> sizesInRuns;
+    int mostRowsARun = 0;
+    TextureRef texture = Texture::CreateLazily(
+        1600, 900, [&] { return ++wholeReadings, Halves(1600, 900); },
+        [&](int width, int height) { return ++wholeReadings, Halves(width, height); }, nullptr,
+        [&](int width, int height, int runRows, const std::function<void(int firstRow, Bitmap& rows)>& take) {
+            sizesInRuns.emplace_back(width, height);
+            for (int first = 0; first < height; first += runRows) {
+                Bitmap rows = Halves(width, std::min(runRows, height - first));
+                mostRowsARun = std::max(mostRowsARun, rows.Height());
+                take(first, rows);
+            }
+        });
+    texture->SetFineness(2);
+    const Ref<SpriteRenderer> picture = Spawn<SpriteRenderer>();
+    picture->sprite = Sprite::Create(std::move(texture));
+    picture->size = Vec2(2);
+    Offscreen::Draw();
+
+    EXPECT_EQ(wholeReadings, 0);
+    EXPECT_EQ(sizesInRuns, std::vector{glm::ivec2(800, 450)});
+    EXPECT_LT(mostRowsARun, 450);
+    EXPECT_EQ(AtPixels(640 - 36, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 36, 360), Pixel::From(Colors::blue));
 }
 
 TEST_F(PictureFinenessTest, APictureKeptSmallerInTheAtlasShowsEachPartWhereItBelongsAtEitherSize) {
@@ -174,6 +204,90 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     atlas.Show("Title");
     fillPages();
     EXPECT_EQ(atlas.PageCount() - 1, spilledPages);
+}
+
+TEST_F(PictureFinenessTest, AScenesNextVisitTakesNoLargerAPageForWhatOneSmallPageHeld) {
+    Offscreen::Draw();  // the driver, for the pages' images
+    Gl::Atlas atlas;
+    atlas.Show("Room");
+    for (int i = 0; i < 4; ++i) atlas.Add(Halves(500, 400));  // four across fill the first page
+    const size_t fullFirstPage = atlas.Bytes();
+    atlas.Add(Halves(160, 160));
+    const size_t spilledBytes = atlas.Bytes() - fullFirstPage;
+    for (int visit = 0; visit < 2; ++visit) {
+        atlas.Clear();
+        atlas.Show("Room");
+        for (int i = 0; i < 4; ++i) atlas.Add(Halves(500, 400));
+        atlas.Add(Halves(160, 160));
+        EXPECT_EQ(atlas.PageCount(), 2U) << visit;
+        EXPECT_EQ(atlas.Bytes() - fullFirstPage, spilledBytes) << visit;
+    }
+}
+
+TEST_F(PictureFinenessTest, APageLetGoStillCountsForTheScenesNextVisit) {
+    Offscreen::Draw();  // the driver, for the pages' images
+    Gl::Atlas atlas;
+    const auto fillPages = [&] {
+        for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
+    };
+    atlas.Show("Level");
+    fillPages();
+    const size_t spilledPages = atlas.PageCount() - 1;
+    ASSERT_GT(spilledPages, 2U);
+    const size_t firstPageBytes = [] {
+        Gl::Atlas fresh;
+        fresh.Add(Halves(100, 100));
+        return fresh.Bytes();
+    }();
+
+    // All but the first page, and only those that hold nothing drawn.
+    const std::vector<GLuint> kept{atlas.Add(Halves(100, 100)).image};
+    const std::vector<GLuint> gone = atlas.LetGoOfPages([&](GLuint image) { return image == kept.front(); });
+    EXPECT_EQ(gone.size(), spilledPages - 1);
+    EXPECT_EQ(atlas.PageCount(), 2U);
+    EXPECT_EQ(atlas.LetGoOfPages([](GLuint) { return false; }).size(), 1U);
+    EXPECT_EQ(atlas.Bytes(), firstPageBytes);
+
+    // What comes back goes on small pages, not on one sized for all that the scene spilled.
+    atlas.Add(Halves(100, 100));
+    EXPECT_EQ(atlas.PageCount(), 2U);
+    EXPECT_LT(atlas.Bytes() - firstPageBytes, firstPageBytes / 4);
+
+    // The next visit takes the whole need on one page, as if nothing had been let go.
+    atlas.Clear();
+    atlas.Show("Level");
+    fillPages();
+    EXPECT_EQ(atlas.PageCount(), 2U);
+}
+
+TEST_F(PictureFinenessTest, APageBeyondTheFirstIsLetGoOnceNoneOfItsPicturesHasBeenDrawnForSomeSeconds) {
+    for (int i = 0; i < 4; ++i) AddPicture(500, 400, 1, 1);  // four across fill the first page
+    Offscreen::Draw();
+    const size_t bytesWithAFullPage = Offscreen::Draw().textureBytes;
+    const Ref<SpriteRenderer> small = AddPicture(300, 300, 1, 1);
+    small->Object().SetPosition({5, 0, 0});
+    Offscreen::Draw();
+    const size_t smallPage = size_t{512} * 512 * sizeof(Pixel) * 4 / 3;
+    ASSERT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage + smallPage);
+
+    // Hidden for a moment, as a blinking effect is, it keeps its page.
+    small->Object().SetActive(false);
+    for (int frame = 0; frame < 30; ++frame) Offscreen::Draw();
+    small->Object().SetActive(true);
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage + smallPage);
+
+    small->Object().SetActive(false);
+    for (int frame = 0; frame < 200; ++frame) Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage);
+    EXPECT_EQ(AtPixels(640 - 18, 360), Pixel::From(Colors::red));  // the first page's pictures stay as they were
+    EXPECT_EQ(AtPixels(640 + 18, 360), Pixel::From(Colors::blue));
+
+    // Shown again, it is placed afresh.
+    small->Object().SetActive(true);
+    Offscreen::Draw();
+    EXPECT_EQ(Offscreen::Draw().textureBytes, bytesWithAFullPage + smallPage);
+    EXPECT_EQ(AtPixels(640 + 360 - 18, 360), Pixel::From(Colors::red));
+    EXPECT_EQ(AtPixels(640 + 360 + 18, 360), Pixel::From(Colors::blue));
 }
 
 TEST_F(PictureFinenessTest, EachSceneShownBesideTheEmptyOneTakesOnlyWhatItsOwnLastVisitSpilled) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Gl {
@@ -78,6 +80,7 @@ public:
 
     size_t Bytes() const { return static_cast<size_t>(width) * height * sizeof(Pixel) * 4 / 3; }
     int UsedCells() const { return usedCells; }
+    GLuint Id() const { return image.Id(); }
 
 private:
     int width;
@@ -121,9 +124,13 @@ Region Atlas::Add(const Bitmap& picture) {
     int height = PageSideFor(picture.Height(), isFirst ? firstPageHeight : smallestPageHeight, pageHeight);
     if (pages.size() == 1) spilling = scene;
     const auto need = overflowCells.find(spilling);
-    if (pages.size() == 1 && need != overflowCells.end()) {
-        // The scene's first spill: one page, as wide as the first, for all that its last visit spilled.
-        const long long cells = static_cast<long long>(need->second) * overflowRoomPercent / 100;
+    const long long cells =
+        need == overflowCells.end() ? 0 : static_cast<long long>(need->second) * overflowRoomPercent / 100;
+    // A need that the page made for the picture alone holds, as a popup's one picture, takes only that page.
+    const bool isSmallNeed = static_cast<long long>(width / cellSide) * (height / cellSide) >= cells;
+    if (pages.size() == 1 && cellsLetGo == 0 && need != overflowCells.end() && !isSmallNeed) {
+        // The scene's first spill: one page, as wide as the first, for all that its last visit spilled. What spills
+        // after pages were let go is only what comes back, and goes on small pages.
         const long long needed = (cells + pageWidth / cellSide - 1) / (pageWidth / cellSide) * cellSide;
         const long long rows = std::max<long long>(needed, CellsFor(picture.Height()) * cellSide);
         const long long stepped = (rows + overflowRowsStep - 1) / overflowRowsStep * overflowRowsStep;
@@ -135,7 +142,7 @@ Region Atlas::Add(const Bitmap& picture) {
 
 void Atlas::Clear() {
     if (!pages.empty()) {
-        int spilled = 0;
+        int spilled = std::exchange(cellsLetGo, 0);
         for (auto page = pages.begin() + 1; page != pages.end(); ++page) spilled += (*page)->UsedCells();
         if (spilled > 0) {
             overflowCells.insert_or_assign(spilling, spilled);
@@ -145,6 +152,20 @@ void Atlas::Clear() {
         pages.resize(1);
         pages.front()->Clear();
     }
+}
+
+std::vector<GLuint> Atlas::LetGoOfPages(const std::function<bool(GLuint image)>& isDrawn) {
+    std::vector<GLuint> gone;
+    for (auto page = pages.begin() + std::min<ptrdiff_t>(1, std::ssize(pages)); page != pages.end();) {
+        if (isDrawn((*page)->Id())) {
+            ++page;
+            continue;
+        }
+        gone.push_back((*page)->Id());
+        cellsLetGo += (*page)->UsedCells();
+        page = pages.erase(page);
+    }
+    return gone;
 }
 
 size_t Atlas::Bytes() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ public:
     /// Names the scene whose pictures are drawn from now on: the one last loaded, not the empty one that the game
     /// loads first to leave the last behind.
     void Show(std::string_view shown) { scene = shown; }
+    /// Lets go of each page but the first that holds nothing `isDrawn` still, and gives their images: a picture that
+    /// lay on one is placed afresh if it is drawn again. What they took still counts as the scene's need.
+    std::vector<GLuint> LetGoOfPages(const std::function<bool(GLuint image)>& isDrawn);
 
     size_t PageCount() const { return pages.size(); }
     size_t Bytes() const;
@@ -60,6 +64,8 @@ private:
     std::string scene;
     /// The scene shown when the first page was full, whose need the pages beyond it are for.
     std::string spilling;
+    /// Of the cells that the scene's pictures took beyond the first page, those on pages let go since.
+    int cellsLetGo = 0;
     /// By scene, the cells that its pictures took beyond the first page at its last visit.
     std::map<std::string, int, std::less<>> overflowCells;
 };

@@ -15,6 +15,10 @@ namespace Gl {
 namespace {
 
 constexpr int framesUntilDropped = 900;
+// A page of the atlas beyond the first is held whole while any of its pictures is, and those that a scene's opening or
+// a popup brought would otherwise lie there idle until the next scene. Effects come back within a few seconds, and
+// are not worth unpacking again each time.
+constexpr int framesUntilPageDropped = 150;
 // A picture the size of a screen, such as the loading screen's sky, would otherwise be held all through the scene that
 // it uncovered, whose first frames make the surfaces that smooth and keep its picture. So it is let go in the first
 // frame that does not draw it, and unpacked again if it comes back.
@@ -105,12 +109,13 @@ Rect PaintedPartOf(const Bitmap& picture) {
     return painted.Part();
 }
 
-// A large picture is written into its image a few rows at a time, as they are unpacked, so that it is never held
-// whole beside the image; of each run only what falls in the image's block. Gives the block's painted part.
-Rect WriteInRuns(const Texture& texture, glm::ivec4 part, const Image& image) {
+// A large picture is written into its image a few rows at a time, as they are unpacked at the size it is kept, so
+// that it is never held whole beside the image; of each run only what falls in the image's block. Gives the block's
+// painted part.
+Rect WriteInRuns(const Texture& texture, glm::ivec2 size, glm::ivec4 part, const Image& image) {
     constexpr int runRows = 32;
     PaintedRows painted({part.z, part.w});
-    texture.PixelsInRuns(runRows, [&](int firstRow, Bitmap& rows) {
+    texture.PixelsInRuns(size.x, size.y, runRows, [&](int firstRow, Bitmap& rows) {
         const int low = std::max(firstRow, part.y);
         const int high = std::min(firstRow + rows.Height(), part.y + part.w);
         if (low >= high) return;
@@ -214,7 +219,10 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
         return ImageOf(texture, false, scale, shown);
     }
     const auto found = atlasRegions.find(texture.Id());
-    if (found != atlasRegions.end() && found->second.scale >= scale) return found->second.region;
+    if (found != atlasRegions.end() && found->second.scale >= scale) {
+        found->second.lastFrame = frame;
+        return found->second.region;
+    }
     // One kept smaller and now drawn larger is added again whole; its old place stays taken until the next scene.
     const Bitmap pixels = KeptPixels(texture, scale);
     std::optional<Region> placed = atlas.AddToAPage(pixels);
@@ -227,7 +235,7 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     }
     Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
-    atlasRegions[texture.Id()] = {region, scale};
+    atlasRegions[texture.Id()] = {region, scale, frame};
     return region;
 }
 
@@ -238,7 +246,10 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     const auto placed = atlasRegions.find(texture.Id());
     if (halvings <= 0 || placed == atlasRegions.end() || whole.texels == Vec2(0)) return whole;
     const auto found = shrunkRegions.find({texture.Id(), halvings});
-    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) return found->second.region;
+    if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) {
+        found->second.lastFrame = frame;
+        return found->second.region;
+    }
     const Bitmap kept = KeptPixels(texture, placed->second.scale);
     const Bitmap level = Atlas::LevelOf(kept, halvings);
     Region region = atlas.Add(UnpremultipliedOf(level));
@@ -247,7 +258,7 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     region.extent = texel * Vec2(kept.Width(), kept.Height()) / static_cast<float>(1 << halvings);
     region.painted = whole.painted;
     region.texels = Vec2(0);  // never read through the page's smaller levels
-    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale};
+    shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale, frame};
     return region;
 }
 
@@ -275,9 +286,8 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale, Rec
         if (isLarge) Heap::Trim();
         // Backdrops and painted textures are shown at about their own size, and do without smaller levels.
         const int levels = repeats ? Image::mipLevels : 1;
-        // A large picture kept at its own size, as the loading screen's sky, goes into its image as it is unpacked.
-        const bool inRuns =
-            isLarge && levels == 1 && size == glm::ivec2(texture.Width(), texture.Height()) && texture.GivesRuns();
+        // A large picture, as the loading screen's sky or its castle, goes into its image as it is unpacked.
+        const bool inRuns = isLarge && levels == 1 && texture.GivesRuns();
         Bitmap pixels;
         if (!inRuns) {
             pixels = KeptPixels(texture, scale);
@@ -294,7 +304,7 @@ Region Resources::ImageOf(const Texture& texture, bool repeats, float scale, Rec
         Rect painted;
         if (inRuns) {
             try {
-                painted = WriteInRuns(texture, part, *entry.object);
+                painted = WriteInRuns(texture, size, part, *entry.object);
             } catch (...) {
                 // Half written, it must not pass for the picture the next time it is drawn.
                 images.erase({texture.Id(), repeats});
@@ -402,6 +412,27 @@ bool Resources::IsTarget(GLuint image) const {
     return std::ranges::any_of(targets, [&](const auto& item) { return item.second.object->ImageId() == image; });
 }
 
+void Resources::LetGoOfUndrawnPages() {
+    if (atlas.PageCount() < 2) return;
+    std::map<GLuint, int> lastDrawn;
+    const auto note = [&](const Placed& placed) {
+        int& last = lastDrawn[placed.region.image];
+        last = std::max(last, placed.lastFrame);
+    };
+    for (const auto& [id, placed] : atlasRegions) note(placed);
+    for (const auto& [key, placed] : shrunkRegions) note(placed);
+    const std::vector<GLuint> gone = atlas.LetGoOfPages([&](GLuint image) {
+        const auto found = lastDrawn.find(image);
+        return found != lastDrawn.end() && frame - found->second < framesUntilPageDropped;
+    });
+    if (gone.empty()) return;
+    const auto isGone = [&](const auto& item) {
+        return std::ranges::find(gone, item.second.region.image) != gone.end();
+    };
+    std::erase_if(atlasRegions, isGone);
+    std::erase_if(shrunkRegions, isGone);
+}
+
 void Resources::StartAfresh() {
     ++revision;
     atlas.Clear();
@@ -437,6 +468,7 @@ bool Resources::EndFrame() {
     std::erase_if(multisampled, isStale);
     std::erase_if(averaged, isStale);
     std::erase_if(meshes, isStale);
+    LetGoOfUndrawnPages();
     replaced.clear();
     startedAfresh = false;
     // The compiler's library, and the vertices of a room's meshes once they are drawn, leave megabytes free among

@@ -94,9 +94,11 @@ private:
     struct Placed {
         Region region;
         float scale = 1;
+        int lastFrame = 0;
     };
 
     Region ImageOf(const Texture& texture, bool repeats, float scale = 1, Rect shown = {0, 0, 1, 1});
+    void LetGoOfUndrawnPages();
 
     int frame = 0;
     size_t revision = 0;
