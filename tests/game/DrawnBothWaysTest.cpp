@@ -77,6 +77,7 @@ class PutOffPicturesTest : public DrawnBothWaysTest {};
 class SliverLayersTest : public DrawnBothWaysTest {};
 class CutOccludersTest : public DrawnBothWaysTest {};
 class FadePartsTest : public DrawnBothWaysTest {};
+class ClearCornersTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -112,6 +113,13 @@ TEST_F(SliverLayersTest, AKeptLayerThatShowsASliverLooksTheSamePaintedAfresh) {
 // as if drawn into a depth buffer, to within a step of rounding where a cut falls.
 TEST_F(CutOccludersTest, GemsCutWhereTheSpawnersHideThemLookAsIfHiddenByADepthBuffer) {
     ExpectAlikeBothWays(DrawList::cutsOccluded, 5, Likeness::withinAStep);
+}
+
+// Halos turn about the special tiles, rings close in as they appear and shades fall behind the cheers, all of them
+// round pictures in square ones: drawn without their clear corners, they look as if drawn whole, to within the
+// rounding of where between two texels a pixel falls, which the triangles of another shape work out a little apart.
+TEST_F(ClearCornersTest, PicturesDrawnWithoutTheirClearCornersLookAsIfDrawnWhole) {
+    ExpectAlikeBothWays(DrawList::cutsClearCorners, 5, Likeness::withinAStep);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.

@@ -114,26 +114,72 @@ constexpr std::array<int, 54> SliceTriangles() {
     return triangles;
 }
 
-// Cuts a parallelogram of one colour down to a part of its picture; any other quad is left as it is.
+// A parallelogram of one colour whose corners are those of its picture, turned or flipped.
+bool IsPlainParallelogram(std::span<const DrawList::Vertex, 4> quad) {
+    const DrawList::Vertex& first = quad[0];
+    const glm::mat2 uvSides(quad[1].uv - first.uv, quad[2].uv - first.uv);
+    if (glm::determinant(uvSides) == 0) return false;
+    const auto isPlainCorner = [&](const DrawList::Vertex& corner) {
+        return corner.color == first.color && corner.uv == glm::round(corner.uv) &&
+               corner.uv == glm::clamp(corner.uv, 0.0f, 1.0f);
+    };
+    const Vec3 fourth = quad[1].position + quad[3].position - first.position;
+    const float tolerance = glm::length(quad[1].position - first.position) / 1000;
+    return std::ranges::all_of(quad, isPlainCorner) && glm::distance(fourth, quad[2].position) <= tolerance &&
+           quad[1].uv + quad[3].uv - first.uv == quad[2].uv;
+}
+
+// Cuts such a parallelogram down to a part of its picture.
 void Trim(std::span<DrawList::Vertex, 4> quad, const Rect& part) {
     const DrawList::Vertex first = quad[0];
     const glm::mat2 uvSides(quad[1].uv - first.uv, quad[2].uv - first.uv);
-    if (glm::determinant(uvSides) == 0) return;
     const glm::mat2x3 sides(quad[1].position - first.position, quad[2].position - first.position);
     const glm::mat2x3 uvToPlace = sides * glm::inverse(uvSides);
     const auto placeOf = [&](Vec2 uv) { return first.position + uvToPlace * (uv - first.uv); };
-
-    const auto isPlainCorner = [&](const DrawList::Vertex& corner) {
-        return corner.color == first.color && corner.uv == glm::round(corner.uv);
-    };
-    const float tolerance = glm::length(sides[0]) / 1000;
-    if (!std::ranges::all_of(quad, isPlainCorner) || glm::distance(placeOf(quad[3].uv), quad[3].position) > tolerance) {
-        return;
-    }
     for (DrawList::Vertex& corner : quad) {
         corner.uv = part.Min() + corner.uv * part.Size();
         corner.position = placeOf(corner.uv);
     }
+}
+
+// Where the clear corners of a parallelogram's picture are cut off (`Region::reach`), a diamond that still has two
+// triangles, or an octagon. A software driver shades a block of four pixels by four for each triangle that covers
+// any of it, so each edge between two triangles costs a row of blocks, about four pixels for each pixel along it:
+// an octagon's four more edges run about twice its width and height, and it is cut only where it spares twice that.
+constexpr float pixelsForEachOfAnEdge = 4;
+constexpr float sparedForEachCost = 2;
+bool IsWorthCutting(Vec2 sides, float reach) {
+    if (reach <= 1) return true;
+    const float spared = sides.x * sides.y * (2 - reach) * (2 - reach) / 2;
+    return spared > sparedForEachCost * pixelsForEachOfAnEdge * 2 * (sides.x + sides.y);
+}
+constexpr std::array<int, 6> diamondTriangles{0, 1, 2, 0, 2, 3};
+constexpr std::array<int, 18> octagonTriangles{0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 0, 0, 2, 4, 0, 4, 6};
+
+// From the first corner, along the sides to the last corner and to the second, with the picture read alike.
+size_t CutCorners(std::span<const DrawList::Vertex, 4> quad, float reach, std::span<DrawList::Vertex, 8> cut) {
+    const auto at = [&](float along, float up) {
+        const DrawList::Vertex& first = quad[0];
+        return DrawList::Vertex{
+            first.position + (quad[3].position - first.position) * along + (quad[1].position - first.position) * up,
+            first.uv + (quad[3].uv - first.uv) * along + (quad[1].uv - first.uv) * up, first.color};
+    };
+    const float near = 0.5f - reach / 2;
+    const float far = 0.5f + reach / 2;
+    if (reach <= 1) {
+        cut[0] = at(0.5f, near);
+        cut[1] = at(far, 0.5f);
+        cut[2] = at(0.5f, far);
+        cut[3] = at(near, 0.5f);
+        return 4;
+    }
+    // Each side keeps the stretch about its middle that the cut leaves.
+    const float low = 1 - reach / 2;
+    const float high = reach / 2;
+    const std::array<Vec2, 8> places{
+        {{low, 0}, {high, 0}, {1, low}, {1, high}, {high, 1}, {low, 1}, {0, high}, {0, low}}};
+    for (size_t i = 0; i < places.size(); ++i) cut[i] = at(places[i].x, places[i].y);
+    return 8;
 }
 
 // A corner of a shape being cut, where it lies on the screen.
@@ -583,7 +629,8 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     // A transparent pixel costs a software driver as much as any other.
     std::array<Vertex, 4> quad;
     const bool mayTrim = sampling == Sampling::Shared && shader.blend != BlendMode::Opaque;
-    if (mayTrim && vertices.size() == quad.size() && region.painted.Size() != Vec2(1)) {
+    const bool isPlain = mayTrim && vertices.size() == quad.size() && IsPlainParallelogram(vertices.first<4>());
+    if (isPlain && region.painted.Size() != Vec2(1)) {
         std::ranges::copy(vertices, quad.begin());
         Trim(quad, region.painted);
         vertices = quad;
@@ -593,6 +640,20 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     if (shader.passes.empty()) {
         reading = ReadingOf(region, vertices, indices, reading.isGlyph);
         reading.ownLevel = reading.ownLevel && sampling == Sampling::Shared;
+    }
+    // Only where the picture's own level is read: a smaller one blurs what is painted into the corners.
+    std::array<Vertex, 8> cut;
+    const auto sidesInPixels = [&] {
+        const Vec2 corner = ToPixels(vertices[0].position);
+        return Vec2(glm::distance(corner, ToPixels(vertices[3].position)),
+                    glm::distance(corner, ToPixels(vertices[1].position)));
+    };
+    if (isPlain && reading.ownLevel && !reading.isGlyph && shader.passes.empty() && region.reach < 2 &&
+        cutsClearCorners && IsWorthCutting(sidesInPixels(), region.reach)) {
+        const size_t corners = CutCorners(std::span<const Vertex, 4>(vertices.first<4>()), region.reach, cut);
+        vertices = std::span<const Vertex>(cut).first(corners);
+        indices = corners == 4 ? std::span<const int>(diamondTriangles) : std::span<const int>(octagonTriangles);
+        reading.pixels = ReadingOf(region, vertices, indices, false).pixels;
     }
 
     // Premultiplied light with no alpha is added to what lies below, and sums are the same in any order.

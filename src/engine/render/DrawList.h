@@ -63,6 +63,8 @@ public:
     bool HasStartedDepth() const { return hasStartedDepth; }
     /// Off, occluders are always drawn into a depth buffer: what cutting them out must look the same as.
     static inline bool cutsOccluded = true;
+    /// Off, a picture whose corners are clear is drawn whole all the same: what cutting them off must look the same as.
+    static inline bool cutsClearCorners = true;
     /// Until the matching `PopClip`, nothing shows outside the rectangle, nor outside those pushed before.
     void PushClip(const Rect& rect);
     void PopClip();

@@ -200,6 +200,43 @@ TEST_F(DrawingTest, LightAddedOutOfOrderLooksAsIfAddedInOrderAndStaysUnderWhatFo
     EXPECT_THAT(At(reordered, 0, 0), Shows(SparksAndCover::cover));
 }
 
+// White, and clear beyond a diamond of that reach about its centre, in half sides across plus half sides upwards.
+std::shared_ptr<Sprite> DiamondPicture(float reach) {
+    return Sprite::Create(Texture::CreateLazily(32, 32, [reach] {
+        Bitmap picture(32, 32);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const float away = (std::abs(x + 0.5f - 16) + std::abs(y + 0.5f - 16)) / 16;
+                if (away <= reach) picture.Set(x, y, Pixel::From(Colors::white.WithAlpha(1 - away / reach * 0.8f)));
+            }
+        }
+        return picture;
+    }));
+}
+
+// Pictures whose corners are clear are drawn without them: one within its diamond, and one a little beyond it, whose
+// corners spare more than an octagon's edges cost. Added as light and blended, turned, flipped and tinted, over what
+// they lie on, they look the same drawn whole.
+TEST_F(DrawingTest, PicturesCutToWhereTheyAreNotClearLookAsIfDrawnWhole) {
+    AddSquare(Colors::blue.WithAlpha(0.8f), {0, 0, 1}, 20);
+    for (const float reach : {0.8f, 1.05f}) {
+        const std::shared_ptr<Sprite> picture = DiamondPicture(reach);
+        const Ref<SpriteRenderer> light = AddSquare(Colors::white, {-1, 0, 0}, 18, "Additive");
+        light->sprite = picture;
+        light->SetTint({1, 0.5f, 0.2f, 0.9f});
+        const Ref<SpriteRenderer> blended = AddSquare(Colors::white, {1.5f, 0.5f, -0.5f}, 17);
+        blended->sprite = picture;
+        blended->flipX = true;
+        blended->Object().SetEulerAngles({0, 0, 30});
+
+        const Bitmap cut = Offscreen::Screenshot();
+        EXPECT_TRUE(LookAlike(cut, ShotWithout(DrawList::cutsClearCorners))) << reach;
+        EXPECT_GT(At(cut, -1, 0).r, 100) << reach;  // the light is drawn
+        light->Object().Destroy();
+        blended->Object().Destroy();
+    }
+}
+
 // A glyph's field is read with a bias of its own, so the size at which its smaller levels begin to be read is not
 // a picture's: text of every size looks the same read from the field's own level where it may be.
 TEST_F(DrawingTest, TextOfAnySizeReadFromItsOwnLevelLooksAsIfReadThroughItsLevels) {

@@ -21,6 +21,9 @@ struct Region {
     Vec2 origin{0, 0};
     Vec2 extent{1, 1};
     Rect painted{0, 0, 1, 1};  ///< Outside this part, the picture is transparent.
+    /// How far from the painted part's centre, in its half sizes across plus those upwards, reading the picture from
+    /// its own level can give anything but clear: the corners beyond are clear. 2 reaches them all.
+    float reach = 2;
     /// The picture's size in texels where its image has smaller levels; none where it has only the one.
     Vec2 texels{0, 0};
 };

@@ -109,6 +109,26 @@ Rect PaintedPartOf(const Bitmap& picture) {
     return painted.Part();
 }
 
+// A texel blends into what is read within one texel of its centre, so that reach counts from that square's far corner,
+// and half a texel beyond, for the rounding of where the cut's corners fall.
+float ReachOf(const Bitmap& picture, Rect painted) {
+    constexpr float blending = 1.5f;
+    const Vec2 size(picture.Width(), picture.Height());
+    const Vec2 centre = painted.Center() * size;
+    const Vec2 half = painted.Size() * size / 2.0f;
+    if (half.x <= 0 || half.y <= 0) return 2;
+    float reach = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        const Pixel* row = picture.Row(y);
+        const float across = (std::abs(static_cast<float>(y) + 0.5f - centre.y) + blending) / half.y;
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (row[x].a == 0) continue;
+            reach = std::max(reach, (std::abs(static_cast<float>(x) + 0.5f - centre.x) + blending) / half.x + across);
+        }
+    }
+    return std::min(reach, 2.0f);
+}
+
 // A large picture is written into its image a few rows at a time, as they are unpacked at the size it is kept, so
 // that it is never held whole beside the image; of each run only what falls in the image's block. Gives the block's
 // painted part.
@@ -235,6 +255,7 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     }
     Region region = placed ? *placed : atlas.Add(pixels);
     region.painted = PaintedPartOf(pixels);
+    region.reach = ReachOf(pixels, region.painted);
     atlasRegions[texture.Id()] = {region, scale, frame};
     return region;
 }
@@ -257,6 +278,12 @@ Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int h
     region.origin += texel * Atlas::MarginAt(halvings);
     region.extent = texel * Vec2(kept.Width(), kept.Height()) / static_cast<float>(1 << halvings);
     region.painted = whole.painted;
+    // The level's pixels lie within its margin; the painted part is the picture's, in the level's texels.
+    const Vec2 margin(static_cast<float>(Atlas::MarginAt(halvings)));
+    const Vec2 levelPicture = Vec2(kept.Width(), kept.Height()) / static_cast<float>(1 << halvings);
+    const Vec2 levelSize(level.Width(), level.Height());
+    region.reach = ReachOf(level, Rect::FromCorners((margin + whole.painted.Min() * levelPicture) / levelSize,
+                                                    (margin + whole.painted.Max() * levelPicture) / levelSize));
     region.texels = Vec2(0);  // never read through the page's smaller levels
     shrunkRegions[{texture.Id(), halvings}] = {region, placed->second.scale, frame};
     return region;
