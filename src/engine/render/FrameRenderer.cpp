@@ -295,7 +295,7 @@ FrameCost FrameRenderer::Draw() {
     // What a target let go of holds stays with the driver until it runs jobs in the slots that drew with it.
     if (isNewScene || std::exchange(hasDroppedTargets, false)) device->ReleaseDropped();
     if (isNewScene) Heap::Trim();
-    const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
+    const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes(), std::exchange(piecesApart, 0)};
     WarmUp();
     return cost;
 }
@@ -587,8 +587,10 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
         std::vector<const void*> live;
+        const bool mayDrawApart = effect == nullptr && drawsRestlessPiecesApart;
         RepaintKeptLayer(kept, camera, view, items, effect == nullptr ? &compositor : nullptr,
-                         effect == nullptr ? &live : nullptr);
+                         mayDrawApart ? &live : nullptr);
+        piecesApart += static_cast<int>(live.size());
         layer = kept.spare ? std::exchange(kept.spare, {}) : kept.picture;
         if (effect == nullptr) {
             if (layer) compositor.LayOver(layer, kept.damage.Shown());

@@ -20,6 +20,7 @@ class Surface;
 struct FrameCost {
     int drawCalls = 0;
     size_t textureBytes = 0;
+    int piecesApart = 0;  ///< Of kept layers, drawn over the frame instead, since they change in every frame.
 };
 
 /// Draws the world's cameras and overlays into a picture the size of the screen. Needs a window that outlives it.
@@ -33,6 +34,9 @@ public:
     /// Off, a kept layer that shows a sliver of itself is still kept whole: what painting it afresh must look the same
     /// as.
     static inline bool paintsSliversAfresh = true;
+    /// Off, what changes in every frame of a kept layer is painted into it all the same: what drawing it over the frame
+    /// must look like.
+    static inline bool drawsRestlessPiecesApart = true;
 
     /// Said while a picture lies opaque over the whole screen, as a loading screen does. A room first drawn beneath
     /// it is not seen, so it goes without the costly samples, and is smoothed a piece a frame once the cover lifts.
@@ -111,4 +115,5 @@ private:
     std::vector<TextureRef> spareTargets;
     const DrawList::Pieces* pieces = nullptr;  ///< Of what is drawn now, if not all.
     bool hasDroppedTargets = false;
+    int piecesApart = 0;
 };
