@@ -27,22 +27,26 @@ protected:
         game->OnStepped.UnsubscribeAll(this);
     }
 
-    enum class Likeness { exact, withinAStep };
+    enum class Likeness { exact, withinAStep, withinTwoSteps };
     /// Plays comparing over more than a hundred frames, and expects the two ways to look alike in every one of them.
     void ExpectAlikeBothWays(bool& shortcut, int comparedEvery, Likeness likeness) {
         PlayComparing(shortcut, comparedEvery);
         EXPECT_GT(compared, 100);
-        EXPECT_EQ(likeness == Likeness::exact ? differentRows : rowsOffByMoreThanAStep, 0);
+        const int rowsOff[] = {differentRows, rowsOffByMoreThanAStep, rowsOffByMoreThanTwoSteps};
+        EXPECT_EQ(rowsOff[static_cast<int>(likeness)], 0);
     }
 
     int compared = 0;
+    /// Of the kept layers, in the frames drawn with every shortcut.
+    int piecesApart = 0;
     int differentRows = 0;
-    /// Of those, where some pixel differs by more than one step in some channel.
+    /// Of those, where some pixel differs by more than one step in some channel, and by more than two.
     int rowsOffByMoreThanAStep = 0;
+    int rowsOffByMoreThanTwoSteps = 0;
 
 private:
     void DrawAndCompare() {
-        Offscreen::Draw();
+        piecesApart += Offscreen::Draw().piecesApart;
         if (++frame % everyNth != 0) return;
         const Bitmap shortened = Offscreen::LastFrame();
         *switchedShortcut = false;
@@ -53,13 +57,15 @@ private:
             if (std::memcmp(shortened.Row(y), whole.Row(y), sizeof(Pixel) * shortened.Width()) == 0) continue;
             ++differentRows;
             const std::span shortRow(shortened.Row(y), shortened.Width());
-            const auto isOffByMore = [](const Pixel& one, const Pixel& other) {
-                const auto off = [](uint8_t a, uint8_t b) { return std::abs(a - b) > 1; };
-                return off(one.r, other.r) || off(one.g, other.g) || off(one.b, other.b) || off(one.a, other.a);
+            const auto isOffByMoreThan = [](int steps) {
+                return [steps](const Pixel& one, const Pixel& other) {
+                    const auto off = [steps](uint8_t a, uint8_t b) { return std::abs(a - b) > steps; };
+                    return off(one.r, other.r) || off(one.g, other.g) || off(one.b, other.b) || off(one.a, other.a);
+                };
             };
-            if (!std::ranges::equal(shortRow, std::span(whole.Row(y), whole.Width()), std::not_fn(isOffByMore))) {
-                ++rowsOffByMoreThanAStep;
-            }
+            const std::span wholeRow(whole.Row(y), whole.Width());
+            if (!std::ranges::equal(shortRow, wholeRow, std::not_fn(isOffByMoreThan(1)))) ++rowsOffByMoreThanAStep;
+            if (!std::ranges::equal(shortRow, wholeRow, std::not_fn(isOffByMoreThan(2)))) ++rowsOffByMoreThanTwoSteps;
         }
         ++compared;
     }
@@ -78,6 +84,7 @@ class SliverLayersTest : public DrawnBothWaysTest {};
 class CutOccludersTest : public DrawnBothWaysTest {};
 class FadePartsTest : public DrawnBothWaysTest {};
 class ClearCornersTest : public DrawnBothWaysTest {};
+class RestlessPiecesTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -120,6 +127,14 @@ TEST_F(CutOccludersTest, GemsCutWhereTheSpawnersHideThemLookAsIfHiddenByADepthBu
 // rounding of where between two texels a pixel falls, which the triangles of another shape work out a little apart.
 TEST_F(ClearCornersTest, PicturesDrawnWithoutTheirClearCornersLookAsIfDrawnWhole) {
     ExpectAlikeBothWays(DrawList::cutsClearCorners, 5, Likeness::withinAStep);
+}
+
+// Words of praise grow and fade over the board, and gems fly to the goals: drawn over the frame after the interface's
+// kept layer, they look as they do painted into it and laid with it, to within the rounding of blending twice where
+// they lie over a panel, two steps of a channel.
+TEST_F(RestlessPiecesTest, WhatChangesInEveryFrameLooksTheSameDrawnOverTheKeptInterface) {
+    ExpectAlikeBothWays(FrameRenderer::drawsRestlessPiecesApart, 3, Likeness::withinTwoSteps);
+    EXPECT_GT(piecesApart, 0);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.

@@ -403,6 +403,12 @@ const Texture& DrawList::TextureOf(const Sprite* sprite) const {
     return picture ? *picture->GetTexture() : Texture::White();
 }
 
+void DrawList::BeginPiece(const void* key) {
+    if (pieces == nullptr) return;
+    if (pieces->onBegin) pieces->onBegin(key);
+    addsPiece = std::ranges::binary_search(pieces->apart, key) == pieces->addsOnlyApart;
+}
+
 void DrawList::AddSprite(const Sprite* sprite, const Rect& rect, const Color& color, const Rect& part) {
     if (color.a * tint.a > 0) AddQuad(sprite, QuadOf(rect, part, color));
 }
@@ -451,7 +457,7 @@ void DrawList::AddGlyph(const Texture& field, const Rect& rect, const Color& col
 }
 
 void DrawList::AddMesh(const Mesh& mesh, size_t part, const Color& color) {
-    if (color.a * tint.a <= 0) return;
+    if (color.a * tint.a <= 0 || !addsPiece) return;
     if (material->GetShader().lit) {
         device.DrawLit(mesh, part, *material, transform, color * tint);
         return;
@@ -585,6 +591,7 @@ bool DrawList::CutOccluded(std::span<const Vertex> vertices, std::span<const int
 
 void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge,
                    float shownScale) {
+    if (!addsPiece) return;
     using Sampling = Gl::Resources::Sampling;
     const Shader& shader = material->GetShader();
     if (cutsOutOccluded && shader.mask != MaskMode::None && NoteOccluder(texture, vertices, indices)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -71,6 +72,17 @@ public:
     /// Back to the default material, full colour and no clipping.
     void Reset();
 
+    /// How the list takes the pieces that a drawable tells apart, as a canvas its widgets (`BeginPiece`).
+    struct Pieces {
+        std::function<void(const void* key)> onBegin;  ///< Told of each before it is added.
+        std::span<const void* const> apart;            ///< Sorted: these are left out,
+        bool addsOnlyApart = false;                    ///< or else they alone are added.
+    };
+    /// Null adds everything; the pieces must outlive the list's use of them.
+    void SetPieces(const Pieces* value) { pieces = value; }
+    /// What is added next, until the next piece begins, is the piece with this key.
+    void BeginPiece(const void* key);
+
     /// Wherever a sprite is taken, null stands for the material's picture or else for plain white.
     void AddSprite(const Sprite* sprite, const Rect& rect, const Color& color, const Rect& part = {0, 0, 1, 1});
     /// Stretches only the sprite's middle; its border is `borderScale` units wide for each design pixel.
@@ -132,4 +144,6 @@ private:
         Vec2 high{0};
     };
     std::vector<Occluder> occluders;
+    const Pieces* pieces = nullptr;
+    bool addsPiece = true;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/Guarded.h"
 #include "engine/base/Heap.h"
@@ -91,6 +92,7 @@ void RunEffects(const Camera& camera, Compositor& compositor, void (CameraEffect
 }
 
 void DrawOne(DrawList& list, Drawable& drawable, void (Drawable::*draw)(DrawList&)) {
+    list.BeginPiece(&drawable);
     Guarded("drawing", &drawable, [&] {
         list.SetTransform(drawable.Object().LocalToWorld());
         (drawable.*draw)(list);
@@ -230,6 +232,15 @@ struct FrameRenderer::KeptLayer {
     glm::ivec2 reach{0, 0};
     Gl::Damage damage;
     TextureRef spare;  ///< In place of the picture, painted whole for this frame alone.
+
+    /// How an item of the layer has looked in the last frames.
+    struct Track {
+        size_t look = 0;
+        int changing = 0;  ///< Frames on end in which it changed,
+        int still = 0;     ///< or did not.
+        bool isLive = false;
+    };
+    std::unordered_map<const void*, Track> tracks;  ///< By the key of the piece.
 };
 
 namespace {
@@ -284,7 +295,7 @@ FrameCost FrameRenderer::Draw() {
     // What a target let go of holds stays with the driver until it runs jobs in the slots that drew with it.
     if (isNewScene || std::exchange(hasDroppedTargets, false)) device->ReleaseDropped();
     if (isNewScene) Heap::Trim();
-    const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes()};
+    const FrameCost cost{device->TakeDrawCalls(), device->GetResources().TextureBytes(), std::exchange(piecesApart, 0)};
     WarmUp();
     return cost;
 }
@@ -575,10 +586,22 @@ void FrameRenderer::DrawLayered(const Camera& camera, const View& view, Items it
     TextureRef layer;
     if (KeepsLayer(camera)) {
         KeptLayer& kept = KeptLayerOf(camera);
-        RepaintKeptLayer(kept, camera, view, items, effect == nullptr ? &compositor : nullptr);
+        std::vector<const void*> live;
+        const bool mayDrawApart = effect == nullptr && drawsRestlessPiecesApart;
+        RepaintKeptLayer(kept, camera, view, items, effect == nullptr ? &compositor : nullptr,
+                         mayDrawApart ? &live : nullptr);
+        piecesApart += static_cast<int>(live.size());
         layer = kept.spare ? std::exchange(kept.spare, {}) : kept.picture;
         if (effect == nullptr) {
             if (layer) compositor.LayOver(layer, kept.damage.Shown());
+            if (!live.empty()) {
+                const DrawList::Pieces alone{.apart = live, .addsOnlyApart = true};
+                pieces = &alone;
+                device->Begin(device->GetResources().SurfaceOf(*target), view);
+                DrawItems(view, items, false);
+                device->Flush();
+                pieces = nullptr;
+            }
             return;
         }
         compositor.SetShownBlocks(kept.damage.Shown());
@@ -661,10 +684,16 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
 // whole screen for next to nothing: it is painted afresh in each frame on a spare layer, as a layer made afresh is, and
 // kept again, painted whole, once it shows more. Its own picture is the first such spare.
 std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view,
-                                                        Items items, Compositor* spares) {
-    device->BeginSurvey(layer.damage, view);
-    DrawItems(view, items, false);
-    device->Flush();
+                                                        Items items, Compositor* spares,
+                                                        std::vector<const void*>* live) {
+    if (live != nullptr && !HasMasks(items) && !HasSolids(items)) {
+        *live = SurveyLivePieces(layer, view, items);
+    } else {
+        device->BeginSurvey(layer.damage, view);
+        DrawItems(view, items, false);
+        device->Flush();
+        layer.tracks.clear();
+    }
     const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
     std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
     const std::vector<glm::ivec4> shown = layer.damage.Shown();
@@ -683,7 +712,10 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
         const glm::ivec2 spareReach = ReachOf(shown, frame, 1);
         layer.spare = spares->Layer(spareReach.x, spareReach.y);
         Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.spare);
+        const DrawList::Pieces held{.apart = live != nullptr ? *live : std::span<const void* const>{}};
+        pieces = &held;
         for (const glm::ivec4& block : shown) PaintLayer(camera, {view, items, surface, block});
+        pieces = nullptr;
         return shown;
     }
     const glm::ivec2 reach = glm::max(layer.reach, shownReach);
@@ -697,8 +729,69 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
         blocks = shown;
     }
     Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.picture);
+    const DrawList::Pieces held{.apart = live != nullptr ? *live : std::span<const void* const>{}};
+    pieces = &held;
     for (const glm::ivec4& block : blocks) PaintLayer(camera, {view, items, surface, block});
+    pieces = nullptr;
     return blocks;
+}
+
+// A piece that changes in every frame, as an animated word of praise, would have its block of the layer painted again
+// and laid in each of them. Where nothing of the layer lies over it, it is drawn over the frame after the layer
+// instead, which gives the same pixels but for rounding, since it is blended over what lies below as the layer is:
+// then the layer stays as it is while the piece moves. Only a piece that has changed in several frames on end is
+// taken out, and it goes back once it has been still for several, so that a single change moves nothing.
+std::vector<const void*> FrameRenderer::SurveyLivePieces(KeptLayer& layer, const View& view, Items items) {
+    constexpr int changingToLeave = 3;
+    constexpr int stillToReturn = 3;
+    struct Mark {
+        const void* key;
+        size_t first;
+    };
+    std::vector<Mark> marks;
+    const DrawList::Pieces noting{.onBegin = [&](const void* key) {
+        device->Flush();
+        marks.push_back({key, layer.damage.NotedCount()});
+    }};
+    device->BeginSurvey(layer.damage, view);
+    pieces = &noting;
+    DrawItems(view, items, false);
+    pieces = nullptr;
+    device->Flush();
+    marks.push_back({nullptr, layer.damage.NotedCount()});
+
+    std::unordered_map<const void*, KeptLayer::Track> tracks;
+    std::vector<const void*> live;
+    std::vector<size_t> liveMarks;
+    std::vector<glm::ivec4> above;  // the blocks of what the layer holds over the piece
+    for (size_t i = marks.size() - 1; i-- > 0;) {
+        const Gl::Damage::Part part = layer.damage.Noted(marks[i].first, marks[i + 1].first);
+        if (Gl::IsEmpty(part.block)) continue;
+        const auto found = layer.tracks.find(marks[i].key);
+        KeptLayer::Track track = found != layer.tracks.end() ? found->second : KeptLayer::Track{};
+        const bool hasChanged = found == layer.tracks.end() || track.look != part.look;
+        track.changing = hasChanged ? track.changing + 1 : 0;
+        track.still = hasChanged ? 0 : track.still + 1;
+        track.look = part.look;
+        const bool isRestless = track.isLive ? track.still < stillToReturn : track.changing >= changingToLeave;
+        track.isLive = isRestless && part.isOver && std::ranges::none_of(above, [&](const glm::ivec4& block) {
+                           return !Gl::IsEmpty(Gl::Overlap(block, part.block));
+                       });
+        if (track.isLive) {
+            live.push_back(marks[i].key);
+            liveMarks.push_back(i);
+        } else {
+            above.push_back(part.block);
+        }
+        tracks[marks[i].key] = track;
+    }
+    layer.tracks = std::move(tracks);
+    std::ranges::sort(live);
+    // A key met twice, as a drawable that adds more after its pieces, could not be drawn apart.
+    if (std::ranges::adjacent_find(live) != live.end()) return {};
+    // From the last, so that the marks before stay good.
+    for (const size_t i : liveMarks) layer.damage.Forget(marks[i].first, marks[i + 1].first);
+    return live;
 }
 
 FrameRenderer::KeptLayer& FrameRenderer::KeptLayerOf(const Camera& camera) {
@@ -763,6 +856,7 @@ void FrameRenderer::DrawBackground(const Color& color) {
 void FrameRenderer::DrawItems(const View& view, Items items, bool usesDepth, bool cutsOccluders) {
     if (usesDepth) device->StartDepth(UsesStencil(items));
     DrawList list(*device, view);
+    list.SetPieces(pieces);
     list.SetCutsOutOccluded(cutsOccluders);
     list.SetLiesUnderOccluders(true);
     const auto blended =

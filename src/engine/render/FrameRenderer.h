@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
@@ -19,6 +20,7 @@ class Surface;
 struct FrameCost {
     int drawCalls = 0;
     size_t textureBytes = 0;
+    int piecesApart = 0;  ///< Of kept layers, drawn over the frame instead, since they change in every frame.
 };
 
 /// Draws the world's cameras and overlays into a picture the size of the screen. Needs a window that outlives it.
@@ -32,6 +34,9 @@ public:
     /// Off, a kept layer that shows a sliver of itself is still kept whole: what painting it afresh must look the same
     /// as.
     static inline bool paintsSliversAfresh = true;
+    /// Off, what changes in every frame of a kept layer is painted into it all the same: what drawing it over the frame
+    /// must look like.
+    static inline bool drawsRestlessPiecesApart = true;
 
     /// Said while a picture lies opaque over the whole screen, as a loading screen does. A room first drawn beneath
     /// it is not seen, so it goes without the costly samples, and is smoothed a piece a frame once the cover lifts.
@@ -86,8 +91,13 @@ private:
     std::vector<glm::ivec4> BlocksShownBy(const View& view, Items items);
     /// Draws the layer again where it has changed, and gives those blocks. With `spares`, one that shows little of
     /// itself is let go, and painted on a spare layer for this frame alone.
+    /// With `live` too, what changes in every frame and has nothing of the layer over it is left out of the layer,
+    /// and given there to be drawn over the frame once the layer is laid.
     std::vector<glm::ivec4> RepaintKeptLayer(KeptLayer& layer, const Camera& camera, const View& view, Items items,
-                                             Compositor* spares = nullptr);
+                                             Compositor* spares = nullptr, std::vector<const void*>* live = nullptr);
+    /// Surveys the items into the layer's notes piece by piece, and takes back those of the pieces that are to be
+    /// drawn over the frame instead; gives their keys, sorted.
+    std::vector<const void*> SurveyLivePieces(KeptLayer& layer, const View& view, Items items);
     glm::ivec4 PrepareForMotion(const Camera& camera, const View& view, Items items);
     void FillSeams(const Camera& camera, const View& view, Gl::Surface& target, const glm::ivec4& block);
     void DrawPlainly(const Camera& camera, const Pass& pass);
@@ -103,5 +113,7 @@ private:
     std::vector<std::unique_ptr<KeptLayer>> keptLayers;
     TextureRef frame;
     std::vector<TextureRef> spareTargets;
+    const DrawList::Pieces* pieces = nullptr;  ///< Of what is drawn now, if not all.
     bool hasDroppedTargets = false;
+    int piecesApart = 0;
 };

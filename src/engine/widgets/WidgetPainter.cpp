@@ -55,6 +55,7 @@ void Paint(const SceneObject& object, DrawList& list, Inherited inherited) {
     }
     list.SetTransform(inherited.squeeze * object.LocalToWorld());
     if (widget->IsEnabled() && !(inherited.clip && IsClippedAway(*widget, *inherited.clip))) {
+        list.BeginPiece(widget.Get());
         list.SetGreyness(inherited.greyness);
         widget->Draw(list, inherited.tint);
     }

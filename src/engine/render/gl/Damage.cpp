@@ -141,7 +141,21 @@ std::vector<glm::ivec4> Damage::Shown() const {
     return GatherJoining(apart, pixelsPerLaying, true, mostLaidBlocks);
 }
 
-void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block); }
+void Damage::NoteRestless(const glm::ivec4& block) { Note(Fingerprint(++restlessCount), block, false); }
+
+Damage::Part Damage::Noted(size_t first, size_t last) const {
+    Part part;
+    for (size_t i = first; i < last; ++i) {
+        part.look = part.look * 31 + shapes[i].look;
+        part.block = AroundBoth(part.block, shapes[i].block);
+        part.isOver = part.isOver && shapes[i].isOver;
+    }
+    return part;
+}
+
+void Damage::Forget(size_t first, size_t last) {
+    shapes.erase(shapes.begin() + static_cast<ptrdiff_t>(first), shapes.begin() + static_cast<ptrdiff_t>(last));
+}
 
 std::vector<glm::ivec4> Damage::Assess(size_t setting, const glm::ivec4& viewPixels) {
     return Assess(setting, viewPixels, pixelsPerPass);

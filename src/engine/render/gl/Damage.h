@@ -36,10 +36,22 @@ glm::ivec4 BlockAround(std::span<const Vec3> corners, const Mat4& toClip, const 
 /// Finds where a picture differs from the frame before, by comparing what is drawn into the two.
 class Damage {
 public:
-    /// `look` is a fingerprint of everything that decides the shape's pixels.
-    void Note(size_t look, const glm::ivec4& block) { shapes.push_back({look, block}); }
+    /// `look` is a fingerprint of everything that decides the shape's pixels. `isOver` says that it is blended over
+    /// what lies below as a picture is laid, so that it looks the same drawn into a clear layer or onto the picture.
+    void Note(size_t look, const glm::ivec4& block, bool isOver = true) { shapes.push_back({look, block, isOver}); }
     /// For a shape whose pixels may change although it is drawn the same way.
     void NoteRestless(const glm::ivec4& block);
+
+    /// What the shapes noted in this frame from `first` up to `last` are together.
+    struct Part {
+        size_t look = 0;
+        glm::ivec4 block{};
+        bool isOver = true;  ///< All of them are, and none is restless.
+    };
+    size_t NotedCount() const { return shapes.size(); }
+    Part Noted(size_t first, size_t last) const;
+    /// Takes back the notes of this frame from `first` up to `last`, for shapes that are drawn elsewhere.
+    void Forget(size_t first, size_t last);
 
     /// Ends a frame's notes, and gives the blocks around all that came, went or changed, apart where that spares
     /// pixels. That is the whole view when `setting`, a fingerprint of what bears on every pixel, is not the last one.
@@ -53,6 +65,7 @@ private:
     struct Shape {
         size_t look = 0;
         glm::ivec4 block{};
+        bool isOver = true;
     };
 
     std::vector<Shape> shapes;

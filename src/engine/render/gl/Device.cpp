@@ -173,7 +173,9 @@ void Device::Note(const Batch& batch, size_t look, const glm::ivec4& block) {
     if (batch.properties != nullptr || resources.IsTarget(batch.image)) {
         survey->NoteRestless(block);
     } else {
-        survey->Note(Fingerprint(look, batch.image, batch.blend, batch.mask, batch.clip), block);
+        const bool isOver = (batch.blend == BlendMode::Alpha || batch.blend == BlendMode::Opaque) &&
+                            batch.mask == MaskMode::None && batch.fragment == nullptr;
+        survey->Note(Fingerprint(look, batch.image, batch.blend, batch.mask, batch.clip), block, isOver);
     }
 }
 
