@@ -247,6 +247,38 @@ void ReadPacked(std::string_view bytes, int& width, int& height, std::vector<std
     }
 }
 
+// The first row of the shrunk picture that a band's source rows begin: each band makes the rows from there to the
+// next band's first.
+int FirstShrunkRowOf(const std::vector<ShrinkTap>& rows, int height, int bandCount, int band) {
+    const int firstSourceRow = height * band / bandCount;
+    return static_cast<int>(
+        std::ranges::partition_point(rows, [&](const ShrinkTap& tap) { return tap.first < firstSourceRow; }) -
+        rows.begin());
+}
+
+// A band's source rows as the shrinking reads them: rows that no tap reads, past a picture shrunk more than sixteen
+// times, are passed over, and a row past damage reads as clear.
+class ShrinkSource {
+public:
+    ShrinkSource(const std::vector<std::string>& bands, int width, int height, int band)
+        : source(bands, width, height, band), clear(width) {}
+
+    const Pixel* Row(int y) {
+        while (readable && source.NextRow() < y) readable = source.Next() != nullptr;
+        const Pixel* row = readable ? source.Next() : nullptr;
+        readable = row != nullptr;
+        return row ? row : clear.data();
+    }
+
+    /// Its own band must be read to its end, whether or not the last rows were needed, to tell that it is whole.
+    bool IsWhole(int bandEnd) { return readable && (source.NextRow() > bandEnd || source.FinishBand()); }
+
+private:
+    PackedRows source;
+    const std::vector<Pixel> clear;
+    bool readable = true;
+};
+
 // Runs `unpackBand` for every band at once, the first on this thread. Each marks its band in `whole` once it came out
 // whole, since a thread must not throw; the picture is damaged if any did not.
 template <typename UnpackBand>
@@ -390,30 +422,14 @@ Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight)
 
     Bitmap shrunk(newWidth, newHeight);
     const int bandCount = static_cast<int>(bands.size());
-    const auto firstMadeBy = [&](int band) {
-        const int firstSourceRow = height * band / bandCount;
-        return static_cast<int>(
-            std::ranges::partition_point(rows, [&](const ShrinkTap& tap) { return tap.first < firstSourceRow; }) -
-            rows.begin());
-    };
     std::vector<char> whole(bandCount, 0);
     const auto shrinkBand = [&](int band) {
-        PackedRows source(bands, width, height, band);
-        const std::vector<Pixel> clear(width);
-        bool readable = true;
-        const auto sourceRow = [&](int y) -> const Pixel* {
-            // Rows that no tap reads, past a picture shrunk more than sixteen times, are passed over.
-            while (readable && source.NextRow() < y) readable = source.Next() != nullptr;
-            const Pixel* row = readable ? source.Next() : nullptr;
-            readable = row != nullptr;
-            return row ? row : clear.data();
-        };
-        ShrinkRows(width, height, sourceRow, columns, rows, firstMadeBy(band), firstMadeBy(band + 1), newWidth,
-                   [&](int y) { return shrunk.Row(y); });
-        if (!readable) return;
-        // Its own band must be read to its end, whether or not the last rows were needed, to tell that it is whole.
-        if (source.NextRow() <= height * (band + 1) / bandCount && !source.FinishBand()) return;
-        whole[band] = 1;
+        ShrinkSource source(bands, width, height, band);
+        ShrinkRows(
+            width, height, [&](int y) { return source.Row(y); }, columns, rows,
+            FirstShrunkRowOf(rows, height, bandCount, band), FirstShrunkRowOf(rows, height, bandCount, band + 1),
+            newWidth, [&](int y) { return shrunk.Row(y); });
+        if (source.IsWhole(height * (band + 1) / bandCount)) whole[band] = 1;
     };
     UnpackAllBands(bandCount, whole, shrinkBand);
     return shrunk;
@@ -435,12 +451,6 @@ void Bitmap::UnpackShrunkInRuns(std::string_view bytes, int newWidth, int newHei
     const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
     runRows = std::max(runRows, 1);
     const int bandCount = static_cast<int>(bands.size());
-    const auto firstMadeBy = [&](int band) {
-        const int firstSourceRow = height * band / bandCount;
-        return static_cast<int>(
-            std::ranges::partition_point(rows, [&](const ShrinkTap& tap) { return tap.first < firstSourceRow; }) -
-            rows.begin());
-    };
 
     constexpr size_t mostWaitingRuns = 2;
     struct Run {
@@ -460,17 +470,9 @@ void Bitmap::UnpackShrunkInRuns(std::string_view bytes, int newWidth, int newHei
         changed.notify_all();
     };
     const auto shrinkBand = [&](int band) {
-        const int first = firstMadeBy(band);
-        const int end = firstMadeBy(band + 1);
-        PackedRows source(bands, width, height, band);
-        const std::vector<Pixel> clear(width);
-        bool readable = true;
-        const auto sourceRow = [&](int y) -> const Pixel* {
-            while (readable && source.NextRow() < y) readable = source.Next() != nullptr;
-            const Pixel* row = readable ? source.Next() : nullptr;
-            readable = row != nullptr;
-            return row ? row : clear.data();
-        };
+        const int first = FirstShrunkRowOf(rows, height, bandCount, band);
+        const int end = FirstShrunkRowOf(rows, height, bandCount, band + 1);
+        ShrinkSource source(bands, width, height, band);
         Run run{first, Bitmap(newWidth, std::min(runRows, end - first))};
         const auto targetRow = [&](int y) {
             if (y - run.firstRow == run.rows.Height()) {
@@ -478,9 +480,10 @@ void Bitmap::UnpackShrunkInRuns(std::string_view bytes, int newWidth, int newHei
             }
             return run.rows.Row(y - run.firstRow);
         };
-        ShrinkRows(width, height, sourceRow, columns, rows, first, end, newWidth, targetRow);
+        ShrinkRows(
+            width, height, [&](int y) { return source.Row(y); }, columns, rows, first, end, newWidth, targetRow);
         if (end > first) hand(band, std::move(run));
-        const bool isWhole = readable && (source.NextRow() > height * (band + 1) / bandCount || source.FinishBand());
+        const bool isWhole = source.IsWhole(height * (band + 1) / bandCount);
         const std::lock_guard lock(mutex);
         whole[band] = isWhole ? 1 : 0;
         --bandsUnderWay;

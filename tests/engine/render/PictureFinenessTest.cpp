@@ -18,6 +18,11 @@ Bitmap Halves(int width, int height) {
     return pixels;
 }
 
+// A hundred and fifty small pictures: more than the first page holds, spilled onto several others.
+void FillPages(Gl::Atlas& atlas) {
+    for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
+}
+
 class PictureFinenessTest : public DesignScreenTest {
 protected:
     /// With `fineness` pixels for each of the design, as pictures are baked to be sharp on larger screens.
@@ -177,11 +182,8 @@ TEST_F(PictureFinenessTest, TheFirstPageIsOnlyAsTallAsItsFirstPictureNeeds) {
 TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     Offscreen::Draw();  // the driver, for the pages' images
     Gl::Atlas atlas;
-    const auto fillPages = [&] {
-        for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
-    };
     atlas.Show("Level");
-    fillPages();
+    FillPages(atlas);
     const size_t spilledPages = atlas.PageCount() - 1;
     ASSERT_GT(spilledPages, 2U);
 
@@ -192,17 +194,17 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     EXPECT_EQ(atlas.PageCount(), 1U);
     atlas.Clear();
     atlas.Show("Level");
-    fillPages();
+    FillPages(atlas);
     EXPECT_EQ(atlas.PageCount(), 2U);
 
     // What the level keeps asking goes on fitting, and a scene never seen spills into small pages as before.
     atlas.Clear();
     atlas.Show("Level");
-    fillPages();
+    FillPages(atlas);
     EXPECT_EQ(atlas.PageCount(), 2U);
     atlas.Clear();
     atlas.Show("Title");
-    fillPages();
+    FillPages(atlas);
     EXPECT_EQ(atlas.PageCount() - 1, spilledPages);
 }
 
@@ -227,11 +229,8 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesNoLargerAPageForWhatOneSmallPag
 TEST_F(PictureFinenessTest, APageLetGoStillCountsForTheScenesNextVisit) {
     Offscreen::Draw();  // the driver, for the pages' images
     Gl::Atlas atlas;
-    const auto fillPages = [&] {
-        for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
-    };
     atlas.Show("Level");
-    fillPages();
+    FillPages(atlas);
     const size_t spilledPages = atlas.PageCount() - 1;
     ASSERT_GT(spilledPages, 2U);
     const size_t firstPageBytes = [] {
@@ -256,7 +255,7 @@ TEST_F(PictureFinenessTest, APageLetGoStillCountsForTheScenesNextVisit) {
     // The next visit takes the whole need on one page, as if nothing had been let go.
     atlas.Clear();
     atlas.Show("Level");
-    fillPages();
+    FillPages(atlas);
     EXPECT_EQ(atlas.PageCount(), 2U);
 }
 
