@@ -680,6 +680,15 @@ void FrameRenderer::LetGoOfKeptLayer(const Camera& camera) {
     });
 }
 
+// Paints the blocks of a kept layer, leaving out the pieces that are drawn over the frame instead.
+void FrameRenderer::PaintLayerBlocks(const Camera& camera, const View& view, Items items, Gl::Surface& surface,
+                                     std::span<const glm::ivec4> blocks, const std::vector<const void*>* live) {
+    const DrawList::Pieces held{.apart = live != nullptr ? *live : std::span<const void* const>{}};
+    pieces = &held;
+    for (const glm::ivec4& block : blocks) PaintLayer(camera, {view, items, surface, block});
+    pieces = nullptr;
+}
+
 // A layer that shows a sliver of what it holds, as an interface whose panels have slid out but for an edge, holds a
 // whole screen for next to nothing: it is painted afresh in each frame on a spare layer, as a layer made afresh is, and
 // kept again, painted whole, once it shows more. Its own picture is the first such spare.
@@ -712,10 +721,7 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
         const glm::ivec2 spareReach = ReachOf(shown, frame, 1);
         layer.spare = spares->Layer(spareReach.x, spareReach.y);
         Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.spare);
-        const DrawList::Pieces held{.apart = live != nullptr ? *live : std::span<const void* const>{}};
-        pieces = &held;
-        for (const glm::ivec4& block : shown) PaintLayer(camera, {view, items, surface, block});
-        pieces = nullptr;
+        PaintLayerBlocks(camera, view, items, surface, shown, live);
         return shown;
     }
     const glm::ivec2 reach = glm::max(layer.reach, shownReach);
@@ -729,10 +735,7 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
         blocks = shown;
     }
     Gl::Surface& surface = device->GetResources().SurfaceOf(*layer.picture);
-    const DrawList::Pieces held{.apart = live != nullptr ? *live : std::span<const void* const>{}};
-    pieces = &held;
-    for (const glm::ivec4& block : blocks) PaintLayer(camera, {view, items, surface, block});
-    pieces = nullptr;
+    PaintLayerBlocks(camera, view, items, surface, blocks, live);
     return blocks;
 }
 

@@ -83,6 +83,8 @@ private:
                   LaidLayer* laid = nullptr);
     void DrawLayered(const Camera& camera, const View& view, Items items, Compositor& compositor);
     void PaintLayer(const Camera& camera, const Pass& pass);
+    void PaintLayerBlocks(const Camera& camera, const View& view, Items items, Gl::Surface& surface,
+                          std::span<const glm::ivec4> blocks, const std::vector<const void*>* live);
     std::vector<glm::ivec4> BlocksDrawnOn(const Camera& camera, const View& view, Items items);
     KeptLayer& KeptLayerOf(const Camera& camera);
     void LetGoOfKeptLayer(const Camera& camera);

@@ -23,6 +23,13 @@ void FillPages(Gl::Atlas& atlas) {
     for (int i = 0; i < 150; ++i) atlas.Add(Halves(100, 100));
 }
 
+// The level's visit filling its pages; gives how many it spilled onto past the first.
+size_t SpillLevel(Gl::Atlas& atlas) {
+    atlas.Show("Level");
+    FillPages(atlas);
+    return atlas.PageCount() - 1;
+}
+
 class PictureFinenessTest : public DesignScreenTest {
 protected:
     /// With `fineness` pixels for each of the design, as pictures are baked to be sharp on larger screens.
@@ -182,9 +189,7 @@ TEST_F(PictureFinenessTest, TheFirstPageIsOnlyAsTallAsItsFirstPictureNeeds) {
 TEST_F(PictureFinenessTest, AScenesNextVisitTakesWhatItSpilledOnOnePage) {
     Offscreen::Draw();  // the driver, for the pages' images
     Gl::Atlas atlas;
-    atlas.Show("Level");
-    FillPages(atlas);
-    const size_t spilledPages = atlas.PageCount() - 1;
+    const size_t spilledPages = SpillLevel(atlas);
     ASSERT_GT(spilledPages, 2U);
 
     // Another scene's visit, which spills nothing, neither takes nor loses the level's need.
@@ -229,9 +234,7 @@ TEST_F(PictureFinenessTest, AScenesNextVisitTakesNoLargerAPageForWhatOneSmallPag
 TEST_F(PictureFinenessTest, APageLetGoStillCountsForTheScenesNextVisit) {
     Offscreen::Draw();  // the driver, for the pages' images
     Gl::Atlas atlas;
-    atlas.Show("Level");
-    FillPages(atlas);
-    const size_t spilledPages = atlas.PageCount() - 1;
+    const size_t spilledPages = SpillLevel(atlas);
     ASSERT_GT(spilledPages, 2U);
     const size_t firstPageBytes = [] {
         Gl::Atlas fresh;
