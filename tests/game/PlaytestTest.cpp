@@ -8,8 +8,10 @@
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"
 #include "game/RoomTest.h"
+#include "playtest/Command.h"
 #include "playtest/IsoTime.h"
 #include "playtest/LocaleTag.h"
+#include "playtest/RunPool.h"
 #include "support/Folders.h"
 #include "support/Showcase.h"
 
@@ -200,6 +202,31 @@ TEST_F(LocaleTest, TheCulturesScreenShowsWhatThePhoneSaysWhileThePlayersTextsSta
         Start({.locale = *ParseLocaleTag(expected.locale)});
         Do("until visible Play");
         EXPECT_EQ(TextOf("Tagline"), "Match the gems, make a home") << expected.locale;
+    }
+}
+
+/// Fails unless the device answers with that code, as "fr_FR".
+void ExpectLocale(Playtest&, const Arguments& arguments, Json&) {
+    const std::string code = Device::Current().Locale().Code();
+    if (code != arguments.Word(0)) throw std::runtime_error("the device answers " + code);
+}
+
+const Command expectLocale{"expect locale", "CODE", ExpectLocale};
+
+TEST(RunPoolTest, EachRunPlaysOnADeviceSetToTheLocaleThatItWasGiven) {
+    struct Case {
+        const char* locale;
+        const char* code;
+        bool passes;
+    };
+    for (const Case& expected : {Case{"fr-FR", "fr_FR", true}, Case{"es_MX", "es_MX", true}, Case{"", "en_US", true},
+                                 Case{"es-MX", "en_US", false}}) {
+        RunPool pool(1, 1);
+        pool.Start({.name = "locale",
+                    .commands = {"wait 0.1", fmt::format("expect locale {}", expected.code)},
+                    .locale = expected.locale},
+                   [](const RunPool::Totals&) {});
+        EXPECT_EQ(pool.Finish(), expected.passes) << expected.locale << " as " << expected.code;
     }
 }
 

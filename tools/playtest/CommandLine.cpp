@@ -23,8 +23,9 @@ void AddOptions(CLI::App& app, PlaytestCommandLine& line, const TextOptionReader
         if (!locale(text))
             throw CLI::ValidationError("--locale", "expected a language and country such as fr-FR or es-MX");
     };
-    app.add_option_function<std::string>("--locale", setLocale, "The device's language and country; en-US by default")
-        ->type_name("LANG-COUNTRY");
+    app.add_option_function<std::string>("--locale", setLocale,
+                                         "The device's language and country, also in soak and roam; en-US by default")
+        ->type_name("LANG[-COUNTRY]");
 }
 
 CLI::App& AddSoak(CLI::App& app, SoakOptions& options) {

@@ -77,7 +77,8 @@ bool Roam(const RoamOptions& options) {
                     .seed = seed,
                     .commands = ScriptFor(seed, options.minutes),
                     .longestCpuSeconds = options.minutes * longestCpuSecondsPerMinute,
-                    .clock = ClockFor(seed)},
+                    .clock = ClockFor(seed),
+                    .locale = options.locale},
                    [&](const RunPool::Totals& run) { totals += run; });
     }
     const bool wentWell = pool.Finish();

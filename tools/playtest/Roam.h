@@ -9,6 +9,8 @@ struct RoamOptions {
     int minutes = 15;
     /// 0 is one for each core.
     int jobs = 0;
+    /// The device's language and country in every run, as `--locale` takes them; empty is American English.
+    std::string locale;
 };
 
 /// The player that a seed's roam starts as, as a `prepare` command: new, rich on the way to the first star, far on,

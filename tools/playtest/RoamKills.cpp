@@ -13,6 +13,7 @@
 #include "engine/io/TempFolder.h"
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
+#include "playtest/LocaleTag.h"
 #include "playtest/Roam.h"
 #include "playtest/RoamPlaces.h"
 #include "playtest/Roamer.h"
@@ -106,7 +107,8 @@ std::string ProveStart(Playtest& game, const fs::path& folder, const std::option
 
 /// One game on the save in `folder`: it proves its start, then roams until it is killed. With `isLast`, it only proves
 /// its start.
-[[noreturn]] void Live(const fs::path& folder, int seed, int life, bool isLast, Journal& journal) noexcept {
+[[noreturn]] void Live(const fs::path& folder, int seed, int life, bool isLast, const std::string& locale,
+                       Journal& journal) noexcept {
     try {
         Log::SetPrintLevel(Log::Level::Error);
         const fs::path save = folder / SaveFile::SAVE_FILE;
@@ -119,7 +121,10 @@ std::string ProveStart(Playtest& game, const fs::path& folder, const std::option
         };
         // Some hours later each time, so that days, events and lives go by.
         const UtcTime clock = *ParseIsoTime(ClockFor(seed)) + std::chrono::hours(7 * life);
-        Playtest game({.data = folder, .seed = static_cast<std::uint64_t>(seed) * 1000 + life, .clock = clock});
+        Playtest game({.data = folder,
+                       .seed = static_cast<std::uint64_t>(seed) * 1000 + life,
+                       .clock = clock,
+                       .locale = ParseLocaleTag(locale).value_or(DeviceLocale{})});
         Log::OnLine.Subscribe(&game, onLine);
         game.AwaitPlayer();
         if (const std::string why = ProveStart(game, folder, fileBefore, complaints, journal); !why.empty()) {
@@ -212,7 +217,7 @@ void RunChain(int seed, int lives, const KillOptions& options, Chain& chain) {
         const bool isLast = life == lives;
         const pid_t game = fork();
         if (game < 0) return Copy("cannot start a game", chain.failure);
-        if (game == 0) Live(folder.Path(), seed, life, isLast, journal);
+        if (game == 0) Live(folder.Path(), seed, life, isLast, options.locale, journal);
         if (isLast || !AwaitPlaying(game, journal)) {
             int status = 0;
             waitpid(game, &status, 0);

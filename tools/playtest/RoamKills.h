@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct KillOptions {
     int firstSeed = 1;
     int kills = 1000;
@@ -9,6 +11,8 @@ struct KillOptions {
     float longestLifeSeconds = 2;
     /// 0 is one for each core.
     int jobs = 0;
+    /// The device's language and country in every game, as `--locale` takes them; empty is American English.
+    std::string locale;
 };
 
 /// Lets a `Roamer` loose on saves that are kept from one game to the next, kills each game with SIGKILL at a random

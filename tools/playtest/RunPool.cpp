@@ -11,6 +11,7 @@
 
 #include "playtest/Command.h"
 #include "playtest/IsoTime.h"
+#include "playtest/LocaleTag.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ double SecondsOf(const timeval& time) {
 std::string ClockOf(const RunPool::Run& run) { return run.clock.empty() ? startTime : run.clock; }
 
 void ReportFailure(const RunPool::Run& run, std::string_view why) {
-    fmt::print(stderr, "{}, seed {}: {}\n  printf '{}\\n' | {} --seed {} --clock {}\n", run.name, run.seed, why,
-               fmt::join(run.commands, "\\n"), program_invocation_name, run.seed, ClockOf(run));
+    const std::string locale = run.locale.empty() ? "" : " --locale " + run.locale;
+    fmt::print(stderr, "{}, seed {}: {}\n  printf '{}\\n' | {} --seed {} --clock {}{}\n", run.name, run.seed, why,
+               fmt::join(run.commands, "\\n"), program_invocation_name, run.seed, ClockOf(run), locale);
 }
 
 }  // namespace
@@ -84,7 +86,9 @@ bool RunPool::Finish() {
 
 void RunPool::Play(const Run& run, Outcome& outcome) {
     Log::SetPrintLevel(Log::Level::Error);
-    Playtest game({.seed = static_cast<std::uint64_t>(run.seed), .clock = ParseIsoTime(ClockOf(run))});
+    Playtest game({.seed = static_cast<std::uint64_t>(run.seed),
+                   .clock = ParseIsoTime(ClockOf(run)),
+                   .locale = ParseLocaleTag(run.locale).value_or(DeviceLocale{})});
     try {
         for (const std::string& command : run.commands) {
             Json answer = Json::Object();

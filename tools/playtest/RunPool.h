@@ -20,6 +20,8 @@ public:
         int longestCpuSeconds = 120;
         /// The moment at which the game starts, ISO 8601; empty is the pool's usual one.
         std::string clock;
+        /// The device's language and country, as `--locale` takes them; empty is American English.
+        std::string locale;
     };
 
     /// Of one run, or of several added up.

@@ -27,7 +27,7 @@ void PrintLevel(const Json& name, const RunPool::Totals& level) {
 
 RunPool::Run AuditOf(const std::string& level, int seed, const SoakOptions& options) {
     const std::string command = "level " + level;
-    return {.name = command, .seed = seed, .commands = {command, "audit " + options.bot}};
+    return {.name = command, .seed = seed, .commands = {command, "audit " + options.bot}, .locale = options.locale};
 }
 
 bool SoakMixedLevels(const SoakOptions& options) {

@@ -15,6 +15,8 @@ struct SoakOptions {
     std::string bot = "greedy";
     /// 0 is one for each core.
     int jobs = 0;
+    /// The device's language and country in every run, as `--locale` takes them; empty is American English.
+    std::string locale;
 };
 
 /// Plays each level once for each seed, and prints a line of JSON for each level; answers whether all went well.

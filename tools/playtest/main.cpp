@@ -29,12 +29,13 @@ int main(int argc, char** argv) try {
         options.clock = ParseIsoTime(text);
         return options.clock.has_value();
     };
-    const auto readLocale = [&options](const std::string& text) {
+    PlaytestCommandLine line;
+    const auto readLocale = [&options, &line](const std::string& text) {
         const std::optional<DeviceLocale> locale = ParseLocaleTag(text);
         if (locale) options.locale = *locale;
+        line.soak.locale = line.roam.locale = line.kills.locale = text;
         return locale.has_value();
     };
-    PlaytestCommandLine line;
     if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, Command::Usage(), readClock, readLocale, line))
         return *exitCode;
     options.data = line.data;
