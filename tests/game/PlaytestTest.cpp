@@ -291,6 +291,28 @@ TEST_F(BoardEventsTest, EventsTraceTheStableBoardsAndTheEndOfALevel) {
     EXPECT_THAT(EndOf("Red(200)", "Moves(2)"), ElementsAre("OnBoardLosePending", "OnBoardLoseFinished"));
 }
 
+TEST_F(BoardEventsTest, SoundsAndEventsCountTheirFramesOnInOrderAcrossARestart) {
+    Start({.clock = quietMorning});
+    Do("wait 3");
+    Do("tap Play");
+    Do("until visible PlayButton");
+    Do("wait 2");
+    Do("sounds");
+    const std::int64_t beforeRestart = Do("restart")["frame"].AsInt64();
+    Do("level 1");
+    const Json sounds = Do("sounds");
+    const std::vector<std::string> names = NamesInOrder(sounds["posted"], sounds["frame"].AsInt64());
+    ASSERT_FALSE(names.empty());
+    // Even a sound of the first game's last moments, which it posts as it is taken down, comes before the new game's.
+    for (const Json& sound : sounds["posted"].Items()) {
+        if (sound["frame"].AsInt64() <= beforeRestart) continue;
+        EXPECT_LE(sound["time"].AsFloat(), (sound["frame"].AsInt64() - beforeRestart) * Playtest::frameSeconds + 0.002f)
+            << sound.Dump();
+    }
+    const Json events = Do("events");
+    NamesInOrder(events["events"], events["frame"].AsInt64());
+}
+
 class PlayerSightTest : public RoomTest {
 protected:
     /// Of the visible image of that name.

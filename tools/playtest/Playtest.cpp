@@ -165,8 +165,14 @@ void Playtest::Quit() {
 
 void Playtest::Restart(std::chrono::seconds away) {
     Quit();
-    earlierFrames = Frame();
-    Launch(Random::Rules().Next(), Screen::Size(), Time::UtcNow() + away);
+    const std::int64_t frames = Frame();
+    const std::uint64_t seed = Random::Rules().Next();
+    const glm::ivec2 size(Screen::Size());
+    const UtcTime clock = Time::UtcNow() + away;
+    // What the game posts as it is taken down belongs to its last frame, so the new count starts only after that.
+    world.reset();
+    earlierFrames = frames;
+    Launch(seed, size, clock);
 }
 
 void Playtest::Launch(std::uint64_t seed, glm::ivec2 size, UtcTime clock) {
