@@ -88,6 +88,38 @@ TEST_F(UpdateTest, WithoutARemoteManifestAnUpdateFailsAtOnce) {
     EXPECT_TRUE(Finish(updates.UpdateAsset(ConfiguredItem::media, "a")).IsSuccess());
 }
 
+TEST_F(UpdateTest, WhatAnUpdateWouldFetchIsWhatIsMissingOrDiffersFromTheRemoteManifest) {
+    const auto fetched = [this](const Remote::AssetIds& ids) {
+        std::vector<AssetData> assets;
+        Error error;
+        EXPECT_TRUE(ids.empty() ? updates.TryGetOutdatedOrMissingRequiredAssets(data, assets, error)
+                                : updates.TryGetOutdatedOrMissingAssets(data, ids, assets, error))
+            << error.ToString();
+        std::vector<std::pair<std::string, std::int64_t>> sizes;
+        for (const AssetData& asset : assets) sizes.emplace_back(asset.name, asset.size);
+        return sizes;
+    };
+    using Sizes = std::vector<std::pair<std::string, std::int64_t>>;
+    server.Serve(root + "a", "A");
+    server.Serve(root + "b", "B");
+    Init();
+    std::vector<AssetData> assets;
+    Error error;
+    EXPECT_FALSE(updates.TryGetOutdatedOrMissingAssets(data, {"a"}, assets, error));
+    EXPECT_EQ(error.ToString(), "[Error: Code=Other, Message=No remote manifest found.]");
+
+    Publish({Entry("a", "A"), Entry("b", "B")});
+    ASSERT_TRUE(Finish(updates.UpdateRequiredAssets(data)).IsSuccess());
+    EXPECT_EQ(fetched({"a", "b"}), Sizes{});
+
+    AssetData optional = Entry("c", "CCC");
+    optional.required = false;
+    Publish({Entry("a", "A"), Entry("b", "newer"), optional});
+    // An id that the remote manifest does not list is left out.
+    EXPECT_EQ(fetched({"a", "b", "nowhere", "c"}), (Sizes{{"b", 5}, {"c", 3}}));
+    EXPECT_EQ(fetched({}), (Sizes{{"b", 5}}));
+}
+
 TEST_F(UpdateTest, DownloadsAreRetriedCommittedAndLaterCleanedUp) {
     AssetData unsupported = Entry("huge", "huge");
     unsupported.deviceRequirements = "wings";

@@ -3,6 +3,7 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Holds.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/turn/WaitForStableBoard.h"
 #include "engine/Engine.h"
 #include "localisation/Localization.h"
 
@@ -19,10 +20,6 @@ Ref<AbstractLoseCondition> LoseMovesCreateLimit(SceneObject& object, int moves) 
 }
 
 const GrammarEntry movesLimit{LimitRow{.word = "Moves", .create = LoseMovesCreateLimit}};
-
-Routine UntilBoardIsStable() {
-    while (!Match3BoardGameLogic::Instance()->IsBoardStable()) co_await NextFrame{};
-}
 
 }  // namespace
 
@@ -49,18 +46,10 @@ void LoseMovesWaitingStableBoard::NewMove() {
 
 Routine LoseMovesWaitingStableBoard::ReportOnceStable() {
     InputHold input;
-    co_await WaitForBoard();
-    waitingForStableBoard = false;
+    PrepareBoard();
+    co_await BrimoraTools::WaitForStableBoard([this] { waitingForStableBoard = false; });
     input.Release();
     if (Check()) RaiseOnLoseChecked();
 }
 
-Routine LoseMovesWaitingStableBoard::WaitForBoard() {
-    co_await NextFrame{};
-    co_await UntilBoardIsStable();
-}
-
-Routine LoseMovesSnowBall::WaitForBoard() {
-    Match3BoardGameLogic::Instance()->UnsettleBoard();
-    co_await UntilBoardIsStable();
-}
+void LoseMovesSnowBall::PrepareBoard() { Match3BoardGameLogic::Instance()->UnsettleBoard(); }

@@ -39,7 +39,8 @@ public:
     void NewMove() override;
 
 protected:
-    virtual Routine WaitForBoard();
+    /// What the limit does to the board before it waits for the board to settle.
+    virtual void PrepareBoard() {}
 
 private:
     Routine ReportOnceStable();
@@ -50,5 +51,5 @@ private:
 /// The same, but it has the board checked afresh rather than trusting the move to have disturbed it.
 class LoseMovesSnowBall : public LoseMovesWaitingStableBoard {
 private:
-    Routine WaitForBoard() override;
+    void PrepareBoard() override;
 };

@@ -4,6 +4,7 @@
 #include "config/SonvardEvents.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/ParticleSystemExtension.h"
 #include "core/visual/effects/GameCoinController.h"
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
@@ -134,7 +135,7 @@ void GameTarget::LeaveTrailBehind(SceneObject& trail) const {
     trail.SetParent(Object().Parent());
     trail.SetLayer(Layers::Named("UIEffects"));
     for (const Ref<ParticleSystem>& particles : trail.GetComponentsInChildren<ParticleSystem>()) {
-        particles->emissionEnabled = false;
+        ParticleSystemExtension::EnableEmission(*particles, false);
     }
     trail.DestroyAfter(fadeSeconds);
 }

@@ -1,5 +1,6 @@
 #include "rooms/doors/DoorVFX.h"
 
+#include "core/extensions/ParticleSystemExtension.h"
 #include "engine/Engine.h"
 
 REGISTER_TYPE(DoorVFX, Component);
@@ -68,7 +69,7 @@ void DoorVFX::FadeOject(float alpha) {
 }
 
 void DoorVFX::ToggleEmission(const Particles& systems, bool isOn) {
-    for (const Ref<ParticleSystem>& system : systems) system->emissionEnabled = isOn;
+    for (const Ref<ParticleSystem>& system : systems) ParticleSystemExtension::EnableEmission(*system, isOn);
 }
 
 void DoorVFX::ShowOnly(const Particles* group) {

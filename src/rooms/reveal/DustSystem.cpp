@@ -1,5 +1,6 @@
 #include "rooms/reveal/DustSystem.h"
 
+#include "core/extensions/ParticleSystemExtension.h"
 #include "economy/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -37,7 +38,7 @@ void DustSystem::OnStart() {
 }
 
 void DustSystem::OnFrame() {
-    if (isActive && !IsTapping()) dustVFX->emissionRate = 0;
+    if (isActive && !IsTapping()) ParticleSystemExtension::SetEmissionRate(*dustVFX, 0);
 }
 
 bool DustSystem::ShouldActivate() const {
@@ -64,7 +65,7 @@ void DustSystem::SetActive(bool active) {
     if (dustVFX) std::exchange(dustVFX, nullptr)->Object().Destroy();
     if (!active) return;
     dustVFX = Instantiate(dustVFXPrefab)->GetComponent<ParticleSystem>();
-    dustVFX->emissionRate = 0;
+    ParticleSystemExtension::SetEmissionRate(*dustVFX, 0);
 }
 
 void DustSystem::SetDustAlpha(float alpha) {
@@ -80,7 +81,7 @@ void DustSystem::OnDrag(const Gesture& gesture) {
 
     SetDustAlpha(left);
     dustVFX->Object().SetPosition(Camera::Main()->ScreenToWorld({gesture.position, effectDepth}));
-    dustVFX->emissionRate = DefaultParticleEmission;
+    ParticleSystemExtension::SetEmissionRate(*dustVFX, DefaultParticleEmission);
 }
 
 float DustSystem::Wipe(Vec2 screenPoint) {

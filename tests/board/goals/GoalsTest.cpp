@@ -108,18 +108,28 @@ TEST_F(GoalsTest, OnlyMovesThatMatchCountAndTheLastOneLoses) {
 }
 
 TEST_F(GoalsTest, MovesGainedWhileTheLastOnePlaysOutSaveAWaitingLimit) {
-    for (const int gained : {0, 3}) {
-        Start({"R G"});
-        const auto limit = Spawn<LoseMovesSnowBall>();
-        const int& losses = CountOf(limit->OnLoseChecked);
-        limit->SetRemainingMoves(1);
-        limit->Pause(false);
-        limit->NewMove();
-        EXPECT_FALSE(TileSwitchInput::Instance()->IsEnabled());
-        limit->SetRemainingMoves(gained);
-        Wait(1);
-        EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
-        EXPECT_EQ(losses, gained == 0 ? 1 : 0);
+    for (const bool snowball : {false, true}) {
+        for (const int gained : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << "snowball " << snowball << ", gained " << gained);
+            Start({"R G"});
+            const Ref<LoseMovesWaitingStableBoard> limit =
+                snowball ? Ref<LoseMovesWaitingStableBoard>(Spawn<LoseMovesSnowBall>())
+                         : Spawn<LoseMovesWaitingStableBoard>();
+            const int& losses = CountOf(limit->OnLoseChecked);
+            limit->SetRemainingMoves(1);
+            limit->Pause(false);
+            limit->NewMove();
+            EXPECT_EQ(losses, 0);
+            EXPECT_FALSE(TileSwitchInput::Instance()->IsEnabled());
+            limit->SetRemainingMoves(gained);
+            // The board is stable already: the plain limit reports on the next frame, while the snowball's has it
+            // checked afresh, which takes a settle wait.
+            Step();
+            EXPECT_EQ(losses, !snowball && gained == 0 ? 1 : 0);
+            Wait(1);
+            EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
+            EXPECT_EQ(losses, gained == 0 ? 1 : 0);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "board/goals/ScoreSystem.h"
 #include "board/turn/Holds.h"
 #include "board/turn/NeighbourMatchesListener.h"
+#include "engine/audio/Sound.h"
 #include "support/board/BoardTest.h"
 
 using testing::ElementsAre;
@@ -207,6 +208,32 @@ TEST_F(SwapTest, ANeighbourListenerHearsOnlyWhenAskedAndKeepsToTheCellsItIsGiven
     listener->ListenNeighborMatches(false);
     EXPECT_FALSE(listener->IsListening());
     EXPECT_TRUE(listener->Cells().empty());
+}
+
+TEST_F(SwapTest, ALevelSoundsEachMomentOnceAndTheComboFollowsTheMultiplierUpToItsTop) {
+    std::vector<std::string> posted;
+    Sound::OnPosted.Subscribe(this, [&posted](const std::string& name) { posted.push_back(name); });
+    const auto count = [&posted](std::string_view prefix) {
+        return std::ranges::count_if(posted, [prefix](const std::string& name) { return name.starts_with(prefix); });
+    };
+    // The second level's sound handler is the only one left listening.
+    for (const int level : {1, 2}) {
+        Start({"R G R", "B R B"});
+        posted.clear();
+        Swap({0, 1}, {1, 1});
+        EXPECT_EQ(count("swap_sfx"), 1) << "level " << level;
+        EXPECT_EQ(count("match_sfx"), 3) << "level " << level;
+        EXPECT_EQ(count("Combo"), 1) << "level " << level;
+    }
+
+    ScoreSystem::Instance()->ResetMultiplier();
+    for (int multiplier = 1; multiplier <= 12; ++multiplier) {
+        posted.clear();
+        Match3BoardGameLogic::OnDestroyLastFoundMatches.Raise();
+        EXPECT_THAT(posted, ElementsAre(fmt::format("Combo{}_Sfx", std::min(multiplier, 10))));
+        ScoreSystem::Instance()->IncreaseMultiplier();
+    }
+    Sound::OnPosted.UnsubscribeAll(this);
 }
 
 }  // namespace

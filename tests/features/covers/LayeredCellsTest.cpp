@@ -1,4 +1,5 @@
 #include "board/goals/WinConditionList.h"
+#include "engine/audio/Sound.h"
 #include "engine/render/SpriteRenderer.h"
 #include "features/covers/frost/BrimoraLayeredBoardPiece.h"
 #include "features/covers/frost/WinDestroyTilesFrost.h"
@@ -64,6 +65,17 @@ TEST_F(LayeredCells, ACellWithItsOwnLookKeepsToItsMostLayersAndStillAnnouncesThe
     EXPECT_EQ(rises, 1);
     EXPECT_EQ(losses, 2);
     EXPECT_TRUE(cell->Object().FindChild("Look(Clone)"));
+}
+
+TEST_F(LayeredCells, OnlyAPlainLayeredCellSoundsTheLayerItLoses) {
+    Start({"120702 G 320702", "B R Y"});
+    const int& losses = CountOf(LayeredBoardPiece::OnNumLayersDecreased);
+    int cracks = 0;
+    Sound::OnPosted.Subscribe(this, [&cracks](const std::string& name) { cracks += name == "blocker4_sfx"; });
+    Swap({0, 1}, {1, 1});
+    Sound::OnPosted.UnsubscribeAll(this);
+    EXPECT_EQ(losses, 2) << "the frost and the vines each lose a layer";
+    EXPECT_EQ(cracks, 1);
 }
 
 }  // namespace

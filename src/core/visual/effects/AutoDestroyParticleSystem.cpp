@@ -1,5 +1,6 @@
 #include "core/visual/effects/AutoDestroyParticleSystem.h"
 
+#include "core/extensions/ParticleSystemExtension.h"
 #include "engine/Engine.h"
 
 REGISTER_TYPE(AutoDestroyParticleSystem, Component);
@@ -8,7 +9,7 @@ void AutoDestroyParticleSystem::DetatchFromParent() {
     Object().SetParent(nullptr);
     for (const Ref<ParticleSystem>& system : particleSystems) {
         system->loop = false;
-        system->emissionRate = 0;
+        ParticleSystemExtension::SetEmissionRate(*system, 0);
     }
     detached = true;
 }

@@ -6,6 +6,7 @@
 #include "board/tiles/NormalTile.h"
 #include "board/tiles/TilesInteractionSystem.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
@@ -42,8 +43,7 @@ void FrimbleFromPile::SetIsEating(bool value) {
 }
 
 void FrimbleFromPile::ChangeLayersRecursively(SceneObject& trans, int layer) {
-    trans.SetLayer(layer);
-    for (const Ref<SceneObject>& child : trans.Children()) ChangeLayersRecursively(*child, layer);
+    Quarvel::Core::Extensions::GameObjectExtensions::SetLayerRecursively(trans, layer);
 }
 
 void FrimbleFromPile::SetAnimBool(std::string_view name, bool value) {

@@ -1,5 +1,6 @@
 #include "features/creatures/magic/VeylaMagicTileRenderer.h"
 
+#include "core/extensions/ParticleSystemExtension.h"
 #include "core/visual/tools/BrimoraTools.h"
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
@@ -38,7 +39,9 @@ void VeylaMagicTileRenderer::CreateTrailEffect(float timeToEnd, Vec3 initPos, Ve
     Tween::On(this, timeToEnd).LocalScale(Vec3(0));
     BrimoraTools::MoveTweenActionWithPath(*trail, finalPos, timeToEnd, 0, 0, [trail] {
         if (!trail) return;
-        for (const Ref<ParticleSystem>& particles : trail->GetComponentsInChildren<ParticleSystem>()) particles->Stop();
+        for (const Ref<ParticleSystem>& particles : trail->GetComponentsInChildren<ParticleSystem>()) {
+            ParticleSystemExtension::EnableEmission(*particles, false);
+        }
         trail->DestroyAfter(0.5f);
     });
 }

@@ -9,6 +9,7 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/ParticleSystemExtension.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -194,7 +195,7 @@ void ColorEaterTile::PlayMoveAnimation() {
 
 void ColorEaterTile::EnableMoveVFX(bool enabled) {
     for (const Ref<ParticleSystem>& system : MoveVFX) {
-        if (system) system->emissionEnabled = enabled;
+        if (system) ParticleSystemExtension::EnableEmission(*system, enabled);
     }
 }
 

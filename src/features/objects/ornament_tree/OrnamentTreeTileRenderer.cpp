@@ -1,5 +1,6 @@
 #include "features/objects/ornament_tree/OrnamentTreeTileRenderer.h"
 
+#include "core/extensions/ParticleSystemExtension.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -111,7 +112,7 @@ void OrnamentTreeTileRenderer::SpawnCreationEffect(const SceneObject& from, cons
         .OnComplete(this, [effect, onDone = std::move(onDone)] {
             if (effect) {
                 if (const Ref<ParticleSystem> trail = effect->GetComponentInChildren<ParticleSystem>()) {
-                    trail->emissionRate = 0;
+                    ParticleSystemExtension::SetEmissionRate(*trail, 0);
                     trail->Object().SetParent(nullptr);
                     trail->Object().DestroyAfter(trailFadeSeconds);
                 }

@@ -5,6 +5,7 @@
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"
+#include "core/extensions/GameObjectExtensions.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -175,8 +176,7 @@ Routine RecipeTile::MoveToLayer(bool hide) {
 }
 
 void RecipeTile::SetLayerRecursively(SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (const Ref<SceneObject>& child : object.Children()) SetLayerRecursively(*child, layer);
+    Quarvel::Core::Extensions::GameObjectExtensions::SetLayerRecursively(object, layer);
 }
 
 void RecipeTile::RegisterEvents(bool subscribe) {

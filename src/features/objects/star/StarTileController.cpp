@@ -7,6 +7,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "core/extensions/ParticleSystemExtension.h"
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "features/objects/star/StarTile.h"
@@ -146,7 +147,7 @@ Routine StarTileController::DoExitAnim(std::vector<Ref<StarTile>> tilesToAnim, s
                     if (const Ref<SceneObject> trail = flown->starTrail) {
                         trail->SetParent(nullptr);
                         for (const Ref<ParticleSystem>& particles : trail->GetComponentsInChildren<ParticleSystem>()) {
-                            particles->emissionRate = 0;
+                            ParticleSystemExtension::SetEmissionRate(*particles, 0);
                             particles->emissionPerUnit = 0;
                         }
                         trail->DestroyAfter(2);
