@@ -52,6 +52,7 @@ protected:
         Do(playsWell ? "bot greedy" : "bot random");
         // The playtest's own records of what was heard and logged are no part of the game.
         game->TakeSounds();
+        game->TakeBoardEvents();
         game->TakeLogLines();
     }
 
