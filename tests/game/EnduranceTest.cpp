@@ -52,6 +52,7 @@ protected:
         Do(playsWell ? "bot greedy" : "bot random");
         // The playtest's own records of what was heard and logged are no part of the game.
         game->TakeSounds();
+        game->TakeBoardEvents();
         game->TakeLogLines();
     }
 
@@ -101,6 +102,13 @@ protected:
 
 // A minute for each stage of the game: new, on the way to the first star, far on, with every room, in the challenge.
 TEST_F(EnduranceTest, AMonkeyFindsNoErrorAndNoDeadEnd) { EXPECT_TRUE(Roam({.seeds = 6, .minutes = 1, .jobs = 2})); }
+
+// On this roam the monkey asks to leave during a lesson in the room, and the lesson's bubble lies where Stay is.
+TEST_F(EnduranceTest, TheQuestionBeforeLeavingCanBeAnsweredWithStayDuringALesson) {
+    Start({.seed = 369, .clock = ParseIsoTime("2030-05-25T18:00:00Z")});
+    Do("prepare 50000 29 2");
+    Do("roam 900");
+}
 
 TEST_F(EnduranceTest, ARoomWithoutItsPlayButtonCountsAsADeadEnd) {
     Start();

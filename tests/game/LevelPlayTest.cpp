@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "level/avatar/AvatarAnimations.h"
+#include "playtest/IsoTime.h"
 #include "playtest/MoveFinder.h"
 #include "playtest/Sight.h"
 
@@ -215,8 +216,20 @@ TEST_F(LevelPlayTest, TheAuditFindsAHoldThatIsLeft) {
     OpenSmallLevel("Blue(3)", "Moves(3)");
     LevelSight::Logic().Board().At({0, 1}).SetLockCount(1);
     EXPECT_EQ(WhyNot("audit greedy"), "cell 0 1 is still held");
+    OpenSmallLevel("Blue(3)", "Moves(3)");
+    Match3BoardPiece& cell = LevelSight::Logic().Board().At({0, 1});
+    cell.SetBlockCount(1);
+    cell.hasFrimble = true;  // but no runner stands there
+    EXPECT_EQ(WhyNot("audit greedy"), "cell 0 1 is still held");
     LevelSight::Logic().SetUnstableLock(1);
     EXPECT_THAT(WhyNot("bot"), HasSubstr("waited 120 s"));
+}
+
+// On this board a runner is let out of its pile in the frame in which the board settles, and holds its cell.
+TEST_F(LevelPlayTest, TheAuditLeavesARunnerItsCell) {
+    Start({.seed = 2643, .clock = ParseIsoTime("2030-05-17T09:30:00Z")});
+    Do("level mixed 2643");
+    Do("audit greedy");
 }
 
 TEST_F(LevelPlayTest, LevelCommandsSayWhyTheyCannotBeCarriedOut) {

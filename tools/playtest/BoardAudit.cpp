@@ -2,11 +2,19 @@
 
 #include "board/moves/BoardShuffleController.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "engine/world/Scenes.h"
+#include "features/creatures/frimbles/FrimbleFromPile.h"
 #include "playtest/LevelSight.h"
 
 namespace {
 
 constexpr float furthestFromCell = 0.05f;
+
+/// A runner let out of its pile holds the cell it stands on until it leaves, and may be let out as the board settles.
+bool HasRunner(const Ref<Match3BoardPiece>& cell) {
+    const auto standsThere = [&](const Ref<FrimbleFromPile>& runner) { return runner->currentPiece == cell; };
+    return cell->hasFrimble && std::ranges::any_of(FindComponents<FrimbleFromPile>(), standsThere);
+}
 
 std::string_view FindFault(const Ref<Match3BoardPiece>& cell) {
     const Ref<NormalTile> tile = cell->Tile();
@@ -17,7 +25,8 @@ std::string_view FindFault(const Ref<Match3BoardPiece>& cell) {
     if (tile->IsBrimora()) return "has a tile that is still frozen";
     // A feature may keep its own tiles, and the cells that it covers, as it likes.
     if (!tile->IsPlain() || !tile->IsUserMoveable()) return {};
-    if (cell->BlockCount() > 0 || cell->LockCount() > 0 || tile->IsLocked()) return "is still held";
+    if (cell->LockCount() > 0 || tile->IsLocked()) return "is still held";
+    if (cell->BlockCount() > 0 && !HasRunner(cell)) return "is still held";
     const float distance = glm::distance(Vec2(tile->WorldPosition()), Vec2(cell->WorldPosition()));
     return distance > furthestFromCell ? "has a tile that stands elsewhere" : "";
 }

@@ -115,6 +115,9 @@ void Catalogue::Prefer(const std::shared_ptr<const Pack>& pack) {
     const auto isExpired = [](const std::weak_ptr<const Pack>& candidate) { return candidate.expired(); };
     std::erase_if(preferred, isExpired);
     std::erase_if(preferredUpdates, isExpired);
+    // A shipped pack never expires, since the catalogue holds it: opened again, it keeps the place it has.
+    const auto isThisPack = [&](const std::weak_ptr<const Pack>& candidate) { return candidate.lock() == pack; };
+    if (std::ranges::any_of(preferred, isThisPack)) return;
     preferred.push_back(pack);
     const bool isShipped = std::ranges::find(shippedPacks, pack) != shippedPacks.end();
     if (!isShipped) preferredUpdates.push_back(pack);

@@ -73,6 +73,20 @@ TEST_F(IceBlasts, SnowBelowTheLimitGainsOneLayerABlastAndAnotherIceBlastIsSpared
     EXPECT_EQ(snow->NumLayers(), before + 2);
 }
 
+// Neither leaves the board, and each would set the other off again for ever.
+TEST_F(IceBlasts, FiresBesideItBurstWithoutBeingFedByItsBlasts) {
+    StartWithBlast({"R G B Y O", "G B R O R", "B . 1900 R G", "Y 1900 R G B", "O 1900 G B Y"}, {.win = "IceBlast(50)"},
+                   {2, 1});
+    for (const BoardCoord fire : {BoardCoord{2, 2}, BoardCoord{3, 1}, BoardCoord{4, 1}}) {
+        for (int feeding = 0; feeding < 3; ++feeding) TileAt(fire)->Destroy();
+    }
+    Settle();
+    const int& hits = CountOf(IceBlastTile::OnIceBlastHit);
+    // The lower fire burns the middle one, and that one and the fire at its upper right each burn the ice blast.
+    Hit({4, 1});
+    EXPECT_EQ(hits, 2);
+}
+
 TEST_F(IceBlasts, OnceTheLevelIsWonAndTheBoardSettlesHitsSetOffNoBlast) {
     StartWithBlast(fiveByFive);
     const int& hits = CountOf(IceBlastTile::OnIceBlastHit);

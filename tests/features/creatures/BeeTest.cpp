@@ -36,6 +36,19 @@ TEST_F(BeeTest, AMatchAboveSendsOneBeeUpAndOneDownTheColumnLayingHoney) {
     EXPECT_FALSE(FindComponent<BeeTile>());
 }
 
+// As between the cells it falls through.
+TEST_F(BeeTest, AHiveOnNoCellIsNotSentOffByAMatchBesideIt) {
+    StartWithHoney({"G R G", "R Y R", "P B P", "G R G", "Y G Y"}, HoneyColumn(1, 5) + "Tile(2,1,BeeTile,None)");
+    const int& sent = CountOf(BeeTile::OnBeeHit);
+    const Ref<BeeTile> bee = TileAt({2, 1}).As<BeeTile>();
+    ASSERT_TRUE(bee);
+    bee->SetBoardPieceRef({});
+    ASSERT_TRUE(BeginSwap({0, 1}, {1, 1}));
+    Wait(1);
+    EXPECT_EQ(sent, 0);
+    bee->SetBoardPieceRef(Ref(Cell({2, 1})));
+}
+
 TEST_F(BeeTest, AHitSendsThemAlongALineChosenAtRandomAndASecondHitSendsNoMore) {
     StartWithHoney({"G P G P", "R Y B R", "P B P Y"},
                    HoneyColumn(1, 3) + "Cell(1,0,HoneyBoardPiece);Cell(1,3,HoneyBoardPiece);Tile(1,1,BeeTile,None)");

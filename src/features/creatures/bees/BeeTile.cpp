@@ -35,7 +35,8 @@ void BeeTile::OnDestroy() {
 
 void BeeTile::HandleOnNeighborTileDestroy(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& /*cell*/,
                                           NormalTile& tile) {
-    if (!tile.BoardPiece() || !tile.IsMatched()) return;
+    // A hive between cells, as while it falls, has no line to send its bees along.
+    if (!tile.BoardPiece() || !tile.IsMatched() || !BoardPiece()) return;
     const bool inColumn = tile.BoardPiece()->BoardPosition().col == BoardPiece()->BoardPosition().col;
     matchDirection = inColumn ? BeeMatch::vertical : BeeMatch::horizontal;
     Destroy();
