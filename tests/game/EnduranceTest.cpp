@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,23 +10,11 @@
 #include "playtest/IsoTime.h"
 #include "playtest/Roam.h"
 #include "playtest/Sight.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/HeapBytes.h"
 
 using testing::HasSubstr;
 
 namespace {
-
-std::int64_t HeapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 std::int64_t ResidentBytes() {
     std::int64_t pages = 0;

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Paths.h"
 #include "engine/assets/Preferences.h"
@@ -7,11 +5,8 @@
 #include "engine/io/Digest.h"
 #include "engine/io/File.h"
 #include "engine/io/Zip.h"
+#include "support/HeapBytes.h"
 #include "support/WorldTest.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -63,20 +58,12 @@ TEST_F(StoresTest, ADownloadedBundleShadowsTheShippedAssetsWhileItIsOpen) {
 }
 
 TEST_F(StoresTest, AShippedBundleOpenedAgainAndAgainIsKeptOnce) {
-    const auto heapBytes = [] {
-#ifdef __SANITIZE_ADDRESS__
-        return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-        const struct mallinfo2 heap = mallinfo2();
-        return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-#endif
-    };
     const std::filesystem::path shipped = Paths::Streaming() / "bundle" / "char_odrey";
     ASSERT_TRUE(AssetBundle::Open(shipped));
-    const std::int64_t before = heapBytes();
+    const std::int64_t before = HeapBytes();
     // As many times as a long session of play opens its bundles.
     for (int open = 0; open < 20000; ++open) ASSERT_TRUE(AssetBundle::Open(shipped));
-    EXPECT_LT(heapBytes() - before, 16 * 1024);
+    EXPECT_LT(HeapBytes() - before, 16 * 1024);
 }
 
 }  // namespace
