@@ -13,6 +13,8 @@ public:
         : AbstractSerializer(std::move(fileName), FileHeaderTag) {}
 
 protected:
+    // The binary body has no reader or writer in any build: writing leaves a file of the header alone and reading one
+    // fails after its header, each with an error rather than a file taken for a level.
     void WriteFileData(std::ostream&) override { throw std::logic_error("not implemented"); }
     void ReadFileData(int32_t, std::istream&) override { throw std::logic_error("not implemented"); }
 };

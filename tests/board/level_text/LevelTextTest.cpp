@@ -416,4 +416,12 @@ TEST_F(LevelTextTest, ASerializerReadsOnlyItsOwnTagAndNoNewerVersion) {
     EXPECT_EQ(Match3LevelSerializer(file).ReadFromFile(), SerializerResult::ErrorInvalidFileType);
 }
 
+TEST_F(LevelTextTest, ABinaryLevelFileHoldsOnlyItsHeaderAndFailsToBeRead) {
+    const std::filesystem::path file = persistentFolder.Path() / "level.bin";
+    EXPECT_THROW(Match3LevelSerializer(file).WriteToFile(), std::logic_error);
+    const std::string tag = Match3LevelSerializer::FileHeaderTag;
+    EXPECT_EQ(File::Read(file), std::string(1, static_cast<char>(tag.size())) + tag + std::string("\1\0\0\0", 4));
+    EXPECT_THROW(Match3LevelSerializer(file).ReadFromFile(), std::logic_error);
+}
+
 }  // namespace
