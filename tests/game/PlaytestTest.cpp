@@ -421,4 +421,14 @@ TEST(PlaytestProgramTest, PlaysOnADeviceSetToTheGivenLocale) {
     }
 }
 
+TEST(PlaytestProgramTest, RefusesAnOptionOfTheInputsGameBeforeACommandThatStartsGamesOfItsOwn) {
+    for (const char* line : {"--seed 5 soak --levels 1 --seeds 1", "--size 800x600 soak --levels 1 --seeds 1",
+                             "--clock 2030-05-17T09:30:00Z roam --seeds 1 --minutes 1",
+                             "--data . roam --seeds 1 --minutes 1", "--locale fr-FR bench --levels 1"}) {
+        const ProgramRun run = RunProgram(line, {});
+        EXPECT_NE(run.status, 0) << line;
+        EXPECT_TRUE(run.answers.empty()) << line;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,15 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& com
         ->type_name("A-B");
     try {
         app.parse(argc, argv);
+        // Soak, roam and bench start games of their own, each with its own seed, folder, screen and clock; soak and
+        // roam take the locale along. An option that would be dropped is refused rather than ignored.
+        std::vector<const char*> dropped;
+        if (soak.parsed() || roam.parsed() || bench.parsed()) dropped = {"--data", "--seed", "--size", "--clock"};
+        if (bench.parsed()) dropped.push_back("--locale");
+        for (const char* option : dropped) {
+            if (app.count(option) > 0)
+                throw CLI::ValidationError(option, "applies only to the commands read from the input");
+        }
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
