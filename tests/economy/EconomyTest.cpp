@@ -50,6 +50,13 @@ Ref<PlacedItem> RecordingCastle::LoadBuilding(const std::string& prefabID, Vec3 
     return item;
 }
 
+Ref<PlacedItem> RecordingCastle::PlacePurchasedBuilding() {
+    GameManager& player = *GameManager::Instance();
+    const Ref<PlacedItem> item = LoadBuilding(previewed, {}, {}, player.NextBuildingID());
+    if (item) player.AddBuildable(*item);
+    return item;
+}
+
 EconomyTest::EconomyTest() {
     settings = {{"SOFT_CURRENCY_START", "300"},
                 {"HARD_CURRENCY_START", "12"},

@@ -15,6 +15,8 @@ public:
     Ref<PlacedItem> LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) override;
     void AddGreetingEvent(Greeting greeting) override { greetings.push_back(greeting); }
     void AddItemHintEvents(const std::string& prefabID) override { hint = prefabID; }
+    /// Places a new piece of `previewed`, as the editor places the item that it previews.
+    Ref<PlacedItem> PlacePurchasedBuilding() override;
 
     bool isMeterLocked = false;
     Event<> meterUnlocked;
@@ -23,6 +25,7 @@ public:
     int lastPickupCount = 0;
     std::vector<Greeting> greetings;
     std::string hint;
+    std::string previewed;
     /// Runs as each saved item is about to be made.
     std::function<void()> onLoadBuilding;
 };

@@ -5,6 +5,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using RoomModelTest = EconomyTest;
 
@@ -141,6 +142,21 @@ TEST_F(RoomModelTest, APurchaseForStorageIsPaidOnceAndOneTheCoinsDoNotCoverChang
     EXPECT_EQ(player->Coins(), 1);
     EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool, bed));
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("costs more"), HasSubstr("costs more")));
+}
+
+TEST_F(RoomModelTest, AnItemBoughtForTheRoomIsInTheSavedLayoutBeforeAnotherFrame) {
+    Launch();
+    EnterHall();
+    player->SetCoins(player->Items().Find(stool)->cost);
+    castle->previewed = stool;
+    const std::string layoutKey = std::string("buildings") + hall;
+    ASSERT_THAT(Save().GetString(layoutKey), Not(HasSubstr(stool)));
+
+    const ItemPurchase bought = ItemPurchase::Buy(stool, ItemPurchase::Into::Room);
+    ASSERT_TRUE(bought.placed);
+    EXPECT_THAT(Save().GetString(layoutKey), HasSubstr(stool));
+    EXPECT_EQ(player->Coins(), 0);
+    EXPECT_EQ(Save().GetInt("NumItemPurchased"), 1);
 }
 
 TEST_F(RoomModelTest, TheHintPrefersWhatThisRoomLacksAndCountsCoinsOnTheGround) {

@@ -53,11 +53,14 @@ TEST_F(ShopTest, CoinsGoOnlyAtConfirmAndCancellingReturnsToTheCard) {
     EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
 }
 
-TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
+TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutAtOnce) {
     MakeRich();
     int layoutSaves = 0;
+    std::optional<int> coinsAtFirstSave;
     Log::OnLine.Subscribe(this, [&](Log::Level, const std::string& line) {
-        layoutSaves += line.find("Saving buildings in scene") != std::string::npos;
+        if (line.find("Saving buildings in scene") == std::string::npos) return;
+        ++layoutSaves;
+        if (!coinsAtFirstSave) coinsAtFirstSave = Player().Coins();
     });
     OpenRoomPage();
     TapCard(shopStool);
@@ -70,7 +73,8 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutOnce) {
 
     EXPECT_EQ(Player().Coins(), 5000 - Item(shopStool).cost) << "charged once, after the flight as well";
     EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 1);
-    EXPECT_EQ(layoutSaves, 1);
+    EXPECT_EQ(coinsAtFirstSave, 5000) << "the layout is saved in the confirm itself, before the price is taken";
+    EXPECT_EQ(layoutSaves, 2) << "at once, then with the rest of the player's state";
     const auto& layout = Player().CreatedBuildings().list;
     const auto isStool = [](const BuildingEntryList::BuildingEntry& entry) { return entry.prefabID == shopStool; };
     ASSERT_EQ(std::ranges::count_if(layout, isStool), 1);

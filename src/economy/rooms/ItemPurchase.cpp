@@ -17,6 +17,8 @@ ItemPurchase ItemPurchase::Buy(const std::string& prefabID, Into into) {
     ItemPurchase purchase;
     if (into == Into::Room) {
         purchase.placed = RoomHost::Current().PlacePurchasedBuilding();
+        // The layout goes into the save at once, before the coins move.
+        player.SaveCreatedBuildings();
         if (!entry) return purchase;
         SaveKeys::NumItemPurchased.Increment();
         player.AddCoins(-entry->cost, prefabID, 1, PrefabHelper::PrefabIdToCollection(prefabID));

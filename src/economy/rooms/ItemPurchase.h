@@ -9,9 +9,10 @@ class ItemPurchase {
 public:
     enum class Into { Room, Storage };
 
-    /// Checks that the coins suffice, then has the room place the item that the editor previews, or stores a piece;
-    /// takes the price, counts a placed purchase and leaves the state to be saved with the next frame. An item
-    /// that the catalogue lacks is placed for nothing, and the result then names no item.
+    /// Checks that the coins suffice, then has the room place the item that the editor previews and saves the room's
+    /// layout at once, or stores a piece; takes the price, counts a placed purchase and leaves the rest of the state to
+    /// be saved with the next frame. An item that the catalogue lacks is placed for nothing, and the result then names
+    /// no item.
     static ItemPurchase Buy(const std::string& prefabID, Into into);
     /// Stores a piece of the item, at no price.
     static void Give(const std::string& prefabID);
