@@ -22,9 +22,8 @@ namespace {
 
 void CreateMoves(BoardBuild& /*build*/, const Token& token) {
     const Ref<FrimblePileMoves> moves = SceneObject::Create("FrimblePileMoves")->AddComponent<FrimblePileMoves>();
-    moves->pile = {token.Int(0), token.Int(1)};
-    for (int index = 2; index + 1 < token.Count(); index += 2)
-        moves->positions.push_back({token.Int(index), token.Int(index + 1)});
+    moves->pile = token.Cell(0);
+    moves->positions = token.Cells(2);
 }
 
 void ValidateMoves(const LevelData& /*level*/, const Token& token) {
