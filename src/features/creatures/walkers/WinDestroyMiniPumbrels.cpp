@@ -110,7 +110,7 @@ void WinDestroyMiniPumbrels::SpawnMiniPumbrel() {
         }
     }
     if (candidates.empty()) return;
-    const BoardCoord position = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    const BoardCoord position = Random::Pick(candidates);
     // Or a spawner would fill the cell before the walker is on it.
     const CellBlock block(logic.Board().At(position));
     if (const Ref<NormalTile> tile = logic.Board().At(position).Tile()) {
