@@ -5,14 +5,6 @@
 
 REGISTER_TYPE(WinConditionList, Component);
 
-namespace {
-
-bool IsFrost(const LayeredBoardPiece& cell) {
-    return cell.boardPieceType == LayeredBoardPiece::LayeredBoardPieceType::Frost;
-}
-
-}  // namespace
-
 void WinConditionList::Add(AbstractWinCondition& goal) {
     goal.OnWinChecked.Subscribe(this, &WinConditionList::CheckWin);
     const Ref<WinScore> displayed = winConditions.emplace_back(goal).As<WinScore>();
@@ -120,7 +112,7 @@ std::string WinConditionList::GetObjectiveString(int slot) const {
 
 WinConditionList::GoalIndex WinConditionList::FindTrail(const Ref<Match3BoardPiece>& piece) const {
     const Ref<LayeredBoardPiece> layered = piece.As<LayeredBoardPiece>();
-    const bool isFrost = layered && IsFrost(*layered);
+    const bool isFrost = layered && layered->IsFrost();
     for (const Ref<WinScore>& goal : DisplayedGoals()) {
         if (isFrost) {
             if (goal->HasFrostTrails()) return {goal, layered->NumLayers()};
@@ -137,7 +129,7 @@ bool WinConditionList::HasSpecialObjectiveTrailThumbnail(const Ref<Match3BoardPi
 
 AssetRef<Sprite> WinConditionList::GetObjectiveTrailThumbnail(const Ref<Match3BoardPiece>& piece) const {
     const Ref<LayeredBoardPiece> layered = piece.As<LayeredBoardPiece>();
-    if (layered && !IsFrost(*layered)) return nullptr;
+    if (layered && !layered->IsFrost()) return nullptr;
     const auto [goal, index] = FindTrail(piece);
     return goal ? goal->GetObjectiveTrailThumbnail(index) : nullptr;
 }

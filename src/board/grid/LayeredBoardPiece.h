@@ -32,6 +32,9 @@ public:
     void ShowStartAnim() override;
     void SetAnimatorTrigger(std::string_view triggerName);
 
+    /// Vines are layered cells too; only frost counts for a frost goal.
+    bool IsFrost() const { return boardPieceType == LayeredBoardPieceType::Frost; }
+
     LayeredBoardPieceType boardPieceType = LayeredBoardPieceType::Frost;
     // Plans that a feature notes here; the cell does not read them.
     bool willHaveLocked = false;

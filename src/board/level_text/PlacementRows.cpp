@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view randomColor = "Random";
 
-BoardCoord PlaceOf(const Token& token) { return {token.Int(0), token.Int(1)}; }
-
 TileSpawnType KindOf(const Token& token, int index) {
     const TileSpawnType kind = token.Enum<TileSpawnType>(index);
     if (kind == TileSpawnType::EmptyTile || !TileType(kind)) {
@@ -46,7 +44,7 @@ void CheckEntry(const Token& token, int kindIndex) {
 }
 
 void CheckPlace(const LevelData& level, const Token& token) {
-    const BoardCoord place = PlaceOf(token);
+    const BoardCoord place = token.Cell(0);
     if (!place.IsValid(level.NumColumns(), level.NumRows())) {
         throw LevelFormatError(fmt::format("the cell {} is off the board", place.Label()));
     }
@@ -56,7 +54,7 @@ void CheckPlace(const LevelData& level, const Token& token) {
 void CheckTile(const LevelData& level, const Token& token) {
     CheckPlace(level, token);
     CheckEntry(token, 2);
-    const BoardCoord place = PlaceOf(token);
+    const BoardCoord place = token.Cell(0);
     for (const LayoutValue value : level.PossibleValues(place)) {
         const TileCodeRow* code = LevelGrammar::FindTileCode(value.TileCode());
         if (code && code->setUp) {
@@ -77,7 +75,7 @@ void CheckTile(const LevelData& level, const Token& token) {
 }
 
 void PlaceTile(BoardBuild& build, const Token& token) {
-    build.renderer.Board().At(PlaceOf(token)).initialTileSpawnRule.ruleEntries = {EntryOf(token, 2)};
+    build.renderer.Board().At(token.Cell(0)).initialTileSpawnRule.ruleEntries = {EntryOf(token, 2)};
 }
 
 void CheckCell(const LevelData& level, const Token& token) {
@@ -87,16 +85,16 @@ void CheckCell(const LevelData& level, const Token& token) {
     if (!cell || !cell->GetComponent<Match3BoardPiece>()) {
         throw LevelFormatError(fmt::format("there is no cell template {}", name));
     }
-    for (const LayoutValue value : level.PossibleValues(PlaceOf(token))) {
+    for (const LayoutValue value : level.PossibleValues(token.Cell(0))) {
         if (const CellKindRow* kind = LevelGrammar::FindCellKind(value.PieceKind())) {
             throw LevelFormatError(
-                fmt::format("the layout makes the cell {} a {}", PlaceOf(token).Label(), kind->templateName));
+                fmt::format("the layout makes the cell {} a {}", token.Cell(0).Label(), kind->templateName));
         }
     }
 }
 
 std::string CellTemplateAt(const Token& token, BoardCoord place) {
-    return PlaceOf(token) == place ? token.Text(2) : std::string();
+    return token.Cell(0) == place ? token.Text(2) : std::string();
 }
 
 void CheckSpawnable(const LevelData& level, const Token& token) {

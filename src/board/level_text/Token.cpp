@@ -32,6 +32,12 @@ float Token::Float(int index) const { return LevelText::ReadFloat(Text(index)); 
 
 bool Token::Bool(int index) const { return LevelText::ReadBool(Text(index)); }
 
+std::vector<BoardCoord> Token::Cells(int first) const {
+    std::vector<BoardCoord> cells;
+    for (int index = first; index + 1 < Count(); index += 2) cells.push_back(Cell(index));
+    return cells;
+}
+
 RuleEntry Token::Entry(int index) const {
     const std::vector<RuleEntry> entries = LayoutValue::GetRuleEntries(Text(index));
     if (entries.empty()) throw LevelFormatError(fmt::format("'{}' names no tile", Text(index)));

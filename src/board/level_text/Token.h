@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/grid/BoardCoord.h"
 #include "board/spawning/RuleEntry.h"
 
 /// What one argument of a token must read as; a count is an integer of 0 or more.
@@ -28,6 +29,10 @@ public:
     TileColorType Color(int index) const { return Enum<TileColorType>(index); }
     /// The spawn entry of a layout value.
     RuleEntry Entry(int index) const;
+    /// The cell whose row and column are the arguments at `index` and `index + 1`.
+    BoardCoord Cell(int index) const { return {Int(index), Int(index + 1)}; }
+    /// The cells of the pairs of arguments from `first` on; an odd one at the end is not read.
+    std::vector<BoardCoord> Cells(int first) const;
     /// One of the enumeration's names, in any case.
     template <NamedEnum E>
     E Enum(int index) const {

@@ -55,7 +55,7 @@ public:
     virtual TileColorType TileColor() const { return color; }
     virtual void SetTileColor(TileColorType value) { color = value; }
     virtual bool CanBeMatched() const;
-    virtual void SetCanBeMatched(bool value) { canBeMatched = value; }
+    void SetCanBeMatched(bool value) { canBeMatched = value; }
     virtual bool IsMatchWith(const NormalTile& otherTile) const;
     bool IsMatched() const { return isMatched || matchCount.horizontal.IsRun() || matchCount.vertical.IsRun(); }
     void ResetMatchCountDirections() { matchCount = {}; }

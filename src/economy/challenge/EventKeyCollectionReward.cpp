@@ -1,12 +1,11 @@
 #include "economy/challenge/EventKeyCollectionReward.h"
 
 #include "economy/GameManager.h"
-#include "engine/base/Strings.h"
+#include "economy/tables/TableReading.h"
 
 EventKeyCollectionReward EventKeyCollectionReward::FromRow(const ConfigData::Row& row) {
     const auto number = [&](std::string_view name) {
-        const auto found = row.attributes.find(name);
-        return found == row.attributes.end() ? 0 : Strings::ParseInt(found->second).value_or(0);
+        return TableReading::IntegerOrNone(row.attributes, name).value_or(0);
     };
     return {.chestNumber = number("chestNumber"),
             .keysToUnlock = number("keysToUnlock"),

@@ -19,8 +19,7 @@ using GameConstants::SaveFileKeys::AcceptedNotificationPrompt;
 using TimeConstants = TimeManager::TimeConstants;
 
 bool IsOfKind(const ConfigData::Row& row, LocalNotificationType type) {
-    const auto kind = row.attributes.find("type");
-    return kind != row.attributes.end() && kind->second == EnumName(type);
+    return TableReading::TextOrEmpty(row.attributes, "type") == EnumName(type);
 }
 
 void SwitchRemotePush(bool isOn) {
@@ -91,8 +90,7 @@ void NotificationsManager::RescheduleNotification(LocalNotificationType type, st
 }
 
 void NotificationsManager::ScheduleRow(const ConfigData::Row& row, std::int64_t time, std::optional<int> param) {
-    const auto daysText = row.attributes.find("days");
-    const int days = daysText == row.attributes.end() ? 0 : Strings::ParseInt(daysText->second).value_or(0);
+    const int days = TableReading::IntegerOrNone(row.attributes, "days").value_or(0);
     const std::string title = Localization::GetString(TableReading::Text(row.attributes, "title"));
     const Json texts = Json::Parse(TableReading::Text(row.attributes, "texts"));
     const std::string key = Random::Pick(texts.Items()).AsString();

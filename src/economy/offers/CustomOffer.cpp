@@ -6,7 +6,6 @@
 #include "economy/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "save/SaveKeys.h"
 
 namespace {
@@ -17,11 +16,6 @@ int Hours(std::int64_t hours) { return Saturated(hours * secondsInHour); }
 
 int DefaultHours(std::string_view key) { return Hours(ConfigManager::General().GetInt(key)); }
 
-std::optional<int> Read(const ConfigData::Attributes& attributes, std::string_view name) {
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? std::nullopt : Strings::ParseInt(found->second);
-}
-
 }  // namespace
 
 CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData::Attributes& attributes)
@@ -30,7 +24,7 @@ CustomOffer::CustomOffer(std::string id, StoreProduct product, const ConfigData:
     IdNotBought = TableReading::TextOrEmpty(attributes, "idNotBought");
     Tag = TableReading::TextOrEmpty(attributes, "tag");
     const auto length = [&](std::string_view name, std::string_view failure, bool isHours) {
-        const std::optional<int> value = Read(attributes, name);
+        const std::optional<int> value = TableReading::IntegerOrNone(attributes, name);
         if (!value) {
             Log::Warning("[CustomOfferManager] Custom Offer {}{}", Id, failure);
             return 0;

@@ -11,14 +11,6 @@
 
 REGISTER_TYPE(CustomOfferPopup, MessagePopup);
 
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void CustomOfferPopup::Describe(TypeBuilder<CustomOfferPopup>& type) {
     type.Field("rewardUIGroup", &CustomOfferPopup::rewardUIGroup)
         .Field("currencyText", &CustomOfferPopup::currencyText)
@@ -49,8 +41,8 @@ void CustomOfferPopup::OnStart() {
     currencyText->SetText(fmt::format("x{}", product.Amount));
     oldPriceText->Object().SetActive(false);
     oldCurrencyText->Object().SetActive(false);
-    Show(reducedPriceContainer, false);
-    Show(bonusCurrencyContainer, false);
+    if (reducedPriceContainer) reducedPriceContainer->SetActive(false);
+    if (bonusCurrencyContainer) bonusCurrencyContainer->SetActive(false);
     SetRewards(product.ToRewards());
 
     if (Strings::ToLower(product.OriginalBundle) == "none") return;
@@ -58,14 +50,14 @@ void CustomOfferPopup::OnStart() {
     if (product.LocalizedPrice != product.LocalizedOriginalPrice) {
         oldPriceText->Object().SetActive(true);
         oldPriceText->SetText(product.LocalizedOriginalPrice);
-        Show(reducedPriceContainer, true);
+        if (reducedPriceContainer) reducedPriceContainer->SetActive(true);
         reducedPriceText->SetText(discount);
     }
     const StoreProduct* original = StoreManager::Instance()->GetProductNamed(product.OriginalBundle);
     if (original && original->Amount != product.Amount) {
         oldCurrencyText->Object().SetActive(true);
         oldCurrencyText->SetText(fmt::format("x{}", original->Amount));
-        Show(bonusCurrencyContainer, true);
+        if (bonusCurrencyContainer) bonusCurrencyContainer->SetActive(true);
         bonusCurrencyText->SetText(discount);
     }
 }

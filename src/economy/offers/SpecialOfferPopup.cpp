@@ -1,5 +1,6 @@
 #include "economy/offers/SpecialOfferPopup.h"
 
+#include "core/extensions/GameObjectExtensions.h"
 #include "economy/Saturated.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/offers/SpecialOfferManager.h"
@@ -10,16 +11,6 @@
 #include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(SpecialOfferPopup, MessagePopup);
-
-namespace {
-
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void SpecialOfferPopup::Describe(TypeBuilder<SpecialOfferPopup>& type) {
     type.Field("rewardUIGroup", &SpecialOfferPopup::rewardUIGroup)
@@ -56,9 +47,10 @@ void SpecialOfferPopup::SetSpecialOffer(const SpecialOffer& offer) {
 }
 
 void SpecialOfferPopup::SetVisualType(SpecialOfferVisualType visualType) {
-    ShowAll(defaultVisuals, false);
-    ShowAll(starterPackVisuals, false);
-    ShowAll(visualType == SpecialOfferVisualType::STARTER_PACK ? starterPackVisuals : defaultVisuals, true);
+    using Quarvel::Core::Extensions::GameObjectExtensions::SetAllActive;
+    SetAllActive(defaultVisuals, false);
+    SetAllActive(starterPackVisuals, false);
+    SetAllActive(visualType == SpecialOfferVisualType::STARTER_PACK ? starterPackVisuals : defaultVisuals, true);
 }
 
 void SpecialOfferPopup::SetRewards(const Rewards& rewards) {

@@ -17,6 +17,11 @@ std::string TextOrEmpty(const ConfigData::Attributes& row, std::string_view attr
     return found == row.end() ? std::string() : found->second;
 }
 
+std::optional<int> IntegerOrNone(const ConfigData::Attributes& row, std::string_view attribute) {
+    const auto found = row.find(attribute);
+    return found == row.end() ? std::nullopt : Strings::ParseInt(found->second);
+}
+
 int Integer(std::string_view text) {
     const std::optional<int> number = Strings::ParseInt(text);
     if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));

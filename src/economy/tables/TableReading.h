@@ -17,6 +17,8 @@ const std::string& Text(const ConfigData::Attributes& row, std::string_view attr
 int Integer(const ConfigData::Attributes& row, std::string_view attribute);
 /// For an attribute that a row may leave out: no text then, and nothing logged.
 std::string TextOrEmpty(const ConfigData::Attributes& row, std::string_view attribute);
+/// The same for a number: none when it is left out or is no whole number.
+std::optional<int> IntegerOrNone(const ConfigData::Attributes& row, std::string_view attribute);
 int Integer(std::string_view text);
 
 void ReportBadRow(std::string_view table, std::string_view row, const std::exception& failure);

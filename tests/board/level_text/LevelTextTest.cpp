@@ -120,6 +120,16 @@ TEST_F(LevelTextTest, ABadLevelIsRefusedByNameAttributeAndPlace) {
     }
 }
 
+TEST(LevelTokenTest, CellsAreReadInPairsOfRowAndColumnFromTheirFirstArgument) {
+    const Token token = Token::SplitSpecialObjectString("Points(InOrder,2,3,4,1,7)");
+    EXPECT_EQ(token.Cell(1), (BoardCoord{2, 3}));
+    // A number left without its column is no cell.
+    EXPECT_THAT(token.Cells(1), ElementsAre(BoardCoord{2, 3}, BoardCoord{4, 1}));
+    EXPECT_THAT(token.Cells(5), ElementsAre());
+    EXPECT_THROW((void)token.Cell(0), LevelFormatError);
+    EXPECT_THROW((void)token.Cell(5), LevelFormatError);
+}
+
 TEST_F(LevelTextTest, AnItemOfSpecialsPutsATileOfAnyKindOnACell) {
     Start({"B G R R", "Y B Y B", "B Y B Y"}, {.specials = "Tile(0,0,CrossDestroyTile,Red)"});
     EXPECT_EQ(Picture().front(), "R:CrossDestroyTile G R R");

@@ -33,10 +33,6 @@ const SoundRow layerLost{LayeredBoardPiece::OnNumLayersDecreased, PlayLayerSound
 
 int FrostLayersOf(LayoutValue value) { return value.PieceKind() == frostCellKind ? value.Layers() : 0; }
 
-bool IsFrost(const LayeredBoardPiece& cell) {
-    return cell.boardPieceType == LayeredBoardPiece::LayeredBoardPieceType::Frost;
-}
-
 }  // namespace
 
 void WinDestroyTilesFrost::OnWake() {
@@ -54,7 +50,7 @@ void WinDestroyTilesFrost::OnWake() {
 }
 
 void WinDestroyTilesFrost::ActionOnFrostCreate(LayeredBoardPiece& boardPiece) {
-    if (!IsFrost(boardPiece)) return;
+    if (!boardPiece.IsFrost()) return;
     frostedBoardPiecesCount = frostedBoardPiecesCount.value_or(0) + boardPiece.NumLayers();
     totalFrostedBoardPieces = frostedBoardPiecesCount;
     highestNumLayer = std::max(highestNumLayer, boardPiece.NumLayers());
@@ -63,7 +59,7 @@ void WinDestroyTilesFrost::ActionOnFrostCreate(LayeredBoardPiece& boardPiece) {
 
 void WinDestroyTilesFrost::ActionOnFrostDissapear(LayeredBoardPiece& boardPiece) {
     // Before any cell has started, a decrease is only the level's count replacing the template's.
-    if (!IsFrost(boardPiece) || !frostedBoardPiecesCount) return;
+    if (!boardPiece.IsFrost() || !frostedBoardPiecesCount) return;
     --*frostedBoardPiecesCount;
     CheckWin();
     RaiseOnStatusChanged(boardPiece.WorldPosition(), boardPiece);
@@ -72,7 +68,7 @@ void WinDestroyTilesFrost::ActionOnFrostDissapear(LayeredBoardPiece& boardPiece)
 void WinDestroyTilesFrost::ActionOnFrostAdded(LayeredBoardPiece& boardPiece) {
     // Before the cells have started, a rise is only the level's count replacing the template's. Windows and the
     // blizzard add a layer at a time.
-    if (!IsFrost(boardPiece) || !frostedBoardPiecesCount) return;
+    if (!boardPiece.IsFrost() || !frostedBoardPiecesCount) return;
     ++*frostedBoardPiecesCount;
     totalFrostedBoardPieces = TotalFrostedBoardPieces() + 1;
     highestNumLayer = std::max(highestNumLayer, boardPiece.NumLayers());

@@ -23,7 +23,7 @@ std::map<BoardCoord, bool> SlotBoxesOf(const LevelData& level) {
         if (item.Name() != "Cell" || item.Count() < 3 || !Templates::Exists(item.Text(2))) continue;
         const Ref<SceneObject> cell = Templates::Load(item.Text(2));
         if (const Ref<SlotBoxBoardPiece> box = cell ? cell->GetComponent<SlotBoxBoardPiece>() : nullptr)
-            boxes[{item.Int(0), item.Int(1)}] = box->isStartOfSlots;
+            boxes[item.Cell(0)] = box->isStartOfSlots;
     }
     return boxes;
 }

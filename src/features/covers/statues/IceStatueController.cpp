@@ -12,20 +12,13 @@ REGISTER_TYPE(IceStatueController, Component);
 
 namespace {
 
-std::vector<BoardCoord> PointsOf(const Token& token) {
-    std::vector<BoardCoord> points;
-    for (int index = 1; index + 1 < token.Count(); index += 2)
-        points.push_back({token.Int(index), token.Int(index + 1)});
-    return points;
-}
-
 bool IsRandom(const Token& token) { return Strings::ToLower(Strings::Trim(token.Text(0))) == "random"; }
 
 void CheckController(const LevelData& level, const Token& token) {
     if (!IsRandom(token) && Strings::ToLower(Strings::Trim(token.Text(0))) != "inorder") {
         throw LevelFormatError(fmt::format("the statue's points are visited Random or InOrder, not {}", token.Text(0)));
     }
-    for (const BoardCoord point : PointsOf(token)) {
+    for (const BoardCoord point : token.Cells(1)) {
         if (!point.IsValid(level.NumColumns(), level.NumRows())) {
             throw LevelFormatError(fmt::format("the statue's point {} is off the board", point.Label()));
         }
@@ -39,7 +32,7 @@ void CreateIceStatueController(BoardBuild& build, const Token& token) {
     const Ref<IceStatueController> controller =
         SceneObject::Create("IceStatueController", Ref(&build.renderer.Object()))->AddComponent<IceStatueController>();
     controller->randomSpawn = IsRandom(token);
-    for (const BoardCoord point : PointsOf(token)) {
+    for (const BoardCoord point : token.Cells(1)) {
         controller->statueSpawnPoints.push_back(Ref(&build.renderer.Board().At(point)));
     }
     controller->hasVisitedSpawnPoints.assign(controller->statueSpawnPoints.size(), false);

@@ -144,7 +144,7 @@ void IceStatueTile::CreateRandomShard(bool withDistance) {
         if (withDistance) CreateRandomShard(false);
         return;
     }
-    const Ref<Match3BoardPiece> target = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    const Ref<Match3BoardPiece> target = Random::Pick(candidates);
     target->willHaveSpecialTile = true;
     StartRoutine(SpawnShardAt(target));
 }
@@ -350,7 +350,7 @@ Ref<Match3BoardPiece> IceStatueTile::ChooseRandomUnvisitedPiece() {
         Log::Warning("[IceStatueTile] no statue point is free: the statue stays where it is");
         return nullptr;
     }
-    const int chosen = unvisited[Random::Range(0, static_cast<int>(unvisited.size()))];
+    const int chosen = Random::Pick(unvisited);
     controller.hasVisitedSpawnPoints[chosen] = true;
     return points[chosen];
 }

@@ -14,13 +14,6 @@
 namespace FollowTheString {
 namespace {
 
-std::vector<BoardCoord> CellsOf(const Token& token) {
-    std::vector<BoardCoord> cells;
-    for (int index = 0; index + 1 < token.Count(); index += 2)
-        cells.push_back({token.Int(index), token.Int(index + 1)});
-    return cells;
-}
-
 Direction Toward(BoardCoord from, BoardCoord to) {
     if (to.row == from.row - 1 && to.col == from.col) return Direction::Top;
     if (to.row == from.row + 1 && to.col == from.col) return Direction::Bottom;
@@ -30,7 +23,7 @@ Direction Toward(BoardCoord from, BoardCoord to) {
 }
 
 void CheckString(const LevelData& level, const Token& token) {
-    const std::vector<BoardCoord> cells = CellsOf(token);
+    const std::vector<BoardCoord> cells = token.Cells(0);
     if (cells.size() < 2) throw LevelFormatError("a string crosses two cells at least");
     if (std::ranges::count(level.SpecialObjects(), "String", &Token::Name) > 1) {
         throw LevelFormatError("a level lays one string at most");
@@ -54,7 +47,7 @@ void CheckString(const LevelData& level, const Token& token) {
 }
 
 void LayString(BoardBuild& build, const Token& token) {
-    const std::vector<BoardCoord> cells = CellsOf(token);
+    const std::vector<BoardCoord> cells = token.Cells(0);
     for (size_t index = 0; index < cells.size(); ++index) {
         Match3BoardPiece& cell = build.renderer.Board().At(cells[index]);
         const Ref<StringSegment> segment = cell.Object().AddComponent<StringSegment>();

@@ -38,7 +38,7 @@ void ValidateBaskets(const LevelData& level) {
     for (const std::string& item : Strings::Split(level.Texts().specials, ';')) {
         const Token token = Token::SplitSpecialObjectString(item);
         if (token.Name() != "Tile" || token.Count() < 3 || token.Text(2) != "BasketPineConesTile") continue;
-        const BoardCoord own{token.Int(0), token.Int(1)};
+        const BoardCoord own = token.Cell(0);
         const BoardCoord right{own.row, own.col + 1};
         if (std::ranges::find(positions, right) == positions.end() || level.IsEmptyBoardPiece(right)) {
             throw LevelFormatError(fmt::format("{}: a basket needs a cell to its right", item));

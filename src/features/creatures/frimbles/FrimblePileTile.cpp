@@ -22,9 +22,8 @@ namespace {
 
 void CreateMoves(BoardBuild& /*build*/, const Token& token) {
     const Ref<FrimblePileMoves> moves = SceneObject::Create("FrimblePileMoves")->AddComponent<FrimblePileMoves>();
-    moves->pile = {token.Int(0), token.Int(1)};
-    for (int index = 2; index + 1 < token.Count(); index += 2)
-        moves->positions.push_back({token.Int(index), token.Int(index + 1)});
+    moves->pile = token.Cell(0);
+    moves->positions = token.Cells(2);
 }
 
 void ValidateMoves(const LevelData& /*level*/, const Token& token) {
@@ -147,7 +146,7 @@ LinkType FrimblePileTile::ChooseDirection() {
         }
     }
     if (candidates.empty()) return LinkType::Count;
-    LinkType pick = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    LinkType pick = Random::Pick(candidates);
     if (pick == previousDirection) {
         // A third pick in a row of one direction gives way to another side that has a cell.
         if (sameDirectionCount++ == 2) {
@@ -155,7 +154,7 @@ LinkType FrimblePileTile::ChooseDirection() {
             for (const LinkType side : sideLinkTypes) {
                 if (side != pick && BoardPiece()->GetNeighbor(side)) others.push_back(side);
             }
-            if (!others.empty()) pick = others[Random::Range(0, static_cast<int>(others.size()))];
+            if (!others.empty()) pick = Random::Pick(others);
         }
     } else {
         sameDirectionCount = 0;
@@ -229,7 +228,7 @@ void FrimblePileTile::MoveFrimblePile() {
     } else {
         std::vector<Ref<Match3BoardPiece>> free;
         std::ranges::copy_if(possibleMovePositions, std::back_inserter(free), isFree);
-        if (!free.empty()) target = free[Random::Range(0, static_cast<int>(free.size()))];
+        if (!free.empty()) target = Random::Pick(free);
     }
     if (target) {
         target->willHaveSpecialTile = true;

@@ -172,7 +172,7 @@ void MiniPumbrelTile::AddSnow() {
         }
     }
     if (candidates.empty()) return;
-    Match3BoardPiece& cell = *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    Match3BoardPiece& cell = *Random::Pick(candidates);
     const CellBlock block(cell);
     const TileType snowKind = TileType::Of<SnowTile>();
     if (const Ref<SnowTile> snow = cell.Tile().As<SnowTile>()) {

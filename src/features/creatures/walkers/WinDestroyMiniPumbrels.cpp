@@ -28,7 +28,7 @@ Ref<AbstractWinCondition> CreateWinDestroyMiniPumbrels(SceneObject& object, cons
 
 void ValidateWinDestroyMiniPumbrels(const LevelData& level, const Token& token) {
     for (int index = 3; index + 1 < token.Count(); index += 2) {
-        const BoardCoord point{token.Int(index), token.Int(index + 1)};
+        const BoardCoord point = token.Cell(index);
         const auto positions = level.Positions();
         if (std::ranges::find(positions, point) == positions.end()) {
             throw LevelFormatError(fmt::format("the spawn point {} is not on the board", point.Label()));
@@ -110,7 +110,7 @@ void WinDestroyMiniPumbrels::SpawnMiniPumbrel() {
         }
     }
     if (candidates.empty()) return;
-    const BoardCoord position = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    const BoardCoord position = Random::Pick(candidates);
     // Or a spawner would fill the cell before the walker is on it.
     const CellBlock block(logic.Board().At(position));
     if (const Ref<NormalTile> tile = logic.Board().At(position).Tile()) {

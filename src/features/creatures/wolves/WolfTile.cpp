@@ -182,7 +182,7 @@ void WolfTile::Land() {
         ListenToNeighbours(true);
         return;
     }
-    const Ref<Match3BoardPiece> target = validJumpList[Random::Range(0, static_cast<int>(validJumpList.size()))];
+    const Ref<Match3BoardPiece> target = Random::Pick(validJumpList);
     const CellBlock block(*target);
     if (const Ref<NormalTile> tile = target->Tile()) {
         tile->Destroy();

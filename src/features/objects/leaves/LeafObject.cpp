@@ -44,7 +44,7 @@ void LeafObject::OnStart() {
 std::string LeafObject::RandomAnimationClipName(const ClipPlayer& animation) {
     const std::vector<AssetRef<Clip>>& clips = animation.Clips();
     if (clips.empty()) return {};
-    return std::string(clips.at(static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size()))))->PlayName());
+    return std::string(Random::Pick(clips)->PlayName());
 }
 
 void LeafObject::StartFalling() {

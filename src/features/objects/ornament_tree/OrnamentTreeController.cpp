@@ -42,11 +42,9 @@ const GrammarEntry ornamentTreeControllerRow{
                   .tiles = {TileSpawnType::OrnamentTreeTile, TileSpawnType::OrnamentTreeGiftTile},
                   .create = CreateOrnamentTreeController}};
 
-BoardCoord PlaceOf(const Token& token) { return {token.Int(0), token.Int(1)}; }
-
 /// The tree's own cell is the lower of its two; the one above must be on the board too.
 void CheckTree(const LevelData& level, const Token& token) {
-    const BoardCoord place = PlaceOf(token);
+    const BoardCoord place = token.Cell(0);
     for (const BoardCoord cell : {place, place - BoardCoord{1, 0}}) {
         if (!cell.IsValid(level.NumColumns(), level.NumRows()) || level.IsEmptyBoardPiece(cell)) {
             throw LevelFormatError(
@@ -54,7 +52,7 @@ void CheckTree(const LevelData& level, const Token& token) {
         }
     }
     for (int index = 2; index + 1 < token.Count(); index += 2) {
-        const BoardCoord cell{token.Int(index), token.Int(index + 1)};
+        const BoardCoord cell = token.Cell(index);
         if (!cell.IsValid(level.NumColumns(), level.NumRows())) {
             throw LevelFormatError(fmt::format("the gift cell {} is off the board", cell.Label()));
         }
@@ -62,7 +60,7 @@ void CheckTree(const LevelData& level, const Token& token) {
 }
 
 void PlaceTree(BoardBuild& build, const Token& token) {
-    build.renderer.Board().At(PlaceOf(token)).initialTileSpawnRule.ruleEntries = {
+    build.renderer.Board().At(token.Cell(0)).initialTileSpawnRule.ruleEntries = {
         RuleEntry(TileSpawnType::OrnamentTreeTile, TileColorType::None)};
 }
 

@@ -42,11 +42,9 @@ void OrnamentTreeTile::ReadPreferredCells() {
     if (!logic || !BoardPiece()) return;
     const BoardCoord own = BoardPiece()->BoardPosition();
     for (const Token& item : logic->Level().SpecialObjects()) {
-        if (item.Name() != "OrnamentTree" || BoardCoord{item.Int(0), item.Int(1)} != own) continue;
-        for (int index = 2; index + 1 < item.Count(); index += 2) {
-            if (const Ref<Match3BoardPiece> cell = logic->Board().Find({item.Int(index), item.Int(index + 1)})) {
-                boardPiecesToSpawn.push_back(cell);
-            }
+        if (item.Name() != "OrnamentTree" || item.Cell(0) != own) continue;
+        for (const BoardCoord place : item.Cells(2)) {
+            if (const Ref<Match3BoardPiece> cell = logic->Board().Find(place)) boardPiecesToSpawn.push_back(cell);
         }
     }
 }

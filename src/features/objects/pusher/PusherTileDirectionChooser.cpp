@@ -66,7 +66,7 @@ OrthogonalTileSides PusherTileDirectionChooser::DirectionWithMostTargets(const P
     }
     if (candidates.empty()) return targetedDirection;
     if (!randomBetweenCandidates) return best;
-    return candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    return Random::Pick(candidates);
 }
 
 int PusherTileDirectionChooser::GetScore(int dirIndex, const Ref<Match3BoardPiece>& cell, const PusherTile& sourceTile,
@@ -111,7 +111,7 @@ OrthogonalTileSides PusherTileDirectionChooser::GetRandomDirection(OrthogonalTil
             return Random::Range(0, 2) == 0 ? OrthogonalTileSides::Top : OrthogonalTileSides::Bottom;
         case OrthogonalTileSides::Vertical:
             return Random::Range(0, 2) == 0 ? OrthogonalTileSides::Right : OrthogonalTileSides::Left;
-        case OrthogonalTileSides::None: return chooserSides.at(Random::Range(0, 4));
+        case OrthogonalTileSides::None: return Random::Pick(chooserSides);
         default: return direction;
     }
 }

@@ -171,7 +171,7 @@ Ref<Match3BoardPiece> RecipeManager::FindValidRecipeLocationOnBoard() {
         }
     }
     if (candidates.empty()) return nullptr;
-    return candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
+    return Random::Pick(candidates);
 }
 
 bool RecipeManager::IsValidSpotForRecipe(const Ref<Match3BoardPiece>& cell) const {
