@@ -58,21 +58,21 @@ void Wiring::OnWake() {
 void Wiring::ConnectTableReaders() {
     Event<>& parsed = ConfigManager::OnTablesParsed;
     parsed.Subscribe(this, [] { GameManager::Instance()->UpdateOTAValues(); });
+    parsed.Subscribe(this, [] { TutorialTriggerPointsManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { AssetBundleTriggersManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { VideoAdsManager::Instance()->InitializeDatas(); });
     // The offers sell the store's products, so they come after it.
     parsed.Subscribe(this, [] { StoreManager::Instance()->LoadStore(); });
     parsed.Subscribe(this, [] { SpecialOfferManager::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { CustomOfferManager::Instance()->Initialize(); });
+    parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { EventsManager::Instance()->UpdateValues(); });
     parsed.Subscribe(this, [] { CalendarRewardsManager::Instance()->Initialize(); });
-    parsed.Subscribe(this, [] { QualitySetter::Instance()->Initialize(); });
     parsed.Subscribe(this, [] { ChangelogManager::UpdateValues(); });
     parsed.Subscribe(this, [] { EndOfContentManager::UpdateValues(); });
     parsed.Subscribe(this, [] { DailyRewardsManager::UpdateValues(); });
     parsed.Subscribe(this, [] { SaveMigrationManager::UpdateValues(); });
     parsed.Subscribe(this, [] { NetworkChecker::Instance()->CheckNetworkConnection(); });
-    parsed.Subscribe(this, [] { TutorialTriggerPointsManager::Instance()->Initialize(); });
 }
 
 void Wiring::ConnectSceneLoading() {
