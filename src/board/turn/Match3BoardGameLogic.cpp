@@ -86,6 +86,7 @@ void Match3BoardGameLogic::LoadLevel() {
         boardRenderer = Instantiate("level", boardVisualContainer)->GetComponent<Match3BoardRenderer>();
     }
     boardRenderer->Wake();
+    boardAnimations->boardRenderer = boardRenderer;
     boardData = boardRenderer->Board();
     matchesFinder.SetBoard(boardData);
     winConditions = boardRenderer->levelPropsInstance->winConditions;
@@ -95,6 +96,7 @@ void Match3BoardGameLogic::LoadLevel() {
 void Match3BoardGameLogic::InitComponent() {
     if (!HasLevel()) return;
     boardRenderer->InitComponent();
+    boardAnimations->InitComponent();
     Object().AddComponent<InGameSoundEventsHandler>();
     boardAnimations->OnTilesSwitchAnimFinished.Subscribe(this, &Match3BoardGameLogic::OnTilesSwitchAnimFinished);
     AbstractTile::OnTileMovingChanged.Subscribe(this, &Match3BoardGameLogic::OnTileMovingChanged);

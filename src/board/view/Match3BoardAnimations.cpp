@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 
-REGISTER_TYPE(Match3BoardAnimations, Component);
+REGISTER_TYPE(Match3BoardAnimations, AbstractBoardAnimations);
 
 struct Match3BoardAnimations::Swap {
     struct Slide {

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "board/tiles/NormalTile.h"
+#include "board/view/AbstractBoardAnimations.h"
 #include "core/events/GameObjectEvent.h"
 
 /// Slides two tiles into each other's places and reports, once, when they are there.
-class Match3BoardAnimations : public Component {
+class Match3BoardAnimations : public AbstractBoardAnimations {
 public:
     static void Describe(TypeBuilder<Match3BoardAnimations>& type);
 

@@ -423,15 +423,16 @@ TEST_F(LevelTextTest, ASerializerReadsOnlyItsOwnTagAndNoNewerVersion) {
     EXPECT_EQ(newer.ReadFromFile(), SerializerResult::Success);
     EXPECT_EQ(newer.data, '7');
     EXPECT_EQ(Notes(file, 1).ReadFromFile(), SerializerResult::ErrorNewerFileVersionNotSupported);
-    EXPECT_EQ(Match3LevelSerializer(file).ReadFromFile(), SerializerResult::ErrorInvalidFileType);
+    EXPECT_EQ(Match3LevelSerializer(Match3BoardGameLogic::Instance(), file).ReadFromFile(),
+              SerializerResult::ErrorInvalidFileType);
 }
 
 TEST_F(LevelTextTest, ABinaryLevelFileHoldsOnlyItsHeaderAndFailsToBeRead) {
     const std::filesystem::path file = persistentFolder.Path() / "level.bin";
-    EXPECT_THROW(Match3LevelSerializer(file).WriteToFile(), std::logic_error);
+    EXPECT_THROW(Match3LevelSerializer(Match3BoardGameLogic::Instance(), file).WriteToFile(), std::logic_error);
     const std::string tag = Match3LevelSerializer::FileHeaderTag;
     EXPECT_EQ(File::Read(file), std::string(1, static_cast<char>(tag.size())) + tag + std::string("\1\0\0\0", 4));
-    EXPECT_THROW(Match3LevelSerializer(file).ReadFromFile(), std::logic_error);
+    EXPECT_THROW(Match3LevelSerializer(Match3BoardGameLogic::Instance(), file).ReadFromFile(), std::logic_error);
 }
 
 }  // namespace

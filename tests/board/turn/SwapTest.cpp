@@ -1,6 +1,7 @@
 #include "board/goals/ScoreSystem.h"
 #include "board/turn/Holds.h"
 #include "board/turn/NeighbourMatchesListener.h"
+#include "board/view/Match3BoardAnimations.h"
 #include "engine/audio/Sound.h"
 #include "support/board/BoardTest.h"
 
@@ -41,6 +42,14 @@ TEST_F(SwapTest, ASwapThatMakesARunSpendsAMoveAndEndsTheTurnOnce) {
     EXPECT_THAT(Picture(), ElementsAre(". . .", "B G B"));
     // The points are added as the tiles leave, by when the batch has raised the multiplier.
     EXPECT_EQ(Score(), 3 * (60 + 50));
+}
+
+TEST_F(SwapTest, TheSwapAnimationsStandOnTheRendererAndTheBoardThatItBuilt) {
+    Start({"R G R", "B R B"});
+    const Match3BoardAnimations& animations = *Logic().BoardAnimations();
+    ASSERT_TRUE(animations.boardRenderer && animations.boardData);
+    EXPECT_EQ(&animations.boardRenderer->Board(), &Logic().Board());
+    EXPECT_EQ(&*animations.boardData, &Logic().Board());
 }
 
 TEST_F(SwapTest, ASwapThatMakesNoRunIsUndoneForFree) {

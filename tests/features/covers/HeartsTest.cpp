@@ -1,5 +1,6 @@
 #include "board/goals/WinConditionList.h"
 #include "engine/render/Sprite.h"
+#include "engine/world/Scenes.h"
 #include "features/covers/hearts/BrimoraHeartSpawnController.h"
 #include "features/covers/hearts/BrimoraHeartTile.h"
 #include "support/board/BoardTest.h"
@@ -113,6 +114,27 @@ TEST_F(Hearts, QuietTurnsGrowEveryHeartAndATurnInWhichOneMeltedGrowsNone) {
     TakeTheirTurn();
     EXPECT_EQ(Layers({3, 0}), 2);
     EXPECT_EQ(Layers({0, 0}), 3);
+}
+
+TEST_F(Hearts, GrowingHeartsPuffTheirSnowFromTheOneCopyThatTheParticleManagerKeeps) {
+    Start({"? P Y B G", "G Y B Y P", "P G G B Y", "? B P G Y"},
+          {.lose = "Moves(20)",
+           .specials = "BrimoraHeartSpawnController;Tile(0,0,BrimoraHeartTile,None);Tile(3,0,BrimoraHeartTile,None)"});
+    FindComponent<BrimoraHeartSpawnController>()->spawnProbability = 0;
+    const Vec3 inFront{0, 0, -25};
+    const Vec3 upper = HeartAt({0, 0})->WorldPosition() + inFront;
+    const Vec3 lower = HeartAt({3, 0})->WorldPosition() + inFront;
+
+    Swap({1, 2}, {1, 3});
+    TakeTheirTurn();
+    ASSERT_EQ(Layers({0, 0}), 3);
+    ASSERT_EQ(Layers({3, 0}), 3);
+    std::vector<Ref<SceneObject>> puffs;
+    std::ranges::copy_if(Scenes::Roots(), std::back_inserter(puffs),
+                         [](const Ref<SceneObject>& root) { return root->Name() == "HeartSnowFlurry(Clone)"; });
+    ASSERT_EQ(puffs.size(), 1);
+    EXPECT_TRUE(puffs.front()->IsActive());
+    EXPECT_TRUE(puffs.front()->Position() == upper || puffs.front()->Position() == lower);
 }
 
 TEST_F(Hearts, TheControllerMakesHeartsOnMarkedCellsNotMatchedThisTurnOneAfterTheOther) {

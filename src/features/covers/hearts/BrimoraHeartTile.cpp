@@ -3,9 +3,9 @@
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "config/SonvardEvents.h"
+#include "core/visual/pools/ParticleSystemManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "features/covers/snow/SnowDestroyEffect.h"
 #include "features/kit/TileFlight.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr float cellFreedAfter = 0.4f;
 constexpr Vec3 snowCreationOffset{0, 0, -25};
-constexpr float snowCreationEffectSeconds = 2;
 
 const SoundRow layerMelts{BrimoraHeartTile::OnLayerBeginRemove, GameConstants::SonvardEvents::RadiusbombDestroySfx};
 const SoundRow brimoraHeartLayerGrows{BrimoraHeartTile::OnLayerBeginAdd,
@@ -45,6 +44,7 @@ void BrimoraHeartTile::OnWake() {
     for (int layers = 0; layers < materialArraySize; ++layers) {
         materialArray.push_back(Assets::Load<Material>(resourcePath + std::to_string(layers)));
     }
+    if (snowCreationEffectPrefab) ParticleSystemManager::Instance()->CacheParticleSystem(snowCreationEffectPrefab);
 }
 
 void BrimoraHeartTile::InitComponent() {
@@ -125,10 +125,7 @@ void BrimoraHeartTile::OnSnowAnimGrow() {
 }
 
 void BrimoraHeartTile::PlaySnowCreationEffect() {
-    if (!snowCreationEffectPrefab) return;
-    const Ref<SceneObject> flurry =
-        Instantiate(snowCreationEffectPrefab, {.position = WorldPosition() + snowCreationOffset});
-    const Ref<ParticleSystem> particles = flurry->GetComponent<ParticleSystem>();
-    particles->Play();
-    flurry->DestroyAfter(snowCreationEffectSeconds);
+    if (snowCreationEffectPrefab) {
+        ParticleSystemManager::Instance()->Emit(snowCreationEffectPrefab, WorldPosition() + snowCreationOffset);
+    }
 }
