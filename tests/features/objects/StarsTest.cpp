@@ -106,6 +106,24 @@ TEST_F(StarsTest, ThreeLinkedShowTheirLinksAndASwapOfOneDropsTheWholeGroups) {
     EXPECT_EQ(StarsOnBoard(), 3);
 }
 
+TEST_F(StarsTest, APushByAnotherFeatureDropsTheGroupsLinksOnceATurn) {
+    StartWithStars({{2, 0}, {3, 0}, {3, 1}});
+    const Ref<StarTile> corner = StarAt({3, 0});
+    ASSERT_TRUE(corner);
+    ASSERT_TRUE(corner->Renderer()->IsConnectionShown(StarTile::Sense::Top));
+
+    corner->isBeingPushed = true;
+    Step(1);
+    EXPECT_FALSE(corner->Renderer()->IsConnectionShown(StarTile::Sense::Top));
+    EXPECT_FALSE(StarAt({2, 0})->Renderer()->IsConnectionShown(StarTile::Sense::Bottom));
+    EXPECT_FALSE(StarAt({3, 1})->Renderer()->IsConnectionShown(StarTile::Sense::Left));
+
+    // Shown again within the same turn, the links stay while the push goes on.
+    corner->Renderer()->EnableConnection(StarTile::Sense::Top, StarAt({2, 0}), true);
+    Step(1);
+    EXPECT_TRUE(corner->Renderer()->IsConnectionShown(StarTile::Sense::Top));
+}
+
 TEST_F(StarsTest, TwoGroupsFlyTogetherTopRowFirst) {
     std::vector<BoardCoord> order;
     StarTile::OnStarRemoved.Subscribe(this, [&](StarTile& star) {

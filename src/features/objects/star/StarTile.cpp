@@ -67,6 +67,11 @@ void StarTile::HandleOnGravityFinished(NormalTile& tile, Match3BoardPiece& /*cel
     if (&tile == this) DropConnections();
 }
 
+// A pusher or a horn's wind marks what it carries; the star notices on its own frame.
+void StarTile::OnFrame() {
+    if (isBeingPushed) OnPushed();
+}
+
 void StarTile::OnPushed() {
     if (!canDisableConections) return;
     DropConnections();

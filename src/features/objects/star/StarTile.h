@@ -40,6 +40,7 @@ public:
     void OnPushed();
 
 protected:
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
