@@ -52,7 +52,9 @@ void IcePick::DoItem() {
     if (tileToDestroy) {
         tileToDestroy->Destroy();
     } else {
+        // The tile went before the blow: the cell takes it, as a layer or its mist.
         selectedBoardPiece->LoseLayer();
+        selectedBoardPiece->RemoveCover();
     }
     ReleaseDrag();
     BasicItem::DoItem();

@@ -150,7 +150,11 @@ Routine DirectionalDestroyTile::DestroyTilesAfterDelay() {
 }
 
 void DirectionalDestroyTile::DestroyHits() {
-    for (const Ref<Match3BoardPiece>& cell : std::exchange(layeredBoardPiecesToDestroy, {})) cell->LoseLayer();
+    // A listed cell loses a layer, or the mist over it.
+    for (const Ref<Match3BoardPiece>& cell : std::exchange(layeredBoardPiecesToDestroy, {})) {
+        cell->LoseLayer();
+        cell->RemoveCover();
+    }
     for (const Ref<NormalTile>& tile : std::exchange(tilesToDestroy, {})) {
         if (!tile) continue;
         tile->OnLineHit(direction, BoardPiece()->BoardPosition());

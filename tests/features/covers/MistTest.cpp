@@ -99,4 +99,14 @@ TEST_F(Mist, FireAndRainClearItEvenUnderATileThatTheyCannotBreak) {
     EXPECT_TRUE(Covered().empty());
 }
 
+TEST_F(Mist, ALineClearsTheMistOfAnEmptyCellThatItCrosses) {
+    // No tile stands on the covered cell in its path, so only the line can clear it.
+    Start({"R- . G Y", "B ? P R", "Y G R B"},
+          {.specials = "Cell(0,1,MistBoardPiece);Cell(1,1,MistBoardPiece);Cell(2,3,MistBoardPiece);"
+                       "Tile(1,1,MistTile,None)"});
+    ASSERT_EQ(Covered(), (std::vector<BoardCoord>{{0, 1}, {1, 1}, {2, 3}}));
+    Hit({0, 0});
+    EXPECT_EQ(Covered(), (std::vector<BoardCoord>{{1, 1}, {2, 3}}));
+}
+
 }  // namespace

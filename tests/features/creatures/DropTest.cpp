@@ -103,3 +103,17 @@ TEST_F(DropTest, EveryColumnOfAWideBoardGetsAnExitForLifeDropsAlone) {
     EXPECT_EQ(LivesSystem::Instance()->Lives(), lives + 1);
     EXPECT_FALSE(DropperTileSpawnController::PrefsBitArrayAllowsSpawning());
 }
+
+TEST_F(DropTest, EveryKindOfDropBehavesAsADropToTheTilesAroundIt) {
+    Start({"902 Y", "R B"});
+    for (const TileSpawnType kind :
+         {TileSpawnType::CandyTile, TileSpawnType::DropTileLife, TileSpawnType::PineConeTile}) {
+        const Ref<NormalTile> drop = Factory().SpawnSpecificTile(kind, TileColorType::None);
+        ASSERT_TRUE(drop) << EnumName(kind);
+        for (const TilesInteractionTag tag : {TilesInteractionTag::FrimbleTarget, TilesInteractionTag::PusherPushed,
+                                              TilesInteractionTag::BlowHornWindPushed}) {
+            EXPECT_EQ(drop->HasTag(tag), TileAt({0, 0})->HasTag(tag)) << EnumName(kind) << " " << EnumName(tag);
+        }
+    }
+    EXPECT_TRUE(TileAt({0, 0})->HasTag(TilesInteractionTag::FrimbleTarget));
+}

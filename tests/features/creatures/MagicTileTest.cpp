@@ -79,4 +79,19 @@ TEST_F(MagicTileTest, AMatchOfFrimmiesCountsEachForTheGoal) {
     EXPECT_EQ(Logic().winConditions->GetNumberLeft(0), "2 / 9");
 }
 
+TEST_F(MagicTileTest, AColourBombsBlastsPassAFrimmyOfTheirColourBy) {
+    // A colour bomb and a red bomb turn every red gem into a bomb; the red Frimmy in the far corner is left.
+    StartWithMagic({"@ R* G B R G B", "G B Y P O B G", "Y P O G B P Y", "B G P Y G O P", "P Y G O P B ?"},
+                   "Tile(4,6,VeylaMagicFrimmyTile,Red)");
+    const Ref<VeylaMagicFrimmyTile> frimmy = TileAt({4, 6}).As<VeylaMagicFrimmyTile>();
+    ASSERT_TRUE(frimmy);
+    ASSERT_EQ(frimmy->TileColor(), TileColorType::Red);
+    Swap({0, 0}, {0, 1});
+    Wait(3);
+    Settle();
+    EXPECT_TRUE(frimmy);
+    EXPECT_EQ(Frimmies(), (std::vector<BoardCoord>{{4, 6}}));
+    EXPECT_THAT(FindLooseEnds(), testing::IsEmpty());
+}
+
 }  // namespace

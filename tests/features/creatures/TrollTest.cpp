@@ -1,6 +1,7 @@
 #include "board/goals/WinConditionList.h"
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/creatures/trolls/WinDestroyTilesTroll.h"
+#include "features/objects/gift_box/GiftBoxTile.h"
 #include "features/objects/rose/RoseTile.h"
 #include "support/board/BoardTest.h"
 
@@ -97,4 +98,16 @@ TEST_F(TrollTest, ItDoesNotWalkOntoARoseThatAHitWouldOnlyOpen) {
     FinishTurn();
     EXPECT_EQ(Place(), (BoardCoord{0, 0}));
     EXPECT_EQ(rose->HP(), 0) << "nor does it hit the rose";
+}
+
+TEST_F(TrollTest, ItDoesNotWalkOntoAGiftBoxNorTakeALockFromIt) {
+    StartWithTroll({"1801 X R R B", "Y X G O R"}, {.specials = "Tile(1,0,GiftBoxTile,None)"});
+    const Ref<GiftBoxTile> box = TileAt({1, 0}).As<GiftBoxTile>();
+    ASSERT_TRUE(box);
+    const int locks = box->HP();
+    Swap({0, 4}, {1, 4});
+    FinishTurn();
+    EXPECT_EQ(Place(), (BoardCoord{0, 0}));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->HP(), locks);
 }

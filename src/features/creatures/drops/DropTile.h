@@ -19,6 +19,8 @@ public:
 
     void InitComponent() override;
     RuleEntry DefaultRuleEntry() const override { return {Class().Kind(), TileColor()}; }
+    /// Candies, lives and pine cones are drops to everything that asks how a tile behaves.
+    TileSpawnType InteractionKind() const override { return TileSpawnType::DropTile; }
     void TileDestroy(bool /*useEffect*/) override { NormalTile::TileDestroy(false); }
     void RaiseEventSwitchSuccess(NormalTile& neighborTile) override;
     int ExitKinds() const override;

@@ -19,6 +19,8 @@ public:
     void InitAfterAttachedToBoard() override;
     void TileDestroy(bool useEffect) override;
     bool Freeze() override { return true; }
+    /// A colour bomb's lines or blasts pass it by: it stays the creature it is.
+    bool IsColorBombConvertTarget() const override { return false; }
     RuleEntry DefaultRuleEntry() const override { return {Class().Kind(), TileColor()}; }
 
     float soundPitch = 1;

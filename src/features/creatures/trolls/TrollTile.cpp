@@ -12,8 +12,10 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "features/covers/darkness/LightTile.h"
 #include "features/creatures/drops/DropTile.h"
 #include "features/creatures/drops/DropperBehaviour.h"
+#include "features/objects/gift_box/GiftBoxTile.h"
 #include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(TrollTile, NormalTile);
@@ -204,6 +206,8 @@ void TrollTile::CrushTileOn(Match3BoardPiece& target) {
     if (!tile || !tile->defaultIsUserMoveable || !tile->isDestructible) return;
     // A rose that a hit would only open further is no tile to crush.
     if (const Ref<RoseTile> rose = tile.As<RoseTile>(); rose && rose->HP() < rose->MaxHP() - 1) return;
+    // A gift box would only lose a lock, and a lantern stands where it is.
+    if (tile.Is<GiftBoxTile>() || tile.Is<LightTile>()) return;
     if (const Ref<BombTile> bomb = tile.As<BombTile>()) bomb->spawnTimeBomb = false;
     // Or a spawner would fill the cell before the troll is on it.
     const CellBlock block(target);
