@@ -14,8 +14,6 @@ public:
 
     /// Builds the header and the body from the content manager's bundle records; answers whether they are drawn.
     static bool Compose();
-    static const std::string& HeaderLabel() { return _headerLabel; }
-    static const std::vector<std::string>& BodyLabels() { return _bodyLabelList; }
 
     void OnGUI() override;
 

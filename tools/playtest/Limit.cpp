@@ -71,7 +71,7 @@ std::vector<std::uint8_t> Limit::AtlasPixels() {
             const int cell = y / cellSize * (atlasSize / cellSize) + x / cellSize;
             const float cx = static_cast<float>(x % cellSize) / cellSize - 0.5f;
             const float cy = static_cast<float>(y % cellSize) / cellSize - 0.5f;
-            const float alpha = cell == 0 ? 1 : std::clamp((0.45f - std::sqrt(cx * cx + cy * cy)) * 20, 0.0f, 1.0f);
+            const float alpha = cell == 0 ? 1 : Clamp((0.45f - std::sqrt(cx * cx + cy * cy)) * 20, 0.0f, 1.0f);
             const float shade = cell == 0 ? 0.15f + 0.2f * cy : 0.4f + 0.1f * static_cast<float>(cell % 6);
             std::uint8_t* pixel = &pixels[(static_cast<size_t>(y) * atlasSize + x) * 4];
             pixel[0] = static_cast<std::uint8_t>(255 * alpha * shade);

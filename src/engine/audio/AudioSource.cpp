@@ -64,7 +64,7 @@ float AudioSource::Position() const { return IsPlaying() ? static_cast<float>(vo
 
 void AudioSource::SetPosition(float seconds) {
     if (!clip) return;
-    resumePosition = std::clamp(seconds, 0.0f, clip->seconds);
+    resumePosition = Clamp(seconds, 0.0f, clip->seconds);
     if (IsPlaying()) Play();
 }
 

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/Math.h"
+
 /// Lets the library read the bytes as if they were a file.
 struct OggDecoder::Callbacks {
     static OggDecoder& Of(void* decoder) { return *static_cast<OggDecoder*>(decoder); }
@@ -22,7 +24,7 @@ struct OggDecoder::Callbacks {
         } else if (origin == SEEK_END) {
             offset += Length(decoder);
         }
-        return Of(decoder).offset = std::clamp<sf_count_t>(offset, 0, Length(decoder));
+        return Of(decoder).offset = Clamp<sf_count_t>(offset, 0, Length(decoder));
     }
 
     static sf_count_t Read(void* target, sf_count_t count, void* decoder) {
@@ -55,5 +57,5 @@ std::vector<std::int16_t> OggDecoder::Read(double seconds) {
 }
 
 void OggDecoder::Seek(double seconds) {
-    sf_seek(file, std::clamp<sf_count_t>(std::llround(seconds * frequency), 0, frames), SEEK_SET);
+    sf_seek(file, Clamp<sf_count_t>(std::llround(seconds * frequency), 0, frames), SEEK_SET);
 }

@@ -183,12 +183,12 @@ void Sound::SetEventPitch(std::string_view event, float pitch) {
 float Sound::GroupVolume(SoundGroup group) { return WorldState<Mixer>().VolumeOf(group); }
 
 void Sound::SetGroupVolume(SoundGroup group, float volume) {
-    WorldState<Mixer>().VolumeOf(group) = std::clamp(volume, 0.0f, 1.0f);
+    WorldState<Mixer>().VolumeOf(group) = Clamp(volume, 0.0f, 1.0f);
 }
 
 float Sound::ListenerVolume() { return WorldState<Mixer>().listenerVolume; }
 
-void Sound::SetListenerVolume(float volume) { WorldState<Mixer>().listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
+void Sound::SetListenerVolume(float volume) { WorldState<Mixer>().listenerVolume = Clamp(volume, 0.0f, 1.0f); }
 
 void Sound::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     WorldState<Mixer>().TransitionTo(snapshot, seconds);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/Math.h"
+
 namespace {
 
 constexpr float lowestPitch = 0.05f;
@@ -40,7 +42,7 @@ void Voice::Advance(float seconds, float mixGain) {
         delay -= seconds;
         return;
     }
-    fade = std::clamp(fade + fadePerSecond * seconds, 0.0f, 1.0f);
+    fade = Clamp(fade + fadePerSecond * seconds, 0.0f, 1.0f);
     if (state == State::FadingOut && fade == 0) {
         state = State::Over;
         Silence();

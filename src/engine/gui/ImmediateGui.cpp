@@ -126,10 +126,6 @@ Vec2 ImmediateGui::PointerPosition() {
     return {pointer.x, static_cast<float>(Screen::Height()) - pointer.y};
 }
 
-bool ImmediateGui::WantsPointer() { return TheGui().hasFrame && ImGui::GetIO().WantCaptureMouse; }
-
-bool ImmediateGui::WantsKeyboard() { return TheGui().hasFrame && ImGui::GetIO().WantCaptureKeyboard; }
-
 bool ImmediateGui::IsOverWindow(Vec2 point) {
     GuiState& state = TheGui();
     if (!state.hasFrame) return false;

@@ -18,9 +18,6 @@ namespace ImmediateGui {
 
 /// The pointer in GUI coordinates: from the top left, y down.
 Vec2 PointerPosition();
-/// Whether a developer window lies under the pointer or holds the keyboard, so that the game should leave it alone.
-bool WantsPointer();
-bool WantsKeyboard();
 /// Whether a point, in pixels from the bottom left, lies on a window of the last pass that takes input.
 bool IsOverWindow(Vec2 point);
 /// Draws the last pass over everything else.

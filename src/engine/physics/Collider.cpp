@@ -63,11 +63,6 @@ Shape BoxCollider::ComputeShape(const Mat4& localToWorld) const {
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) { type.Field("radius", &SphereCollider::radius); }
 
-void SphereCollider::SetRadius(float value) {
-    radius = value;
-    Reshape();
-}
-
 Shape SphereCollider::ComputeShape(const Mat4& localToWorld) const {
     float scale = 0;
     for (int axis = 0; axis < 3; ++axis) scale = std::max(scale, glm::length(Vec3(localToWorld[axis])));

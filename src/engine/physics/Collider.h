@@ -63,7 +63,6 @@ public:
     static void Describe(TypeBuilder<SphereCollider>& type);
 
     float Radius() const { return radius; }
-    void SetRadius(float value);
 
 private:
     Shape ComputeShape(const Mat4& localToWorld) const override;

@@ -53,7 +53,7 @@ Vec3 ClosestPoint(const Shape& box, Vec3 point) {
     Vec3 closest = box.center;
     for (int axis = 0; axis < 3; ++axis) {
         const float along = glm::dot(point - box.center, box.axes[axis]);
-        closest += box.axes[axis] * std::clamp(along, -box.halfSize[axis], box.halfSize[axis]);
+        closest += box.axes[axis] * Clamp(along, -box.halfSize[axis], box.halfSize[axis]);
     }
     return closest;
 }

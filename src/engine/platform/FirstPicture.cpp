@@ -26,7 +26,7 @@ std::vector<Tap> TapsAcross(int screen, int picture, float shown) {
                          0.5f;
         const float below = std::floor(at);
         const int first = static_cast<int>(below);
-        taps[i] = {std::clamp(first, 0, picture - 1), std::clamp(first + 1, 0, picture - 1),
+        taps[i] = {Clamp(first, 0, picture - 1), Clamp(first + 1, 0, picture - 1),
                    static_cast<int>(std::lround((at - below) * 256))};
     }
     return taps;

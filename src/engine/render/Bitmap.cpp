@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/Math.h"
 #include "engine/render/BakedData.h"
 
 namespace {
@@ -414,8 +415,8 @@ Bitmap Bitmap::UnpackShrunk(std::string_view bytes, int newWidth, int newHeight)
     int height = 0;
     std::vector<std::string> bands;
     ReadPacked(bytes, width, height, bands);
-    newWidth = std::clamp(newWidth, 1, std::max(width, 1));
-    newHeight = std::clamp(newHeight, 1, std::max(height, 1));
+    newWidth = Clamp(newWidth, 1, std::max(width, 1));
+    newHeight = Clamp(newHeight, 1, std::max(height, 1));
     if (width == 0 || height == 0 || (newWidth == width && newHeight == height)) return Unpack(bytes);
     const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
     const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
@@ -444,8 +445,8 @@ void Bitmap::UnpackShrunkInRuns(std::string_view bytes, int newWidth, int newHei
     std::vector<std::string> bands;
     ReadPacked(bytes, width, height, bands);
     if (width == 0 || height == 0) return;
-    newWidth = std::clamp(newWidth, 1, width);
-    newHeight = std::clamp(newHeight, 1, height);
+    newWidth = Clamp(newWidth, 1, width);
+    newHeight = Clamp(newHeight, 1, height);
     if (newWidth == width && newHeight == height) return UnpackInRuns(bytes, runRows, take);
     const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
     const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
@@ -550,8 +551,8 @@ void Bitmap::Premultiply() {
 }
 
 Bitmap Bitmap::Shrunk(int newWidth, int newHeight, int bands) const {
-    newWidth = std::clamp(newWidth, 1, std::max(width, 1));
-    newHeight = std::clamp(newHeight, 1, std::max(height, 1));
+    newWidth = Clamp(newWidth, 1, std::max(width, 1));
+    newHeight = Clamp(newHeight, 1, std::max(height, 1));
     if (IsEmpty() || (newWidth == width && newHeight == height)) return *this;
     const std::vector<ShrinkTap> columns = ShrinkTaps(width, newWidth);
     const std::vector<ShrinkTap> rows = ShrinkTaps(height, newHeight);
@@ -560,7 +561,7 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight, int bands) const {
     // A large picture, a backdrop say, is shrunk while its scene loads: its bands are made side by side.
     if (bands <= 0) {
         bands = static_cast<long>(newWidth) * newHeight >= bandedPixels
-                    ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostBands)
+                    ? Clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostBands)
                     : 1;
     }
     bands = std::min(bands, newHeight);

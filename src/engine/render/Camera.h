@@ -21,7 +21,6 @@ public:
     /// The part of the screen, or of the target, that it draws to.
     Rect PixelRect() const;
     int PixelWidth() const { return RoundToInt(PixelRect().width); }
-    int PixelHeight() const { return RoundToInt(PixelRect().height); }
 
     /// Width over height; follows the viewport unless it has been set.
     float Aspect() const;

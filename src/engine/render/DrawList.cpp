@@ -677,7 +677,7 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
     }
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
-        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        const float alpha = Clamp(color.a, 0.0f, 1.0f);
         const Vec2 uv = vertex.uv * Vec2(uvTransform.x, uvTransform.y) + Vec2(uvTransform.z, uvTransform.w);
         *next++ = {.position = Vec3(transform * Vec4(vertex.position, 1)),
                    .uv = region.Map(uv),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Math.h"
+
 namespace {
 
 uint64_t lastId = 0;
@@ -69,8 +71,8 @@ Bitmap Texture::ShrunkPixels(int newWidth, int newHeight) const {
 
 void Texture::PixelsInRuns(int newWidth, int newHeight, int runRows,
                            const std::function<void(int firstRow, Bitmap& rows)>& take) const {
-    newWidth = std::clamp(newWidth, 1, width);
-    newHeight = std::clamp(newHeight, 1, height);
+    newWidth = Clamp(newWidth, 1, width);
+    newHeight = Clamp(newHeight, 1, height);
     if (!GivesRuns()) {
         Bitmap whole = newWidth == width && newHeight == height ? Pixels() : ShrunkPixels(newWidth, newHeight);
         take(0, whole);
@@ -93,7 +95,7 @@ Bitmap& Texture::Edit() {
 }
 
 void Texture::Prepare(int newWidth, int newHeight) {
-    const glm::ivec2 size(std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
+    const glm::ivec2 size(Clamp(newWidth, 1, width), Clamp(newHeight, 1, height));
     if (!preparer || (prepared.valid() && preparedSize == size)) return;
     prepared = {};
     // What cannot be read now, or started, is left to the frame that draws it, which tells why.

@@ -26,12 +26,6 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
     return type == Registry().end() ? nullptr : type->second;
 }
 
-std::vector<const TypeInfo*> TypeInfo::AllRegistered() {
-    std::vector<const TypeInfo*> types;
-    for (const auto& [name, type] : Registry()) types.push_back(type);
-    return types;
-}
-
 bool TypeInfo::IsA(const TypeInfo& other) const { return this == &other || (Described().base && base->IsA(other)); }
 
 std::vector<FieldAddress> TypeInfo::Fields(void* object) const {

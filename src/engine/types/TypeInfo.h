@@ -49,7 +49,6 @@ public:
 
     /// A registered component class; null if there is none of that name.
     static const TypeInfo* Find(std::string_view name);
-    static std::vector<const TypeInfo*> AllRegistered();
 
     /// Without namespaces, unless it was registered under another.
     const std::string& Name() const { return name; }

@@ -15,13 +15,6 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
         .Method("CloseList", &Dropdown::Close);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> texts) {
-    Close();
-    options = std::move(texts);
-    value = 0;
-    ShowCaption();
-}
-
 void Dropdown::SetValue(int index) {
     const int allowed = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
     if (std::exchange(value, allowed) == allowed) return;

@@ -9,8 +9,6 @@ public:
     static void Describe(TypeBuilder<Dropdown>& type);
 
     const std::vector<std::string>& Options() const { return options; }
-    /// Goes back to the first option without raising `onValueChanged`.
-    void SetOptions(std::vector<std::string> texts);
     int Value() const { return value; }
     /// Keeps the index among the options, and raises `onValueChanged` if it changes.
     void SetValue(int index);

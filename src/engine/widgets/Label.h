@@ -16,8 +16,6 @@ public:
 
     /// False when the text overflows even at its smallest size.
     bool Fits() { return Lines().Fits(); }
-    /// The size of the lines as they are set.
-    Vec2 TextSize() { return Lines().Size(); }
     /// The id of the link at a point of the screen, or an empty text.
     std::string LinkAt(Vec2 screenPoint);
 

@@ -50,15 +50,6 @@ Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
-std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<SceneObject>> found;
-    VisitActive(WorldState<SceneTable>().roots, [&](SceneObject& object) {
-        if (object.tag == tag) found.emplace_back(object);
-        return false;
-    });
-    return found;
-}
-
 std::string SceneObject::Path() const { return parent.Peek() ? parent->Path() + '/' + name : name; }
 
 void SceneObject::SetActive(bool active) {

@@ -26,7 +26,6 @@ public:
     static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = nullptr);
     /// The first active object of that name, or at the end of that path, anywhere in the loaded scenes.
     static Ref<SceneObject> Find(std::string_view nameOrPath);
-    static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }

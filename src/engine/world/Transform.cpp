@@ -34,12 +34,6 @@ void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(parent.Peek() ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent.Peek() ? parent->InverseTransformPoint(world) : world;
     Vec3 local = glm::conjugate(localRotation) * (inParent - localPosition);

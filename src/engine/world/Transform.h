@@ -47,7 +47,6 @@ public:
     Vec3 Forward() const { return Rotation() * Axis::forward; }
     /// About its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * FromEuler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = Axis::up) { SetRotation(LookRotation(point - Position(), up)); }
 
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }

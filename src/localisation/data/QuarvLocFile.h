@@ -36,7 +36,6 @@ public:
     /// Releases the current locale's texts and leaves the file without a current locale.
     void Dispose();
 
-    const QuarvLocFileHeader& Header() const { return header; }
     /// Reads the header and the locale table of the binary form, but none of the texts.
     void ReadTable(BinaryReader& reader);
     void UpgradeVersion();

@@ -37,7 +37,7 @@ std::vector<Point> LineOf(const std::vector<Point>& points, int smooth, bool clo
 }
 
 MeshData Cylinder(float radius, float height, float bevel, int sides) {
-    const float cut = std::clamp(bevel, 0.0f, std::abs(std::min(radius, height)) / 4);
+    const float cut = Clamp(bevel, 0.0f, std::abs(std::min(radius, height)) / 4);
     const float top = height / 2;
     return Shapes::Lathe({{radius - cut, -top}, {radius, cut - top}, {radius, top - cut}, {radius - cut, top}}, sides);
 }

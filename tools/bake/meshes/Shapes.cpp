@@ -132,7 +132,7 @@ Vec2 Inset(Vec2 corner, Vec2 before, Vec2 after, float distance) {
 
 // A sphere of the bevel's radius whose eight octants are pulled apart to the corners.
 MeshData Box(Vec3 size, float bevel) {
-    const float radius = std::clamp(bevel, 0.001f, std::max(std::min({size.x, size.y, size.z}) / 2, 0.001f));
+    const float radius = Clamp(bevel, 0.001f, std::max(std::min({size.x, size.y, size.z}) / 2, 0.001f));
     const Vec3 core = glm::max(size / 2.0f - radius, Vec3(0));
     const int steps = radius > 0.12f ? 3 : (radius > 0.05f ? 2 : 1);
     const int perQuarter = steps + 1;
@@ -199,7 +199,7 @@ MeshData Torus(float radius, float thickness, int sides) {
 
 MeshData Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
     MakeAnticlockwise(outline);
-    bevel = std::clamp(bevel, 0.0f, std::max(depth / 2, 0.0f));
+    bevel = Clamp(bevel, 0.0f, std::max(depth / 2, 0.0f));
     std::vector<Vec2> face;
     std::vector<LinePoint> rim;
     std::vector<Vec2> faceAtRim;
@@ -234,7 +234,7 @@ MeshData Tube(const std::vector<Vec3>& path, float startRadius, float endRadius,
 
     MeshData mesh;
     AddSkin(mesh, last + 3, sides, true, [&](int row, int column) {
-        const int index = std::clamp(row - 1, 0, last);
+        const int index = Clamp(row - 1, 0, last);
         const Vec3 along = glm::normalize(path[std::min(index + 1, last)] - path[std::max(index - 1, 0)]);
         const float radius = glm::mix(startRadius, endRadius, static_cast<float>(index) / last);
         if (index != row - 1) {

@@ -118,8 +118,8 @@ std::optional<Compositor::LayingParts> ImageEffectGameFade::PartsLaid(glm::ivec2
                              static_cast<float>(length) -
                          0.5f;
         const int below = static_cast<int>(std::floor(at));
-        const Step first = along[std::clamp(below, 0, length - 1)];
-        const Step second = along[std::clamp(below + 1, 0, length - 1)];
+        const Step first = along[Clamp(below, 0, length - 1)];
+        const Step second = along[Clamp(below + 1, 0, length - 1)];
         read[p] = first == second ? first : Step::Between;
     }
     const auto stepAt = [&](int p) {

@@ -35,13 +35,13 @@ int CellsFor(int pixels) { return (pixels + 2 * margin + cellSide - 1) / cellSid
 /// The least power of two, within the bounds, that holds so many pixels with their margins.
 int PageSideFor(int pixels, int smallest, int largest) {
     const auto side = std::bit_ceil(static_cast<unsigned>(CellsFor(pixels) * cellSide));
-    return std::clamp(static_cast<int>(side), smallest, largest);
+    return Clamp(static_cast<int>(side), smallest, largest);
 }
 
 Bitmap WithMargin(const Bitmap& picture) {
     Bitmap padded(CellsFor(picture.Width()) * cellSide, CellsFor(picture.Height()) * cellSide);
     for (int y = 0; y < padded.Height(); ++y) {
-        const Pixel* source = picture.Row(std::clamp(y - margin, 0, picture.Height() - 1));
+        const Pixel* source = picture.Row(Clamp(y - margin, 0, picture.Height() - 1));
         Pixel* next = std::fill_n(padded.Row(y), margin, source[0]);
         next = std::copy_n(source, picture.Width(), next);
         std::fill(next, padded.Row(y) + padded.Width(), source[picture.Width() - 1]);
