@@ -23,6 +23,11 @@ struct BackCounter : Tracked, IBackStackItem {
     int presses = 0;
 };
 
+struct Listener : Tracked {
+    void OnWin(int /*level*/) {}
+    void OnLose(int /*level*/) {}
+};
+
 class PlatformTest : public WorldTest {
 protected:
     void PressBack() {
@@ -141,6 +146,20 @@ TEST_F(PlatformTest, TheDeviceKeepsItsIdentifiersAcrossARestart) {
     Restart();
     EXPECT_EQ(Thrumwork::Utils::GetDeviceGUID(), guid);
     EXPECT_EQ(GetOrCreateDeviceIdentifier(), identifier);
+}
+
+TEST_F(PlatformTest, AnEventContainsAMethodOnlyForTheOwnerThatSubscribedIt) {
+    using Thrumwork::Utils::EventContainsMethod;
+    Listener first, second;
+    Event<int> stable;
+    stable.Subscribe(&second, [](int /*level*/) {});
+    stable.Subscribe(&first, &Listener::OnWin);
+    EXPECT_TRUE(EventContainsMethod(stable, &Listener::OnWin, &first));
+    EXPECT_FALSE(EventContainsMethod(stable, &Listener::OnLose, &first));
+    EXPECT_FALSE(EventContainsMethod(stable, &Listener::OnWin, &second));
+    stable.Unsubscribe(&first, &Listener::OnWin);
+    EXPECT_FALSE(EventContainsMethod(stable, &Listener::OnWin, &first));
+    EXPECT_FALSE(EventContainsMethod(Event<int>{}, &Listener::OnWin, &first));
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ std::vector<EventBase::Handler> EventBase::Bindings() const {
     return bindings;
 }
 
+std::vector<EventBase::Handler> EventBase::Handlers() const {
+    return handlers ? handlers->items : std::vector<Handler>{};
+}
+
 int EventBase::LiveSubscriptions() {
     std::ptrdiff_t count = 0;
     for (const List* list = List::first; list; list = list->next) count += std::ranges::count_if(list->items, IsLive);

@@ -38,6 +38,8 @@ public:
 
     void Add(Handler handler);
     std::vector<Handler> Bindings() const;
+    /// Every handler, in the order they run.
+    std::vector<Handler> Handlers() const;
     /// The handlers of all events whose owners are alive; a figure that keeps growing is a leak.
     static int LiveSubscriptions();
 
@@ -87,6 +89,12 @@ public:
     template <class M>
     requires std::is_member_function_pointer_v<M>
     void Unsubscribe(const Tracked* owner, M method) { Remove(owner, KeyOf(method)); }
+    /// Whether a handler is that method of that owner.
+    template <class M>
+    requires std::is_member_function_pointer_v<M>
+    static bool IsMethodOf(const Handler& handler, const Tracked* owner, M method) {
+        return handler.owner.Watches(owner) && handler.method == KeyOf(method);
+    }
 
     void Raise(Args... args) const {
         if (!handlers) return;

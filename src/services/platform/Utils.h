@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Event.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 class Camera;
@@ -25,5 +27,20 @@ double TimeSecondsWithDecimals();
 
 /// As if the camera filled the screen.
 Ray ScreenPointToRay(const Camera& cam, Vec2 screenPos);
+
+/// Whether `target` has `method` among the event's handlers. Each handler looked at on the way is logged, with the
+/// object it belongs to (none for a free closure) and whether it is that method.
+template <class... Args, class M>
+requires std::is_member_function_pointer_v<M>
+bool EventContainsMethod(const Event<Args...>& event, M method, const Tracked* target) {
+    int index = 0;
+    for (const EventBase::Handler& handler : event.Handlers()) {
+        const bool isIt = Event<Args...>::IsMethodOf(handler, target, method);
+        Log::Info("[Utils] EventContainsMethod: handler {} of {}{}", index++,
+                  static_cast<const void*>(handler.owner.Get()), isIt ? ", the one sought" : "");
+        if (isIt) return true;
+    }
+    return false;
+}
 
 }  // namespace Thrumwork::Utils
