@@ -1,5 +1,7 @@
 #include "devtools/debugger/CommandLineDrawer.h"
 
+#include "engine/base/Math.h"
+
 namespace Quarvel::Vantle::Debugger {
 
 namespace CommandLineDrawer {
@@ -67,14 +69,14 @@ bool HandleKey(ICommandLine& commandLine, Key key, State& state) {
             return false;
         case Key::Up:
             if (length == 0) return false;
-            state.historyIndex = std::clamp(state.historyIndex - 1, 0, length - 1);
+            state.historyIndex = Clamp(state.historyIndex - 1, 0, length - 1);
             state.input = commandLine.History()[state.historyIndex];
             state.snapToEnd = true;
             state.autoComplete = false;
             return true;
         case Key::Down: {
             if (length == 0) return false;
-            const int next = std::clamp(state.historyIndex + 1, 0, length);
+            const int next = Clamp(state.historyIndex + 1, 0, length);
             if (next < length) {
                 state.historyIndex = next;
                 state.input = commandLine.History()[next];

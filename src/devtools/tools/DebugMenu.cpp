@@ -207,7 +207,7 @@ void DebugMenu::PrepareCastle() {
 }
 
 void DebugMenu::SetCastleDebugTabActive(int tab) {
-    const std::size_t chosen = static_cast<std::size_t>(std::clamp(tab, 0, 2));
+    const std::size_t chosen = static_cast<std::size_t>(Clamp(tab, 0, 2));
     for (std::size_t i = 0; i < _castleDebugContents.size(); ++i) {
         _castleDebugTabs[i] = i == chosen;
         _castleDebugContents[i] = i == chosen;
@@ -398,7 +398,7 @@ void DebugMenu::Reshuffle() {
 
 void DebugMenu::SetTileType(int option) {
     _quickCrowActive = false;
-    _tilesDropdown = std::clamp(option, 0, static_cast<int>(std::size(tileOptions)) - 1);
+    _tilesDropdown = Clamp(option, 0, static_cast<int>(std::size(tileOptions)) - 1);
     const char* className = tileOptions[_tilesDropdown].className;
     const TypeInfo* type = className ? TypeInfo::Find(className) : nullptr;
     selectedTile = type ? TileType(*type) : TileType();
@@ -406,8 +406,8 @@ void DebugMenu::SetTileType(int option) {
 }
 
 void DebugMenu::SetTileColor(int option) {
-    _colorsDropdown = std::clamp(option, 0, static_cast<int>(TileColorType::Count) - 1);
-    colorType = static_cast<TileColorType>(std::clamp(option, 0, static_cast<int>(TileColorType::Count) - 1));
+    _colorsDropdown = Clamp(option, 0, static_cast<int>(TileColorType::Count) - 1);
+    colorType = static_cast<TileColorType>(Clamp(option, 0, static_cast<int>(TileColorType::Count) - 1));
 }
 
 void DebugMenu::OnTileTap(NormalTile& tile) {
@@ -419,7 +419,7 @@ void DebugMenu::OnTileTap(NormalTile& tile) {
     if (!selectedTile || !renderer || !tile.BoardPiece()) return;
     TileColorType color = colorType;
     if (color == TileColorType::None) {
-        const int count = std::clamp(Match3BoardRenderer::maxNumBoardColors, 1, numTileColors);
+        const int count = Clamp(Match3BoardRenderer::maxNumBoardColors, 1, numTileColors);
         color = RuleEntry::genericColors[Random::Rules().Range(0, count)];
     }
     const bool coloured = std::ranges::find(colouredTiles, selectedTile.Name()) != std::end(colouredTiles);

@@ -32,7 +32,7 @@ void FPSCounter::OnFrame() {
 }
 
 void FPSCounter::Measure() {
-    const int decimals = std::clamp(nbDecimal, 0, 10);
+    const int decimals = Clamp(nbDecimal, 0, 10);
     // Coloured by the number as shown, so that a steady 30 that sums to 29.99998 reads as the 30.0 it shows.
     const double scale = std::pow(10.0, decimals);
     const double fps = frames > 0 ? std::round(accum / frames * scale) / scale : 0;

@@ -9,6 +9,7 @@
 #include "economy/time/TimeManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "ui/flow/FlowButtonManager.h"
@@ -178,7 +179,7 @@ bool EndOfContentManager::CheckShowEndOfContentFinished() {
 }
 
 int EndOfContentManager::LevelToPlay(int level) {
-    const int n = std::clamp(level - 1, 0, std::max(maxEndOfContentLevel - 1, 0));
+    const int n = Clamp(level - 1, 0, std::max(maxEndOfContentLevel - 1, 0));
     const LevelMap& map = EndOfContentReplayShuffledLevelMap();
     const auto found = map.find(std::to_string(n + 1));
     return found == map.end() ? n + 1 : found->second;

@@ -270,14 +270,14 @@ void GrumboltEffect::HandLeftoversOn(std::vector<int>& plan, int column, int nex
 int GrumboltEffect::SpawnSnowForColumn(int columnIndex) {
     const auto column = static_cast<size_t>(columnIndex);
     int changed = 0;
-    for (int unit = 0; unit < std::clamp(addSnowPerColumnList[column], 0, maxSnowPerColumn); ++unit) {
+    for (int unit = 0; unit < Clamp(addSnowPerColumnList[column], 0, maxSnowPerColumn); ++unit) {
         const Ref<NormalTile> target = GetRandomTargetTile(columnIndex, std::string(snowKey));
         if (!target) break;
         HandleTargetDestruction(*target);
         ++changed;
     }
     int placed = 0;
-    for (int unit = 0; unit < std::clamp(newSnowPerColumnList[column], 0, maxSnowPerColumn); ++unit) {
+    for (int unit = 0; unit < Clamp(newSnowPerColumnList[column], 0, maxSnowPerColumn); ++unit) {
         const Ref<NormalTile> target = GetRandomTargetTile(columnIndex, std::string(normalKey));
         if (!target) {
             HandLeftoversOn(newSnowPerColumnList, columnIndex, columnIndex - 1, placed);

@@ -44,7 +44,7 @@ bool SnowBallTileRenderer::IsPortrait() { return Screen::Height() > Screen::Widt
 void SnowBallTileRenderer::ShowHits(int hits) {
     const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>();
     if (sprite && !hitSprites.empty())
-        sprite->sprite = hitSprites.at(std::clamp<std::size_t>(hits, 0, hitSprites.size() - 1));
+        sprite->sprite = hitSprites.at(Clamp<std::size_t>(hits, 0, hitSprites.size() - 1));
 }
 
 void SnowBallTileRenderer::DoDestroyEffect(Vec3 destination, std::function<void()> onDone) {

@@ -105,19 +105,19 @@ void BlowHornTileAnimator::UpdateWindTransform(int index) {
     if (!windTransform) return;
     const float step = shrinkSpeeds.at(index) * Time::Delta();
     Vec3 place = windTransform->LocalPosition();
-    place.x = std::clamp(place.x + step, std::min(windPositionBackup.x, windPositionXTarget),
-                         std::max(windPositionBackup.x, windPositionXTarget));
+    place.x = Clamp(place.x + step, std::min(windPositionBackup.x, windPositionXTarget),
+                    std::max(windPositionBackup.x, windPositionXTarget));
     windTransform->SetLocalPosition(place);
     Vec3 scale = windTransform->LocalScale();
-    scale.x = std::clamp(scale.x - step, std::min(windScaleXTarget, windScaleBackup.x),
-                         std::max(windScaleXTarget, windScaleBackup.x));
-    scale.y = std::clamp(scale.y - step, std::min(windScaleYTarget, windScaleBackup.y),
-                         std::max(windScaleYTarget, windScaleBackup.y));
+    scale.x = Clamp(scale.x - step, std::min(windScaleXTarget, windScaleBackup.x),
+                    std::max(windScaleXTarget, windScaleBackup.x));
+    scale.y = Clamp(scale.y - step, std::min(windScaleYTarget, windScaleBackup.y),
+                    std::max(windScaleYTarget, windScaleBackup.y));
     windTransform->SetLocalScale(scale);
 }
 
 void BlowHornTileAnimator::WindOffsetUpdate() {
-    SetWindOffset(std::clamp(windOffset + owner->WindSpeed() * Time::Delta(), 0.5f, maxWindOffset));
+    SetWindOffset(Clamp(windOffset + owner->WindSpeed() * Time::Delta(), 0.5f, maxWindOffset));
 }
 
 void BlowHornTileAnimator::SwitchWindFromExpandToCollapse(double expandStartTime) {
@@ -130,7 +130,7 @@ void BlowHornTileAnimator::TriggerAndSnowballUpdate(float offset) {
     const float length = owner->EffectLength() * triggerLengthPercentage;
     if (triggerTransform) {
         Vec3 scale = triggerTransform->LocalScale();
-        scale.x = std::clamp(scale.x + triggerExpandingMultiplier * offset, 0.0f, length);
+        scale.x = Clamp(scale.x + triggerExpandingMultiplier * offset, 0.0f, length);
         if (scale.x == length) triggerExpandingMultiplier = -triggerExpandingMultiplier;
         triggerTransform->SetLocalScale(scale);
         Vec3 place = triggerTransform->LocalPosition();

@@ -96,7 +96,7 @@ void FireworksWheelTile::OnWake() {
     if (startHP < 0 || startHP > mostHP) {
         Log::Error("[FireworksWheelTile] {} starts with {} hit points, where its label has places for 0 to {}",
                    Object().Name(), startHP, mostHP);
-        startHP = std::clamp(startHP, 0, mostHP);
+        startHP = Clamp(startHP, 0, mostHP);
     }
     currentHP = startHP;
     if (HPlabel) HPlabel->SetText(std::to_string(currentHP));
@@ -246,7 +246,7 @@ void FireworksWheelTile::SetHP(int value) {
         currentHP = value;
         if (HPlabel) {
             Vec3 place = HPlabel->Object().LocalPosition();
-            place.x = hpLabelOffsets.at(static_cast<size_t>(std::clamp(currentHP, 0, mostHP)));
+            place.x = hpLabelOffsets.at(static_cast<size_t>(Clamp(currentHP, 0, mostHP)));
             HPlabel->Object().SetLocalPosition(place);
             ShowHP();
         }

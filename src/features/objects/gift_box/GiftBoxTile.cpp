@@ -108,7 +108,7 @@ void GiftBoxTile::HandleOnFreeFall(const std::string& /*eventName*/) {
 
 void GiftBoxTile::SetHP(int value) {
     if (currentHP == 0 || !canBeHit) return;
-    currentHP = std::clamp(value, 0, maxHP);
+    currentHP = Clamp(value, 0, maxHP);
     StartRoutine(OpenAnimation(currentHP));
 }
 

@@ -84,8 +84,8 @@ void IceCreamConeTile::CreatePiece(const Ref<Match3BoardPiece>& piece) {
 
 void IceCreamConeTile::InitScoops(bool resetScoops) {
     // The offset tables and the template have places for three to five.
-    minNumScoops = std::clamp(minNumScoops, 3, mostScoops);
-    maxNumScoops = std::clamp(maxNumScoops, minNumScoops, mostScoops);
+    minNumScoops = Clamp(minNumScoops, 3, mostScoops);
+    maxNumScoops = Clamp(maxNumScoops, minNumScoops, mostScoops);
     numScoops = Random::Range(minNumScoops, maxNumScoops + 1);
     ChooseScoopSlotsTypes(resetScoops);
     AdjustVerticalPositionsAccordingToNumScoops();
@@ -209,8 +209,8 @@ Routine IceCreamConeTile::Complete() {
 }
 
 float IceCreamConeTile::FlyToObjective() {
-    const float seconds = std::clamp(glm::distance(LocalPosition(), objectiveLocation) / flyToObjectiveSpeed,
-                                     minFlightDuration, maxFlightDuration);
+    const float seconds = Clamp(glm::distance(LocalPosition(), objectiveLocation) / flyToObjectiveSpeed,
+                                minFlightDuration, maxFlightDuration);
     Tween::On(Ref<SceneObject>(Object()), seconds)
         .LocalPosition(objectiveLocation)
         .LocalScale(iceCreamConeFlownScale)

@@ -103,8 +103,8 @@ Routine IceCreamScoopTile::Collect() {
 
 float IceCreamScoopTile::SetConeSlotDestination(Vec3 position) {
     scoopLocation = position;
-    flightDuration = std::clamp(glm::distance(LocalPosition(), scoopLocation) / flyToObjectiveSpeed, minFlightDuration,
-                                maxFlightDuration);
+    flightDuration = Clamp(glm::distance(LocalPosition(), scoopLocation) / flyToObjectiveSpeed, minFlightDuration,
+                           maxFlightDuration);
     return flightDuration;
 }
 

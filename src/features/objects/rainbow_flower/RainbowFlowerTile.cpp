@@ -88,10 +88,10 @@ void RainbowFlowerTile::InitRainbowFlowerColors() {
 }
 
 TileColorType RainbowFlowerTile::DrawLayerColor(int layer) const {
-    const int colorsInPlay = std::clamp(Match3BoardRenderer::maxNumBoardColors, 1, numTileColors);
+    const int colorsInPlay = Clamp(Match3BoardRenderer::maxNumBoardColors, 1, numTileColors);
     const int index =
         layer < std::ssize(initialColorsIndices) ? initialColorsIndices[layer] : Random::Range(0, colorsInPlay);
-    const TileColorType color = RuleEntry::genericColors.at(std::clamp(index, 0, numTileColors - 1));
+    const TileColorType color = RuleEntry::genericColors.at(Clamp(index, 0, numTileColors - 1));
     if (layer == 0 || color != layersColors[layer - 1]) return color;
     // Drawing again until it differs would never end with one colour in play, or with a fixed index that repeats.
     std::vector<TileColorType> others;

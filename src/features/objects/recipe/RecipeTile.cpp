@@ -283,7 +283,7 @@ Routine RecipeTile::Complete() {
 
 float RecipeTile::FlyToObjective() {
     const float distance = glm::distance(LocalPosition(), objectiveLocation);
-    const float seconds = std::clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
+    const float seconds = Clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
     Tween::On(Ref<SceneObject>(Object()), seconds)
         .LocalPosition(objectiveLocation)
         .LocalScale(recipeFlownScale)

@@ -160,8 +160,8 @@ Routine StarTileController::DoExitAnim(std::vector<Ref<StarTile>> tilesToAnim, s
             star->Destroy();
         }
         co_await Seconds{gap};
-        gap = std::clamp(gap * timeBetweenStarsFactor, minStarFlyTime, maxStarFlyTime);
-        duration = std::clamp(duration * timeBetweenStarsFactor, minStarFlyTime, maxStarFlyTime);
+        gap = Clamp(gap * timeBetweenStarsFactor, minStarFlyTime, maxStarFlyTime);
+        duration = Clamp(duration * timeBetweenStarsFactor, minStarFlyTime, maxStarFlyTime);
     }
     if (onFinish) onFinish();
 }
