@@ -94,11 +94,7 @@ TileList PowerupPlacer::AddPowerUps() {
 void PowerupPlacer::PlaceDirectionalPair() {
     std::vector<PossibleMatchesFinder::TilePair>& pairs = MoveFinder().possibleDirectionPowerupPairs;
     PossibleMatchesFinder::TilePair aim;
-    if (!pairs.empty()) {
-        const auto drawn = pairs.begin() + Random::Range(0, static_cast<int>(pairs.size()));
-        aim = *drawn;
-        pairs.erase(drawn);
-    }
+    if (!pairs.empty()) aim = Random::Take(pairs);
     GeneratePowerUp(TileSpawnType::RowDestroyTile, selection.powerDirectionalColor1, aim[0]);
     GeneratePowerUp(TileSpawnType::ColumnDestroyTile, selection.powerDirectionalColor2, aim[1]);
 }

@@ -6,16 +6,9 @@ namespace Quarvel::Vantle::Debugger {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 template <class T>
 std::optional<T> Whole(std::string_view text) {
-    text = Trim(text);
+    text = Strings::Trim(text);
     if (text.starts_with('+')) text.remove_prefix(1);
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -27,7 +20,7 @@ template <class T>
 std::optional<T> Real(std::string_view text) {
     // Thousands separators are allowed, as the culture's number format allows them.
     std::string plain;
-    for (const char c : Trim(text))
+    for (const char c : Strings::Trim(text))
         if (c != ',') plain += c;
     std::string_view digits = plain;
     if (digits.starts_with('+')) digits.remove_prefix(1);
@@ -77,7 +70,7 @@ std::optional<std::string> ArgumentParser::GetVal(const std::string& argName) co
 }
 
 std::optional<bool> ArgumentParser::ConvertToBool(std::string_view text) {
-    const std::string word = Strings::ToLower(Trim(text));
+    const std::string word = Strings::ToLower(Strings::Trim(text));
     if (word == "true") return true;
     if (word == "false") return false;
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -38,6 +39,14 @@ inline float Value() { return Rules().Value(); }
 template <class Items>
 typename Items::value_type Pick(const Items& items) {
     return items.at(Range(0, static_cast<int>(items.size())));
+}
+/// Takes one of the items out of the list, each with the same chance; throws if there are none.
+template <class T>
+T Take(std::vector<T>& items) {
+    const auto index = static_cast<std::size_t>(Range(0, static_cast<int>(items.size())));
+    T taken = std::move(items.at(index));
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    return taken;
 }
 
 }  // namespace Random

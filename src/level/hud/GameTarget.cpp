@@ -134,10 +134,7 @@ void GameTarget::LeaveTrailBehind(SceneObject& trail) const {
     constexpr float fadeSeconds = 1;
     trail.SetParent(Object().Parent());
     trail.SetLayer(Layers::Named("UIEffects"));
-    for (const Ref<ParticleSystem>& particles : trail.GetComponentsInChildren<ParticleSystem>()) {
-        ParticleSystemExtension::EnableEmission(*particles, false);
-    }
-    trail.DestroyAfter(fadeSeconds);
+    ParticleSystemExtension::StopAndDestroyAfter(trail, fadeSeconds);
 }
 
 bool GameTarget::CheckAllObjectivesCompleted() const {

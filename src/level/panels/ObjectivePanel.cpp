@@ -46,10 +46,7 @@ ColorList ColorsForPowerups(const WinConditionList& goals, bool powerupsMatchGoa
 TileColorType GetPowerupColor(const ColorList& colorsToDestroy, ColorList& unused) {
     if (colorsToDestroy.empty()) return TileSpawnRule::GetRandomTileColor();
     if (unused.empty()) unused = colorsToDestroy;
-    const auto drawn = unused.begin() + Random::Range(0, static_cast<int>(unused.size()));
-    const TileColorType color = *drawn;
-    unused.erase(drawn);
-    return color;
+    return Random::Take(unused);
 }
 
 }  // namespace

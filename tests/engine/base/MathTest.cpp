@@ -27,3 +27,15 @@ TEST(MathTest, RandomRangesExcludeTheirTopAndEffectsLeaveTheRulesAlone) {
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 2), 5);
 }
+
+TEST(MathTest, TakingAtRandomRemovesTheItemThatTheSameDrawWouldPick) {
+    std::vector<std::string> items{"a", "b", "c", "d"};
+    Random::Seed(11);
+    const std::string picked = Random::Pick(items);
+    Random::Seed(11);
+    EXPECT_EQ(Random::Take(items), picked);
+    EXPECT_EQ(items.size(), 3u);
+    EXPECT_EQ(std::ranges::count(items, picked), 0);
+    while (!items.empty()) Random::Take(items);
+    EXPECT_THROW(Random::Take(items), std::out_of_range);
+}

@@ -132,9 +132,7 @@ void WinDestroyTilesString::CustomGiftAssignment() {
     for (int entry = 0; entry < std::ssize(customGiftSpawnPoints); ++entry) {
         std::vector<std::string> candidates = Strings::Split(Strings::Trim(customGiftSpawnPoints[entry]), ' ');
         while (!candidates.empty()) {
-            const int pick = Random::Range(0, static_cast<int>(candidates.size()));
-            const std::optional<int> number = ParseNumber(Strings::Trim(candidates[pick]));
-            candidates.erase(candidates.begin() + pick);
+            const std::optional<int> number = ParseNumber(Strings::Trim(Random::Take(candidates)));
             if (!number || *number < 1 || *number > std::ssize(stringSegments)) continue;
             const Ref<StringSegment>& segment = stringSegments[*number - 1];
             if (segment->HasGift()) continue;

@@ -30,14 +30,6 @@ std::string Spread(const std::vector<int>& plan) {
     return text;
 }
 
-template <class T>
-T TakeRandom(std::vector<T>& list) {
-    const size_t index = static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())));
-    T taken = list[index];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    return taken;
-}
-
 }  // namespace
 
 void GrumboltEffect::Describe(TypeBuilder<GrumboltEffect>& type) {
@@ -259,7 +251,7 @@ Ref<NormalTile> GrumboltEffect::GetRandomTargetTile(int columnIndex, const std::
         if (priority == snowKey || regularTileList[column].empty()) return nullptr;
         chosen = &regularTileList[column];
     }
-    return TakeRandom(*chosen);
+    return Random::Take(*chosen);
 }
 
 void GrumboltEffect::HandLeftoversOn(std::vector<int>& plan, int column, int nextColumn, int placed) {

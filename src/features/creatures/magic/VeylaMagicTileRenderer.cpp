@@ -38,11 +38,7 @@ void VeylaMagicTileRenderer::CreateTrailEffect(float timeToEnd, Vec3 initPos, Ve
     }
     Tween::On(this, timeToEnd).LocalScale(Vec3(0));
     BrimoraTools::MoveTweenActionWithPath(*trail, finalPos, timeToEnd, 0, 0, [trail] {
-        if (!trail) return;
-        for (const Ref<ParticleSystem>& particles : trail->GetComponentsInChildren<ParticleSystem>()) {
-            ParticleSystemExtension::EnableEmission(*particles, false);
-        }
-        trail->DestroyAfter(0.5f);
+        if (trail) ParticleSystemExtension::StopAndDestroyAfter(*trail, 0.5f);
     });
 }
 

@@ -77,9 +77,8 @@ void WolfTile::CreateWolves(int count) {
     Match3BoardGameLogic& logic = *Match3BoardGameLogic::Instance();
     CellList targets = ValidTargets();
     for (int made = 0; made < count && !targets.empty(); ++made) {
-        const auto pick = targets.begin() + Random::Range(0, static_cast<int>(targets.size()));
-        Match3BoardPiece& cell = **pick;
-        targets.erase(pick);
+        const Ref<Match3BoardPiece> target = Random::Take(targets);
+        Match3BoardPiece& cell = *target;
         // Or a spawner would fill the cell before the wolf is on it.
         const CellBlock block(cell);
         if (const Ref<NormalTile> tile = cell.Tile()) {
