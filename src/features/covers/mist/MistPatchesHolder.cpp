@@ -1,6 +1,7 @@
 #include "features/covers/mist/MistPatchesHolder.h"
 
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "features/kit/BoardArea.h"
@@ -19,7 +20,8 @@ void MistPatchesHolder::Describe(TypeBuilder<MistPatchesHolder>& type) {
 Ref<MistPatchesHolder> MistPatchesHolder::Instance() {
     if (!instance) {
         const Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
-        instance = Instantiate("MistPatchesHolder", board ? Ref<SceneObject>(board->Object()) : nullptr)
+        instance = QuillaryAssetBundleManager::Instance()
+                       ->InstantiateAsset("MistPatchesHolder", board ? Ref<SceneObject>(board->Object()) : nullptr)
                        ->GetComponent<MistPatchesHolder>();
     }
     return instance;
