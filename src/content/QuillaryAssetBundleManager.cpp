@@ -92,6 +92,11 @@ void QuillaryAssetBundleManager::ClearAssets(const std::string& context) {
     ContentManager::Instance()->RemoveAssetBundleContext(context);
 }
 
+Ref<SceneObject> QuillaryAssetBundleManager::InstantiateAsset(std::string_view id, const Placement& placement) {
+    const Ref<SceneObject> original = GetAsset<SceneObject>(id);
+    return original ? Instantiate(original, placement) : nullptr;
+}
+
 Routine QuillaryAssetBundleManager::LoadSceneAsync(std::string sceneName) {
     const SceneOperation load = Scenes::Load(sceneName, SceneMode::Additive);
     while (!load.IsDone()) co_await NextFrame{};

@@ -35,11 +35,11 @@ public:
     Loaded<T> GetAsset(std::string_view id) {
         AssetInfo* info = FindAssetInfo(id);
         if (!info) return nullptr;
-        if (!info->asset.has_value()) {
-            if (Loaded<T> asset = info->assetBundle->Load<T>(info->assetId)) info->asset = std::move(asset);
-        }
-        const auto* asset = std::any_cast<Loaded<T>>(&info->asset);
-        return asset ? *asset : nullptr;
+        if (const auto* cached = std::any_cast<Loaded<T>>(&info->asset)) return *cached;
+        // A picture is also a material, so one name may be asked for as either; the first kind asked for is kept.
+        Loaded<T> asset = info->assetBundle->Load<T>(info->assetId);
+        if (asset && !info->asset.has_value()) info->asset = asset;
+        return asset;
     }
     /// Takes a frame the first time. The callback is not called if no loaded bundle lists the id.
     template <class T>
@@ -51,6 +51,11 @@ public:
         if (callback) callback(asset);
     }
     bool AssetExists(std::string_view id) { return FindAssetInfo(id) != nullptr; }
+    /// A woken copy of the template of that id; nothing, and no copy, if no loaded bundle lists it.
+    Ref<SceneObject> InstantiateAsset(std::string_view id, const Placement& placement = {});
+    Ref<SceneObject> InstantiateAsset(std::string_view id, const Ref<SceneObject>& parent) {
+        return InstantiateAsset(id, Placement{.parent = parent});
+    }
 
     /// Beside the scenes that are loaded.
     Routine LoadSceneAsync(std::string sceneName);

@@ -2,6 +2,7 @@
 #include "content/QuillaryAssetBundleManager.h"
 #include "content/remote/AggregateAssetDownloadTask.h"
 #include "content/storage/StorageController.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "support/ContentFixture.h"
 
@@ -43,6 +44,17 @@ TEST_F(BundleTest, AssetsGoByShortNameUntilTheirContextIsCleared) {
     EXPECT_TRUE(bundles->AreAssetBundlesAvailable({"lamps"}, true));
     // The first context to list a name owns it.
     EXPECT_FALSE(bundles->GetAsset<SceneObject>("Lamp"));
+}
+
+TEST_F(BundleTest, APictureIsAlsoTheMaterialThatShowsItWhicheverIsAskedForFirst) {
+    Finish(bundles->LoadAssetBundles({"game"}, "Game", true));
+    const AssetRef<Material> material = bundles->GetAsset<Material>("tile_brimoraheart0");
+    ASSERT_TRUE(material);
+    const AssetRef<Sprite> picture = bundles->GetAsset<Sprite>("tile_brimoraheart0");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Name(), "tile_brimoraheart0");
+    EXPECT_EQ(bundles->GetAsset<Material>("tile_brimoraheart0"), material);
+    EXPECT_FALSE(bundles->GetAsset<Material>("NormalTile_Red"));
 }
 
 TEST_F(BundleTest, AMissingOrDamagedBundleFailsItsLoadAndCanBeTriedAgain) {

@@ -45,9 +45,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const LevelTexts texts = FuzzedLevel(data, size);
-    const LevelData level(texts);
-    if (LevelValidator::FindFault(level)) return 0;
-
     static TempFolder persistent;
     Paths::SetPersistent(persistent.Path());
     std::optional<World> world(std::in_place, 1);
@@ -55,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     isBoardDead = false;
     {
         BoardRig rig;
+        rig.step = [&world] { world->Step(frameSeconds); };
         rig.LoadLevel(texts);
+        // The level's templates are known once its bundles are loaded.
+        if (LevelValidator::FindFault(LevelData(texts))) return 0;
         world->Step(frameSeconds);
         if (!BoardRig::Logic().HasLevel()) Stop(texts, "a level that passed was refused");
         BoardShuffleController::Instance()->SetEnabled(true);

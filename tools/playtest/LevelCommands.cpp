@@ -3,6 +3,7 @@
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelValidator.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "economy/GameManager.h"
 #include "engine/io/File.h"
 #include "playtest/Bot.h"
@@ -28,15 +29,33 @@ std::shared_ptr<const LevelData> ReadLevel(const std::string& name, const Json& 
                                                   .powerupsMatchGoal = text("powerupsMatchGoal")});
 }
 
-void ChooseLevelFile(const std::string& path) {
+/// A level's templates are those of the board's bundles, which only the level scene loads: these are loaded beside
+/// whatever scene is open, for as long as the levels are checked.
+class CheckingBundles {
+public:
+    explicit CheckingBundles(Playtest& game) {
+        TaskEnumerator load = QuillaryAssetBundleManager::Instance()->LoadAssetBundles({"game"}, context, true);
+        game.WaitUntil([&] { return !load.Advance(); }, "the board's bundles");
+    }
+    ~CheckingBundles() { QuillaryAssetBundleManager::Instance()->ClearAssets(context); }
+    CheckingBundles(const CheckingBundles&) = delete;
+    CheckingBundles& operator=(const CheckingBundles&) = delete;
+
+private:
+    static constexpr char context[] = "LevelCheck";
+};
+
+void ChooseLevelFile(Playtest& game, const std::string& path) {
     const std::shared_ptr<const LevelData> level = ReadLevel(path, Json::Parse(File::Read(path)));
+    const CheckingBundles bundles(game);
     if (const auto fault = LevelValidator::FindFault(*level)) throw std::runtime_error(*fault);
     GameManager::Instance()->SetCurrentLevelData(level);
 }
 
 /// Gives its source, from which a level that fails can be cut down by hand.
-Json ChooseMixedLevel(int seed) {
+Json ChooseMixedLevel(Playtest& game, int seed) {
     const std::string name = fmt::format("mixed {}", seed);
+    const CheckingBundles bundles(game);
     const Json source =
         MixedLevel::Draw(seed, [&](const Json& draft) { return !LevelValidator::FindFault(*ReadLevel(name, draft)); });
     GameManager::Instance()->SetCurrentLevelData(ReadLevel(name, source));
@@ -68,9 +87,9 @@ void Level(Playtest& game, const Arguments& arguments, Json& answer) {
     if (arguments.Count() == 1 && arguments.IsNumber(0)) {
         ChooseLevel(arguments.Integer(0));
     } else if (arguments.Word(0) == "mixed") {
-        answer.Set("source", ChooseMixedLevel(arguments.Integer(1)));
+        answer.Set("source", ChooseMixedLevel(game, arguments.Integer(1)));
     } else {
-        ChooseLevelFile(name);
+        ChooseLevelFile(game, name);
     }
     GameManager::Instance()->LoadGameScene();
     AwaitLoading(game);

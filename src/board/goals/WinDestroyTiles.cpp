@@ -3,6 +3,7 @@
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "localisation/Localization.h"
@@ -99,7 +100,8 @@ std::string WinDestroyTiles::GetSlotObjectiveString(int index) const {
 }
 
 AssetRef<Sprite> WinDestroyTiles::GetThumbnail(int index) const {
-    return Assets::Load<Sprite>(fmt::format("tile_0{}", static_cast<int>(destroyTiles.at(index).type->TileColor())));
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(
+        fmt::format("tile_0{}", static_cast<int>(destroyTiles.at(index).type->TileColor())));
 }
 
 std::string WinDestroyTiles::GetNumberLeft(int index) const {

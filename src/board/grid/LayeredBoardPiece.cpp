@@ -1,6 +1,7 @@
 #include "board/grid/LayeredBoardPiece.h"
 
 #include "board/level_text/LevelGrammar.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -114,7 +115,8 @@ void LayeredBoardPiece::SetStateOfPiece(bool state) { backModel->SetEnabled(stat
 
 void LayeredBoardPiece::InitMaterialArray() {
     for (int index = 0; index < materialArraySize; ++index) {
-        materialArray.push_back(Assets::Load<Material>(resourcePath + std::to_string(index)));
+        materialArray.push_back(
+            QuillaryAssetBundleManager::Instance()->GetAsset<Material>(resourcePath + std::to_string(index)));
     }
 }
 

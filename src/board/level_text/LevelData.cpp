@@ -4,6 +4,7 @@
 
 #include "board/level_text/LevelGrammar.h"
 #include "board/level_text/LevelText.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -193,8 +194,9 @@ int LevelData::GetCoinsReward() const {
 }
 
 Ref<SceneObject> LevelData::GetAvatarPrefab() const {
-    const std::string name = "Avatar_" + texts.avatar;
-    return Templates::Load(Templates::Exists(name) ? name : "Avatar_Odrey");
+    const Ref<QuillaryAssetBundleManager> bundles = QuillaryAssetBundleManager::Instance();
+    const Ref<SceneObject> avatar = bundles->GetAsset<SceneObject>("Avatar_" + texts.avatar);
+    return avatar ? avatar : bundles->GetAsset<SceneObject>("Avatar_Odrey");
 }
 
 std::set<TileSpawnType> LevelData::GetLevelTiles() const {

@@ -10,6 +10,7 @@
 #include "board/spawning/TileSpawnerBehavior.h"
 #include "board/tiles/TilesDictionary.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -81,7 +82,7 @@ void PlaceTile(BoardBuild& build, const Token& token) {
 void CheckCell(const LevelData& level, const Token& token) {
     CheckPlace(level, token);
     const std::string& name = token.Text(2);
-    const Ref<SceneObject> cell = Templates::Exists(name) ? Templates::Load(name) : nullptr;
+    const Ref<SceneObject> cell = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(name);
     if (!cell || !cell->GetComponent<Match3BoardPiece>()) {
         throw LevelFormatError(fmt::format("there is no cell template {}", name));
     }

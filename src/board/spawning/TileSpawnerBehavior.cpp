@@ -3,6 +3,7 @@
 #include "board/moves/BoardShuffleController.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 
 REGISTER_TYPE(TileSpawnerBehavior, Component);
@@ -32,7 +33,8 @@ void TileSpawnerBehavior::InitComponent() {
 
 void TileSpawnerBehavior::CreateMask() {
     const Vec3 maskOffset{0, 1, 1.5f};
-    topSpawnMaskTransform = Instantiate("TileSpawnerMask", Object().Parent());
+    topSpawnMaskTransform =
+        QuillaryAssetBundleManager::Instance()->InstantiateAsset("TileSpawnerMask", Object().Parent());
     topSpawnMaskTransform->SetName("SpawnMask_" + Object().Name());
     topSpawnMaskTransform->SetLocalPosition(boardPiece->LocalPosition() +
                                             maskOffset * Match3BoardRenderer::vertTileDistance);

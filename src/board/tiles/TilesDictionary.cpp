@@ -1,5 +1,6 @@
 #include "board/tiles/TilesDictionary.h"
 
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -9,20 +10,22 @@ std::string TemplateName(TileType tileType, TileColorType tileColor) {
     return tileColor == TileColorType::None ? className : className + "_" + EnumName(tileColor);
 }
 
-bool HasTemplate(TileType tileType, TileColorType tileColor) {
-    return tileType && Templates::Exists(TemplateName(tileType, tileColor));
+/// Of the loaded bundles: a tile whose bundle is not loaded cannot be made.
+Ref<SceneObject> FindTemplate(TileType tileType, TileColorType tileColor) {
+    return tileType ? QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(TemplateName(tileType, tileColor))
+                    : nullptr;
 }
 
 }  // namespace
 
 bool TilesDictionary::CanMake(TileType tileType, TileColorType tileColor) {
-    return HasTemplate(tileType, tileColor) || HasTemplate(tileType, TileColorType::None);
+    return FindTemplate(tileType, tileColor) || FindTemplate(tileType, TileColorType::None);
 }
 
 Ref<NormalTile> TilesDictionary::Get(TileType tileType, TileColorType tileColor) {
     const auto [entry, isNew] = tilesDictionary.try_emplace({tileType.Name(), tileColor});
-    if (isNew && HasTemplate(tileType, tileColor)) {
-        if (const Ref<SceneObject> object = Templates::Load(TemplateName(tileType, tileColor))) {
+    if (isNew) {
+        if (const Ref<SceneObject> object = FindTemplate(tileType, tileColor)) {
             entry->second = object->GetComponent<NormalTile>();
         }
     }

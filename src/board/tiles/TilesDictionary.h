@@ -5,7 +5,8 @@
 
 #include "board/tiles/NormalTile.h"
 
-/// The tile templates by class and colour, found by name: "MossTile_Red", and "MossTile" for colour `None`.
+/// The tile templates by class and colour, found by name among the loaded bundles' assets: "MossTile_Red", and
+/// "MossTile" for colour `None`.
 class TilesDictionary {
 public:
     /// Whether there is a template of that colour, or one without that can be given it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 
 REGISTER_TYPE(TilesInteractionSystem, Component);
@@ -28,7 +29,7 @@ TilesInteractionSystem& TilesInteractionSystem::Instance() {
         if (const Ref<TilesInteractionSystem> inScene = FindComponent<TilesInteractionSystem>()) {
             inScene->Wake();
         } else {
-            Instantiate("TilesInteractionSystem");
+            QuillaryAssetBundleManager::Instance()->InstantiateAsset("TilesInteractionSystem");
         }
     }
     return *instance;

@@ -9,6 +9,7 @@
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/view/Match3BoardAnimations.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -83,7 +84,9 @@ void Match3BoardGameLogic::LoadLevel() {
         Log::Info("[Match3BoardGameLogic] Level already found in the scene! Loading that one: {}", name);
         defaultLevelLoaded = Strings::Contains(Strings::ToLower(name), "default");
     } else {
-        boardRenderer = Instantiate("level", boardVisualContainer)->GetComponent<Match3BoardRenderer>();
+        boardRenderer = QuillaryAssetBundleManager::Instance()
+                            ->InstantiateAsset("level", boardVisualContainer)
+                            ->GetComponent<Match3BoardRenderer>();
     }
     boardRenderer->Wake();
     boardAnimations->boardRenderer = boardRenderer;

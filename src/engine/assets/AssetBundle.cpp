@@ -2,6 +2,8 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/io/Digest.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 
 AssetBundle::AssetBundle(std::string name, std::shared_ptr<const Pack> pack)
     : name(std::move(name)), pack(std::move(pack)) {}
@@ -33,7 +35,12 @@ void AssetBundle::Unload(bool releaseAssets) {
 }
 
 std::string AssetBundle::Find(std::string_view kind, std::string_view assetName) const {
-    AssetId id = AssetId::FromFileName(assetName);
-    if (id.kind != kind) id = {std::string(kind), std::string(assetName)};
-    return pack && pack->Contains(id) ? id.name : "";
+    if (!pack) return "";
+    const AssetId listed = AssetId::FromFileName(assetName);
+    // A bundle's picture is also the material that shows it, as the catalogue makes one for any picture.
+    if (kind == Material::kind && listed.kind == Sprite::kind) return pack->Contains(listed) ? listed.name : "";
+    const AssetId id = listed.kind == kind ? listed : AssetId{std::string(kind), std::string(assetName)};
+    if (pack->Contains(id)) return id.name;
+    const AssetId picture{std::string(Sprite::kind), std::string(assetName)};
+    return kind == Material::kind && pack->Contains(picture) ? picture.name : "";
 }

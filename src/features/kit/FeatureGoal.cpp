@@ -1,12 +1,15 @@
 #include "features/kit/FeatureGoal.h"
 
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "localisation/Localization.h"
 
 REGISTER_TYPE(FeatureGoal, WinDestroyTiles);
 
-AssetRef<Sprite> FeatureGoal::GetThumbnail(int /*index*/) const { return Assets::Load<Sprite>(GetLabels().thumbnail); }
+AssetRef<Sprite> FeatureGoal::GetThumbnail(int /*index*/) const {
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(GetLabels().thumbnail);
+}
 
 std::string FeatureGoal::GetLoseReason() const {
     return AllDestroyed() ? WinDestroyTiles::GetLoseReason() : FormatLoseReason(GetLabels().loseReasonKey);

@@ -184,8 +184,7 @@ void GameTarget::AnimateComboCoin(Vec3 boardPosition) {
 
 void GameTarget::AnimateCoin(Vec3 position, float animationAlphaDelay, Callback onReceived) {
     constexpr Vec3 somersault{360, 0, 0};
-    const Ref<SceneObject> coin =
-        Instantiate(QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>("GameCoin"), Object());
+    const Ref<SceneObject> coin = QuillaryAssetBundleManager::Instance()->InstantiateAsset("GameCoin", Object());
     const Ref<GameCoinController> controller = coin->GetComponent<GameCoinController>();
     coin->SetPosition(position);
 

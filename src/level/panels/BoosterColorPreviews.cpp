@@ -1,5 +1,6 @@
 #include "level/panels/BoosterColorPreviews.h"
 
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "level/CurrentLevel.h"
 
@@ -7,7 +8,8 @@ namespace {
 
 void ShowColor(Image& preview, std::string_view gem, TileColorType color) {
     if (color == TileColorType::None) return;
-    preview.SetSprite(Assets::Load<Sprite>(fmt::format("{}_{}", gem, Strings::ToLower(EnumName(color)))));
+    preview.SetSprite(QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(
+        fmt::format("{}_{}", gem, Strings::ToLower(EnumName(color)))));
 }
 
 }  // namespace

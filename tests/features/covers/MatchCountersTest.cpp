@@ -47,8 +47,8 @@ TEST_F(MatchCounters, CoversThatOnlyLoseALayerOrBreakAreNotCounted) {
 }
 
 TEST_F(MatchCounters, OneWithALimitOfNoneIsFullFromTheStart) {
-    AddTemplate("EmptyMatchCounter",
-                R"({"extends": "MatchCounterBoardPiece", "MatchCounterBoardPiece": {"matchesLimit": 0}})");
+    AddLevelTemplate("EmptyMatchCounter",
+                     R"({"extends": "MatchCounterBoardPiece", "MatchCounterBoardPiece": {"matchesLimit": 0}})");
     Start({"R G", "B Y"}, {.refills = true, .specials = "Cell(0,0,EmptyMatchCounter)"});
     const int& counted = CountOf(MatchCounterBoardPiece::OnNewMatch);
     const int& full = CountOf(MatchCounterBoardPiece::OnMatchesLimitReached);

@@ -3,6 +3,8 @@
 #include "board/goals/ScoreSystem.h"
 #include "board/input/TileSwitchInput.h"
 #include "board/moves/BoardShuffleController.h"
+#include "content/ContentManagerController.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -122,11 +124,36 @@ LevelTexts BoardRig::MakeLevel(const BoardRows& rows, const BoardSetup& setup) {
 void BoardRig::LoadLevel(LevelTexts texts) {
     if (root) root->DestroyNow();
     level = std::make_shared<LevelData>(std::move(texts));
+    LoadBundles(level.get());
     movesSpent = 0;
     root = Instantiate("BoardLogic");
     if (!Logic().HasLevel()) return;
     Logic().loseConditions->OnNewMove.Subscribe([this] { ++movesSpent; });
     Factory().InitializeRandomGenericColors();
+}
+
+void BoardRig::LoadBundles(const LevelData* levelData) {
+    const Ref<ContentManagerController> controller = ContentManagerController::Instance();
+    controller->Object().KeepAcrossScenes();
+    constexpr int framesAllowed = 600;
+    for (int frame = 0; !controller->IsInitialized(); ++frame) {
+        if (frame == framesAllowed) throw std::runtime_error("the content manager does not start");
+        step();
+    }
+    // As the game does for the level scene.
+    std::vector<std::string> bundles = {"game", "game_assets"};
+    if (levelData) std::ranges::copy(levelData->GetLevelAssetBundles(), std::back_inserter(bundles));
+    bundles.emplace_back("itemsprites");
+    bundles.emplace_back(levelData && levelData->Texts().avatar == "Growlen" ? "char_growlen" : "char_odrey");
+    bundles.insert(bundles.end(), extraBundles.begin(), extraBundles.end());
+    TaskEnumerator load = QuillaryAssetBundleManager::Instance()->LoadAssetBundles(bundles, "Game", true);
+    for (int frame = 0; load.Advance(); ++frame) {
+        if (frame == framesAllowed) throw std::runtime_error("the level's bundles do not load");
+        step();
+    }
+    if (!QuillaryAssetBundleManager::Instance()->AreAssetBundlesAvailable(bundles, true)) {
+        throw std::runtime_error("the level's bundles are missing: " + Strings::Join(bundles, ", "));
+    }
 }
 
 void BoardRig::BuildBoard() { Logic().InitComponent(); }

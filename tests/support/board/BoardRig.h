@@ -31,7 +31,7 @@ struct BoardSetup {
     std::string specials = {};
 };
 
-/// Runs a board with the shipped templates and no game around it, in the world that the caller steps.
+/// Runs a board with the shipped bundles and no game around it, in the world that the caller steps.
 class BoardRig : public BoardHost {
 public:
     struct Move {
@@ -41,8 +41,11 @@ public:
 
     static LevelTexts MakeLevel(const BoardRows& rows, const BoardSetup& setup = {});
 
-    /// Replaces the board that was there; nothing is built before `BuildBoard`.
+    /// Replaces the board that was there, once its bundles are loaded; nothing is built before `BuildBoard`.
     void LoadLevel(LevelTexts texts);
+    /// Starts the content manager and loads the bundles that the game loads for the level, or for any level, with
+    /// `extraBundles`: the board finds its templates, sprites and materials in those alone.
+    void LoadBundles(const LevelData* levelData = nullptr);
     void BuildBoard();
 
     static Match3BoardGameLogic& Logic() { return *Match3BoardGameLogic::Instance(); }
@@ -65,6 +68,10 @@ public:
     int NumTokens(LimitBooster booster) override { return tokens[booster]; }
     bool IsLevelCompletedBannerShown() override { return isBannerShown; }
     bool IsInTutorial() override { return isInTutorial; }
+
+    /// Runs one frame of the caller's world, while the bundles load.
+    std::function<void()> step;
+    std::vector<std::string> extraBundles;
 
     int movesSpent = 0;
     std::vector<BoardPowerup> usedPowerups;

@@ -2,6 +2,24 @@
 
 #include "board/moves/BoardShuffleController.h"
 
+namespace {
+
+constexpr char levelBundle[] = "level_under_test";
+
+}  // namespace
+
+BoardTest::BoardTest() {
+    step = [this] { Step(); };
+    // So that a level can be checked before one is loaded.
+    LoadBundles();
+}
+
+void BoardTest::AddLevelTemplate(const std::string& name, std::string json) {
+    levelTemplates[name] = std::move(json);
+    AddBundle(levelBundle, levelTemplates);
+    if (std::ranges::count(extraBundles, levelBundle) == 0) extraBundles.emplace_back(levelBundle);
+}
+
 void BoardTest::Start(const BoardRows& rows, const BoardSetup& setup) {
     Load(rows, setup);
     BuildAndStart();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/WorldTest.h"
+#include "support/ContentFixture.h"
 #include "support/board/BoardRig.h"
 
 /// A test that draws a board in a few rows of text (see `BoardRows`) and plays it with real swaps:
@@ -8,8 +8,13 @@
 ///     Start({"R G R", "B R B"}, {.lose = "Moves(5)"});
 ///     Swap({0, 1}, {1, 1});
 ///     EXPECT_EQ(Picture(), (BoardRows{". . .", "B G B"}));
-class BoardTest : public BoardRig, public WorldTest {
+class BoardTest : public BoardRig, public ContentFixture {
 protected:
+    BoardTest();
+
+    /// A template that the next `Start` or `Load` finds in a bundle of the level's, as the game would.
+    void AddLevelTemplate(const std::string& name, std::string json);
+
     /// Loads, builds and starts the level in a fresh world, and waits until the board has settled.
     void Start(const BoardRows& rows, const BoardSetup& setup = {});
     /// The first part of that, for a test that has something to do before the board is built.
@@ -37,4 +42,5 @@ protected:
 
 private:
     std::deque<int> counts;
+    std::map<std::string, std::string> levelTemplates;
 };

@@ -59,6 +59,7 @@ RandomPlay::RandomPlay(std::uint64_t seed, const BoardRows& rows, int maxColors)
 void RandomPlay::Begin(const BoardRows& rows, const BoardRows& spawners, int maxColors) {
     Log::SetPrintLevel(Log::Level::Error);
     errorsBefore = Log::ErrorCount();
+    step = [this] { world.Step(1.0f / framesPerSecond); };
     LoadLevel(MakeLevel(rows, {.spawners = spawners, .refills = true, .maxColors = maxColors}));
     // Stands in for the level flow, which gives up on a board that cannot have a move.
     Logic().Object().AddComponent<NoMoreMovesDetector>();

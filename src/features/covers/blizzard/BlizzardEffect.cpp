@@ -11,6 +11,7 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "config/SonvardEvents.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
@@ -29,8 +30,9 @@ constexpr int lockedAtPlannedLayers = 4;
 constexpr LinkType blizzardSides[] = {LinkType::Top, LinkType::Right, LinkType::Bottom, LinkType::Left};
 
 void CreateBlizzard(BoardBuild& build, const Token& token) {
-    BlizzardEffect& blizzard =
-        *Instantiate("BlizzardEffect", Ref<SceneObject>(build.renderer.Object()))->GetComponent<BlizzardEffect>();
+    BlizzardEffect& blizzard = *QuillaryAssetBundleManager::Instance()
+                                    ->InstantiateAsset("BlizzardEffect", Ref<SceneObject>(build.renderer.Object()))
+                                    ->GetComponent<BlizzardEffect>();
     blizzard.movesToWait = token.Int(0);
     blizzard.numberOfFrostsToAdd = token.Int(1);
     blizzard.maxLayers = token.Int(2);

@@ -6,6 +6,7 @@
 #include "board/moves/BoardShuffleController.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +21,8 @@ constexpr float fadeSeconds = 0.3f;
 constexpr int fadeSteps = 20;
 
 void CreateHalloweenDarknessController(BoardBuild& build, const Token& /*token*/) {
-    const Ref<SceneObject> object = Instantiate("HalloweenDarkness", Ref(&build.renderer.Object()));
+    const Ref<SceneObject> object =
+        QuillaryAssetBundleManager::Instance()->InstantiateAsset("HalloweenDarkness", Ref(&build.renderer.Object()));
     if (!object || !object->GetComponent<HalloweenDarknessController>()) {
         Log::Error("[HalloweenDarknessController] the template HalloweenDarkness has no controller");
     }

@@ -7,6 +7,7 @@
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "config/SonvardEvents.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "localisation/Localization.h"
@@ -93,11 +94,13 @@ std::string WinDestroyTilesFrost::GetObjectiveString() const {
 }
 
 AssetRef<Sprite> WinDestroyTilesFrost::GetThumbnail(int /*index*/) const {
-    return Assets::Load<Sprite>(fmt::format("tile_frosted{}", std::min(highestNumLayer - 1, frostThickestPicture)));
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(
+        fmt::format("tile_frosted{}", std::min(highestNumLayer - 1, frostThickestPicture)));
 }
 
 AssetRef<Sprite> WinDestroyTilesFrost::GetObjectiveTrailThumbnail(int layerIndex) const {
-    return Assets::Load<Sprite>(fmt::format("tile_frosted{}_goal", std::min(layerIndex, frostThickestPicture)));
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(
+        fmt::format("tile_frosted{}_goal", std::min(layerIndex, frostThickestPicture)));
 }
 
 std::string WinDestroyTilesFrost::GetNumberLeft(int /*index*/) const {

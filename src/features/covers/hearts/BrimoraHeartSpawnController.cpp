@@ -9,6 +9,7 @@
 #include "board/special_tiles/DirectionalDestroyTile.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "features/covers/hearts/BrimoraHeartTile.h"
 
@@ -20,7 +21,7 @@ constexpr float spawnInterval = 0.1f;
 constexpr float candidateFreedAfter = 0.3f;
 
 void CreateBrimoraHeartSpawnController(BoardBuild& /*build*/, const Token& /*token*/) {
-    Instantiate("BrimoraHeartSpawnController");
+    QuillaryAssetBundleManager::Instance()->InstantiateAsset("BrimoraHeartSpawnController");
 }
 
 const GrammarEntry brimoraHeartSpawnControllerRow{ControllerRow{.name = "BrimoraHeartSpawnController",

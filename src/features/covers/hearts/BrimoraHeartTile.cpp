@@ -3,6 +3,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "config/SonvardEvents.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "core/visual/pools/ParticleSystemManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
@@ -42,7 +43,8 @@ void BrimoraHeartTile::OnWake() {
     LayeredTile::OnWake();
     clips = GetComponent<ClipPlayer>();
     for (int layers = 0; layers < materialArraySize; ++layers) {
-        materialArray.push_back(Assets::Load<Material>(resourcePath + std::to_string(layers)));
+        materialArray.push_back(
+            QuillaryAssetBundleManager::Instance()->GetAsset<Material>(resourcePath + std::to_string(layers)));
     }
     if (snowCreationEffectPrefab) ParticleSystemManager::Instance()->CacheParticleSystem(snowCreationEffectPrefab);
 }

@@ -9,6 +9,7 @@
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -54,7 +55,7 @@ void SlotBoxBoardPiece::OnWake() {
 
 void SlotBoxBoardPiece::InitComponent(Match3BoardRenderer& renderer) {
     Match3BoardPiece::InitComponent(renderer);
-    objectiveIconPrefab = Templates::Load(slotBoxObjectiveIconPrefabPath);
+    objectiveIconPrefab = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(slotBoxObjectiveIconPrefabPath);
     tilesModified.clear();
     if (webObject) webObject->SetLocalPosition({0, 0, -1.5f});
     CheckForSeparatingNeed();

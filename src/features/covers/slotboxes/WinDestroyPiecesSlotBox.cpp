@@ -7,6 +7,7 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/level_text/LevelText.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "features/covers/slotboxes/SlotBoxBoardPiece.h"
@@ -20,8 +21,8 @@ namespace {
 std::map<BoardCoord, bool> SlotBoxesOf(const LevelData& level) {
     std::map<BoardCoord, bool> boxes;
     for (const Token& item : level.SpecialObjects()) {
-        if (item.Name() != "Cell" || item.Count() < 3 || !Templates::Exists(item.Text(2))) continue;
-        const Ref<SceneObject> cell = Templates::Load(item.Text(2));
+        if (item.Name() != "Cell" || item.Count() < 3) continue;
+        const Ref<SceneObject> cell = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(item.Text(2));
         if (const Ref<SlotBoxBoardPiece> box = cell ? cell->GetComponent<SlotBoxBoardPiece>() : nullptr)
             boxes[item.Cell(0)] = box->isStartOfSlots;
     }
@@ -111,7 +112,7 @@ void WinDestroyPiecesSlotBox::HandleOnResetColors(SlotBoxBoardPiece& startBox) {
 }
 
 AssetRef<Sprite> WinDestroyPiecesSlotBox::GetThumbnail(int /*index*/) const {
-    return Assets::Load<Sprite>("slot_box_goal");
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>("slot_box_goal");
 }
 
 std::string WinDestroyPiecesSlotBox::GetNumberLeft(int index) const {

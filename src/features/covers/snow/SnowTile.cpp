@@ -3,6 +3,7 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "config/SonvardEvents.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -53,7 +54,8 @@ void SnowTile::OnWake() {
     BlockerTile::OnWake();
     clips = GetComponent<ClipPlayer>();
     for (int layers = 1; layers <= materialArraySize; ++layers) {
-        materialArray.push_back(Assets::Load<Material>(resourcePath + std::to_string(layers)));
+        materialArray.push_back(
+            QuillaryAssetBundleManager::Instance()->GetAsset<Material>(resourcePath + std::to_string(layers)));
     }
 }
 

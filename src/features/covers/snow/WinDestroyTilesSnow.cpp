@@ -3,6 +3,7 @@
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "features/covers/snow/SnowTile.h"
@@ -47,7 +48,8 @@ FeatureGoal::Labels WinDestroyTilesSnow::GetLabels() const {
 }
 
 AssetRef<Sprite> WinDestroyTilesSnow::GetObjectiveTrailThumbnail(int layerIndex) const {
-    return Assets::Load<Sprite>(fmt::format("tile_snowcube{}_goal", std::min(layerIndex + 1, snowThickestPicture)));
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(
+        fmt::format("tile_snowcube{}_goal", std::min(layerIndex + 1, snowThickestPicture)));
 }
 
 std::optional<int> WinDestroyTilesSnow::TrailIndexOf(const NormalTile& tile) const {

@@ -9,6 +9,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "features/creatures/carrots/FrimblesCarrotBagRenderer.h"
 #include "features/creatures/carrots/FrimblesCarrotBagTile.h"
@@ -29,7 +30,7 @@ void CreateFrimblesCarrotController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<FrimblesCarrotController>();
     if (token.Count() > 0) controller->maxCarrotsInBasket = token.Int(0);
     if (token.Count() > 1) controller->carrotsToSpawn = token.Int(1);
-    controller->frimblyEffect = Templates::Load("FrimblyEffect");
+    controller->frimblyEffect = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>("FrimblyEffect");
 }
 
 const GrammarEntry frimblesCarrotControllerRow{

@@ -3,6 +3,7 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "features/creatures/drops/DropperHelper.h"
 
@@ -19,7 +20,8 @@ const GrammarEntry spawnMarker{SpawnMarkerRow{.mark = [](Match3BoardPiece& cell)
 }}};
 
 Ref<SceneObject> CreateIndicator(Match3BoardPiece& cell, std::string_view resourcePath, Vec3 localPosition) {
-    const Ref<SceneObject> indicator = Instantiate(resourcePath, cell.Object());
+    const Ref<SceneObject> indicator =
+        QuillaryAssetBundleManager::Instance()->InstantiateAsset(resourcePath, cell.Object());
     indicator->SetLocalPosition(localPosition);
     indicator->SetName(cell.BoardPosition().Label() + " Droptile_Indicator");
     return indicator;
@@ -54,7 +56,8 @@ void DropperBehaviour::OnWake() {
     if (visualIndicator) {
         dropTileIndicator = CreateIndicator(*boardPiece, dropTileIndicatorResourcePath, dropTileIndicatorLocalPosition);
     }
-    const Ref<SceneObject> mask = Instantiate(dropTileMaskPath, Object().Parent());
+    const Ref<SceneObject> mask =
+        QuillaryAssetBundleManager::Instance()->InstantiateAsset(dropTileMaskPath, Object().Parent());
     mask->SetName("DropTileMask");
     mask->SetLocalPosition(boardPiece->LocalPosition() + maskOffset * Match3BoardRenderer::vertTileDistance);
 }

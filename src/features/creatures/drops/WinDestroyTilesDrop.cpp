@@ -5,6 +5,7 @@
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "core/extensions/ListExtensions.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +46,7 @@ const GrammarEntry dropGoal{GoalRow{.rank = 1,
 }  // namespace
 
 AssetRef<Sprite> WinDestroyTilesDrop::GetThumbnail(int index) const {
-    return Assets::Load<Sprite>(
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(
         fmt::format("tile_droptile_0{}", static_cast<int>(destroyTiles.at(index).type->TileColor())));
 }
 

@@ -6,6 +6,7 @@
 #include "board/level_text/LevelText.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "features/creatures/grumbolt/GrumboltEffect.h"
 #include "features/creatures/grumbolt/GrumboltTile.h"
@@ -25,7 +26,7 @@ void CreateGrumboltTileSpawnController(BoardBuild& /*build*/, const Token& token
     if (token.Count() > 1) controller->minSnowPerColumn = token.Int(1);
     if (token.Count() > 2) controller->maxSnowPerColumn = token.Int(2);
     if (token.Count() > 3) controller->maxSnowPerEffect = token.Int(3);
-    controller->grumboltEffectPrefab = Templates::Load("GrumboltEffect");
+    controller->grumboltEffectPrefab = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>("GrumboltEffect");
 }
 
 void ValidateGrumboltTileSpawnController(const LevelData& /*level*/, const Token& token) {

@@ -7,6 +7,7 @@
 #include "board/turn/Holds.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "features/creatures/lions/WinCollectLions.h"
 
 REGISTER_TYPE(LionsSpawnController, Component);
@@ -67,7 +68,7 @@ bool WillNextLionWin() {
 Ref<LionStatue> LionsSpawnController::GetPrefab(int size) {
     constexpr std::array names{"LionStatueSmall", "LionStatueMedium", "LionStatueBig"};
     if (size < 1 || size > std::ssize(names)) throw LevelFormatError(fmt::format("Lion size {0} not defined!", size));
-    return Templates::Load(names[size - 1])->GetComponent<LionStatue>();
+    return QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(names[size - 1])->GetComponent<LionStatue>();
 }
 
 void LionsSpawnController::OnSingletonAwake() {

@@ -3,6 +3,7 @@
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "config/SonvardEvents.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Sprite.h"
 #include "features/creatures/lions/LionsSpawnController.h"
@@ -38,7 +39,9 @@ std::string WinCollectLions::GetObjectiveString() const {
     return Localization::Format("WIN_OBJECTIVE_LIONS", totalNumber);
 }
 
-AssetRef<Sprite> WinCollectLions::GetThumbnail(int) const { return Assets::Load<Sprite>("tile_lion"); }
+AssetRef<Sprite> WinCollectLions::GetThumbnail(int) const {
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>("tile_lion");
+}
 
 std::string WinCollectLions::GetNumberLeft(int) const {
     return fmt::format("{} / {}", std::min(currentNumber, totalNumber), totalNumber);

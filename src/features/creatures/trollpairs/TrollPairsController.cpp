@@ -4,6 +4,7 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/tween/Tween.h"
@@ -21,8 +22,8 @@ void CreateTrollPairsController(BoardBuild& /*build*/, const Token& token) {
     const auto controller = Match3BoardRenderer::SpawnSpecialController<TrollPairsController>();
     controller->ruleEntry = {TileSpawnType::TrollPairsTile, TileColorType::Red};
     controller->ReadRule(token, 0);
-    controller->effectDestroy = Templates::Load("TrollCouple");
-    controller->effectInLove = Templates::Load("TrollCoupleHearts");
+    controller->effectDestroy = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>("TrollCouple");
+    controller->effectInLove = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>("TrollCoupleHearts");
 }
 
 const GrammarEntry trollPairsControllerRow{ControllerRow{.name = "TrollPairsController",

@@ -2,6 +2,7 @@
 
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "features/creatures/trolls/TrollTile.h"
 
@@ -24,7 +25,7 @@ const GrammarEntry trollGoal{GoalRow{.rank = 10,
 }  // namespace
 
 Ref<SceneObject> WinDestroyTilesTroll::GetExtraTrailPrefab(int) const {
-    return Templates::Load("VFX_ObjectifTrail_Tile_Rose");
+    return QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>("VFX_ObjectifTrail_Tile_Rose");
 }
 
 FeatureGoal::Labels WinDestroyTilesTroll::GetLabels() const {

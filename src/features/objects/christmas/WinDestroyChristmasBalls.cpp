@@ -1,6 +1,7 @@
 #include "features/objects/christmas/WinDestroyChristmasBalls.h"
 
 #include "board/level_text/LevelGrammar.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "core/visual/pools/ParticleSystemManager.h"
 #include "engine/Engine.h"
 #include "features/objects/christmas/ChristmasBallTile.h"
@@ -29,7 +30,8 @@ void WinDestroyChristmasBalls::Describe(TypeBuilder<WinDestroyChristmasBalls>& t
 
 void WinDestroyChristmasBalls::OnWake() {
     FeatureGoal::OnWake();
-    if (!effectBreakTemplate) effectBreakTemplate = Templates::Load(breakTemplate);
+    if (!effectBreakTemplate)
+        effectBreakTemplate = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(breakTemplate);
     if (!effectBreakTemplate) return;
     effectBreakInstance = ParticleSystemManager::Instance()->CacheParticleSystem(effectBreakTemplate);
     if (!effectBreakInstance) return;

@@ -1,6 +1,7 @@
 #include "features/objects/colour_eater/WinDestroyTilesColorEater.h"
 
 #include "board/level_text/LevelGrammar.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "features/objects/colour_eater/ColorEaterTile.h"
@@ -54,11 +55,11 @@ void WinDestroyTilesColorEater::OnTileDestroyed(NormalTile& tile) {
 AssetRef<Sprite> WinDestroyTilesColorEater::GetThumbnail(int index) const {
     // Each pair counts its own colour, so each slot shows it.
     if (const AssetRef<Sprite> own = destroyTiles.at(index).type->Thumbnail()) return own;
-    return Assets::Load<Sprite>("tile_jelly_generic");
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>("tile_jelly_generic");
 }
 
 AssetRef<Sprite> WinDestroyTilesColorEater::GetObjectiveTrailThumbnail(int layerIndex) const {
-    return Assets::Load<Sprite>(fmt::format("tile_jelly_0{}", layerIndex));
+    return QuillaryAssetBundleManager::Instance()->GetAsset<Sprite>(fmt::format("tile_jelly_0{}", layerIndex));
 }
 
 FeatureGoal::Labels WinDestroyTilesColorEater::GetLabels() const {
