@@ -8,9 +8,13 @@ namespace {
 
 constexpr float faintestAlpha = 0.01f;
 
-std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
-    const Rect both = Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
-    return both.width >= 0 && both.height >= 0 ? std::optional(both) : std::nullopt;
+/// What a frame leaves of a part of the screen. A part that only touches the frame's edge is cut away whole, as a card
+/// scrolled just out of its list's sight; one that had no width or height to begin with, as an empty anchor, is kept.
+std::optional<Rect> Overlap(const Rect& part, const Rect& frame) {
+    const Rect both = Rect::FromCorners(glm::max(part.Min(), frame.Min()), glm::min(part.Max(), frame.Max()));
+    const bool isCutAway = both.width < 0 || both.height < 0 || (both.width == 0 && part.width > 0) ||
+                           (both.height == 0 && part.height > 0);
+    return isCutAway ? std::nullopt : std::optional(both);
 }
 
 Rect WholeScreen() { return Rect::FromCorners(Vec2(0), Screen::Size()); }
