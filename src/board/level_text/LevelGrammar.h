@@ -145,6 +145,9 @@ struct GoalItem {
 std::vector<GoalItem> FindGoals(const std::vector<std::string>& winItems);
 /// Whether any goal row has a word of the item, even one that only the first of its kind may use.
 bool AnyGoalFits(std::string_view winItem);
+/// Throws `LevelFormatError` unless an item of "specials" may put its own tile on the cell: one on the board, no hole,
+/// and neither where the layout's tile is made with its cell nor on a cell that a wider tile of the layout takes.
+void CheckTilePlace(const LevelData& level, BoardCoord place);
 /// Words that no level can reach because an earlier row takes every item that has them, and words given twice.
 std::vector<std::string> FindShadowedWords();
 

@@ -44,8 +44,7 @@ void CheckEntry(const Token& token, int kindIndex) {
     }
 }
 
-void CheckPlace(const LevelData& level, const Token& token) {
-    const BoardCoord place = token.Cell(0);
+void CheckOnBoard(const LevelData& level, BoardCoord place) {
     if (!place.IsValid(level.NumColumns(), level.NumRows())) {
         throw LevelFormatError(fmt::format("the cell {} is off the board", place.Label()));
     }
@@ -53,26 +52,8 @@ void CheckPlace(const LevelData& level, const Token& token) {
 }
 
 void CheckTile(const LevelData& level, const Token& token) {
-    CheckPlace(level, token);
+    LevelGrammar::CheckTilePlace(level, token.Cell(0));
     CheckEntry(token, 2);
-    const BoardCoord place = token.Cell(0);
-    for (const LayoutValue value : level.PossibleValues(place)) {
-        const TileCodeRow* code = LevelGrammar::FindTileCode(value.TileCode());
-        if (code && code->setUp) {
-            throw LevelFormatError(fmt::format("the cell {} already has a {}", place.Label(), EnumName(code->kind)));
-        }
-    }
-    // A tile of the layout that stands on several cells takes those to its right as well.
-    for (int offset = 1; offset <= place.col; ++offset) {
-        const BoardCoord left{place.row, place.col - offset};
-        for (const LayoutValue value : level.PossibleValues(left)) {
-            const TileCodeRow* code = LevelGrammar::FindTileCode(value.TileCode());
-            if (code && code->width > offset) {
-                throw LevelFormatError(fmt::format("the cell {} is taken by the {} at {}", place.Label(),
-                                                   EnumName(code->kind), left.Label()));
-            }
-        }
-    }
 }
 
 void PlaceTile(BoardBuild& build, const Token& token) {
@@ -80,7 +61,7 @@ void PlaceTile(BoardBuild& build, const Token& token) {
 }
 
 void CheckCell(const LevelData& level, const Token& token) {
-    CheckPlace(level, token);
+    CheckOnBoard(level, token.Cell(0));
     const std::string& name = token.Text(2);
     const Ref<SceneObject> cell = QuillaryAssetBundleManager::Instance()->GetAsset<SceneObject>(name);
     if (!cell || !cell->GetComponent<Match3BoardPiece>()) {
@@ -141,3 +122,24 @@ const GrammarEntry spawnableRow{ControllerRow{.name = "Spawnable",
                                               .tilesNamed = [](const Token& token) { return KindNamedAt(token, 0); }}};
 
 }  // namespace
+
+void LevelGrammar::CheckTilePlace(const LevelData& level, BoardCoord place) {
+    CheckOnBoard(level, place);
+    for (const LayoutValue value : level.PossibleValues(place)) {
+        const TileCodeRow* code = FindTileCode(value.TileCode());
+        if (code && code->setUp) {
+            throw LevelFormatError(fmt::format("the cell {} already has a {}", place.Label(), EnumName(code->kind)));
+        }
+    }
+    // A tile of the layout that stands on several cells takes those to its right as well.
+    for (int offset = 1; offset <= place.col; ++offset) {
+        const BoardCoord left{place.row, place.col - offset};
+        for (const LayoutValue value : level.PossibleValues(left)) {
+            const TileCodeRow* code = FindTileCode(value.TileCode());
+            if (code && code->width > offset) {
+                throw LevelFormatError(fmt::format("the cell {} is taken by the {} at {}", place.Label(),
+                                                   EnumName(code->kind), left.Label()));
+            }
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "board/goals/WinConditionList.h"
+#include "board/level_text/LevelValidator.h"
 #include "features/creatures/bees/BeeTile.h"
 #include "features/creatures/bees/HoneyBoardPiece.h"
 #include "features/creatures/bees/HoneyCombTile.h"
@@ -6,6 +7,9 @@
 #include "support/board/BoardTest.h"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
 
 constexpr std::string_view beeQuietController = "HoneyBeeController(0,0,1,0,0,0,-1,-1)";
 
@@ -93,6 +97,35 @@ TEST_F(BeeTest, AHoneycombAnswersEveryHitAndStays) {
     EXPECT_EQ(hits, 2);
     EXPECT_TRUE(comb);
     EXPECT_EQ(TileAt({2, 1}), comb);
+}
+
+TEST_F(BeeTest, TheSpecialsLayAHoneycombInPlaceOfTheLayoutsTileWhereATileMayGo) {
+    StartWithHoney({"G R G", "R Y R", "P B P"}, "HoneyComb(2,1)");
+    const Ref<NormalTile> comb = TileAt({2, 1});
+    ASSERT_TRUE(comb.As<HoneyCombTile>());
+    const int& hits = CountOf(HoneyCombTile::OnHoneyCombHit);
+    Swap({0, 1}, {1, 1});
+    comb->Destroy();
+    Settle();
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(TileAt({2, 1}), comb);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"HoneyComb(0,3)", "the cell [0,3] is off the board"},
+        {"HoneyComb(1,1)", "the cell [1,1] is a hole"},
+        {"HoneyComb(0,1)", "the cell [0,1] already has a SnowTile"},
+        {"HoneyComb(0,0);Tile(0,0,BeeTile,None)", "the cell [0,0] is given two tiles"},
+        {"HoneyComb(1,0);HoneyComb(1,0)", "the cell [1,0] is given two tiles"},
+        {"HoneyComb(1)", "argument 2 of HoneyComb is missing"},
+    };
+    for (const auto& [special, complaint] : refused) {
+        const LevelData level(MakeLevel({"? 201 ?", "? _ ?"}, {.specials = special}));
+        EXPECT_THAT(LevelValidator::FindFault(level),
+                    Optional(HasSubstr("specials, HoneyComb: " + std::string(complaint))))
+            << special;
+    }
+    EXPECT_EQ(LevelValidator::FindFault(LevelData(MakeLevel({"? 201 ?", "? _ ?"}, {.specials = "HoneyComb(1,2)"}))),
+              std::nullopt);
 }
 
 }  // namespace

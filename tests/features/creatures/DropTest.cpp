@@ -104,6 +104,36 @@ TEST_F(DropTest, EveryColumnOfAWideBoardGetsAnExitForLifeDropsAlone) {
     EXPECT_FALSE(DropperTileSpawnController::PrefsBitArrayAllowsSpawning());
 }
 
+TEST_F(DropTest, TheLifeDropperOfTheSpecialsFeedsLifeDropsDownToTheLowestCells) {
+    Start({"G R G", "R G R"},
+          {.refills = true, .lose = "Moves(9)", .specials = "DropperTileSpawnController;Spawnable(DropTileLife,None)"});
+    const Ref<DropperTileSpawnController> dropper = FindComponent<DropperTileSpawnController>();
+    ASSERT_TRUE(dropper);
+    // The controller comes tuned from its template: it feeds life drops, and only after a few moves.
+    EXPECT_EQ(dropper->ruleEntry.spawnType, TileSpawnType::DropTileLife);
+    EXPECT_GT(dropper->movesSinceStartDelay, 0);
+    const Ref<NormalTile> life = Factory().SpawnSpecificTile(TileSpawnType::DropTileLife, TileColorType::None);
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_TRUE(DropperHelper::AllowsDropperType(Cell({1, col}), *life)) << col;
+        EXPECT_FALSE(DropperHelper::AllowsDropperType(Cell({0, col}), *life)) << col;
+    }
+    life->Object().DestroyNow();
+
+    dropper->spawnProbability = 100;
+    dropper->movesSinceStartDelay = 0;
+    dropper->minCooldown = dropper->maxCooldown = 9;
+    const int& spawned = CountOf(DropTileLife::OnLifeSpawned);
+    const int& granted = CountOf(DropTileLife::OnLifeDropped);
+    const int lives = LivesSystem::Instance()->Lives();
+    Swap({0, 1}, {1, 1});
+
+    EXPECT_EQ(spawned, 1);
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(LivesSystem::Instance()->Lives(), lives + 1);
+    EXPECT_FALSE(DropperTileSpawnController::PrefsBitArrayAllowsSpawning());
+    EXPECT_EQ(Logic().NumInImmediateSpawnList(TileSpawnType::DropTileLife), 0);
+}
+
 TEST_F(DropTest, EveryKindOfDropBehavesAsADropToTheTilesAroundIt) {
     Start({"902 Y", "R B"});
     for (const TileSpawnType kind :

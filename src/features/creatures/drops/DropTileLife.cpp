@@ -1,10 +1,12 @@
 #include "features/creatures/drops/DropTileLife.h"
 
+#include "board/level_text/LevelGrammar.h"
 #include "board/level_text/LevelIndex.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"
 #include "board/view/AbstractBoardRenderer.h"
+#include "content/QuillaryAssetBundleManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "features/creatures/drops/DropperHelper.h"
 #include "save/SaveValue.h"
@@ -16,6 +18,15 @@ namespace {
 
 const SoundRow lifeSpawnSound{DropTileLife::OnLifeSpawned, PooledSound{.id = "life_spawned_sfx"}};
 const SoundRow lifeDropSound{DropTileLife::OnLifeDropped, PooledSound{.id = "life_dropped_sfx"}};
+
+void CreateDropperTileSpawnController(BoardBuild& /*build*/, const Token& /*token*/) {
+    QuillaryAssetBundleManager::Instance()->InstantiateAsset("DropperTileSpawnController");
+}
+
+// Tuned on its template; the spawners let its drops in through `Spawnable`.
+const GrammarEntry dropperTileSpawnControllerRow{ControllerRow{.name = "DropperTileSpawnController",
+                                                               .tiles = {TileSpawnType::DropTileLife},
+                                                               .create = CreateDropperTileSpawnController}};
 
 int BitOf(int levelIndex) { return static_cast<int>(1u << (static_cast<unsigned>(levelIndex) - 1) % 32); }
 
