@@ -247,7 +247,8 @@ TEST_F(PopupsTest, APageThatNothingOpensIsOwnedUpToWithoutAPath) {
         EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre(PageAddress(page)));
         ASSERT_TRUE(Shows("MENU_PAGE_NOT_OPENED_TITLE"));
         EXPECT_TRUE(Shows("MENU_PAGE_NOT_OPENED"));
-        for (const Json& item : Do("ui")["items"].Items()) {
+        const Json screen = Do("ui");
+        for (const Json& item : screen["items"].Items()) {
             if (!item["text"].IsString()) continue;
             const std::string text = item["text"].AsString();
             EXPECT_EQ(text.find(Paths::Data().string()), text.npos) << text;
