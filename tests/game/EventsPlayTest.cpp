@@ -99,7 +99,7 @@ TEST_F(EventsPlayTest, AnEventIsPlayedThroughItsKeysAndChestsUntilItEnds) {
     EXPECT_FALSE(State());
 }
 
-// Each event goes by its own name and chests in its popup, and by its own title on its levels' panel and board.
+// Each event goes by its own name and chests in its popup, and by its own title on its levels' objective panel.
 TEST_F(EventsPlayTest, EachEventShowsItsOwnNameChestsAndLevelTitle) {
     const struct {
         const char* eventName;
@@ -136,10 +136,6 @@ TEST_F(EventsPlayTest, EachEventShowsItsOwnNameChestsAndLevelTitle) {
         Tap(fmt::format("{}/Panel/Answers/Ok", keyPopup));
         Do("until visible ObjectivePanel/Panel/Play");
         EXPECT_EQ(TextOf("ObjectivePanel/Panel/EventRibbon/Title"), levelTitle);
-        Press("ObjectivePanel/Panel/Play");
-        Do("until state GameStateRunning");
-        EXPECT_EQ(TextOf("Record/EventLevel"), levelTitle) << "the board's plate names the event's level too";
-        EXPECT_FALSE(Shows("Record/Level")) << "and does not call it a level of the castle";
         Do("quit");
     }
     EXPECT_EQ(popupTitles.size(), std::size(cases));

@@ -8,5 +8,5 @@ void ShowLevelTitle(const Ref<SceneObject>& defaultUI, const Ref<Label>& default
     const bool event = game->CurrentLevelContext() == GameManager::LevelContext::Event;
     eventUI->SetActive(event);
     defaultUI->SetActive(!event);
-    if (const Ref<Label> title = event ? eventTitle : defaultTitle) title->SetText(game->GetLevelName());
+    (event ? eventTitle : defaultTitle)->SetText(game->GetLevelName());
 }
