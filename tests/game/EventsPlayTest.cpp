@@ -1,6 +1,7 @@
 #include "economy/events/EventsManager.h"
 #include "economy/time/TimeManager.h"
 #include "game/RoomTest.h"
+#include "localisation/Localization.h"
 #include "playtest/IsoTime.h"
 
 namespace {
@@ -98,6 +99,49 @@ TEST_F(EventsPlayTest, AnEventIsPlayedThroughItsKeysAndChestsUntilItEnds) {
     EXPECT_FALSE(State());
 }
 
+// Each event goes by its own name and chests in its popup, and by its own title on its levels' objective panel.
+TEST_F(EventsPlayTest, EachEventShowsItsOwnNameChestsAndLevelTitle) {
+    const struct {
+        const char* eventName;
+        const char* moment;
+    } cases[] = {{"RiverRegatta", "2027-01-01T10:00:00Z"},
+                 {"HarvestMoon", "2027-01-20T10:00:00Z"},
+                 {"LanternFair", "2027-02-10T10:00:00Z"}};
+    std::set<std::string> popupTitles, levelTitles;
+    for (const auto& [eventName, moment] : cases) {
+        SCOPED_TRACE(eventName);
+        EnterCastleAt(moment);
+        // The event before has ended by now.
+        if (Shows("Event01EndedPopup(Clone)")) Tap("Event01EndedPopup(Clone)/Panel/Answers/Ok");
+        ASSERT_TRUE(Shows(keyPopup));
+        const EventsManager& events = *EventsManager::Instance();
+        const EventNameData* name = events.FindEventName(eventName);
+        ASSERT_TRUE(name);
+
+        std::string text;
+        ASSERT_TRUE(Localization::TryGetString(name->eventLocKey, text)) << "the event's own title";
+        EXPECT_EQ(TextOf(fmt::format("{}/Panel/Ribbon/Title", keyPopup)), text);
+        popupTitles.insert(text);
+        for (int chest = 1; chest <= 3; ++chest) {
+            const EventKeyCollectionReward* reward = events.GetKeyCollectionReward(eventName, chest);
+            ASSERT_TRUE(reward);
+            EXPECT_EQ(TextOf(fmt::format("Chests/Chest{}/Keys", chest)),
+                      Localization::Format("MENU_EOC_PLAYPOPUP_CHEST_KEYS", reward->keysToUnlock));
+        }
+
+        const std::string levelKey = name->eventLocKey + "_OBJECTIVE_EVENT_LEVEL";
+        ASSERT_TRUE(Localization::TryGetString(levelKey, text)) << "the title of the event's levels";
+        const std::string levelTitle = Localization::Format(levelKey, 1);
+        levelTitles.insert(levelTitle);
+        Tap(fmt::format("{}/Panel/Answers/Ok", keyPopup));
+        Do("until visible ObjectivePanel/Panel/Play");
+        EXPECT_EQ(TextOf("ObjectivePanel/Panel/EventRibbon/Title"), levelTitle);
+        Do("quit");
+    }
+    EXPECT_EQ(popupTitles.size(), std::size(cases));
+    EXPECT_EQ(levelTitles.size(), std::size(cases));
+}
+
 // From any day up to the end of 2037 some event is on or begins within the week, and each has its levels and chests.
 TEST_F(EventsPlayTest, TheShippedCalendarBringsAnEventWithinAWeekOfAnyDay) {
     Start({});
@@ -119,17 +163,23 @@ TEST_F(EventsPlayTest, TheShippedCalendarBringsAnEventWithinAWeekOfAnyDay) {
             << id;
         ASSERT_TRUE(events.FindEventName(instance.eventName)) << id;
     }
+    std::set<std::vector<int>> chestSets;
     for (const auto& [name, data] : events.eventNames) {
         SCOPED_TRACE(name);
         EXPECT_EQ(data.eventType, EventsManager::EventType::KeyCollection);
+        std::vector<int> chests;
         for (int chest = 1; chest <= 3; ++chest) {
             const EventKeyCollectionReward* reward = events.GetKeyCollectionReward(name, chest);
             ASSERT_TRUE(reward) << "the key popup has three chests";
             EXPECT_LE(reward->keysToUnlock, events.MaxLevel(name)) << "a chest that no run of levels reaches";
+            chests.insert(chests.end(), {reward->keysToUnlock, reward->softCurrencyReward, reward->hardCurrencyReward});
+            chests.insert(chests.end(), reward->powerups.begin(), reward->powerups.end());
         }
+        chestSets.insert(chests);
         for (int level = 1; level <= events.MaxLevel(name); ++level) {
             ASSERT_TRUE(events.GetLevel(name, level, false)) << level;
             EXPECT_NE(events.GetLevel(name, level, false)->reward, "") << level;
         }
     }
+    EXPECT_EQ(chestSets.size(), events.eventNames.size()) << "each event has chests of its own";
 }

@@ -228,14 +228,35 @@ TEST_F(PopupsTest, TheAgeGatesLinksOpenThePagesThatComeWithTheGame) {
     EXPECT_EQ(OpenCount(), 1);
 }
 
-TEST_F(PopupsTest, APageThatNothingOpensIsNamedToThePlayer) {
+// The player is told that the page could not be opened, and not pointed at a file of the game's own folder.
+TEST_F(PopupsTest, APageThatNothingOpensIsOwnedUpToWithoutAPath) {
+    const struct {
+        const char* entry;
+        const char* page;
+    } cases[] = {{"Entries/Support", "pages/en/support.html"},
+                 {"Links/Terms", "pages/en/terms.html"},
+                 {"Links/Privacy", "pages/en/privacy.html"}};
     RecordingDevice::Current().opensUrls = false;
-    Popups().ShowRoomSettingsPopup();
-    Answer("tap Entries/Support");
-    Answer("tap Answers/Ok");
-    Do("wait 0.5");
-    EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre(PageAddress("pages/en/support.html")));
-    EXPECT_TRUE(Shows("MENU_PAGE_NOT_OPENED_TITLE"));
+    for (const auto& [entry, page] : cases) {
+        SCOPED_TRACE(entry);
+        RecordingDevice::Current().openedUrls.clear();
+        Popups().ShowRoomSettingsPopup();
+        Answer(fmt::format("tap {}", entry));
+        Answer("tap Answers/Ok");
+        Do("wait 0.5");
+        EXPECT_THAT(RecordingDevice::Current().openedUrls, ElementsAre(PageAddress(page)));
+        ASSERT_TRUE(Shows("MENU_PAGE_NOT_OPENED_TITLE"));
+        EXPECT_TRUE(Shows("MENU_PAGE_NOT_OPENED"));
+        const Json screen = Do("ui");
+        for (const Json& item : screen["items"].Items()) {
+            if (!item["text"].IsString()) continue;
+            const std::string text = item["text"].AsString();
+            EXPECT_EQ(text.find(Paths::Data().string()), text.npos) << text;
+            EXPECT_EQ(text.find(".html"), text.npos) << text;
+        }
+        Do("back");
+        ASSERT_EQ(OpenCount(), 0);
+    }
 }
 
 }  // namespace

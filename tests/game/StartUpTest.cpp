@@ -1,4 +1,5 @@
 #include "app/DataCheck.h"
+#include "app/title/TitleImageLocalizer.h"
 #include "config/BuildInfo.h"
 #include "config/GameConstants.h"
 #include "data/ConfigManager.h"
@@ -12,6 +13,7 @@
 #include "game/GameTest.h"
 #include "localisation/Localization.h"
 #include "localisation/QuillaryLocalizationManager.h"
+#include "playtest/LocaleTag.h"
 #include "save/SaveManager.h"
 #include "scenes/GameContext.h"
 #include "support/Folders.h"
@@ -82,6 +84,37 @@ TEST_F(StartUpTest, ReachesTheTitleAndRecordsTheStart) {
     EXPECT_THAT(game->TakeSounds(), Contains("intro_music"));
     EXPECT_TRUE(Shows("MENU_TITLE_PLAY"));
     EXPECT_FALSE(Shows("MENU_SAVE_WARNING_BODY"));
+}
+
+// The phone's language chooses the title's picture, and each language that the title knows has a picture of its own.
+TEST_F(StartUpTest, TheTitleIsDrawnInThePicturesOfThePlayersLanguage) {
+    const struct {
+        const char* locale;
+        const char* picture;
+    } cases[] = {{"en-US", "title_logo"},    {"sv-SE", "title_logo"},        {"fr-CA", "title_logo_fr"},
+                 {"it-IT", "title_logo_it"}, {"de-AT", "title_logo_de"},     {"es-MX", "title_logo_es"},
+                 {"pt-PT", "title_logo_pt"}, {"ru-RU", "title_logo_ru"},     {"ja-JP", "title_logo_ja"},
+                 {"ko-KR", "title_logo_ko"}, {"zh-CN", "title_logo_zh_hans"}};
+    for (const auto& [locale, picture] : cases) {
+        SCOPED_TRACE(locale);
+        Start({.locale = *ParseLocaleTag(locale)});
+        Do("until visible Play");
+        Do("wait 2");  // the name fades in
+        std::vector<std::string> shown;
+        const Json screen = Do("ui");
+        for (const Json& item : screen["items"].Items()) {
+            if (item["path"].AsString().starts_with("Title/MainMenu/Name/Logo"))
+                shown.push_back(item["picture"].AsString());
+        }
+        EXPECT_THAT(shown, ElementsAre(picture));
+    }
+
+    const Ref<TitleImageLocalizer> titles = FindComponent<TitleImageLocalizer>();
+    std::set<std::string> pictures;
+    for (const Ref<Image>& title : titles->Object().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+        if (title->Object().Name().starts_with("Logo")) pictures.insert(title->GetSprite()->Name());
+    }
+    EXPECT_EQ(pictures.size(), 11u) << "one for each language that the title knows";
 }
 
 TEST_F(StartUpTest, BackOnTheTitleQuits) {

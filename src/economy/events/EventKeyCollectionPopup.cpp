@@ -34,6 +34,10 @@ void EventKeyCollectionPopup::SetEventData(const ActiveEventState& state) {
     const EventInstance* instance = events->FindInstance(state.InstanceId);
     eventName = instance ? instance->eventName : std::string();
     const int keys = state.Level - 1;
+    // Each event goes by its own name, the first of its texts.
+    if (const EventNameData* name = events->FindEventName(eventName); name && titleText) {
+        titleText->SetTextKey(name->eventLocKey);
+    }
 
     std::optional<EventKeyCollectionReward> toOpen;
     for (std::size_t slot = 0; slot < _keyTexts.size(); ++slot) {

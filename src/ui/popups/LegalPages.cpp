@@ -14,18 +14,11 @@ namespace WebLinks = GameConstants::WebLinks;
 
 bool IsFullAddress(std::string_view link) { return link.find("://") != link.npos || link.starts_with("mailto:"); }
 
-/// Where the player can read the page by other means: its file, without the place in it, or its address.
-std::string WhereToRead(std::string_view link) {
-    if (IsFullAddress(link)) return std::string(link);
-    return (Paths::Data() / std::string(link.substr(0, link.find('#')))).string();
-}
-
 void Open(std::string_view link) {
     const std::string address = IsFullAddress(link) ? std::string(link) : "file://" + (Paths::Data() / link).string();
     if (Device::Current().OpenUrl(address)) return;
-    // Silence would look like a broken button.
-    const std::string message = Localization::Format("MENU_PAGE_NOT_OPENED", WhereToRead(link));
-    QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_PAGE_NOT_OPENED_TITLE", message, "MENU_OK");
+    // Silence would look like a broken button; a path into the game's own folder would lead the player nowhere.
+    QuillaryPopupManager::Instance()->ShowMessagePopup("MENU_PAGE_NOT_OPENED_TITLE", "MENU_PAGE_NOT_OPENED", "MENU_OK");
 }
 
 void OpenInLanguage(std::string_view link, std::string_view languageTokenKey) {
