@@ -86,7 +86,9 @@ void FindBundleProblems(std::vector<Problem>& problems) {
         try {
             const auto manifest =
                 FromJson<ManifestData>(Json::Parse(File::Read(manifestPath)), manifestPath.filename().string());
-            for (const auto& [name, asset] : manifest.content) bundles.insert_or_assign(name, asset.size);
+            // A manifest written without sizes has its bundles only opened.
+            for (const auto& [name, asset] : manifest.content)
+                bundles.insert_or_assign(name, asset.size > 0 ? std::optional(asset.size) : std::nullopt);
         } catch (const std::exception& error) {
             problems.push_back({manifestPath, fmt::format("damaged ({})", error.what())});
         }
