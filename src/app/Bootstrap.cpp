@@ -1,5 +1,6 @@
 #include "app/Bootstrap.h"
 
+#include "app/DataCheck.h"
 #include "config/BuildInfo.h"
 #include "content/ContentManager.h"
 #include "content/QuillaryAssetBundleManager.h"
@@ -120,6 +121,12 @@ void Bootstrap::OnEnteredContentInitializationLevel(ContentInitializationLevel l
 
 void Bootstrap::StartGame() {
     StaticDataManager::Instance()->DataLoaded.Unsubscribe(this, &Bootstrap::StartGame);
+    // Without these tables there is no game to start, only a screen that says why.
+    if (const std::vector<std::string> problems = DataCheck::TableProblems(); !problems.empty()) {
+        if (loadingAnimation) loadingAnimation->Object().SetActive(false);
+        DataCheck::Refuse(problems);
+        return;
+    }
     SaveManager::Instance()->Init([] { return GameContext::Exists() && GameContext::Instance()->IsLoadingScene(); });
     StartRoutine(RunTask(BuildInfo::RefreshConfiguration()));
     GameManager::Instance()->InitGame();

@@ -16,7 +16,12 @@ std::vector<std::string> Problems();
 /// player is told of them, on a screen of the game's own when that can still be drawn and in the device's own dialog
 /// when not, and the game ends once the player has read it. Empty when there is no scene to load.
 std::string FirstScene();
-/// Whether `FirstScene` found the data unusable.
+/// What is wrong with the tables that the game cannot be played without, one line each, naming the file and why.
+std::vector<std::string> TableProblems();
+/// Ends the start-up as `FirstScene` does when the data cannot be used: the problems are logged and named to the
+/// player on the game's own screen.
+void Refuse(const std::vector<std::string>& problems);
+/// Whether the start-up found the data unusable.
 bool HasFailed();
 /// A text of the start-up, which cannot come from the data: the game carries its own copy.
 std::string Text(std::string_view key);

@@ -56,6 +56,7 @@ void ConfigData::Init(std::string_view json, const std::vector<std::string>& pri
                       std::string_view ressourceUIDPrefix) {
     if (json.empty()) {
         Log::Error("[ConfigManager] Null Json");
+        refusal = "it is missing or empty";
         return;
     }
     std::vector<Json> rows;
@@ -63,8 +64,10 @@ void ConfigData::Init(std::string_view json, const std::vector<std::string>& pri
         rows = ParseRows(json);
     } catch (const JsonError& error) {
         Log::Error("[ConfigManager] A table is unreadable and keeps its rows: {}", error.what());
+        refusal = fmt::format("it is not a table: {}", error.what());
         return;
     }
+    refusal.clear();
     prefix = ressourceUIDPrefix;
     datas.clear();
     rowById.clear();

@@ -61,6 +61,8 @@ public:
 
     /// A text that is missing or malformed leaves the table as it was; a bad row is skipped.
     void Init(std::string_view json, const std::vector<std::string>& primaryKey, std::string_view ressourceUIDPrefix);
+    /// Why the text last given to `Init` was not taken, or empty when it was.
+    const std::string& Refusal() const { return refusal; }
 
     int DataCount() const { return static_cast<int>(datas.size()); }
     auto begin() const { return datas.begin(); }
@@ -84,4 +86,5 @@ private:
     std::vector<Row> datas;
     std::map<std::string, std::size_t, std::less<>> rowById;
     std::string prefix;
+    std::string refusal;
 };

@@ -20,6 +20,7 @@
 #include "devtools/tools/DebugUI.h"
 #include "engine/assets/Paths.h"
 #include "engine/gui/ImmediateGui.h"
+#include "engine/input/Input.h"
 #include "engine/input/RawInput.h"
 #include "engine/io/File.h"
 #include "engine/platform/RecordingDevice.h"
@@ -33,6 +34,7 @@ using namespace Quarvel::Vantle::Debugger::Modules::Fps;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A development build with the debugger installed, keeping the information lines of the log.
 class DebuggerTest : public WorldTest {
@@ -306,6 +308,58 @@ TEST_F(DebuggerTest, TheFrameRateAndBuildCommandsAnswer) {
     ASSERT_TRUE(CommandPanel::FindGroup("/root/App/Android"));
     EXPECT_THAT(CommandPanel::FindGroup("/root/Application/Framerate")->Commands(),
                 Contains(std::pair<std::string, std::string>("Unlock", "Application.targetframerate")));
+}
+
+/// Counts the presses of the back button that reach the game.
+class BackCounter : public Component {
+public:
+    static void Describe(TypeBuilder<BackCounter>&) {}
+    int backs = 0;
+
+private:
+    void OnFrame() override { backs += Input::BackPressed(); }
+};
+REGISTER_TYPE(BackCounter, Component);
+
+TEST_F(DebuggerTest, ACommandThatFailsSaysSoInTheConsoleAndTheGameGoesOn) {
+    Press(Key::F1);
+    ASSERT_TRUE(Console()->isVisible());
+    // The build has no game key: both read it first.
+    for (const std::string command : {"app.game.build.Id", "app.game.info.scene.load.Id"}) {
+        SCOPED_TRACE(command);
+        lines.clear();
+        RawInput::TypeText(command + ";app.id");
+        Step();
+        Press(Key::Enter);
+        Step();
+        const ConsoleEvent& said = Console()->GetConsole().Events().back();
+        EXPECT_EQ(said.Type(), ConsoleEventType::Error);
+        EXPECT_THAT(said.Message(), HasSubstr(Strings::ToLower(command)));
+        EXPECT_THAT(said.Message(), HasSubstr("client.vantle.app.game.build.Id] was not found"));
+        EXPECT_THAT(lines, Not(Contains(HasSubstr("AppId -> ")))) << "the rest of a failed line is not run";
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed")));
+    }
+    EXPECT_TRUE(Console()->isVisible());
+    lines.clear();
+    RawInput::TypeText("app.id");
+    Step();
+    Press(Key::Enter);
+    EXPECT_THAT(lines, Contains(HasSubstr("[CMD-OUT] AppId -> ")));
+}
+
+TEST_F(DebuggerTest, EscapeInTheConsoleDoesNotReachTheGame) {
+    const Ref<BackCounter> game = Spawn<BackCounter>();
+    Press(Key::F1);
+    RawInput::TypeText("fps");
+    Step();
+    Press(Key::Escape);
+    EXPECT_EQ(Console()->Input(), "");
+    EXPECT_EQ(game->backs, 0);
+
+    Run("console.close");
+    Step();
+    Press(Key::Escape);
+    EXPECT_EQ(game->backs, 1);
 }
 
 TEST_F(DebuggerTest, TheVersionLabelTogglesByCommandAndStaysAlone) {

@@ -25,22 +25,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game's data as links to the real files, less one archive, or with that one cut short; or no data at all.
+/// What is done to one file of the game's data.
+enum class Damage { Missing, Cut, Scrambled };
+
+/// The game's data as links to the real files, with one of them missing, cut short, or with bytes in its middle
+/// overwritten, as a disk error leaves it; or no data at all.
 class BrokenData {
 public:
-    BrokenData(std::string_view archive, bool isDamaged) {
+    BrokenData(const fs::path& broken, Damage damage) {
         const fs::path real = BuildFolder() / "data";
         const fs::path data = folder.Path() / "data";
-        fs::create_directories(data / "resources");
-        fs::create_symlink(real / "streaming", data / "streaming");
-        for (const fs::directory_entry& entry : fs::directory_iterator(real / "resources")) {
-            const fs::path copy = data / "resources" / entry.path().filename();
-            if (entry.path().filename() != archive) {
-                fs::create_symlink(entry.path(), copy);
-            } else if (isDamaged) {
-                File::Write(copy, File::Read(entry.path()).substr(0, 5000));
+        for (const char* part : {"resources", "streaming/bundle", "streaming/data"}) {
+            fs::create_directories(data / part);
+            for (const fs::directory_entry& entry : fs::directory_iterator(real / part)) {
+                const fs::path name = fs::path(part) / entry.path().filename();
+                if (name != broken) fs::create_symlink(entry.path(), data / name);
             }
         }
+        if (damage == Damage::Missing) {
+            Paths::SetData(data);
+            return;
+        }
+        std::string bytes = File::Read(real / broken);
+        if (damage == Damage::Cut) bytes.resize(5000);
+        if (damage == Damage::Scrambled) std::fill_n(bytes.begin() + bytes.size() / 2, 16, '#');
+        File::Write(data / broken, bytes);
         Paths::SetData(data);
     }
     BrokenData() { Paths::SetData(folder.Path() / "nothing"); }
@@ -52,6 +61,15 @@ private:
 
 class StartUpTest : public GameTest {
 protected:
+    /// The errors logged from now on.
+    void CollectErrors() {
+        Log::OnLine.Subscribe(this, [this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error) errors.push_back(line);
+        });
+    }
+
+    std::vector<std::string> errors;
+
     bool Shows(const std::string& textKey) {
         const Json screen = Do("ui");
         const std::string text = Localization::GetString(textKey);
@@ -162,47 +180,122 @@ TEST_F(StartUpTest, AnOutdatedGameOnlyLeadsToTheStore) {
 
 TEST_F(StartUpTest, MissingOrDamagedDataIsNamedOnTheGamesOwnScreenWhileThatCanBeDrawn) {
     const struct {
-        std::string archive;
-        bool isDamaged;
+        std::string file;
+        Damage damage;
         std::string named;
-    } cases[] = {{"resources", false, "missing: "}, {"resources", true, "damaged"}, {"sounds", false, "missing: "}};
-    for (const auto& [archive, isDamaged, named] : cases) {
-        SCOPED_TRACE(archive + (isDamaged ? " damaged" : " missing"));
-        const BrokenData data(archive, isDamaged);
+        int errors;
+    } cases[] = {
+        {"resources/resources", Damage::Missing, "missing: ", 1},
+        // A pack that the engine's own index cannot open is named by the engine too.
+        {"resources/resources", Damage::Cut, "damaged", 2},
+        {"resources/sounds", Damage::Missing, "missing: ", 1},
+        {"resources/texts", Damage::Scrambled, "damaged", 1},
+        {"streaming/bundle/game", Damage::Missing, "missing: ", 1},
+        {"streaming/bundle/game", Damage::Cut, "damaged", 2},
+        {"streaming/bundle/bundle.manifest.json.txt", Damage::Missing, "missing: ", 1},
+        {"streaming/bundle/bundle.manifest.json.txt", Damage::Cut, "damaged", 1},
+    };
+    for (const auto& [file, damage, named, errors] : cases) {
+        SCOPED_TRACE(file + " " + std::to_string(static_cast<int>(damage)));
+        const BrokenData data(file, damage);
         Start();
         Do("until visible Quit");
         Do("wait 1");
         const std::string screen = Do("ui").Dump();
         EXPECT_THAT(screen, testing::HasSubstr(DataCheck::Text("MENU_DATA_MISSING_TITLE")));
         EXPECT_THAT(screen, testing::HasSubstr(named));
-        EXPECT_THAT(screen, testing::HasSubstr("resources/" + archive));
-        if (archive == "resources" && !isDamaged)
+        EXPECT_THAT(screen, testing::HasSubstr(file));
+        if (file == "resources/resources" && damage == Damage::Missing)
             Do("shot " + (fs::temp_directory_path() / "data-missing.png").string());
         Do("tap Quit");
         EXPECT_TRUE(game->HasQuit());
-        // The pack that cannot be opened is named by the engine too.
-        EXPECT_EQ(game->ErrorCount(), isDamaged ? 2 : 1);
+        EXPECT_EQ(game->ErrorCount(), errors);
         EXPECT_TRUE(DataCheck::HasFailed());
         game.reset();
     }
 }
 
 TEST_F(StartUpTest, DataTooBrokenForTheGamesScreenIsNamedInTheDevicesDialog) {
-    for (const bool hasFolder : {true, false}) {
-        SCOPED_TRACE(hasFolder);
-        const std::optional<BrokenData> data = hasFolder ? std::optional<BrokenData>(std::in_place, "scenes", false)
-                                                         : std::optional<BrokenData>(std::in_place);
+    const struct {
+        std::string file;
+        std::optional<Damage> damage;
+        std::string named;
+    } cases[] = {
+        {"resources/scenes", Damage::Missing, "missing: "},
+        {"resources/scenes", Damage::Scrambled, "damaged"},
+        {"streaming/bundle/popup", Damage::Cut, "damaged"},
+        {"", std::nullopt, "nothing"},
+    };
+    for (const auto& [file, damage, named] : cases) {
+        SCOPED_TRACE(file + " " + named);
+        const std::optional<BrokenData> data =
+            damage ? std::optional<BrokenData>(std::in_place, file, *damage) : std::optional<BrokenData>(std::in_place);
         Start();
         Do("wait 0.5");
         const DeviceDialog* dialog = RecordingDevice::Current().CurrentDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->title, DataCheck::Text("MENU_DATA_MISSING_TITLE"));
-        EXPECT_THAT(dialog->message, testing::HasSubstr(hasFolder ? "resources/scenes" : "nothing"));
+        EXPECT_THAT(dialog->message, testing::HasSubstr(named));
+        EXPECT_THAT(dialog->message, testing::HasSubstr(file));
         EXPECT_EQ(dialog->buttons[0], DataCheck::Text("MENU_DATA_MISSING_QUIT"));
         RecordingDevice::Current().AnswerDialog(0);
         Do("wait 0.5");
         EXPECT_TRUE(game->HasQuit());
-        EXPECT_EQ(game->ErrorCount(), 1);
+        EXPECT_EQ(game->ErrorCount(), damage == Damage::Cut ? 2 : 1);
+        game.reset();
+    }
+}
+
+/// A data file of the player's folder, which replaces the shipped one.
+class OwnDataFile {
+public:
+    OwnDataFile(const std::string& name, const std::string& text) {
+        fs::create_directories(folder.Path() / "data");
+        File::Write(folder.Path() / "data" / name, text);
+    }
+
+    TempFolder folder;
+};
+
+std::string Shipped(const std::string& name) { return File::Read(Paths::Streaming() / "data" / name); }
+
+TEST_F(StartUpTest, ATableTheGameCannotBePlayedWithoutEndsTheStartUpOnTheMissingScreen) {
+    const std::string levels = Shipped("levels.json");
+    const std::string general = Shipped("generalConfig.json");
+    const struct {
+        std::string file;
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {"generalConfig.json", general.substr(0, general.size() / 2), "it is not a table"},
+        {"generalConfig.json", R"({"generalConfig": []})", "it has no rows"},
+        {"generalConfig.json", R"({"generalConfig": [{"name": "MAX_LIVES", "value": "5"}]})", "it has no rows"},
+        {"levels.json", levels.substr(0, 3000), "it is not a table"},
+        {"levels.json", "[]", "it is not a table"},
+        {"levels.json", R"({"levels": [{"level": "0", "layout": "1,1,1;1,1,1", "eligibleSpawners": "0,0,0;0,0,0"}]})",
+         "it has no level with a board to play on"},
+        {"levels.json", R"js({"levels": [{"level": "0"}, {"level": "1", "layout": "", "win": "Red(5)"}]})js",
+         "it has no level with a board to play on"},
+    };
+    CollectErrors();
+    for (const auto& [file, text, why] : cases) {
+        SCOPED_TRACE(file + ": " + why);
+        errors.clear();
+        const OwnDataFile own(file, text);
+        Start({.data = own.folder.Path()});
+        Do("until visible Quit");
+        Do("wait 1");
+        const std::string screen = Do("ui").Dump();
+        EXPECT_THAT(screen, testing::HasSubstr(DataCheck::Text("MENU_DATA_MISSING_TITLE")));
+        EXPECT_THAT(screen, testing::HasSubstr(file + ": " + why));
+        EXPECT_FALSE(Shows("MENU_TITLE_PLAY"));
+        EXPECT_TRUE(DataCheck::HasFailed());
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& error) {
+            return Strings::Contains(error, "cannot start") && Strings::Contains(error, file + ": " + why);
+        })) << "the log names the file and why";
+        Do("tap Quit");
+        EXPECT_TRUE(game->HasQuit());
+        game->Quit();
         game.reset();
     }
 }

@@ -103,7 +103,7 @@ bool CLI::IsRegistered(std::string_view command) {
 
 void CLI::Init() { RegisterStaticCLIAttributes(); }
 
-void CLI::Execute(std::string_view arguments) {
+std::optional<std::string> CLI::Execute(std::string_view arguments) {
     for (const std::string& piece : Strings::Split(arguments, ';')) {
         if (piece.empty()) continue;
         std::vector<std::string> argv = Strings::Split(piece, ' ');
@@ -121,10 +121,19 @@ void CLI::Execute(std::string_view arguments) {
         }
         // A copy, since the command may unregister itself or others while it runs.
         const CommandDelegate function = entry->Function();
-        const std::string reply = function ? function(argv) : std::string();
+        std::string reply;
+        try {
+            if (function) reply = function(argv);
+        } catch (const std::exception& error) {
+            // What follows on the line counted on it, and is not run.
+            std::string failure = fmt::format("The command '{0}' failed: {1}", argv[0], error.what());
+            DebuggerLogging::LogError(_kLoggerName, failure);
+            return failure;
+        }
         if (reply.empty()) continue;
         for (const std::string& line : Strings::Split(reply, '\n')) DebuggerLogging::LogCmdOut(_kLoggerName, line);
     }
+    return std::nullopt;
 }
 
 std::string CLI::CommandHelp(const std::vector<std::string>& argv) {

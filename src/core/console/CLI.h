@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,8 @@ public:
 
     /// Registers every declared command and property command; the debugger root calls it once.
     static void Init();
-    static void Execute(std::string_view arguments);
+    /// A command that fails is logged as an error and ends the line; the failure is given back.
+    static std::optional<std::string> Execute(std::string_view arguments);
     static std::string CommandHelp(const std::vector<std::string>& argv);
 
     /// The declared static members: properties first, then methods.

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "engine/base/Guarded.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/base/WorldState.h"
@@ -67,6 +68,10 @@ struct GuiState {
     AssetRef<Sprite> fontSprite;
     bool hasFrame = false;
     int drawCommands = 0;
+    /// A field of the last pass was being typed in.
+    bool isTyping = false;
+    /// Escape went down while a field was typed in: its release belongs to the field too.
+    bool holdsEscape = false;
 };
 
 GuiState& TheGui() { return WorldState<GuiState>(); }
@@ -86,14 +91,22 @@ void FeedInput(ImGuiIO& io) {
     if (const std::string& typed = Input::TypedText(); !typed.empty()) io.AddInputCharactersUTF8(typed.c_str());
 }
 
+/// Draws one component's windows. One that fails has what it left open closed, so that the frame still ends whole.
+void DrawGuarded(GuiComponent& component) {
+    const bool drew = Guarded("OnGUI", &component, [&] { component.OnGUI(); });
+    if (!drew) ImGui::ErrorCheckEndFrameRecover(nullptr);
+}
+
 void RunPass() {
     GuiState& state = TheGui();
     std::erase_if(state.components, [](const Ref<GuiComponent>& component) { return !component; });
     // A game without developer windows pays nothing for them.
     if (state.components.empty()) {
         state.hasFrame = false;
+        state.isTyping = state.holdsEscape = false;
         return;
     }
+    state.holdsEscape = Input::KeyHeld(Key::Escape) && (state.holdsEscape || state.isTyping);
     ImGui::SetCurrentContext(state.context);
     ImGuiIO& io = ImGui::GetIO();
     FeedInput(io);
@@ -106,7 +119,8 @@ void RunPass() {
     // A copy: a window may add or remove others while it draws.
     const std::vector<Ref<GuiComponent>> components = state.components;
     for (const Ref<GuiComponent>& component : components)
-        if (component && component->IsActiveAndEnabled()) component->OnGUI();
+        if (component && component->IsActiveAndEnabled()) DrawGuarded(*component);
+    state.isTyping = ImGui::IsAnyItemActive();
     ImGui::Render();
     state.hasFrame = true;
     int commands = 0;
@@ -136,6 +150,11 @@ bool ImmediateGui::IsOverWindow(Vec2 point) {
         if (window->Rect().Contains(at)) return true;
     }
     return false;
+}
+
+bool ImmediateGui::TakesKeyboard() {
+    const GuiState& state = TheGui();
+    return state.isTyping || state.holdsEscape;
 }
 
 int ImmediateGui::LastDrawCommandCount() { return TheGui().drawCommands; }

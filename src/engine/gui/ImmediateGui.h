@@ -20,6 +20,8 @@ namespace ImmediateGui {
 Vec2 PointerPosition();
 /// Whether a point, in pixels from the bottom left, lies on a window of the last pass that takes input.
 bool IsOverWindow(Vec2 point);
+/// Whether the keys belong to a window of the last pass, in which something is being typed.
+bool TakesKeyboard();
 /// Draws the last pass over everything else.
 void Draw(DrawList& list);
 /// How many windows and draw commands the last pass made; for tests, which draw nothing.

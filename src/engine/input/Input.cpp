@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/input/InputState.h"
 
 namespace {
@@ -40,7 +41,8 @@ const std::string& Input::TypedText() { return TheInput().typed; }
 
 bool Input::KeyReleased(Key key) { return TheInput().keys.WasReleased(key); }
 
-bool Input::BackPressed() { return KeyReleased(Key::Escape); }
+// Escape in a developer window's field is that field's, not the game's.
+bool Input::BackPressed() { return KeyReleased(Key::Escape) && !ImmediateGui::TakesKeyboard(); }
 
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return Held(Key::Right) - Held(Key::Left);

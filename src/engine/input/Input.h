@@ -28,7 +28,8 @@ bool KeyPressed(Key key);
 bool KeyReleased(Key key);
 /// What the keyboard typed in this frame, in UTF-8.
 const std::string& TypedText();
-/// True for one frame after the device's back button; on a desktop, after Escape is released.
+/// True for one frame after the device's back button; on a desktop, after Escape is released, unless a developer
+/// window was being typed in.
 bool BackPressed();
 
 /// "Horizontal" and "Vertical" (arrow keys, -1 to 1); "Fire1" (control) and "Fire2" (alt).
