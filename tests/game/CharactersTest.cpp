@@ -184,6 +184,25 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
     EXPECT_EQ(Cast().GetSleeperCount(), 0);
 }
 
+// The keeper whom the thaw brings in is left alone while the player is away, like everyone but Odrey.
+TEST_F(CharactersTest, TheCharacterThatTheFrostRevealedFallsAsleepWhileThePlayerIsAway) {
+    Player().SetLevel(2);
+    Cast().ClearEvents();
+    Enter(morningRoom);
+    Do("drag 1 1 1279 719 2");
+    Do("drag 300 200 900 200 0.7");
+    Do("wait 5");
+    ASSERT_TRUE(Player().IsRoomDusted());
+    ASSERT_THAT(Present(), testing::Contains(CharactersKind::Wardel));
+    Enter("ENV_GS_Scene");
+
+    Arrive(13h);
+    Enter(morningRoom);
+    Do("wait 1");
+    EXPECT_TRUE(Cast().GetCharacter(CharactersKind::Wardel)->Sleeping());
+    EXPECT_FALSE(Cast().GetCharacter(CharactersKind::Odrey)->Sleeping());
+}
+
 TEST_F(CharactersTest, ATappedCharacterAnswersButASleeperFirstHasToWake) {
     SettleIn();
     for (int time = 0; time < 2; ++time) {
