@@ -48,15 +48,9 @@ Routine LoadingAnimation::AnimateToEnd() {
     if (!isBarRunning()) co_return;
     loadingBar->SetProgressTarget(LoadingBarController::full);
     // The label counts along with the bar, so that it never says more than the bar shows.
-    const auto showBar = [this] {
-        loadPercentInHundredths = Clamp(TruncateToInt(loadingBar->Progress() * 100), 100, hundredthsInWhole);
-        UpdateText();
-    };
-    showBar();
-    while (isBarRunning() && loadingBar->Progress() < loadingBar->ProgressTarget()) {
-        co_await NextFrame{};
-        if (isBarRunning()) showBar();
-    }
+    loadPercentInHundredths = hundredthsInWhole;
+    UpdateText();
+    while (isBarRunning() && loadingBar->Progress() < loadingBar->ProgressTarget()) co_await NextFrame{};
     loadingBar->GlowBackground();
     ellipsisTextIndex = 0;
     co_await NextFrame{};
@@ -66,13 +60,22 @@ void LoadingAnimation::HideLoadingBar() {
     if (loadingBar) loadingBar->Object().SetActive(false);
 }
 
+void LoadingAnimation::OnWake() {
+    // The bar moves after every per-frame update; the label follows in the same frame rather than one behind.
+    if (loadingBar) loadingBar->OnProgressShown.Subscribe(this, &LoadingAnimation::KeepInStep);
+}
+
+void LoadingAnimation::KeepInStep() {
+    if (ShownHundredths() != shownHundredths) UpdateText();
+}
+
 void LoadingAnimation::OnEnable() {
     timer = 0;
     UpdateText();
 }
 
 void LoadingAnimation::OnFrame() {
-    if (ShownHundredths() != shownHundredths) UpdateText();
+    KeepInStep();
     timer += Time::Delta();
     if (timer < timeToAdd) return;
     timer = 0;

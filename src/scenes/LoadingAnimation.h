@@ -18,9 +18,11 @@ public:
     void HideLoadingBar();
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnFrame() override;
     int ShownHundredths() const;
+    void KeepInStep();
 
     float timeToAdd = 0;
     Ref<LoadingBarController> loadingBar;

@@ -32,6 +32,7 @@ void LoadingBarController::OnLateFrame() {
     constexpr float framesToTarget = 5;
     if (progress < progressTarget) progress = std::min(progress + progressToAnimate / framesToTarget, progressTarget);
     UpdateLoadingBar();
+    OnProgressShown.Raise();
 }
 
 Routine LoadingBarController::Glow() {

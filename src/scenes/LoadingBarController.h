@@ -10,6 +10,9 @@ public:
 
     static void Describe(TypeBuilder<LoadingBarController>& type);
 
+    /// The bar has been drawn anew for this frame, after every other per-frame update.
+    Event<> OnProgressShown;
+
     float Progress() const { return progress; }
     void SetProgress(float value) { progress = value; }
     float ProgressTarget() const { return progressTarget; }

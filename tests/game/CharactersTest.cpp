@@ -54,6 +54,19 @@ protected:
         WaitForRoom();
     }
 
+    /// In the morning room, still frosted, with a player far enough on to thaw it.
+    void EnterFrostedRoom() {
+        Player().SetLevel(2);
+        Cast().ClearEvents();
+        Enter(morningRoom);
+    }
+
+    /// Rubs over the whole picture, and once more across it.
+    void ThawTheFrost() {
+        Do("drag 1 1 1279 719 2");
+        Do("drag 300 200 900 200 0.7");
+    }
+
     static CharacterManager& Cast() { return *CharacterManager::Instance(); }
     static std::string Text(std::string_view key) { return Localization::GetString(key); }
 
@@ -135,9 +148,7 @@ TEST_F(CharactersTest, DustTooFaintToFindCountsAsWiped) {
 }
 
 TEST_F(CharactersTest, FrostThawsOnlyWhileItIsRubbed) {
-    Player().SetLevel(2);
-    Cast().ClearEvents();
-    Enter(morningRoom);
+    EnterFrostedRoom();
     // The brush reaches over the picture's edges.
     Do("drag 1 1 1279 719 2");
     Do("wait 5");
@@ -182,6 +193,22 @@ TEST_F(CharactersTest, EachRingOfTheBellWakesOneSleeperWhoDropsCoins) {
 
     Arrive(14h);
     EXPECT_EQ(Cast().GetSleeperCount(), 0);
+}
+
+// The keeper whom the thaw brings in is left alone while the player is away, like everyone but Odrey.
+TEST_F(CharactersTest, TheCharacterThatTheFrostRevealedFallsAsleepWhileThePlayerIsAway) {
+    EnterFrostedRoom();
+    ThawTheFrost();
+    Do("wait 5");
+    ASSERT_TRUE(Player().IsRoomDusted());
+    ASSERT_THAT(Present(), testing::Contains(CharactersKind::Wardel));
+    Enter("ENV_GS_Scene");
+
+    Arrive(13h);
+    Enter(morningRoom);
+    Do("wait 1");
+    EXPECT_TRUE(Cast().GetCharacter(CharactersKind::Wardel)->Sleeping());
+    EXPECT_FALSE(Cast().GetCharacter(CharactersKind::Odrey)->Sleeping());
 }
 
 TEST_F(CharactersTest, ATappedCharacterAnswersButASleeperFirstHasToWake) {

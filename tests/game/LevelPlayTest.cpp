@@ -106,6 +106,27 @@ TEST_F(LevelPlayTest, AWinFiresTheSpecialTilesLeftAndPaysWhatItsPanelAddsUp) {
     ExpectCastleAndThenAnotherLevel();
 }
 
+TEST_F(LevelPlayTest, TheFreeFallFiresASpecialTileTwoSecondsInAndThenOneEveryTwoSeconds) {
+    OpenSmallLevel("Red(3)", "Moves(10)", bombInCorner);
+    game->TakeBoardEvents();
+    game->TakeTimedSounds();
+    Move(matchRed);
+    Do("wait 8");
+
+    std::vector<double> moments = {-1};  // the free fall's start, then each bomb as it lights
+    for (const Playtest::Moment& event : game->TakeBoardEvents()) {
+        if (event.name == "OnBoardFreeFall") moments.front() = event.seconds;
+    }
+    for (const Playtest::Moment& sound : game->TakeTimedSounds()) {
+        if (sound.name == "radiusbomb_blocker5_sfx") moments.push_back(sound.seconds);
+    }
+    ASSERT_GT(moments.front(), 0);
+    ASSERT_GE(moments.size(), 2u) << "the bomb left in the corner fires";
+    for (std::size_t next = 1; next < moments.size(); ++next) {
+        EXPECT_NEAR(moments[next] - moments[next - 1], 2, Playtest::frameSeconds) << "bomb " << next;
+    }
+}
+
 TEST_F(LevelPlayTest, AGoalMetWithTheLastMoveIsAWin) {
     OpenSmallLevel("Red(3)", "Moves(1)");
     Move(matchRed);

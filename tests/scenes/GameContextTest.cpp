@@ -65,27 +65,29 @@ TEST_F(GameContextTest, ALoadSwapsScenesAndBundlesBehindTheScreen) {
     Scenes::OnSceneUnloaded.UnsubscribeAll(this);
 }
 
-TEST_F(GameContextTest, TheLabelNeverSaysMoreThanTheBarShows) {
+// Each frame is drawn with the label and the bar in step, as the bar eases towards a report and then runs to its end.
+TEST_F(GameContextTest, TheLabelSaysWhatTheBarShows) {
     const Ref<LoadingAnimation> screen = AddScreen();
     screen->Object().SetActive(true);
     const Ref<LoadingBarController> bar = screen->GetComponentInChildren<LoadingBarController>(Search::IncludeInactive);
+    const auto shown = [&] { return std::stoi(screen->GetComponentInChildren<Label>()->Text()); };
     screen->UpdateLoadingProgress(0.3f, "loading");
-    for (int frame = 0; frame < 10; ++frame) {
-        EXPECT_LE(std::stoi(screen->GetComponentInChildren<Label>()->Text()), bar->Progress());
+    std::vector<int> steps;
+    for (int frame = 0; frame < 6; ++frame) {
         Step();
+        EXPECT_EQ(shown(), bar->Progress()) << "frame " << frame;
+        steps.push_back(shown());
     }
-    ASSERT_EQ(bar->Progress(), 30);
+    EXPECT_THAT(steps, ElementsAre(6, 12, 18, 24, 30, 30));
 
     screen->StartRoutine(screen->AnimateToEnd());
-    std::vector<int> shown;
-    for (int frame = 0; frame < 10; ++frame) {
-        const std::string text = screen->GetComponentInChildren<Label>()->Text();
-        shown.push_back(std::stoi(text));
-        EXPECT_LE(shown.back(), bar->Progress()) << text;
+    steps.clear();
+    for (int frame = 0; frame < 6; ++frame) {
         Step();
+        EXPECT_EQ(shown(), bar->Progress()) << "frame " << frame;
+        steps.push_back(shown());
     }
-    EXPECT_EQ(shown.front(), 30);
-    EXPECT_EQ(shown.back(), 100);
+    EXPECT_THAT(steps, ElementsAre(44, 58, 72, 86, 100, 100));
 }
 
 TEST_F(GameContextTest, ALoadCanBeAbandonedAtAnyFrame) {

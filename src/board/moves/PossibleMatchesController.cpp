@@ -18,6 +18,10 @@ void PossibleMatchesController::OnStart() {
         this, &PossibleMatchesController::OnStableBoardCheckingStatusChangedEvent);
     Match3BoardGameLogic::OnStableBoard.Subscribe(this, &PossibleMatchesController::OnStableBoardEvent);
     possibleMatchesFinder.SetBoard(Match3BoardGameLogic::Instance()->matchesFinder.Board());
+    if (!possibleMatchesFinder.Board()) {
+        Log::Error(
+            "[PossibleMatchesController] possibleMatchesFinder.Board was not initialized succesfully! It's NULL!");
+    }
 }
 
 void PossibleMatchesController::OnDestroy() {

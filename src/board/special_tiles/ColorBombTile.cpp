@@ -116,7 +116,7 @@ void ColorBombTile::SelectAndStartDestroySequence() {
         OnBombColorBombCombine.Raise(*this);
         StartRoutine(DestroyConvertedTiles(Conversion::Bombs));
     } else if (lastNeighborTile.Is<ColorBombTile>()) {
-        StartRoutine(CombineWithColorBombDestroy());
+        StartRoutine(CombineWithColorBombDestroy(0.075f));
     } else {
         StartRoutine(DestroyColoredTiles());
     }
@@ -218,16 +218,19 @@ Ref<NormalTile> ColorBombTile::Convert(NormalTile& tile, Conversion conversion) 
     return special;
 }
 
-Routine ColorBombTile::CombineWithColorBombDestroy() {
-    constexpr float perTileWaitTime = 0.075f;
+Routine ColorBombTile::CombineWithColorBombDestroy(float perTileWaitTime) {
     if (wasFirstTapped) {
         OnColorBombColorBombCombine.Raise(*this);
+        // Each tile's turn is counted from the start: waits that each end on a whole frame would slow the sweep.
+        const double start = Time::Now();
+        int turns = 0;
         for (int column = 0; column < Board()->NumColumns(); ++column) {
             for (int row = 0; row < Board()->NumRows(); ++row) {
                 const Ref<NormalTile> tile = Board()->At({row, column}).Tile();
                 if (!IsGlacierShardTargetValid(tile) || tile == lastNeighborTile) continue;
                 StartRoutine(StartGlacierDestroyForTile(tile));
-                co_await Seconds{perTileWaitTime};
+                const double nextTurn = start + ++turns * static_cast<double>(perTileWaitTime);
+                if (nextTurn > Time::Now()) co_await Seconds{static_cast<float>(nextTurn - Time::Now())};
             }
         }
     }

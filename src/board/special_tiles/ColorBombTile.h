@@ -51,7 +51,7 @@ private:
     bool NeedsConversion(const Ref<NormalTile>& tile, Conversion conversion) const;
     Ref<NormalTile> Convert(NormalTile& tile, Conversion conversion);
 
-    Routine CombineWithColorBombDestroy();
+    Routine CombineWithColorBombDestroy(float perTileWaitTime);
     Routine StartGlacierDestroyForTile(Ref<NormalTile> targetTile);
 
     void SendTrail(NormalTile& target, float travelSeconds, float lifeTime);

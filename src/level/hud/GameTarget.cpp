@@ -70,6 +70,10 @@ void GameTarget::OnStart() {
     for (int index = 0; index < NumSlotsInUse(); ++index) UpdateCondition(index);
 
     CurrentLevel::Goals().OnWinConditionUpdate.Subscribe(this, &GameTarget::UpdateWinConditions);
+    // Snowballs, carrots, honey and the like count without a picture to fly, so their slots are refreshed here.
+    for (const Ref<AbstractWinCondition>& goal : CurrentLevel::Goals().WinConditions()) {
+        goal->OnForceScoreUpdate.Subscribe(this, &GameTarget::RefreshUnflownSlots);
+    }
     CurrentLevel::Logic().OnFreeFallFinished.OnEventRaised.Subscribe(this, &GameTarget::HandleFreeFallFinished);
     Match3BoardGameLogic::OnStartGame.Subscribe(this, [this] { isGameStarted = true; });
 }
@@ -106,6 +110,12 @@ void GameTarget::UpdateWinConditions(Vec3 position, const Ref<Match3BoardPiece>&
     isGameStarted ? ShowObjectiveTrail(index, position, boardPiece) : UpdateCondition(index);
 }
 
+void GameTarget::RefreshUnflownSlots() {
+    for (int index = 0; index < NumSlotsInUse(); ++index) {
+        if (!isCompleted[index] && picturesInFlight[index] == 0) UpdateCondition(index);
+    }
+}
+
 void GameTarget::ShowObjectiveTrail(int index, Vec3 startPosition, const Ref<Match3BoardPiece>& boardPiece) {
     const WinConditionList& goals = CurrentLevel::Goals();
     const Image& imageCopy = *slots[index]->image;
@@ -122,7 +132,9 @@ void GameTarget::ShowObjectiveTrail(int index, Vec3 startPosition, const Ref<Mat
     const Ref<SceneObject> trail = Instantiate(objectifTrailPrefab, flyer);
     if (const Ref<SceneObject> extra = goals.GetExtraTrailPrefab(index)) Instantiate(extra, trail);
 
+    ++picturesInFlight[index];
     FlyTo(flyer, imageCopy.Object()).OnComplete(this, [this, index, flyer, trail] {
+        --picturesInFlight[index];
         UpdateCondition(index);
         LeaveTrailBehind(*trail);
         flyer->Destroy();

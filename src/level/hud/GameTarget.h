@@ -29,6 +29,8 @@ private:
     void UpdateCondition(int index);
     void AnimateCondition(int index, const std::string& numberLeft);
     void UpdateWinConditions(Vec3 position, const Ref<Match3BoardPiece>& boardPiece, int index);
+    /// A slot with a picture on its way is left for that picture to update.
+    void RefreshUnflownSlots();
     void ShowObjectiveTrail(int index, Vec3 startPosition, const Ref<Match3BoardPiece>& boardPiece);
     void LeaveTrailBehind(SceneObject& trail) const;
 
@@ -65,6 +67,7 @@ private:
 
     Ref<GameMovesLabel> gameMovesLabel;
     std::array<bool, WinConditionList::maxSlots> isCompleted{};
+    std::array<int, WinConditionList::maxSlots> picturesInFlight{};
     bool isGameStarted = false;
     bool isCoinShowed = false;
     int coinsAmount = 0;

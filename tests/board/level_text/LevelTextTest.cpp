@@ -333,7 +333,9 @@ TEST_F(LevelTextTest, AKindThatTheGameLacksIsRefusedAndNothingIsBuilt) {
     Wait(1);
     EXPECT_FALSE(Logic().HasLevel());
     EXPECT_FALSE(FindComponent<Match3BoardPiece>());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("layout, cell [0,1]: unknown kind of tile")));
+    // Left without a board, the hints say so too.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("layout, cell [0,1]: unknown kind of tile"),
+                                          HasSubstr("possibleMatchesFinder.Board was not initialized")));
 }
 
 TEST_F(LevelTextTest, WhatCanBeRecoveredFromIs) {

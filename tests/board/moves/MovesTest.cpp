@@ -191,3 +191,14 @@ TEST_F(MovesTest, TheDetectorHaltsReshufflesAfterThreeInVainUntilATileIsDestroye
 }
 
 }  // namespace
+
+TEST_F(MovesTest, AHintControllerWithoutABoardSaysSo) {
+    Spawn<Match3BoardGameLogic>("Logic");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Match3BoardGameLogic] There is no level to load"));
+    Spawn<PossibleMatchesController>("Hints");
+    Step();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[PossibleMatchesController] possibleMatchesFinder.Board was not initialized succesfully! "
+                            "It's NULL!"));
+}

@@ -201,4 +201,32 @@ TEST_F(SpecialTilesTest, ATileHitInMidSwapDoesNotHangItsCombination) {
     }
 }
 
+// Each tile's turn comes from the sweep's start, so frames of 1/30 s do not stretch the pace to one tile per three.
+TEST_F(SpecialTilesTest, TwoColourBombsSweepTheBoardAtOneTileEverySeventyFiveMilliseconds) {
+    constexpr double perTile = 0.075;
+    StartWithPair("@", "@");
+    PinTiles();
+    TileList targets;
+    for (const Ref<NormalTile>& tile : Logic().Board().Tiles()) {
+        if (!tile.Is<ColorBombTile>()) targets.push_back(tile);
+    }
+    std::vector<double> turns(targets.size(), -1);
+    ASSERT_TRUE(BeginSwap({3, 2}, {3, 3}));
+    for (int frame = 0; frame < 300 && std::ranges::count(turns, -1) > 0; ++frame) {
+        Step();
+        for (std::size_t index = 0; index < targets.size(); ++index) {
+            if (turns[index] < 0 && (!targets[index] || !targets[index]->isUserMoveable)) turns[index] = Time::Now();
+        }
+    }
+    std::ranges::sort(turns);
+    ASSERT_GE(turns.front(), 0) << "every tile had its turn";
+    for (std::size_t k = 0; k < turns.size(); ++k) {
+        const double late = turns[k] - turns.front() - k * perTile;
+        EXPECT_GE(late, -1e-4) << "tile " << k;
+        EXPECT_LT(late, frameSeconds + 1e-4) << "tile " << k;
+    }
+    Settle();
+    EXPECT_EQ(FindLooseEnds(), std::vector<std::string>{});
+}
+
 }  // namespace

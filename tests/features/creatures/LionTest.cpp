@@ -40,6 +40,8 @@ TEST_F(LionTest, AStatueOffTheBoardOrOfNoSizeIsALevelError) {
                                          std::pair{"LionStatue(0,0,false,4)", "Lion size 4 not defined!"}}) {
         Load({"R G", "B Y"}, {.specials = token});
         EXPECT_FALSE(Logic().HasLevel());
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(message)));
+        // Left without a board, the hints say so too.
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(message),
+                                                       HasSubstr("possibleMatchesFinder.Board was not initialized")));
     }
 }
