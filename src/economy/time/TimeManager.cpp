@@ -3,7 +3,7 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
-#include "economy/time/DateText.h"
+#include "engine/base/DateText.h"
 #include "localisation/Localization.h"
 #include "save/SaveKeys.h"
 
