@@ -43,6 +43,19 @@ TEST_F(BakeTest, TablesHoldTextsAndRecordsKeepTheirTypes) {
     EXPECT_EQ(DataFile("rewards.json").Dump(), R"({"levelRewards":[{"level":1},{"level":2}]})");
 }
 
+TEST_F(BakeTest, SoundValuesPassTheTablesChecksAsTheyStand) {
+    Write("tables/endOfContentConfiguration.json",
+          R"([{"id": "EOC_END_TIME_EPOCH_SECONDS_1", "value": 4102444800}, {"id": "EOC_MAX_TIME_TO_DISPLAY_HOURS",
+               "value": 1.5}])");
+    Write("tables/eventCalendar.json", R"([{"ID": "a", "teaserTime": "2099-12-30", "startTime": "2100-01-01",
+        "warningTime": "2100-01-12", "endTime": "2100-01-01"}])");
+    Write("tables/outOfMovesPrices.json", R"([{"hardCurrencyPrice": 0, "bonusMoves": 0, "powerup1": "2"}])");
+    BakeCleanly();
+    EXPECT_EQ(DataFile("endOfContentConfiguration.json").Dump(),
+              R"({"endOfContentConfiguration":[{"id":"EOC_END_TIME_EPOCH_SECONDS_1","value":"4102444800"},)"
+              R"({"id":"EOC_MAX_TIME_TO_DISPLAY_HOURS","value":"1.5"}]})");
+}
+
 TEST_F(BakeTest, OnlyTheMainLevelTableStartsWithAnUnusedRow) {
     Write("levels/001.json", Level(R"(["1,702", "8,1"])"));
     Write("levels/challenge/001.json", Level(R"(["1,1", "1,1"])"));
@@ -138,6 +151,33 @@ TEST_F(BakeTest, ABadSourceStopsTheBakeAndNamesThePlace) {
         {"Loose.json", "{}", "belongs in"},
         {"bundles.json", R"({"ui": ["nowhere"]})", "no bundle \"nowhere\""},
         {"tables/items.json", R"([{}, 3])", "row 2"},
+        // What the game would refuse of a table's values.
+        {"tables/outOfMovesPrices.json", R"([{"hardCurrencyPrice": 9}, {"hardCurrencyPrice": -2147483648}])",
+         "row 2: \"hardCurrencyPrice\" is -2147483648, below 0"},
+        {"tables/outOfMovesPrices.json", R"([{"hardCurrencyPrice": 9, "bonusMoves": -5}])",
+         "row 1: \"bonusMoves\" is -5, below 0"},
+        {"tables/outOfMovesPrices.json", R"([{"powerup3": "two"}])",
+         "row 1: \"powerup3\" is \"two\", not a whole number"},
+        {"tables/generalConfig/lives.json", R"([{"id": "MAX_LIVES", "value": 0}])", "row 1: \"value\" is 0, below 1"},
+        {"tables/otherIncomes.json", R"([{"id": "RESALE_VALUE", "value": -0.5}])", "row 1: \"value\" is -0.5, below 0"},
+        {"tables/endOfContentConfiguration.json", R"([{"id": "EOC_END_TIME_EPOCH_SECONDS_3", "value": 1806580800.5}])",
+         "row 1: \"value\" is \"1806580800.5\", not a whole number"},
+        {"tables/eventCalendar.json",
+         R"([{"ID": "a", "teaserTime": "2027-01-01", "startTime": "2027-01-03", "warningTime": "2027-01-04",
+              "endTime": "2027-01-02"}])",
+         "row 1: it ends before it starts"},
+        {"tables/eventCalendar.json",
+         R"([{"ID": "a", "teaserTime": "soon", "startTime": "2027-01-03", "warningTime": "2027-01-04",
+              "endTime": "2027-01-05"}])",
+         "row 1: \"teaserTime\" is \"soon\", not a date"},
+        {"tables/levelRewards.json", R"({"levelRewards": [{"level": 1, "reward": 5}, {"level": 2, "reward": -50}]})",
+         "\"levelRewards\", row 2: \"reward\" is -50, below 0"},
+        {"tables/events/rewards.json", R"({"levelRewards": [{"eventName": "Fair", "level": 1, "reward": -7}]})",
+         "\"levelRewards\", row 1: \"reward\" is -7, below 0"},
+        {"tables/roomUnlocks.json", R"({"roomUnlocks": [{"starsToUnlock": -2}]})",
+         "\"roomUnlocks\", row 1: \"starsToUnlock\" is -2, below 0"},
+        {"tables/storyCooldown.json", R"({"storyCooldown": [{"id": "X", "number": -5, "type": "Hours"}]})",
+         "\"storyCooldown\", row 1: \"number\" is -5, below 0"},
         {"levels/002.json", Level(R"(["1,1", "1"])"), "\"layout\", row 2"},
         {"levels/002.json", Level(R"(["1,1"])"), "\"spawners\" has 2 rows"},
         {"levels/002.json", R"j({"maxColors": 5, "avatar": "Odrey", "win": ["Red(20)"], "lose": "Moves(9)"})j",

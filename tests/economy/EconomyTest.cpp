@@ -14,7 +14,7 @@ namespace {
 constexpr char managers[] = R"({"DontDestroyDummy": {}, "children": {
     "Save": {"SaveManager": {"encryptSaveFile": false}},
     "Bundles": {"QuillaryAssetBundleManager": {}},
-    "Data": {"StaticDataManager": {"stringAssetsToPreload": FILES}},
+    "Data": {"StaticDataManager": {"stringAssetsToPreload": FILES}, "ConfigManager": {}},
     "Player": {"TimeManager": {}, "NotificationsManager": {}, "InboxManager": {}, "QuillaryPopupManager": {},
                "AssetBundleTriggersManager": {}, "GameManager": {"roomScenes": ["ENV_GS_Scene", "ENV_QMR_Scene"]}},
     "Lives": {"LivesSystem": {}},

@@ -177,3 +177,35 @@ TEST_F(EndOfContentTest, TheTimeWarningWaitsItsTurnAndOnlyThenCountsAsShown) {
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(displayed, 1);
 }
+
+TEST_F(EndOfContentTest, EndTimesAreReadAsTheWholeSecondsTheyAre) {
+    SetTable("endOfContentConfiguration",
+             Strings::Join({Setting("EOC_END_TIME_EPOCH_SECONDS_1", 1'806'580'800),
+                            Setting("EOC_END_TIME_EPOCH_SECONDS_2", 4'102'444'800),
+                            R"({"id": "EOC_END_TIME_EPOCH_SECONDS_3", "value": "1806580800.5"})",
+                            R"({"id": "EOC_END_TIME_EPOCH_SECONDS_4", "value": "soon"})",
+                            Setting("EOC_MAX_TIME_TO_DISPLAY_HOURS", 24)},
+                           ","));
+    LaunchPastTheLastLevel();
+    // A float holds the first as 1806580736, and the second not at all as an int.
+    for (const auto& [version, end] :
+         std::vector<std::pair<int, std::int64_t>>{{1, 1'806'580'800}, {2, 4'102'444'800}, {3, 0}, {4, 0}}) {
+        EXPECT_EQ(Manager::GetEndTime(version), end) << "version " << version;
+    }
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const auto& [error, row] :
+         {std::pair{errors[0], "EOC_END_TIME_EPOCH_SECONDS_3"}, std::pair{errors[1], "EOC_END_TIME_EPOCH_SECONDS_4"}}) {
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(row), testing::HasSubstr("endOfContentConfiguration"),
+                                          testing::HasSubstr("not a whole number")));
+    }
+
+    SetClock(1'806'580'800 - startTime);
+    EXPECT_FALSE(Manager::IsEventOver(1)) << "it closes at its second, not 64 s before";
+    SetClock(1'806'580'801 - startTime);
+    EXPECT_TRUE(Manager::IsEventOver(1));
+    EXPECT_FALSE(Manager::IsEventOver(2));
+    EXPECT_EQ(Manager::EndOfContentVersion(), 2);
+    EXPECT_FALSE(Manager::IsLowOnTime());
+    EXPECT_EQ(Manager::GetTimeRemaining(), "24855d 03h") << "the longest countdown that the display holds";
+}

@@ -308,3 +308,22 @@ TEST_F(EventsTest, AnUnreadableSavedStateStartsEmpty) {
     EXPECT_TRUE(EventsManager::Instance()->ActiveEventsState().Value().empty());
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("activeEventsState")));
 }
+
+TEST_F(EventsTest, MomentsPast2038AreReadWholeAndAnInstanceThatEndsBeforeItStartsIsRefused) {
+    SetTable("eventCalendar", Instance("Fair1", "Fair", 1, 2, 8, 10) + "," +
+                                  R"({"ID": "Far", "eventName": "Fair", "teaserTime": "2099-12-30T00:00:00Z",
+                     "startTime": "2100-01-01", "warningTime": "2100-01-12", "endTime": "2100-01-14T08:00:00Z"},)" +
+                                  Instance("Backwards", "Fair", 1, 3, 2, 2));
+    const Ref<EventsManager> events = LaunchAt(3);
+    ASSERT_TRUE(events->FindInstance("Far"));
+    EXPECT_EQ(events->FindInstance("Far")->teaserTime, 4'102'272'000);
+    EXPECT_EQ(events->FindInstance("Far")->startTime, 4'102'444'800);
+    EXPECT_EQ(events->FindInstance("Far")->endTime, 4'102'444'800 + 13 * eventsDay + 8 * 3600);
+    EXPECT_FALSE(events->FindInstance("Backwards"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Backwards"),
+                                                                  testing::HasSubstr("eventCalendar"),
+                                                                  testing::HasSubstr("ends before it starts"))));
+    EnterRoom();
+    EXPECT_FALSE(State("Far")) << "an instance of the next century waits for its teaser";
+    EXPECT_TRUE(State()) << "the others go on";
+}

@@ -138,7 +138,8 @@ TEST_F(OffersTest, ABoughtCustomOfferLeadsOnAfterItsFullCooldown) {
 
 namespace {
 
-ConfigData::Attributes SaleRow(const std::string& conditions, bool usesDuration = true, int start = 0, int end = 0) {
+ConfigData::Attributes SaleRow(const std::string& conditions, bool usesDuration = true, std::int64_t start = 0,
+                               std::int64_t end = 0) {
     return {{"id", "sale"},
             {"product", "sale"},
             {"visual", "starter_pack"},
@@ -232,6 +233,36 @@ TEST_F(OffersTest, LengthsTooLongForSecondsAreClampedRatherThanWrapped) {
     const SpecialOffer sale = *SpecialOfferManager::Instance()->CreateSpecialOffer("sale", row);
     EXPECT_EQ(sale.EndTime(), std::int64_t{startTime} + std::int64_t{1'000'000} * hour);
     EXPECT_TRUE(sale.IsStillActivated());
+}
+
+// A sale's window between two fixed moments may lie in any year, and its start is saved whole.
+TEST_F(OffersTest, ASalesMomentsPast2038AreReadAndSavedWhole) {
+    constexpr std::int64_t year2100 = 4'102'444'800;
+    Start();
+    SpecialOfferManager& sales = *SpecialOfferManager::Instance();
+    const std::optional<SpecialOffer> sale =
+        sales.CreateSpecialOffer("sale", SaleRow(R"({"Conditions": []})", false, startTime, year2100));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->EndTime(), year2100);
+    EXPECT_TRUE(sale->IsStillActivated());
+    const std::optional<SpecialOffer> later =
+        sales.CreateSpecialOffer("later", SaleRow(R"({"Conditions": []})", false, year2100, year2100 + hour));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->StartTime, year2100);
+    EXPECT_FALSE(later->IsStillActivated()) << "it has not begun";
+
+    sales.AddSpecialOffer(*sale);
+    InCastleAt(0);
+    ASSERT_EQ(sales.ActiveSpecialOffers().size(), 1u);
+    Save().Save();
+    Start(hour);
+    SpecialOfferManager& restarted = *SpecialOfferManager::Instance();
+    restarted.AddSpecialOffer(
+        *restarted.CreateSpecialOffer("sale", SaleRow(R"({"Conditions": []})", false, startTime, year2100)));
+    restarted.ImportSerializedActiveOffers();
+    ASSERT_EQ(restarted.ActiveSpecialOffers().size(), 1u);
+    EXPECT_EQ(restarted.ActiveSpecialOffers()[0].StartTime, startTime);
+    EXPECT_EQ(restarted.ActiveSpecialOffers()[0].EndTime(), year2100);
 }
 
 // The player is told a day before a special offer ends, when it has more than a day and eight hours to run.

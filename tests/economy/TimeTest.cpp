@@ -38,6 +38,16 @@ TEST(DateTextTest, TheUsualFormsAreReadAndNothingElse) {
     }
 }
 
+TEST(DateTextTest, DatesPast2038AreReadWhole) {
+    for (const auto& [text, seconds] :
+         std::vector<std::pair<const char*, std::int64_t>>{{"2038-01-19T03:14:07Z", 2'147'483'647},
+                                                           {"2038-01-19T03:14:08Z", 2'147'483'648},
+                                                           {"2100-01-01", 4'102'444'800},
+                                                           {"12/31/2999 11:59:59 PM", 32'503'679'999}}) {
+        EXPECT_EQ(TimeManager::ParseTime(text), seconds) << text;
+    }
+}
+
 TEST_F(ServerTimeTest, TheFirstServerThatGivesADateIsBelieved) {
     LoopbackServer server;
     server.Serve("/stalls", {{.stalls = true}});

@@ -148,8 +148,8 @@ TEST_F(EventsPlayTest, TheShippedCalendarBringsAnEventWithinAWeekOfAnyDay) {
     Do("until visible Play");
     const EventsManager& events = *EventsManager::Instance();
     constexpr int day = 86'400;
-    const int first = TimeManager::ParseTime("2026-12-29"), last = TimeManager::ParseTime("2037-12-31");
-    for (int moment = first; moment <= last; moment += day) {
+    const std::int64_t first = TimeManager::ParseTime("2026-12-29"), last = TimeManager::ParseTime("2037-12-31");
+    for (std::int64_t moment = first; moment <= last; moment += day) {
         const bool soon = std::ranges::any_of(events.eventInstanceCalendar, [&](const auto& entry) {
             const EventInstance& instance = entry.second;
             return instance.startTime <= moment + 7 * day && moment < instance.endTime;
@@ -157,7 +157,6 @@ TEST_F(EventsPlayTest, TheShippedCalendarBringsAnEventWithinAWeekOfAnyDay) {
         ASSERT_TRUE(soon) << "no event within a week of the day " << (moment - first) / day << " after the first";
     }
     for (const auto& [id, instance] : events.eventInstanceCalendar) {
-        EXPECT_LT(instance.endTime, TimeManager::ParseTime("2038-01-01")) << id;
         EXPECT_TRUE(instance.teaserTime <= instance.startTime && instance.startTime <= instance.warningTime &&
                     instance.warningTime <= instance.endTime)
             << id;

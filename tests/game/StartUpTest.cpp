@@ -342,10 +342,17 @@ TEST_F(StartUpTest, NoNumberInTheGeneralTableBreaksTheGame) {
             return Strings::ParseDouble(value.AsString()) ? Json(number) : value;
         });
         Start({.data = table.folder.Path()});
-        // With no lives there is no level to play, which is for the table to decide; the game only has to go on.
         for (const char* command : {"play", "bot", "back", "play", "suspend"}) game->Run(command);
         EXPECT_FALSE(game->HasQuit());
-        EXPECT_EQ(game->ErrorCount(), 0);
+        // A maximum of lives below one is refused, and one life stands in for it; every other number is the table's
+        // to decide, and the game only has to go on.
+        const std::vector<std::string> lines = game->TakeLogLines();
+        const auto refusals = std::ranges::count_if(lines, [](const std::string& line) {
+            return line.find("Row MAX_LIVES of generalConfig is unusable") != std::string::npos;
+        });
+        EXPECT_EQ(refusals > 0, std::string_view(number) != "2147483647");
+        EXPECT_EQ(game->ErrorCount(), refusals);
+        EXPECT_TRUE(Do("play")["started"].AsBool()) << "the one life lets the player in";
         game->Quit();
         game.reset();
     }

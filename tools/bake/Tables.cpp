@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bake/LevelRow.h"
+#include "bake/TableChecks.h"
 
 namespace {
 
@@ -19,12 +20,20 @@ public:
     void AddTable(const std::string& id, const Json& rows) {
         Member(id);
         for (size_t index = 0; index < rows.Size(); ++index) {
-            AddRow(id, At(fmt::format("row {}", index + 1), [&] { return TableRow(rows[index]); }));
+            AddRow(id, At(fmt::format("row {}", index + 1), [&] {
+                       Json row = TableRow(rows[index]);
+                       TableChecks::CheckRow(id, row);
+                       return row;
+                   }));
         }
     }
 
     void AddRecord(const Json& record) {
         for (const auto& [name, value] : record.Members()) {
+            for (size_t index = 0; value.IsArray() && index < value.Size(); ++index) {
+                At(fmt::format("\"{}\", row {}", name, index + 1),
+                   [&] { TableChecks::CheckRecord(name, value[index]); });
+            }
             Json& member = Member(name);
             if (member == Json::Array()) {
                 member = value;

@@ -3,9 +3,11 @@
 #include "core/extensions/ListExtensions.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/challenge/EndOfContentEndedPopup.h"
 #include "economy/challenge/EndOfContentTimerPopup.h"
 #include "economy/challenge/GrowlenModePopup.h"
+#include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -32,6 +34,15 @@ void EndOfContentManager::UpdateValues() {
         EventKeyCollectionReward chest = EventKeyCollectionReward::FromRow(row);
         maxEndOfContentLevel = std::max(maxEndOfContentLevel, chest.keysToUnlock);
         endOfContentRewards.push_back(chest);
+    }
+    endTimes.clear();
+    for (const ConfigData::Row& row : ConfigManager::EndOfContentConfiguration()) {
+        if (!row.id.starts_with(endTimePrefix)) continue;
+        try {
+            endTimes[row.id] = TableReading::WholeNumber(row.attributes, "value");
+        } catch (const std::exception& failure) {
+            TableReading::ReportBadRow("endOfContentConfiguration", row.id, failure);
+        }
     }
 }
 
@@ -86,17 +97,15 @@ void EndOfContentManager::SetEndOfContentReplayShuffledLevelMap(const LevelMap& 
     SaveKeys::EndOfContentReplayShuffledLevelMap.SetValue(json.Dump());
 }
 
-int EndOfContentManager::GetEndTime(int version) {
-    const std::string id = endTimePrefix + std::to_string(version);
-    const ConfigData& table = ConfigManager::EndOfContentConfiguration();
-    if (!table.HasRessource(id)) return 0;
-    return static_cast<int>(table.GetFloat(id));
+std::int64_t EndOfContentManager::GetEndTime(int version) {
+    const auto found = endTimes.find(endTimePrefix + std::to_string(version));
+    return found == endTimes.end() ? 0 : found->second;
 }
 
-int EndOfContentManager::GetEndTime() { return GetEndTime(EndOfContentVersion()); }
+std::int64_t EndOfContentManager::GetEndTime() { return GetEndTime(EndOfContentVersion()); }
 
 bool EndOfContentManager::IsEventOver(int version) {
-    const int end = GetEndTime(version);
+    const std::int64_t end = GetEndTime(version);
     return end != 0 && end < TimeManager::Now();
 }
 
@@ -109,14 +118,15 @@ int EndOfContentManager::GetHighestEndOfContentVersion() {
 }
 
 bool EndOfContentManager::IsLowOnTime() {
-    const int end = GetEndTime(EndOfContentVersion());
-    const std::int64_t left = std::int64_t{end} - TimeManager::Now();
-    const float window = ConfigManager::EndOfContentConfiguration().GetFloat("EOC_MAX_TIME_TO_DISPLAY_HOURS") * 3600;
-    return end != 0 && left > 0 && window > static_cast<float>(left);
+    const std::int64_t end = GetEndTime(EndOfContentVersion());
+    const std::int64_t left = end - TimeManager::Now();
+    const double window =
+        double{ConfigManager::EndOfContentConfiguration().GetFloat("EOC_MAX_TIME_TO_DISPLAY_HOURS")} * 3600;
+    return end != 0 && left > 0 && window > static_cast<double>(left);
 }
 
 std::string EndOfContentManager::GetTimeRemaining() {
-    return TimeManager::GetFormattedTime(GetEndTime(EndOfContentVersion()) - TimeManager::Now());
+    return TimeManager::GetFormattedTime(Saturated(GetEndTime(EndOfContentVersion()) - TimeManager::Now()));
 }
 
 void EndOfContentManager::SaveEndOfContentVersionForFirstPlaythrough() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     /// How often the challenge's countdowns are written again.
     static constexpr float timerRefreshSeconds = 1;
 
+    /// Also reads the versions' end times, refusing one that is not a whole number of seconds.
     static void UpdateValues();
 
     /// The challenge level played next; 0 before the run starts, and the keys are one fewer.
@@ -49,9 +51,9 @@ public:
     static const LevelMap& EndOfContentReplayShuffledLevelMap();
     static void SetEndOfContentReplayShuffledLevelMap(const LevelMap& map);
 
-    /// 0 when the version has no end time.
-    static int GetEndTime(int version);
-    static int GetEndTime();
+    /// In seconds since 1970; 0 when the version has no end time.
+    static std::int64_t GetEndTime(int version);
+    static std::int64_t GetEndTime();
     static bool IsEventOver(int version);
     static bool IsEventOver();
     static int GetHighestEndOfContentVersion();
@@ -75,4 +77,6 @@ public:
 
 private:
     static inline std::optional<LevelMap> replayMap;
+    /// By row id.
+    static inline std::map<std::string, std::int64_t, std::less<>> endTimes;
 };

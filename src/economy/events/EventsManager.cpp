@@ -21,12 +21,14 @@ using namespace TableReading;
 namespace {
 
 EventInstance ParseInstance(const std::string& key, const ConfigData::Attributes& row) {
-    return {.eventInstanceId = key,
-            .eventName = Text(row, "eventName"),
-            .teaserTime = TimeManager::ParseTime(Text(row, "teaserTime")),
-            .startTime = TimeManager::ParseTime(Text(row, "startTime")),
-            .warningTime = TimeManager::ParseTime(Text(row, "warningTime")),
-            .endTime = TimeManager::ParseTime(Text(row, "endTime"))};
+    EventInstance instance{.eventInstanceId = key,
+                           .eventName = Text(row, "eventName"),
+                           .teaserTime = TimeManager::ParseTime(Text(row, "teaserTime")),
+                           .startTime = TimeManager::ParseTime(Text(row, "startTime")),
+                           .warningTime = TimeManager::ParseTime(Text(row, "warningTime")),
+                           .endTime = TimeManager::ParseTime(Text(row, "endTime"))};
+    if (instance.endTime < instance.startTime) throw std::invalid_argument("it ends before it starts");
+    return instance;
 }
 
 EventNameData ParseEventName(const std::string& key, const ConfigData::Attributes& row) {
@@ -108,8 +110,9 @@ void EventsManager::UpdateValues() {
         _eventFutureLevels = ReadLevels(ConfigManager::EventFutureLevels(), "eventFutureLevels", eventMaxLevels);
     }
 
-    const EventLevelRewardList rewards{
-        ReadRecords<EventLevelRewardList::EventLevelReward>("eventLevelRewards", "levelRewards")};
+    const EventLevelRewardList rewards{ReadRecords<EventLevelRewardList::EventLevelReward>(
+        "eventLevelRewards", "levelRewards", BadRow::Skip,
+        [](const EventLevelRewardList::EventLevelReward& row) { RequireAtLeast("reward", row.reward, 0); })};
     for (const EventLevelRewardList::EventLevelReward& reward : rewards.levelRewards) {
         const std::string key = KeyOf(reward.eventName, reward.level);
         const std::string coins = "Coins(" + std::to_string(reward.reward) + ")";

@@ -19,10 +19,10 @@ public:
     struct EventInstance {
         std::string eventInstanceId;
         std::string eventName;
-        int teaserTime = 0;
-        int startTime = 0;
-        int warningTime = 0;
-        int endTime = 0;
+        std::int64_t teaserTime = 0;
+        std::int64_t startTime = 0;
+        std::int64_t warningTime = 0;
+        std::int64_t endTime = 0;
     };
 
     /// What all the instances of one event share.

@@ -37,7 +37,7 @@ void BuyLivesMenuPopup::OnBuyMore() {
 void BuyLivesMenuPopup::BuyLives() {
     LogAnalytics(true);
     GameManager::Instance()->AddHardCurrency(-totalCost, "Lives");
-    LivesSystem::IncrementNumLives(ConfigManager::General().GetInt("MAX_LIVES"));
+    LivesSystem::IncrementNumLives(LivesSystem::MaxLives());
     Close();
 }
 

@@ -4,6 +4,7 @@
 #include "economy/Saturated.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/notifications/NotificationsManager.h"
+#include "economy/tables/TableReading.h"
 #include "economy/time/TimeManager.h"
 #include "save/SaveKeys.h"
 
@@ -77,7 +78,8 @@ std::int64_t LivesSystemBase::PendingTime() const {
 
 void LivesSystemBase::LoadConfiguration() {
     lifeRefillTime = ConfigManager::General().GetInt("LIFE_TIMER_INTERVAL");
-    maxLives = ConfigManager::General().GetInt("MAX_LIVES");
+    // With no life to fill up to, every Play would lead to the offer of lives, for ever.
+    maxLives = TableReading::SettingAtLeast(ConfigManager::General(), "generalConfig", "MAX_LIVES", 1, 1);
 }
 
 // A count below zero would lock the player out for good. One above the maximum is what a purchase leaves, and stays.

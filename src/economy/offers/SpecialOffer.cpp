@@ -36,7 +36,7 @@ bool SpecialOfferCondition::IsTrue() const {
 }
 
 void SpecialOffer::InitData(std::string id, SpecialOfferVisualType visualType, int priority, bool usesDurationFlag,
-                            int durationHours, int startTime, int end, bool nowOrNever) {
+                            int durationHours, std::int64_t startTime, std::int64_t end, bool nowOrNever) {
     Id = std::move(id);
     VisualType = visualType;
     Priority = priority;

@@ -21,7 +21,7 @@ public:
 class SpecialOffer {
 public:
     void InitData(std::string id, SpecialOfferVisualType visualType, int priority, bool usesDuration, int duration,
-                  int startTime, int endTime, bool nowOrNever);
+                  std::int64_t startTime, std::int64_t endTime, bool nowOrNever);
     bool IsStillActivated() const;
     /// Every condition holds; an offer with none always does.
     bool IsTriggered() const;
@@ -36,7 +36,7 @@ public:
     StoreProduct Product;
     SpecialOfferVisualType VisualType = SpecialOfferVisualType::DEFAULT;
     int Priority = 0;
-    int StartTime = 0;
+    std::int64_t StartTime = 0;
     bool NowOrNever = false;
     /// Not saved.
     bool IsBought = false;
@@ -46,5 +46,5 @@ private:
     /// Hours.
     int duration = 0;
     bool usesDuration = false;
-    int endTime = 0;
+    std::int64_t endTime = 0;
 };

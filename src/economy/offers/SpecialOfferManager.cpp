@@ -30,8 +30,9 @@ SaveValue<bool> AutoPrompted(const std::string& id) {
 SaveValue<std::string> ActiveId(int index) {
     return SaveValue<std::string>{SaveKeys::SpecialOfferKeys.Prefix() + std::to_string(index), ""};
 }
-SaveValue<int> ActiveStart(int index) {
-    return SaveValue<int>{SaveKeys::SpecialOfferKeys.Prefix() + std::to_string(index) + "_timeStart", 0};
+// A text, for a start may lie past the range of an int.
+SaveValue<std::string> ActiveStart(int index) {
+    return SaveValue<std::string>{SaveKeys::SpecialOfferKeys.Prefix() + std::to_string(index) + "_timeStart", "0"};
 }
 
 bool IsTrueText(std::string_view text) { return Strings::ToLower(text) == "true"; }
@@ -81,10 +82,13 @@ std::optional<SpecialOffer> SpecialOfferManager::CreateSpecialOffer(const std::s
     } else {
         Log::Info("{} : No priority found, defaulting to zero", prefix);
     }
-    std::array<int, 3> numbers{};
+    // The moments are read whole: they may lie far past 2038.
+    std::array<std::int64_t, 3> numbers{};
     const std::array<const char*, 3> names = {"duration", "startTime", "endTime"};
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const std::optional<int> parsed = Strings::ParseInt(TableReading::TextOrEmpty(attributes, names[index]));
+        const std::string text = TableReading::TextOrEmpty(attributes, names[index]);
+        const std::optional<std::int64_t> parsed =
+            index == 0 && !Strings::ParseInt(text) ? std::nullopt : Strings::ParseInt64(text);
         if (!parsed) {
             Log::Warning("{} : Couldn't parse the {} number", prefix, names[index]);
             return std::nullopt;
@@ -94,8 +98,9 @@ std::optional<SpecialOffer> SpecialOfferManager::CreateSpecialOffer(const std::s
     const bool usesDuration = IsTrueText(TableReading::TextOrEmpty(attributes, "usesDuration"));
     SpecialOffer offer;
     offer.Product = *product;
-    offer.InitData(id, *visualType, priority, usesDuration, numbers[0], usesDuration ? TimeManager::Now() : numbers[1],
-                   numbers[2], IsTrueText(TableReading::TextOrEmpty(attributes, "nowOrNever")));
+    offer.InitData(id, *visualType, priority, usesDuration, static_cast<int>(numbers[0]),
+                   usesDuration ? TimeManager::Now() : numbers[1], numbers[2],
+                   IsTrueText(TableReading::TextOrEmpty(attributes, "nowOrNever")));
     for (const Json& condition : conditions["Conditions"].Items()) offer.AddCondition(condition);
     return offer;
 }
@@ -109,7 +114,7 @@ void SpecialOfferManager::ImportSerializedActiveOffers() {
     const auto isSaved = [](const auto& value) { return SaveManager::Instance()->HasKey(value.Key()); };
     for (int index = 0; isSaved(ActiveId(index)) && isSaved(ActiveStart(index)); ++index) {
         const std::string id = ActiveId(index).Value();
-        const int start = ActiveStart(index).Value();
+        const std::int64_t start = Strings::ParseInt64(ActiveStart(index).Value()).value_or(0);
         if (id.empty() || start == 0) continue;
         const auto offer = std::ranges::find(specialOffers, id, &SpecialOffer::Id);
         if (offer == specialOffers.end()) continue;
@@ -151,7 +156,7 @@ void SpecialOfferManager::RemoveActiveSpecialOffer(const std::string& offerId, b
 void SpecialOfferManager::SerializeActiveOffers() const {
     for (int index = 0; index < std::ssize(activeSpecialOffers); ++index) {
         ActiveId(index).SetValue(activeSpecialOffers[index].Id);
-        ActiveStart(index).SetValue(activeSpecialOffers[index].StartTime);
+        ActiveStart(index).SetValue(std::to_string(activeSpecialOffers[index].StartTime));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/tables/TableReading.h"
 
 namespace {
 
@@ -14,8 +15,11 @@ std::optional<std::string_view> RoomCodeOf(std::string_view name) {
 
 }  // namespace
 
+// A share below nothing would charge the player for selling; it is refused, and the item brings nothing back.
 int ShopObject::GetSellValue() const {
-    return RoundToInt(static_cast<float>(cost) * ConfigManager::OtherIncomes().GetFloat("RESALE_VALUE"));
+    const float share =
+        TableReading::SettingAtLeast(ConfigManager::OtherIncomes(), "otherIncomes", "RESALE_VALUE", 0.0f, 0.0f);
+    return RoundToInt(static_cast<float>(cost) * share);
 }
 
 int ShopObject::GetShopRoomIndex() const {

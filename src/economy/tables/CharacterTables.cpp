@@ -18,7 +18,8 @@ void StoryCooldown::Describe(TypeBuilder<StoryCooldown>& type) {
 std::vector<StoryInfo> LoadStoryData() { return ReadRecords<StoryInfo>("storyInfos", "storyInfos"); }
 
 std::vector<StoryCooldown> LoadStoryCooldownData() {
-    return ReadRecords<StoryCooldown>("storyCooldown", "storyCooldown");
+    return ReadRecords<StoryCooldown>("storyCooldown", "storyCooldown", BadRow::Skip,
+                                      [](const StoryCooldown& row) { RequireAtLeast("number", row.number, 0); });
 }
 
 std::vector<WakeReward> LoadWakeRewardsData() {

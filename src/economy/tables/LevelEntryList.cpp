@@ -32,8 +32,10 @@ LevelEntryList::LevelEntry LevelEntryList::ParseLevelEntry(const std::string& ke
 }
 
 void LevelEntryList::SetLevelRewards(std::string_view rewardFile, int offset) {
-    const LevelRewardList rewards{
-        ReadRecords<LevelRewardList::LevelReward>(rewardFile, "levelRewards", BadRow::KeepBlank)};
+    // A refused reward keeps its place, so that the rows after it still pair with their levels.
+    const LevelRewardList rewards{ReadRecords<LevelRewardList::LevelReward>(
+        rewardFile, "levelRewards", BadRow::KeepBlank,
+        [](const LevelRewardList::LevelReward& row) { RequireAtLeast("reward", row.reward, 0); })};
     for (std::size_t row = 0; row < rewards.levelRewards.size() && row + offset < levels.size(); ++row) {
         levels[row + offset].reward = fmt::format("Coins({})", rewards.levelRewards[row].reward);
     }

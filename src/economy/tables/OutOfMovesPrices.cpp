@@ -8,11 +8,12 @@ using namespace TableReading;
 namespace {
 
 OutOfMovesPrices ParsePrices(const std::string& key, const ConfigData::Attributes& row) {
+    // A price below nothing would pay the player for playing on, and fewer moves than none would take moves away.
     return {.purchaseNumber = Integer(key),
-            .hardCurrencyPrice = Integer(row, "hardCurrencyPrice"),
-            .bonusMoves = Integer(row, "bonusMoves"),
-            .powerups = {Integer(row, "powerup1"), Integer(row, "powerup2"), Integer(row, "powerup3"),
-                         Integer(row, "powerup4")},
+            .hardCurrencyPrice = IntegerAtLeast(row, "hardCurrencyPrice", 0),
+            .bonusMoves = IntegerAtLeast(row, "bonusMoves", 0),
+            .powerups = {IntegerAtLeast(row, "powerup1", 0), IntegerAtLeast(row, "powerup2", 0),
+                         IntegerAtLeast(row, "powerup3", 0), IntegerAtLeast(row, "powerup4", 0)},
             .powerupArrangement = Text(row, "powerupArrangement")};
 }
 

@@ -50,7 +50,21 @@ std::vector<std::vector<int>> LoadStarsData() {
     return thresholds;
 }
 
-std::vector<RoomUnlockData> LoadRoomUnlockData() { return ReadRecords<RoomUnlockData>("roomUnlocks", "roomUnlocks"); }
+// Rooms open in the order of their rows, so a room whose row is refused stays closed, and so do those after it.
+std::vector<RoomUnlockData> LoadRoomUnlockData() {
+    std::vector<RoomUnlockData> rooms;
+    for (const Json& row : RecordsOf("roomUnlocks", "roomUnlocks")) {
+        try {
+            const RoomUnlockData room = FromJson<RoomUnlockData>(row, "roomUnlocks");
+            RequireAtLeast("starsToUnlock", room.starsToUnlock, 0);
+            rooms.push_back(room);
+        } catch (const std::exception& failure) {
+            ReportBadRow("roomUnlocks", row.Dump(), failure);
+            break;
+        }
+    }
+    return rooms;
+}
 
 std::vector<std::vector<StarUnlockRewards>> LoadStarUnlockRewardsData() {
     return ReadByRoom<StarUnlockRewards>("starUnlockRewards");

@@ -1,7 +1,7 @@
 #include "economy/time/HttpServerTime.h"
 
-#include "economy/time/DateText.h"
 #include "engine/Engine.h"
+#include "engine/base/DateText.h"
 #include "engine/platform/Device.h"
 
 REGISTER_TYPE(HttpServerTime, Component);

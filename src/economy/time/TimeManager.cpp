@@ -3,7 +3,7 @@
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
 #include "economy/Saturated.h"
-#include "economy/time/DateText.h"
+#include "engine/base/DateText.h"
 #include "localisation/Localization.h"
 #include "save/SaveKeys.h"
 
@@ -29,10 +29,10 @@ std::string TimeManager::GetFormattedTime(int seconds) {
     return Countdown("MENU_TIMER_MINUTES_SECONDS_FORMAT", seconds, minute, 1);
 }
 
-int TimeManager::ParseTime(std::string_view text) {
+std::int64_t TimeManager::ParseTime(std::string_view text) {
     const std::optional<UtcTime> moment = ParseDateText(text);
     if (!moment) throw std::invalid_argument(fmt::format("\"{}\" is not a date", text));
-    return Saturated(std::chrono::round<std::chrono::seconds>(moment->time_since_epoch()).count());
+    return std::chrono::round<std::chrono::seconds>(moment->time_since_epoch()).count();
 }
 
 int TimeManager::StartOfDay() { return TruncateToInt(ConfigManager::General().GetFloat("DAILY_REWARD_TIME") * hour); }

@@ -19,8 +19,9 @@ public:
 
     /// A countdown in its two largest units.
     static std::string GetFormattedTime(int seconds);
-    /// "2026-12-24" or "12/24/2026", with or without a time of day. Throws on anything else.
-    static int ParseTime(std::string_view text);
+    /// "2026-12-24" or "12/24/2026", with or without a time of day, in seconds wide enough for any year. Throws on
+    /// anything else.
+    static std::int64_t ParseTime(std::string_view text);
     /// When a game day starts, in seconds after midnight UTC.
     static int StartOfDay();
 

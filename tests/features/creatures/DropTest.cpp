@@ -1,4 +1,5 @@
 #include "board/goals/WinConditionList.h"
+#include "data/ConfigManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "features/creatures/drops/DropTileLife.h"
 #include "features/creatures/drops/DropperHelper.h"
@@ -96,6 +97,7 @@ TEST_F(DropTest, EveryColumnOfAWideBoardGetsAnExitForLifeDropsAlone) {
     EXPECT_FALSE(DropperHelper::AllowsDropperType(Cell({1, 10}), *life));
 
     const int& granted = CountOf(DropTileLife::OnLifeDropped);
+    ConfigManager::General().Init(R"({"rows": [{"id": "MAX_LIVES", "value": "5"}]})", {"id"}, "");
     const int lives = LivesSystem::Instance()->Lives();
     Factory().ReplaceTile(*TileAt({1, 0}), TileSpawnType::DropTileLife, TileColorType::None);
     Hit({2, 0});

@@ -1,4 +1,4 @@
-#include "economy/time/DateText.h"
+#include "engine/base/DateText.h"
 
 #include <ctime>
 
