@@ -126,6 +126,7 @@ TEST_F(DropTest, TheLifeDropperOfTheSpecialsFeedsLifeDropsDownToTheLowestCells) 
     dropper->minCooldown = dropper->maxCooldown = 9;
     const int& spawned = CountOf(DropTileLife::OnLifeSpawned);
     const int& granted = CountOf(DropTileLife::OnLifeDropped);
+    ConfigManager::General().Init(R"({"rows": [{"id": "MAX_LIVES", "value": "5"}]})", {"id"}, "");
     const int lives = LivesSystem::Instance()->Lives();
     Swap({0, 1}, {1, 1});
 
