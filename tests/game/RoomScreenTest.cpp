@@ -2,11 +2,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/RoomTest.h"
 #include "rooms/RoomManager.h"
 #include "rooms/items/SurfaceMarkers.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/pickups/RoomRewardController.h"
+#include "rooms/reveal/Scrubber.h"
 #include "rooms/stars/StarMenuPopup.h"
 #include "support/WorldTest.h"
 #include "ui/components/MenuSoftCurrencyIcon.h"
@@ -157,6 +159,44 @@ TEST_F(PickupTest, TheyAreCreditedEvenWithNoFloorAndNoCounter) {
     Award();
     Do("wait 11");
     ExpectAwardCreditedOnce();
+}
+
+/// A player who comes into the second room for the first time, with its frost over it and a popup over that.
+class FrostTest : public RoomTest {
+protected:
+    void SetUp() override {
+        EnterCastle([] {
+            Player().SetLevel(10);
+            Player().SetNumUnlockedRooms(2);
+            Player().SetLastCastleScene(Player().RoomScenes().at(1));
+        });
+    }
+
+    static Image& Frost() { return *FindComponent<Scrubber::Scrubber>()->GetComponent<Image>(); }
+
+    /// How much frost is left on the picture at that point of the screen.
+    static int FrostAt(Vec2 screenPoint) {
+        const Bitmap pixels = Frost().GetSprite()->GetTexture()->Pixels();
+        const Vec2 at = screenPoint / Screen::Size() * Vec2(pixels.Width(), pixels.Height());
+        return pixels.Get(static_cast<int>(at.x), static_cast<int>(at.y)).a;
+    }
+};
+
+TEST_F(FrostTest, ATapThatClosesAPopupLeavesTheFrostBeneathItAndTheFingerStillRubsIt) {
+    const std::string ok = "ChangelogPopup(Clone)/Panel/Answers/Ok";
+    Do("until visible " + ok);
+    Do("wait 1");
+    const Vec2 onOk = SceneObject::Find(ok)->GetComponent<Widget>()->ScreenRect().Center();
+    ASSERT_GT(FrostAt(onOk), 0);
+    Do("tap " + ok);
+    Do("wait 1");
+    EXPECT_FALSE(Shows("ChangelogPopup")) << "the tap went to the popup";
+    EXPECT_GT(FrostAt(onOk), 0) << "the frost under the button is rubbed";
+    EXPECT_EQ(Frost().color.a, 1) << "the frost has thawed";
+
+    Do(fmt::format("hold 1 {} {}", onOk.x, Screen::Size().y - onOk.y));
+    EXPECT_EQ(FrostAt(onOk), 0);
+    EXPECT_LT(Frost().color.a, 1);
 }
 
 class RoomOverviewTest : public WorldTest {};
