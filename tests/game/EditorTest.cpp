@@ -555,3 +555,34 @@ TEST_F(EditorTest, TheButtonsLeaveTheFacesBesideTheItemUncovered) {
         }
     }
 }
+
+namespace {
+
+TEST_F(EditorTest, APieceTakenOutOfStorageHasTheRingRoundItself) {
+    // The stool's own spot is beside Candrel, whose face its buttons must leave uncovered.
+    const EditorItem throne = Spawn("ITEM_GS_CollRoyal_Armchair");
+    PickUp(Spawn(editorStool));
+    Press("Store");
+    OpenShop();
+    Tap("InventoryTab");
+    Tap(editorStool);
+
+    const EditorItem stool = Find(editorStool);
+    ASSERT_TRUE(stool);
+    ASSERT_EQ(Editor().GetCurrentBuildingItemPrefabId(), editorStool);
+    const Ref<SceneObject> gizmo = SceneObject::Find("EditorCanvas/Gizmo");
+    const Rect ring = gizmo->GetComponent<Widget>()->ScreenRect();
+    const Vec2 onStool = OnScreen(stool->Center());
+    EXPECT_LT(glm::distance(ring.Center(), onStool), ring.width / 4) << "the ring has left the stool";
+    EXPECT_LT(glm::distance(ring.Center(), onStool), glm::distance(ring.Center(), OnScreen(throne->Center())));
+    for (const Ref<CharacterFace>& character : FindComponents<CharacterFace>()) {
+        const Rect face = OnScreen(*character->WorldBounds());
+        for (const char* button : {"Store", "Place", "Rotate"}) {
+            const Ref<SceneObject> shown = SceneObject::Find(std::string("Buttons/") + button);
+            if (!shown || !shown->IsActive()) continue;
+            EXPECT_FALSE(Overlap(shown->GetComponent<Widget>()->ScreenRect(), face)) << button << " covers a face";
+        }
+    }
+}
+
+}  // namespace

@@ -1,13 +1,19 @@
+#include "data/ConfigManager.h"
 #include "economy/challenge/GrowlenModePopup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/RoomTest.h"
+#include "playtest/IsoTime.h"
 #include "rooms/RoomManager.h"
 #include "rooms/items/SurfaceMarkers.h"
 #include "rooms/pickups/CoinSpawner.h"
 #include "rooms/pickups/RoomRewardController.h"
+#include "rooms/reveal/Scrubber.h"
 #include "rooms/stars/StarMenuPopup.h"
+#include "scenes/GameContext.h"
 #include "support/WorldTest.h"
 #include "ui/components/MenuSoftCurrencyIcon.h"
 
@@ -157,6 +163,113 @@ TEST_F(PickupTest, TheyAreCreditedEvenWithNoFloorAndNoCounter) {
     Award();
     Do("wait 11");
     ExpectAwardCreditedOnce();
+}
+
+/// A player past the last level, while an event runs, so that the Trials and Event buttons stand beside Play.
+class PickupPlacesTest : public GameTest {
+protected:
+    void EnterCastle(glm::ivec2 size) {
+        Start({.data = saveFolder.Path(), .size = size, .clock = ParseIsoTime("2026-12-12T12:00:00Z")});
+        Do("until visible Play");
+        GameManager& player = *GameManager::Instance();
+        player.SetLevel(ConfigManager::General().GetInt("MAX_NUMBER_OF_LEVELS") + 1);
+        player.DustRoom();
+        SkipTutorials();
+        Do("tap Play");
+        game->WaitUntil([] { return GameManager::IsInCastle() && !GameContext::Instance()->IsLoadingScene(); }, "room");
+        Do("wait 3");
+    }
+
+    /// The room screen's buttons, those beside Play one by one.
+    static std::vector<Ref<Widget>> Buttons() {
+        std::vector<Ref<Widget>> buttons;
+        const auto add = [&](const Ref<SceneObject>& part) {
+            const Ref<Widget> widget = part->GetComponent<Widget>();
+            if (part->IsActive() && widget && widget->ScreenRect().width > 0) buttons.push_back(widget);
+        };
+        for (const Ref<SceneObject>& part : SceneObject::Find("RoomScreen/Hud")->Children()) {
+            add(part);
+            if (part->Name() == "PlayFlow") std::ranges::for_each(part->Children(), add);
+        }
+        return buttons;
+    }
+
+    /// The round picture of a pickup, however it is turned.
+    static Rect OnScreen(const SpriteRenderer& picture) {
+        const Vec3 centre = picture.Object().Position();
+        const Vec2 onScreen = Camera::Main()->WorldToScreen(centre);
+        const float radius =
+            glm::distance(onScreen, Vec2(Camera::Main()->WorldToScreen(centre + Axis::right * picture.size.x / 2.0f)));
+        return {onScreen.x - radius, onScreen.y - radius, 2 * radius, 2 * radius};
+    }
+
+    TempFolder saveFolder;
+};
+
+TEST_F(PickupPlacesTest, TheyComeToRestClearOfTheRoomScreensButtonsOnEveryShapeOfScreen) {
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(960, 720), glm::ivec2(2560, 1080)}) {
+        EnterCastle(size);
+        const std::vector<Ref<Widget>> buttons = Buttons();
+        const auto named = [&](const std::string& name) {
+            return std::ranges::any_of(buttons,
+                                       [&](const Ref<Widget>& button) { return button->Object().Name() == name; });
+        };
+        ASSERT_TRUE(named("PlayButton") && named("EndOfContent") && named("EventButton(Clone)")) << size.x;
+        for (int drop = 0; drop < 3; ++drop) {
+            CoinSpawner::Instance()->AwardCoins(5, 100);
+            CoinSpawner::Instance()->AwardCrystals(3, 10);
+            Do("wait 3");
+            for (const Ref<RoomRewardController>& pickup : FindComponents<RoomRewardController>()) {
+                const Rect area = OnScreen(*pickup->GetComponentInChildren<SpriteRenderer>());
+                for (const Ref<Widget>& button : buttons) {
+                    const Rect widget = button->ScreenRect();
+                    const bool overlaps = area.x < widget.Max().x && widget.x < area.Max().x &&
+                                          area.y < widget.Max().y && widget.y < area.Max().y;
+                    EXPECT_FALSE(overlaps)
+                        << "a pickup lies under " << button->Object().Name() << " at " << size.x << "x" << size.y;
+                }
+            }
+            Do("wait 10");  // they fly to the counter by themselves
+        }
+    }
+}
+
+/// A player who comes into the second room for the first time, with its frost over it and a popup over that.
+class FrostTest : public RoomTest {
+protected:
+    void SetUp() override {
+        EnterCastle([] {
+            Player().SetLevel(10);
+            Player().SetNumUnlockedRooms(2);
+            Player().SetLastCastleScene(Player().RoomScenes().at(1));
+        });
+    }
+
+    static Image& Frost() { return *FindComponent<Scrubber::Scrubber>()->GetComponent<Image>(); }
+
+    /// How much frost is left on the picture at that point of the screen.
+    static int FrostAt(Vec2 screenPoint) {
+        const Bitmap pixels = Frost().GetSprite()->GetTexture()->Pixels();
+        const Vec2 at = screenPoint / Screen::Size() * Vec2(pixels.Width(), pixels.Height());
+        return pixels.Get(static_cast<int>(at.x), static_cast<int>(at.y)).a;
+    }
+};
+
+TEST_F(FrostTest, ATapThatClosesAPopupLeavesTheFrostBeneathItAndTheFingerStillRubsIt) {
+    const std::string ok = "ChangelogPopup(Clone)/Panel/Answers/Ok";
+    Do("until visible " + ok);
+    Do("wait 1");
+    const Vec2 onOk = SceneObject::Find(ok)->GetComponent<Widget>()->ScreenRect().Center();
+    ASSERT_GT(FrostAt(onOk), 0);
+    Do("tap " + ok);
+    Do("wait 1");
+    EXPECT_FALSE(Shows("ChangelogPopup")) << "the tap went to the popup";
+    EXPECT_GT(FrostAt(onOk), 0) << "the frost under the button is rubbed";
+    EXPECT_EQ(Frost().color.a, 1) << "the frost has thawed";
+
+    Do(fmt::format("hold 1 {} {}", onOk.x, Screen::Size().y - onOk.y));
+    EXPECT_EQ(FrostAt(onOk), 0);
+    EXPECT_LT(Frost().color.a, 1);
 }
 
 class RoomOverviewTest : public WorldTest {};

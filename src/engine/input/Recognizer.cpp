@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenRaycaster.h"
+#include "engine/widgets/Pointer.h"
 
 REGISTER_TYPE(Recognizer, Component);
 
@@ -64,7 +65,8 @@ void Recognizer::Step() {
 std::vector<Touch> Recognizer::OwnTouches() {
     std::vector<Touch> own;
     for (const Touch& touch : Input::Touches()) {
-        const bool isFree = (throughWidgets || !touch.onWidget) && (acceptsStandIns || !touch.standIn);
+        const bool isFree = (!touch.onWidget || (throughWidgets && Pointer::LandedWithin(touch, Object()))) &&
+                            (acceptsStandIns || !touch.standIn);
         if (touch.phase == TouchPhase::Began && isFree) fingerIds.push_back(touch.fingerId);
         if (std::ranges::count(fingerIds, touch.fingerId) == 0) continue;
         own.push_back(touch);

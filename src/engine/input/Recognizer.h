@@ -47,7 +47,8 @@ public:
     /// Raised as the subclass decides, and once more when it answers `Recognized`.
     Event<const Gesture&> OnGesture;
     int requiredFingerCount = 1;
-    /// Also sees the touches that began on a widget.
+    /// Also sees the touches that began on a widget of its own object or of one below it, as a cover that is wiped
+    /// away does; never those that a widget in front of it took.
     bool throughWidgets = false;
 
 protected:

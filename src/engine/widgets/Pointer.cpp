@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/PointerRouter.h"
 
 namespace {
 
@@ -65,4 +66,16 @@ bool Pointer::IsOverWidget(int fingerId) {
     const auto touch = std::ranges::find(touches, fingerId, &Touch::fingerId);
     if (touch == touches.end() || touch->standIn) return false;
     return touch->onWidget || WidgetAt(touch->position);
+}
+
+Ref<Widget> Pointer::LandedOn(const Touch& touch) {
+    return touch.onWidget ? WorldState<PointerRouter>().LandedOn(touch.fingerId) : nullptr;
+}
+
+bool Pointer::LandedWithin(const Touch& touch, const SceneObject& object) {
+    const Ref<Widget> widget = LandedOn(touch);
+    for (Ref<SceneObject> at = widget ? Ref<SceneObject>(&widget->Object()) : nullptr; at; at = at->Parent()) {
+        if (at.Get() == &object) return true;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "engine/widgets/Widget.h"
 
 /// A finger on a widget, in pixels from the bottom left of the screen.
@@ -51,6 +52,11 @@ Ref<Widget> WidgetAt(Vec2 screenPoint);
 Ref<SceneObject> PressTargetAt(Vec2 screenPoint);
 /// The finger is on the screen, and began on a widget or is over one now.
 bool IsOverWidget(int fingerId = 0);
+/// The widget that the touch came down on, while the touch lasts; empty when it came down on none.
+Ref<Widget> LandedOn(const Touch& touch);
+/// The touch came down on a widget of that object or of one below it, and so is the object's own. A touch that a
+/// popup or a button in front took is not.
+bool LandedWithin(const Touch& touch, const SceneObject& object);
 
 }  // namespace Pointer
 

@@ -21,6 +21,9 @@ PointerEvent EventOf(const Touch& touch) { return {touch.position, touch.startPo
 }  // namespace
 
 void PointerRouter::Route(std::span<Touch> touches) {
+    std::erase_if(landings, [&](const Landing& landing) {
+        return std::ranges::find(touches, landing.fingerId, &Touch::fingerId) == touches.end();
+    });
     for (Touch& touch : touches) {
         if (touch.standIn) continue;
         if (touch.phase == TouchPhase::Began && ImmediateGui::IsOverWindow(touch.position)) {
@@ -29,12 +32,19 @@ void PointerRouter::Route(std::span<Touch> touches) {
         } else if (touch.phase == TouchPhase::Began) {
             const Ref<Widget> widget = Pointer::WidgetAt(touch.position);
             touch.onWidget = static_cast<bool>(widget);
+            std::erase_if(landings, [&](const Landing& landing) { return landing.fingerId == touch.fingerId; });
+            if (widget) landings.push_back({touch.fingerId, widget});
             if (widget && !fingerId) Press(*widget, touch);
         } else if (touch.fingerId == fingerId) {
             if (touch.deltaPosition != Vec2(0)) Move(EventOf(touch));
             if (!touch.IsDown()) Release(EventOf(touch), touch.phase == TouchPhase::Cancelled);
         }
     }
+}
+
+Ref<Widget> PointerRouter::LandedOn(int finger) const {
+    const auto landing = std::ranges::find(landings, finger, &Landing::fingerId);
+    return landing == landings.end() ? nullptr : landing->widget;
 }
 
 bool PointerRouter::RouteWheel(Vec2 position, float notches) {
@@ -82,5 +92,7 @@ void PointerRouter::Release(const PointerEvent& event, bool isCancelled) {
     } else if (endsWithin) {
         Send(pressed, &PressHandler::OnPointerClick, event);
     }
+    std::vector<Landing> kept = std::move(landings);
     *this = {};
+    landings = std::move(kept);
 }

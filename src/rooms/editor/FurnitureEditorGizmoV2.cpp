@@ -90,6 +90,8 @@ bool FurnitureEditorGizmoV2::IsDragging() { return Editor().IsDraggingObject(); 
 void FurnitureEditorGizmoV2::OnWake() {
     gizmoImage = GetComponent<Image>();
     gizmoButtons = {confirmRect, exitRect, inventoryRect, placeRect, rotateRect};
+    buttonsOffset = content->GetComponent<Widget>()->Offset();
+    if (refusalNote) noteOffset = refusalNote->GetComponent<Widget>()->Offset();
     // The editor starts hidden.
     Deactivate(0);
 }
@@ -251,6 +253,7 @@ bool FurnitureEditorGizmoV2::CoversAFace() const {
 }
 
 Vec2 FurnitureEditorGizmoV2::ClearOfFaces(Vec2 screenPoint, const SceneObject& edited) {
+    ShiftButtons(Vec2(0));
     neighbours.clear();
     std::vector<Rect> faces;
     for (const Ref<CharacterFace>& character : FindComponents<CharacterFace>()) {
@@ -302,10 +305,24 @@ Vec2 FurnitureEditorGizmoV2::ClearOfFaces(Vec2 screenPoint, const SceneObject& e
         if (!isFree(point)) continue;
         if (!best || glm::distance(point, screenPoint) < glm::distance(*best, screenPoint)) best = point;
     }
-    return best.value_or(screenPoint);
+    if (!best) return screenPoint;
+
+    // Further off, the ring would seem to hold whatever stands there instead.
+    const float ringStep = gizmoImage->GetComponent<Widget>()->ScreenRect().width / 4;
+    const Vec2 step = *best - screenPoint;
+    const Vec2 ring = glm::length(step) > ringStep ? screenPoint + Normalized(step) * ringStep : *best;
+    ShiftButtons(*best - ring);
+    return ring;
+}
+
+void FurnitureEditorGizmoV2::ShiftButtons(Vec2 screenShift) {
+    const Vec2 shift = screenShift / GetComponentInParent<Canvas>()->ScaleFactor();
+    content->GetComponent<Widget>()->SetOffset(buttonsOffset + shift);
+    if (refusalNote) refusalNote->GetComponent<Widget>()->SetOffset(noteOffset + shift);
 }
 
 void FurnitureEditorGizmoV2::CalculateBounds() {
+    ShiftButtons(Vec2(0));
     Widget::LayOutAll();
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Vec2 origin = canvas->WorldToScreen(Object().Position());

@@ -52,7 +52,8 @@ public:
     Vec2 ClearOfHud(Vec2 screenPoint) const;
     /// Moves a centre that is clear of the room screen's widgets, by as little as it can, until its buttons leave the
     /// faces of the characters beside the edited item uncovered too, on screen and still clear of those widgets;
-    /// where no such place is, keeps it.
+    /// where no such place is, keeps it. The ring goes only so far that it still lies round the item, and the buttons
+    /// and the note go on from it the rest of the way.
     Vec2 ClearOfFaces(Vec2 screenPoint, const SceneObject& edited);
 
     // Bound to the buttons, and in `GizmoButtons.cpp`. None of them acts while an item is dragged.
@@ -71,6 +72,8 @@ private:
     /// The shown buttons and the note, from its centre.
     std::vector<Rect> FaceKeepers() const;
     bool CoversAFace() const;
+    /// Moves the buttons and the note off the ring's centre by that many screen pixels.
+    void ShiftButtons(Vec2 screenShift);
     static bool IsDragging();
 
     void OnWake() override;
@@ -94,6 +97,8 @@ private:
     std::array<Ref<Widget>, static_cast<int>(GizmoButton::TotalButtons)> gizmoButtons;
     Ref<Image> gizmoImage;
     Rect extents;
+    /// Where the buttons and the note stand on the ring when they are not shifted.
+    Vec2 buttonsOffset{0}, noteOffset{0};
     /// The characters whose faces it was last kept clear of.
     std::vector<Ref<CharacterFace>> neighbours;
     bool isActive = false;

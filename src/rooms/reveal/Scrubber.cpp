@@ -89,13 +89,20 @@ void Scrubber::ResetScrubber() {
 
 void Scrubber::OnFrame() {
     if (isComplete) return;
-    if (Input::PointerHeld() || Input::TouchCount() > 0) {
-        Scratch(Input::PointerHeld() ? Input::PointerPosition() : Input::GetTouch(0).position);
+    if (const Touch* touch = OwnTouch()) {
+        Scratch(touch->position);
         RoomReveal::SoundWiping(Object());
     } else {
         Sound::Stop(GameConstants::SonvardEvents::DustingSfx, Object());
     }
     CheckForCompletion(false);
+}
+
+const Touch* Scrubber::OwnTouch() const {
+    // The pointer is the first finger that is not a stand-in; one that a popup or a button took rubs nothing.
+    const std::span<const Touch> touches = Input::Touches();
+    const auto first = std::ranges::find(touches, false, &Touch::standIn);
+    return first != touches.end() && Pointer::LandedWithin(*first, Object()) ? &*first : nullptr;
 }
 
 void Scrubber::Scratch(Vec2 screenPoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/Component.h"
 
@@ -23,6 +24,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// The finger that rubs the frost in this frame, if any.
+    const Touch* OwnTouch() const;
     void Scratch(Vec2 screenPoint);
     void Thaw();
     void FadePicture(float alpha);

@@ -247,3 +247,56 @@ TEST_F(GestureTest, ATouchThatAWidgetTakesNeverReachesTheWorldWhateverTheFrameRa
 }
 
 }  // namespace
+
+/// A cover that is wiped away by dragging over its own picture, under a popup whose button closes it.
+class CoverTest : public FingerTest {
+protected:
+    CoverTest() {
+        AddScene("Cover", R"({"children": {
+            "Camera": {"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographic": true}},
+            "Cover": {"Canvas": {"sortingOrder": 1}, "DragRecognizer": {"throughWidgets": true},
+                      "children": {"Veil": {"Image": {"anchor": "Fill"}}}},
+            "Popup": {"Canvas": {"sortingOrder": 2}, "children": {
+                "Ok": {"Image": {"anchor": "BottomLeft", "size": 200}, "Button": {}}}}}})");
+        LoadScene("Cover");
+        FindComponent<DragRecognizer>()->OnGesture.Subscribe(this, [this] { ++wipes; });
+        popup = SceneObject::Find("Popup");
+        FindComponent<Button>()->onClick.Subscribe(this, [this] { popup->SetActive(false); });
+    }
+
+    Ref<SceneObject> popup;
+    int wipes = 0;
+};
+
+TEST_F(CoverTest, ATouchThatAPopupTakesGoesNoFurtherEvenAsThePopupCloses) {
+    struct Case {
+        const char* what;
+        Vec2 from, to;
+        bool wipes;
+    };
+    const Case cases[] = {
+        {"a drag on the cover", {640, 360}, {900, 500}, true},
+        {"a drag from the button onto the cover", {50, 50}, {600, 400}, false},
+        {"a drag from the cover onto the button", {640, 360}, {50, 50}, true},
+    };
+    for (const Case& touch : cases) {
+        popup->SetActive(true);
+        wipes = 0;
+        Press(touch.from);
+        MoveTo((touch.from + touch.to) / 2.0f);
+        MoveTo(touch.to);
+        Release();
+        EXPECT_EQ(wipes > 0, touch.wipes) << touch.what;
+    }
+
+    // A tap that closes the popup, and a drag that begins once it has gone, which the cover now takes.
+    popup->SetActive(true);
+    wipes = 0;
+    Tap({50, 50});
+    EXPECT_FALSE(popup->IsActiveSelf());
+    EXPECT_EQ(wipes, 0);
+    Press({50, 50});
+    MoveTo({300, 300});
+    Release();
+    EXPECT_GT(wipes, 0);
+}

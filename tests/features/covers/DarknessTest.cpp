@@ -1,5 +1,7 @@
 #include "board/level_text/LevelValidator.h"
 #include "board/moves/BoardShuffleController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "features/covers/darkness/HalloweenDarknessController.h"
 #include "features/covers/darkness/LightTile.h"
 #include "support/board/BoardTest.h"
@@ -30,6 +32,29 @@ protected:
         Wait(0.5f);
     }
 };
+
+TEST_F(Darkness, TheLanternsAndTheDarkAreDrawnWithTheTilesSoThatTheyFadeWithTheBoard) {
+    StartWithLanterns({"R G B Y O", "G B Y O R", "B Y ? R G", "Y O R G B", "R R O R Y"}, {{1, 1}, {3, 3}});
+    // At the end of a level the board's fade takes the tiles' camera away; the effects camera draws on above the
+    // panels.
+    const Ref<Camera> tiles = SceneObject::Find("GameCamera")->GetComponent<Camera>();
+    const Ref<Camera> effects = SceneObject::Find("EffectsCamera")->GetComponent<Camera>();
+    std::vector<Ref<Renderer>> drawn;
+    for (const BoardCoord place : {BoardCoord{1, 1}, {3, 3}}) {
+        for (const Ref<Renderer>& part : LanternAt(place)->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+            drawn.push_back(part);
+        }
+    }
+    for (const Ref<MeshRenderer>& overlay : FindComponents<MeshRenderer>()) {
+        const Ref<SceneObject> cell = overlay->Object().Parent();
+        if (cell && cell->GetComponent<Match3BoardPiece>()) drawn.emplace_back(overlay);
+    }
+    ASSERT_GT(drawn.size(), 25u) << "the lanterns' parts and a dark overlay on every cell";
+    for (const Ref<Renderer>& part : drawn) {
+        const int layer = part->Object().Layer();
+        EXPECT_TRUE(tiles->Sees(layer) && !effects->Sees(layer)) << part->Object().Path() << " on layer " << layer;
+    }
+}
 
 TEST_F(Darkness, AnUnlitLanternsRangeFallsDarkWhereTilesCannotBeMovedAndAMatchBesideClearsIt) {
     StartWithLanterns({"R G B Y O", "G B Y O R", "B Y ? R G", "Y O R G B", "R R O R Y"}, {{1, 1}});

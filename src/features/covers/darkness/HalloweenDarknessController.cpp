@@ -127,7 +127,7 @@ void HalloweenDarknessController::CreateDarkness() {
             darknesssObjects[index] = Ref(&overlay.Object());
             darknessMeshes[index] = overlay.OwnMesh();
             darknessVertexColors[index] = darknessMeshes[index]->Colors();
-            overlay.Object().SetLayer(Layers::Named("Effects"));
+            overlay.Object().SetLayer(Layers::Named("BoardTile"));
         }
     }
     defaultAlpha.clear();

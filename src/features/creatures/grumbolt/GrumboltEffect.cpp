@@ -9,6 +9,8 @@
 #include "core/visual/pools/ParticleSystemManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "features/covers/snow/SnowTile.h"
 #include "features/creatures/grumbolt/GrumboltCameras.h"
 #include "features/kit/BoardArea.h"
@@ -102,8 +104,37 @@ Routine GrumboltEffect::EffectCoroutine() {
 
 void GrumboltEffect::BringCharacter() {
     if (animIntro.empty() || !characterContainer) return;
+    PlaceCharacterBesideBoard();
     characterContainer->SetActive(true);
     if (const Ref<ClipPlayer> clips = characterContainer->GetComponent<ClipPlayer>()) clips->Play(animIntro);
+}
+
+void GrumboltEffect::PlaceCharacterBesideBoard() {
+    constexpr float frameWidth = 0.3f;  // of the board's rim, in cells
+    constexpr float gap = 0.2f;         // in the character's units
+    const Ref<GrumboltCameras> cameras = GrumboltCameras::Instance();
+    const Ref<Camera> boardCamera = Match3BoardGameLogic::Instance()->gameCamera;
+    const Ref<SpriteRenderer> picture = characterAnim ? characterAnim->GetComponent<SpriteRenderer>() : nullptr;
+    if (!cameras || !cameras->characterCamera || !boardCamera || !picture) return;
+
+    const BoardData& board = Match3BoardGameLogic::Instance()->Board();
+    std::optional<float> left;
+    for (int row = 0; row < board.NumRows(); ++row) {
+        for (int column = 0; column < board.NumColumns(); ++column) {
+            const Match3BoardPiece& piece = board.At({row, column});
+            if (!piece.IsBorderPiece())
+                left = std::min(left.value_or(piece.Object().Position().x), piece.Object().Position().x);
+        }
+    }
+    if (!left) return;
+    const float boardEdge = *left - Match3BoardRenderer::halfHorizTileDistance - frameWidth;
+    const float onScreen = boardCamera->WorldToScreen({boardEdge, 0, 0}).x;
+    const Camera& own = *cameras->characterCamera->GetComponent<Camera>();
+    const float edge = own.ScreenToWorld({onScreen, 0, 0}).x;
+    const float halfWidth = picture->size.x / 2 * picture->Object().WorldScale().x;
+    Vec3 position = characterContainer->Position();
+    position.x = edge - gap - halfWidth;
+    characterContainer->SetPosition(position);
 }
 
 void GrumboltEffect::DismisCharacter() {

@@ -29,6 +29,9 @@ public:
     void DoCoreEffect() { StartRoutine(CoreEffectCoroutine()); }
 
     void BringCharacter();
+    /// Its right side at the board's left edge, as both lie on screen, whatever the board's size and the screen's
+    /// shape.
+    void PlaceCharacterBesideBoard();
     void DismisCharacter();
     void SpawnCharacterEffect();
     void DestroyCharacterEffect();
