@@ -58,7 +58,7 @@ void Bootstrap::OnStart() {
 // Bundles are read in place, so a new version has no cache of them to clear.
 void Bootstrap::RecordThisStart() {
     const auto now = std::chrono::floor<std::chrono::seconds>(Time::UtcNow());
-    Preferences::SetInt("LAST_PLAYED", static_cast<int>(now.time_since_epoch().count()));
+    Preferences::SetInt64("LAST_PLAYED", now.time_since_epoch().count());
     SaveKeys::LastVersion.SetValue(BuildInfo::AppVersionId());
 }
 

@@ -230,10 +230,10 @@ public:
 
     // Coming and going, in `hub/Login.cpp`; moments are game time.
 
-    int LastLogin() const { return lastLogin; }
-    void SetLastLogin(int time) { Store(lastLogin, time); }
-    int LastLoginEvent() const { return lastLoginEvent; }
-    void SetLastLoginEvent(int time) { Store(lastLoginEvent, time); }
+    std::int64_t LastLogin() const { return lastLogin; }
+    void SetLastLogin(std::int64_t time) { Store(lastLogin, time); }
+    std::int64_t LastLoginEvent() const { return lastLoginEvent; }
+    void SetLastLoginEvent(std::int64_t time) { Store(lastLoginEvent, time); }
     bool NewLogIn() const { return newLogIn; }
     /// Seconds between the last run and this one.
     int AwayTime() const { return awayTime; }
@@ -316,8 +316,8 @@ private:
     StarsByRoom rewardedNumberStarPerRoom;
     std::set<std::string> dustedRooms;
     std::map<std::string, int> charactersAwayTime;
-    int lastLogin = 0;
-    int lastLoginEvent = 0;
+    std::int64_t lastLogin = 0;
+    std::int64_t lastLoginEvent = 0;
     BuildingEntryList createdBuildings;
     /// The save key of the room that `createdBuildings` belongs to; empty while it belongs to none.
     std::string buildingPlayerPrefName;

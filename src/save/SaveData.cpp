@@ -30,6 +30,10 @@ int SaveData::GetInt(std::string_view key, int defaultValue) const {
     return Strings::ParseInt(GetString(key)).value_or(defaultValue);
 }
 
+std::int64_t SaveData::GetInt64(std::string_view key, std::int64_t defaultValue) const {
+    return Strings::ParseInt64(GetString(key)).value_or(defaultValue);
+}
+
 float SaveData::GetFloat(std::string_view key, float defaultValue) const {
     return Strings::ParseFloat(GetString(key)).value_or(defaultValue);
 }
@@ -41,6 +45,8 @@ bool SaveData::GetBool(std::string_view key, bool defaultValue) const {
 void SaveData::SetString(std::string_view key, SavedText value) { partials[OwnerOf(key)].Store(key, std::move(value)); }
 
 void SaveData::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+
+void SaveData::SetInt64(std::string_view key, std::int64_t value) { SetString(key, std::to_string(value)); }
 
 void SaveData::SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{:.7G}", value)); }
 

@@ -12,11 +12,14 @@ public:
     /// For the few readers that tell a stored null from an empty text.
     SavedText GetNullableString(std::string_view key, SavedText defaultValue = {}) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    /// For moments, which outgrow an `int` in 2038.
+    std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     bool GetBool(std::string_view key, bool defaultValue = false) const;
 
     void SetString(std::string_view key, SavedText value);
     void SetInt(std::string_view key, int value);
+    void SetInt64(std::string_view key, std::int64_t value);
     /// Keeps seven significant digits.
     void SetFloat(std::string_view key, float value);
     void SetBool(std::string_view key, bool value);

@@ -11,7 +11,6 @@ namespace SaveKeys {
 namespace Keys = GameConstants::SaveFileKeys;
 
 inline constexpr SavedRange count{0};
-inline constexpr SavedRange anyTime{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
 inline constexpr SavedType json{SavedType::Kind::JsonText};
 
 // Values of the player's state that are also written on their own, at once.
@@ -38,28 +37,28 @@ inline const SavedKeyFamily<bool> UntoldStory{"STAR_END0"};
 /// The placed items of each room, under the room's scene.
 inline const SavedKeyFamily<std::string> Buildings{"buildings", "", json};
 
-// The player, the clock and the device.
+// The player, the clock and the device. Moments are whole seconds in 64 bits, so that they run on past 2038.
 inline const SavedKey<int> PlayerAge{Keys::PlayerAge, 1};
 inline const SavedKey<int> AgeGateValue{"AgeGateValue", -1};
 inline const SavedKey<std::string> FirstInstalledVersion{"FirstInstalledVersion"};
 inline const SavedKey<std::string> LastVersion{"LastVersion", "0.0.0"};
 inline const SavedKey<int> MapIndex{"Summer", 0, TypeOfSaved<int>(count)};
-inline const SavedKey<int> FirstLogin{Keys::FirstLogin};
+inline const SavedKey<std::int64_t> FirstLogin{Keys::FirstLogin};
 inline const SavedKey<bool> Sound{Keys::Sound, true};
 inline const SavedKey<bool> Music{Keys::Music, true};
 inline const SavedKey<bool> AcceptedNotificationPrompt{Keys::AcceptedNotificationPrompt};
-inline const SavedKey<int> LastTimeAskNotification{"LastTimeAskNotification"};
-inline const SavedKey<int> HappyHourTimePeriod{"HappyHourTimePeriod"};
+inline const SavedKey<std::int64_t> LastTimeAskNotification{"LastTimeAskNotification"};
+inline const SavedKey<std::int64_t> HappyHourTimePeriod{"HappyHourTimePeriod"};
 inline const SavedKey<int> HappyHourNumTimePeriod{"HappyHourNumTimePeriod", 0, TypeOfSaved<int>(count)};
 
 // Lives.
 inline const SavedKey<int> Lives{"Lives", 0, TypeOfSaved<int>(count)};
-inline const SavedKey<std::string> LivesTime{"LivesTime", "", TypeOfSaved<int>(anyTime)};
+inline const SavedKey<std::string> LivesTime{"LivesTime", "", TypeOfSaved<std::int64_t>()};
 inline const SavedKey<int> LivesSpeedUpSpeed{"LivesSpeedUpSpeed", 1};
-inline const SavedKey<int> LivesSpeedUpStartTime{"LivesSpeedUpStartTime"};
+inline const SavedKey<std::int64_t> LivesSpeedUpStartTime{"LivesSpeedUpStartTime"};
 inline const SavedKey<int> LivesSpeedUpDuration{"LivesSpeedUpDuration"};
-inline const SavedKey<int> UnlimitedLivesTime{"UnlimitedLivesTime"};
-inline const SavedKey<int> UnlimitedLivesBuyTime{"UnlimitedLivesBuyTime"};
+inline const SavedKey<std::int64_t> UnlimitedLivesTime{"UnlimitedLivesTime"};
+inline const SavedKey<std::int64_t> UnlimitedLivesBuyTime{"UnlimitedLivesBuyTime"};
 
 // The store, the daily rewards, the changelog gift and the offers.
 inline const SavedKey<float> LifetimeSpending{Keys::LifetimeSpending};
@@ -73,9 +72,9 @@ inline const SavedKey<bool> FirstTimeDailyReward{"FirstTimeDailyReward", true};
 inline const SavedKey<int> ChangelogVersion{"changelogVersion"};
 inline const SavedKey<bool> FirstTimeUpdateApp{"FirstTimeUpdateApp", true};
 inline const SavedKey<std::string> CurrentCustomOfferId{Keys::CurrentCustomOfferId};
-inline const SavedKey<int> CurrentCustomOfferStartTime{Keys::CurrentCustomOfferStartTime};
+inline const SavedKey<std::int64_t> CurrentCustomOfferStartTime{Keys::CurrentCustomOfferStartTime};
 inline const SavedKey<bool> CurrentCustomOfferIsOnCooldown{Keys::CurrentCustomOfferIsOnCooldown, true};
-inline const SavedKey<int> CustomOfferPauseTime{"customOfferPauseTime"};
+inline const SavedKey<std::int64_t> CustomOfferPauseTime{"customOfferPauseTime"};
 inline const SavedKey<bool> CustomOfferAutoPrompt{"customOfferAutoPrompt"};
 /// "specialOffer_" and an offer's id with "_completed" or "_autoPrompted", or an index of the active list, alone or
 /// with "_timeStart": texts, flags and moments under one prefix.
@@ -96,7 +95,7 @@ inline const SavedKey<std::string> ActiveEventsState{"activeEventsState", "{}", 
 // The login calendars.
 inline const SavedKey<std::string> CurrentCalendarJson{"currentRewardsCalendarKey", "", json};
 inline const SavedKey<int> RewardsCalendarLatestOrderIndex{"RewardsCalendarLatestOrderIndexKey"};
-inline const SavedKey<int> LastCalendarRewardActionTime{"LastCalendarRewardTimeKey"};
+inline const SavedKey<std::int64_t> LastCalendarRewardActionTime{"LastCalendarRewardTimeKey"};
 inline const SavedKey<std::string> OverrideCalendarBucketWithKey{"OverrideCalendarBucketWithKey"};
 
 }  // namespace SaveKeys

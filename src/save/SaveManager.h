@@ -33,10 +33,14 @@ public:
         return saveData.GetNullableString(key, std::move(defaultValue));
     }
     int GetInt(std::string_view key, int defaultValue = 0) const { return saveData.GetInt(key, defaultValue); }
+    std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const {
+        return saveData.GetInt64(key, defaultValue);
+    }
     float GetFloat(std::string_view key, float defaultValue = 0) const { return saveData.GetFloat(key, defaultValue); }
     bool GetBool(std::string_view key, bool defaultValue = false) const { return saveData.GetBool(key, defaultValue); }
     void SetString(std::string_view key, SavedText value) { saveData.SetString(key, std::move(value)); }
     void SetInt(std::string_view key, int value) { saveData.SetInt(key, value); }
+    void SetInt64(std::string_view key, std::int64_t value) { saveData.SetInt64(key, value); }
     void SetFloat(std::string_view key, float value) { saveData.SetFloat(key, value); }
     void SetBool(std::string_view key, bool value) { saveData.SetBool(key, value); }
     bool HasKey(std::string_view key) const { return saveData.HasKey(key); }

@@ -5,8 +5,8 @@
 #include "save/SaveManager.h"
 
 template <class T>
-concept Saveable = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> ||
-    std::same_as<T, std::string> || std::same_as<T, SavedText>;
+concept Saveable = std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> ||
+    std::same_as<T, bool> || std::same_as<T, std::string> || std::same_as<T, SavedText>;
 
 /// One save key as a typed field; every read and write goes straight to the save.
 template <Saveable T>
@@ -22,6 +22,8 @@ public:
         const Ref<SaveManager> save = SaveManager::Instance();
         if constexpr (std::same_as<T, int>) {
             return save->GetInt(saveKey, defaultValue);
+        } else if constexpr (std::same_as<T, std::int64_t>) {
+            return save->GetInt64(saveKey, defaultValue);
         } else if constexpr (std::same_as<T, float>) {
             return save->GetFloat(saveKey, defaultValue);
         } else if constexpr (std::same_as<T, bool>) {
@@ -37,6 +39,8 @@ public:
         const Ref<SaveManager> save = SaveManager::Instance();
         if constexpr (std::same_as<T, int>) {
             save->SetInt(saveKey, value);
+        } else if constexpr (std::same_as<T, std::int64_t>) {
+            save->SetInt64(saveKey, value);
         } else if constexpr (std::same_as<T, float>) {
             save->SetFloat(saveKey, value);
         } else if constexpr (std::same_as<T, bool>) {

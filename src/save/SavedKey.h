@@ -11,9 +11,19 @@ struct SavedRange {
     std::int64_t highest = std::numeric_limits<int>::max();
 };
 
+/// The numbers that T itself holds.
 template <Saveable T>
-constexpr SavedType TypeOfSaved(SavedRange range = {}) {
-    if constexpr (std::same_as<T, int>) {
+constexpr SavedRange WholeRangeOf() {
+    if constexpr (std::same_as<T, std::int64_t>) {
+        return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+    } else {
+        return {};
+    }
+}
+
+template <Saveable T>
+constexpr SavedType TypeOfSaved(SavedRange range = WholeRangeOf<T>()) {
+    if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t>) {
         return {SavedType::Kind::Int, range.lowest, range.highest};
     } else if constexpr (std::same_as<T, float>) {
         return {SavedType::Kind::Float};

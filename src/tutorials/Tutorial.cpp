@@ -3,6 +3,7 @@
 #include "config/GameConstants.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "data/ConfigManager.h"
+#include "economy/Saturated.h"
 #include "economy/time/TimeManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "save/SaveManager.h"
@@ -115,7 +116,7 @@ void Tutorial::ShowNextStep() {
         if (nextStep >= 1 && currentTutoStep) {
             currentTutoStep->Hide();
             if (SaveManager::Instance()->GetBool(name, true)) {
-                AnalyticManager::Instance()->LogTutorial(name, nextStep, TimeManager::Now() - startStepTime);
+                AnalyticManager::Instance()->LogTutorial(name, nextStep, Saturated(TimeManager::Now() - startStepTime));
             }
         }
         if (nextStep >= StepCount()) {

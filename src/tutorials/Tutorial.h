@@ -69,7 +69,7 @@ private:
     Callback onDone;
     bool alwaysPlay = false;
     int nextStep = 0;
-    int startStepTime = 0;
+    std::int64_t startStepTime = 0;
     std::optional<Json> jsonStepsArray;
     RoutineHandle idleTask;
     // A step may have both timers; whichever ends first moves on, and leaving the step stops the other.

@@ -2,6 +2,7 @@
 #include "economy/adverts/VideoAdsManager.h"
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/daily/DailyRewardsPopup.h"
+#include "economy/time/TimeManager.h"
 #include "save/SaveKeys.h"
 
 using testing::Contains;
@@ -149,14 +150,20 @@ TEST_F(DailyRewardsTest, ClosingUnpickedPaysNothingAndTheButtonReopensThePlates)
 }
 
 // Each login of a new game day offers the plates; a skipped day restarts the streak.
-TEST_F(DailyRewardsTest, TheFirstLoginOfEachNewDayOffersThePlates) {
-    Launch();
+/// The same days from a start in another year.
+class DailyRewardsYearTest : public DailyRewardsTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::int64_t Origin() const { return TimeManager::ParseTime(GetParam()) - startTime; }
+};
+
+TEST_P(DailyRewardsYearTest, TheFirstLoginOfEachNewDayOffersThePlates) {
+    Launch(Origin());
     Read();
     player->CheckLoginEvent();
     EXPECT_FALSE(Plates()) << "none on the first day";
 
-    const auto loginAt = [this](int secondsLater) {
-        Launch(secondsLater);
+    const auto loginAt = [this](std::int64_t secondsLater) {
+        Launch(Origin() + secondsLater);
         Read();
         player->CheckLoginEvent();
         return Plates();
@@ -177,6 +184,10 @@ TEST_F(DailyRewardsTest, TheFirstLoginOfEachNewDayOffersThePlates) {
     EXPECT_EQ(Streak(), 1);
     EXPECT_EQ(SaveKeys::DaysReceivedDailyReward.Value(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Years, DailyRewardsYearTest,
+                         testing::Values("2027-01-15T08:00:00Z", lateMoments[0], lateMoments[1], lateMoments[2],
+                                         lateMoments[3]));
 
 namespace {
 

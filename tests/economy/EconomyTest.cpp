@@ -80,7 +80,7 @@ EconomyTest::EconomyTest() {
     for (const char* id : {"deprecatedItems", "calendarRewardItems", "notifications"}) SetTable(id, "");
 }
 
-void EconomyTest::Launch(int secondsLater) {
+void EconomyTest::Launch(std::int64_t secondsLater) {
     world->Quit();
     Restart();
     SetClock(secondsLater);
@@ -113,7 +113,7 @@ void EconomyTest::Launch(int secondsLater) {
     player->InitGame();
 }
 
-void EconomyTest::SetClock(int secondsLater) {
+void EconomyTest::SetClock(std::int64_t secondsLater) {
     Time::SetUtcNow(UtcTime(std::chrono::seconds(startTime + secondsLater)));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "economy/GameManager.h"
 #include "economy/RoomHost.h"
 #include "support/ContentFixture.h"
@@ -30,6 +32,10 @@ public:
     std::function<void()> onLoadBuilding;
 };
 
+/// Moments on either side of 2038-01-19T03:14:08Z, the first second that a 32-bit count from 1970 cannot hold.
+inline constexpr std::array<const char*, 4> lateMoments = {"2037-12-31T08:00:00Z", "2038-01-19T03:14:08Z",
+                                                           "2040-06-01T12:00:00Z", "2100-01-01T06:00:00Z"};
+
 /// The player's state over small tables of its own, with empty scenes for the castle.
 class EconomyTest : public ContentFixture {
 protected:
@@ -43,8 +49,8 @@ protected:
     void SetRecords(const std::string& id, const std::string& rows) { files[id] = "{\"" + id + "\": [" + rows + "]}"; }
 
     /// Starts the game that long after `startTime`, quitting the one that is running.
-    void Launch(int secondsLater = 0);
-    static void SetClock(int secondsLater);
+    void Launch(std::int64_t secondsLater = 0);
+    static void SetClock(std::int64_t secondsLater);
     void EnterHall();
     void FinishLoading();
     /// Puts a new item in the open room.

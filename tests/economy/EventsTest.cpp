@@ -5,6 +5,7 @@
 #include "economy/events/EventTimeUpPopup.h"
 #include "economy/events/EventsManager.h"
 #include "economy/rewards/RewardPopup.h"
+#include "economy/time/TimeManager.h"
 #include "save/SaveKeys.h"
 #include "scenes/GameContext.h"
 
@@ -27,9 +28,9 @@ std::string EventsChest(const std::string& event, int number, int keys, int coin
                        event, number, keys, coins);
 }
 
-/// A moment `days` after the fixture's start, as the calendar writes it.
-std::string At(double days) {
-    const std::time_t moment = firstMoment + static_cast<std::time_t>(days * eventsDay);
+/// A moment `days` after `origin`, as the calendar writes it.
+std::string At(double days, std::time_t origin = firstMoment) {
+    const std::time_t moment = origin + static_cast<std::time_t>(days * eventsDay);
     std::tm fields{};
     gmtime_r(&moment, &fields);
     char text[32];
@@ -62,19 +63,19 @@ protected:
     }
 
     static std::string Instance(const std::string& id, const std::string& event, double teaser, double start,
-                                double warning, double end) {
+                                double warning, double end, std::time_t origin = firstMoment) {
         return Json::Object({{"ID", id},
                              {"eventName", event},
-                             {"teaserTime", At(teaser)},
-                             {"startTime", At(start)},
-                             {"warningTime", At(warning)},
-                             {"endTime", At(end)}})
+                             {"teaserTime", At(teaser, origin)},
+                             {"startTime", At(start, origin)},
+                             {"warningTime", At(warning, origin)},
+                             {"endTime", At(end, origin)}})
             .Dump();
     }
 
-    /// The game that long after the start, at player level 3, with the events read.
-    Ref<EventsManager> LaunchAt(double days) {
-        Launch(static_cast<int>(days * eventsDay));
+    /// The game that long after `origin`, at player level 3, with the events read.
+    Ref<EventsManager> LaunchAt(double days, std::time_t origin = firstMoment) {
+        Launch(origin - startTime + static_cast<std::int64_t>(days * eventsDay));
         player->SetLevel(3);
         Ref<EventsManager> events = EventsManager::Instance();
         events->UpdateValues();
@@ -189,6 +190,33 @@ TEST_F(EventsTest, AnInstanceIsTeasedRunsWarnsAndEnds) {
     Step();
     EXPECT_FALSE(State());
     EXPECT_EQ(Save().GetString(EventsManager::ActiveEventsStateSaveKey), "{}");
+}
+
+// From 2038 on the seconds since 1970 no longer fit in 32 bits.
+TEST_F(EventsTest, AnInstanceInAnyYearStartsAndEndsAtItsDates) {
+    for (const char* origin : lateMoments) {
+        SCOPED_TRACE(origin);
+        const std::time_t moment = TimeManager::ParseTime(origin);
+        SetTable("eventCalendar", Instance("Late", "Fair", 1, 2, 8, 10, moment));
+        LaunchAt(1.5, moment);
+        EnterRoom();
+        EXPECT_FALSE(State("Late") && State("Late")->Level > 0) << "before its start";
+        Save().Save();
+
+        LaunchAt(2.5, moment);
+        EnterRoom();
+        ASSERT_TRUE(State("Late"));
+        EXPECT_EQ(State("Late")->Level, 1) << "opened on its first day";
+        Save().Save();
+
+        LaunchAt(10.5, moment);
+        EnterRoom();
+        ASSERT_TRUE(FindComponent<EventTimeUpPopup>()) << "over after its end";
+        FindComponent<EventTimeUpPopup>()->OkButton();
+        Step();
+        EXPECT_FALSE(State("Late"));
+        Save().Save();
+    }
 }
 
 TEST_F(EventsTest, AnInstanceOfAnUnknownEventIsLoggedAndSkipped) {

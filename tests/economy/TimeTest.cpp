@@ -1,8 +1,10 @@
 #include <thread>
 
 #include "economy/EconomyTest.h"
+#include "economy/lives/LivesSystem.h"
 #include "economy/time/HttpServerTime.h"
 #include "economy/time/TimeManager.h"
+#include "save/SaveKeys.h"
 #include "support/LoopbackServer.h"
 
 using GameClockTest = EconomyTest;
@@ -20,6 +22,48 @@ TEST_F(GameClockTest, AGameDayStartsAtItsHour) {
     EXPECT_TRUE(clock->IsYesterday(startTime));
     EXPECT_EQ(clock->DaysSinceFirstLogin(), 1);
 }
+
+/// The clock started at one of the late moments.
+class LateClockTest : public EconomyTest, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr std::int64_t day = TimeManager::TimeConstants::SecondsInDay;
+
+    std::int64_t Moment() const { return TimeManager::ParseTime(GetParam()); }
+    /// The start of the fixture's clock for a moment `seconds` after the case's own.
+    std::int64_t After(std::int64_t seconds) const { return Moment() - startTime + seconds; }
+};
+
+TEST_P(LateClockTest, TheClockReadsTheMomentWholeAndItsDaysTurn) {
+    Launch(After(0));
+    const Ref<TimeManager> clock = TimeManager::Instance();
+    EXPECT_EQ(clock->GetTime(), Moment());
+    EXPECT_EQ(TimeManager::Now(), Moment());
+    EXPECT_TRUE(clock->IsToday(Moment()));
+    EXPECT_TRUE(clock->IsYesterday(Moment() - day));
+
+    SetClock(After(day));
+    EXPECT_EQ(clock->GetTime(), Moment() + day);
+    EXPECT_FALSE(clock->IsToday(Moment()));
+    EXPECT_TRUE(clock->IsYesterday(Moment()));
+    EXPECT_EQ(clock->DaysSinceFirstLogin(), 1);
+}
+
+TEST_P(LateClockTest, SavedMomentsSurviveARestart) {
+    Launch(After(0));
+    LivesSystem::HandlerInstance()->AddUnlimitedLivesPeriod(7200);
+    Save().Save();
+
+    Launch(After(3600));
+    EXPECT_EQ(SaveKeys::FirstLogin.Value(), Moment());
+    EXPECT_EQ(SaveKeys::UnlimitedLivesBuyTime.Value(), Moment());
+    EXPECT_EQ(SaveKeys::UnlimitedLivesTime.Value(), Moment() + 7200);
+    EXPECT_EQ(LivesSystem::HandlerInstance()->GetRemainingUnlimitedLivesTime(), 3600);
+    // Written as the first run quit, a few frames after its start.
+    EXPECT_NEAR(player->LastLogin(), Moment(), 60);
+    EXPECT_NEAR(player->AwayTime(), 3600, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, LateClockTest, testing::ValuesIn(lateMoments));
 
 TEST_F(GameClockTest, CountdownsShowTheirTwoLargestUnits) {
     Launch();

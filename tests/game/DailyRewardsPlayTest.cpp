@@ -2,6 +2,7 @@
 #include "economy/daily/DailyRewardsManager.h"
 #include "economy/daily/DailyRewardsPopup.h"
 #include "game/GameTest.h"
+#include "playtest/IsoTime.h"
 #include "save/SaveKeys.h"
 #include "scenes/GameContext.h"
 
@@ -10,8 +11,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr int day = 86400;
-/// 10:00 UTC, well inside a game day.
-const UtcTime firstDay{seconds(1'799'920'800)};
 
 /// A player who comes back to the castle day after day, by touches alone.
 class DailyRewardsPlayTest : public GameTest {
@@ -56,9 +55,34 @@ protected:
     }
 
     TempFolder saveFolder;
+    /// 10:00 UTC, well inside a game day.
+    UtcTime firstDay{seconds(1'799'920'800)};
 };
 
+/// The same player on a calendar from 2038 on, whose seconds since 1970 no longer fit in 32 bits.
+class LateDailyRewardsPlayTest : public DailyRewardsPlayTest, public testing::WithParamInterface<const char*> {};
+
 }  // namespace
+
+TEST_P(LateDailyRewardsPlayTest, ANewDayBringsThePlatesOnceInAnyYear) {
+    firstDay = *ParseIsoTime(GetParam());
+    EnterCastleOnDay(0);
+    EXPECT_FALSE(Shows("DailyRewardsPopup(Clone)")) << "none on the first day";
+
+    EnterCastleOnDay(1);
+    const std::array<int, 3> before = Wealth();
+    const DailyRewardsManager::DailyReward reward = Pick(2);
+    Tap("Answers/Ok");
+    EXPECT_EQ(Wealth(), With(before, reward));
+    EnterCastleOnDay(1);
+    EXPECT_FALSE(Shows("DailyRewardsPopup(Clone)")) << "once a day";
+    EnterCastleOnDay(2);
+    EXPECT_TRUE(Shows("DailyRewardsPopup(Clone)"));
+    EXPECT_EQ(DailyRewardsManager::ConsecutiveDaysReceivedDailyReward(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, LateDailyRewardsPlayTest,
+                         testing::Values("2038-01-19T10:00:00Z", "2040-06-01T10:00:00Z", "2100-01-01T10:00:00Z"));
 
 TEST_F(DailyRewardsPlayTest, ThePlatesComeOncePerDayAndPayTheirPickOnClose) {
     EnterCastleOnDay(0);

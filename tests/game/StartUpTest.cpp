@@ -91,10 +91,11 @@ TEST_F(StartUpTest, TheFirstFrameIsAlreadyAPicture) {
 }
 
 TEST_F(StartUpTest, ReachesTheTitleAndRecordsTheStart) {
-    Start({.clock = UtcTime(std::chrono::seconds(1'800'000'000))});
+    // New Year's Day of 2100: a start is recorded whole in any year.
+    Start({.clock = UtcTime(std::chrono::seconds(4'102'444'800))});
     Do("until visible Play");
 
-    EXPECT_EQ(Preferences::GetInt("LAST_PLAYED"), 1'800'000'000);
+    EXPECT_EQ(Preferences::GetInt64("LAST_PLAYED"), 4'102'444'800);
     EXPECT_EQ(SaveManager::Instance()->GetString("LastVersion"), BuildInfo::AppVersionId());
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     EXPECT_FALSE(GameContext::Instance()->IsLoadingScene());

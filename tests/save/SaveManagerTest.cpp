@@ -6,6 +6,7 @@
 #include "save/DictionarySaveData.h"
 #include "save/EncryptionHelper.h"
 #include "save/ListSaveData.h"
+#include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "save/SaveMigrationManager.h"
 #include "save/SavedTypes.h"
@@ -200,6 +201,30 @@ TEST_F(SaveManagerTest, WithNoGoodFileADamagedValueCostsOnlyItselfAndNeverReplac
         EXPECT_EQ(Stored(main)["level"], "4");
         ASSERT_TRUE(save->Save());
         EXPECT_EQ(Stored(backup)["level"], "4");
+    }
+}
+
+// A save whose moments fit in 32 bits reads as it always did, and one with moments from 2038 on is not damaged.
+TEST_F(SaveManagerTest, SavedMomentsOfAnyYearAreReadWholeAndWrittenBackTheSame) {
+    for (const std::string moment : {"1800000000", "2147483647", "2147483648", "4102444800", "-1"}) {
+        SCOPED_TRACE(moment);
+        fs::remove(backup);
+        Plant(main, fmt::format(R"({{"saveVersion": "16", "firstLogin": "{0}", "UnlimitedLivesTime": "{0}",
+            "LastCalendarRewardTimeKey": "{0}", "LivesTime": "{0}", "customOfferPauseTime": "{0}", "level": "3"}})",
+                                moment));
+        const auto save = Launch();
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+        EXPECT_EQ(std::to_string(SaveKeys::FirstLogin.Value()), moment);
+        EXPECT_EQ(std::to_string(SaveKeys::UnlimitedLivesTime.Value()), moment);
+        EXPECT_EQ(std::to_string(SaveKeys::LastCalendarRewardActionTime.Value()), moment);
+        EXPECT_EQ(std::to_string(SaveKeys::CustomOfferPauseTime.Value()), moment);
+        EXPECT_EQ(save->GetInt("level"), 3);
+
+        SaveKeys::UnlimitedLivesTime.SetValue(SaveKeys::UnlimitedLivesTime.Value());
+        ASSERT_TRUE(save->Save());
+        for (const char* name : {"firstLogin", "UnlimitedLivesTime", "LivesTime"}) {
+            EXPECT_EQ(Stored(main)[name], moment) << name;
+        }
     }
 }
 

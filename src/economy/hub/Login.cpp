@@ -60,7 +60,7 @@ void RescheduleReminders() {
 
 // The first login of a game day hands over to the daily rewards and takes the login calendar's step; a pick still
 // due on the same day is offered again.
-void OfferDailyReward(int lastLoginEvent) {
+void OfferDailyReward(std::int64_t lastLoginEvent) {
     const Ref<TimeManager> clock = TimeManager::Instance();
     if (!clock->IsToday(lastLoginEvent)) {
         if (!clock->IsYesterday(lastLoginEvent)) DailyRewardsManager::SetConsecutiveDaysReceivedDailyReward(0);

@@ -41,6 +41,7 @@ GameManager::SavedField GameManager::BoosterField(std::string_view key, std::str
 
 std::vector<GameManager::SavedField>& GameManager::SavedFields() {
     using Number = Field::Number;
+    using Moment = Field::Moment;
     using Text = Field::Text;
     using Player = GameManager;
     using enum SavedMoment;
@@ -101,16 +102,11 @@ std::vector<GameManager::SavedField>& GameManager::SavedFields() {
                                                 {.number = 1},
                                                 count}},
         {"lastLogin",
-         Number{[](const Player& p) { return p.lastLogin; },
-                [](Player& p, int v) { p.lastLogin = v; },
-                {.isNow = true},
-                anyNumber},
+         Moment{[](const Player& p) { return p.lastLogin; }, [](Player& p, std::int64_t v) { p.lastLogin = v; }},
          AtWake},
         {"lastLoginEvent",
-         Number{[](const Player& p) { return p.lastLoginEvent; },
-                [](Player& p, int v) { p.lastLoginEvent = v; },
-                {.isNow = true},
-                anyNumber},
+         Moment{[](const Player& p) { return p.lastLoginEvent; },
+                [](Player& p, std::int64_t v) { p.lastLoginEvent = v; }},
          AtWake},
         {"timeWarp", Number{[](const Player&) { return TimeManager::Instance()->TimeWarp(); },
                             [](Player&, int v) { TimeManager::Instance()->SetTimeWarp(v); },
@@ -133,16 +129,17 @@ std::vector<GameManager::SavedField>& GameManager::SavedFields() {
 
 SavedType GameManager::SavedField::Type() const {
     if (const Number* number = std::get_if<Number>(&value)) return TypeOfSaved<int>(number->range);
+    if (std::holds_alternative<Moment>(value)) return TypeOfSaved<std::int64_t>();
     return std::get<Text>(value).isJson ? SavedType{SavedType::Kind::JsonText} : SavedType{SavedType::Kind::Text};
 }
 
 void GameManager::SavedField::Load(GameManager& player, const SaveManager& save) const {
     if (const Number* number = std::get_if<Number>(&value)) {
         const Start& start = number->start;
-        const int fallback = start.isNow              ? TimeManager::Now()
-                             : !start.setting.empty() ? ConfigManager::General().GetInt(start.setting)
-                                                      : start.number;
+        const int fallback = !start.setting.empty() ? ConfigManager::General().GetInt(start.setting) : start.number;
         number->set(player, save.GetInt(key, fallback));
+    } else if (const Moment* time = std::get_if<Moment>(&value)) {
+        time->set(player, save.GetInt64(key, TimeManager::Now()));
     } else {
         std::get<Text>(value).set(player, save.GetString(key), key);
     }
@@ -151,6 +148,8 @@ void GameManager::SavedField::Load(GameManager& player, const SaveManager& save)
 void GameManager::SavedField::Save(const GameManager& player, SaveManager& save) const {
     if (const Number* number = std::get_if<Number>(&value)) {
         save.SetInt(key, number->get(player));
+    } else if (const Moment* time = std::get_if<Moment>(&value)) {
+        save.SetInt64(key, time->get(player));
     } else {
         save.SetString(key, std::get<Text>(value).get(player));
     }

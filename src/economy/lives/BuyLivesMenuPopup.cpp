@@ -2,6 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/time/TimeManager.h"
 #include "engine/audio/Sound.h"
@@ -42,7 +43,7 @@ void BuyLivesMenuPopup::BuyLives() {
 }
 
 void BuyLivesMenuPopup::LogAnalytics(bool purchased) const {
-    const int duration = TimeManager::Now() - viewingStartTime;
+    const int duration = Saturated(TimeManager::Now() - viewingStartTime);
     AnalyticManager::Instance()->LogShopMenu("extra_lives", "extra_lives_popup", purchased, duration);
 }
 

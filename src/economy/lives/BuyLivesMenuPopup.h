@@ -21,7 +21,7 @@ private:
     Ref<Label> timerText;
     Ref<LocalizationGlyphane> costText;
     int totalCost = 10;
-    int viewingStartTime = 0;
+    std::int64_t viewingStartTime = 0;
 };
 
 void ShowBuyLivesPopup(const LocalizationGlyphane::Key& title = {});

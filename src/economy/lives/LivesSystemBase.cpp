@@ -13,7 +13,7 @@ REGISTER_TYPE(LivesSystemBase, Component);
 namespace {
 
 const SavedKey<int>& speedUpSpeedKey = SaveKeys::LivesSpeedUpSpeed;
-const SavedKey<int>& speedUpSpeedStartTimeKey = SaveKeys::LivesSpeedUpStartTime;
+const SavedKey<std::int64_t>& speedUpSpeedStartTimeKey = SaveKeys::LivesSpeedUpStartTime;
 const SavedKey<int>& speedUpSpeedDurationKey = SaveKeys::LivesSpeedUpDuration;
 
 }  // namespace
@@ -105,7 +105,7 @@ void LivesSystemBase::SetLifeRefillTimerSpeed(int speed, int duration, std::int6
     speedUpStartTime = time;
     speedUpDuration = duration;
     speedUpSpeedKey.SetValue(speed);
-    speedUpSpeedStartTimeKey.SetValue(Saturated(time));
+    speedUpSpeedStartTimeKey.SetValue(time);
     speedUpSpeedDurationKey.SetValue(duration);
 }
 
@@ -118,13 +118,13 @@ void LivesSystemBase::AddUnlimitedLivesPeriod(std::int64_t secondsToAdd) {
     const int count = std::max(maxLives, lives);
     SaveValue<int>(livesKey).SetValue(count);
     SetLives(count);
-    SaveKeys::UnlimitedLivesTime.SetValue(Saturated(TimeManager::Now() + GetUnlimitedLivesPeriod() + secondsToAdd));
-    SaveKeys::UnlimitedLivesBuyTime.SetValue(Saturated(TimeManager::Now()));
+    SaveKeys::UnlimitedLivesTime.SetValue(TimeManager::Now() + GetUnlimitedLivesPeriod() + secondsToAdd);
+    SaveKeys::UnlimitedLivesBuyTime.SetValue(TimeManager::Now());
     OnLivesUpdate.Raise();
 }
 
 int LivesSystemBase::GetUnlimitedLivesPeriod() const {
-    const std::int64_t bought = SaveKeys::UnlimitedLivesBuyTime.Or(Saturated(TimeManager::Now()));
+    const std::int64_t bought = SaveKeys::UnlimitedLivesBuyTime.Or(TimeManager::Now());
     return bought - TimeManager::Now() <= TimeManager::TimeConstants::SecondsInHour ? GetRemainingUnlimitedLivesTime()
                                                                                     : 0;
 }

@@ -57,10 +57,8 @@ int CustomOffer::MaxHardCurrency() const {
                                 : ConfigManager::General().GetInt("CUSTOM_OFFERS_DEFAULT_MAX_HARD_CURRENCY");
 }
 
-int CustomOffer::StartTime() const { return SaveKeys::CurrentCustomOfferStartTime.Value(); }
-void CustomOffer::SetStartTime(std::int64_t time) const {
-    SaveKeys::CurrentCustomOfferStartTime.SetValue(Saturated(time));
-}
+std::int64_t CustomOffer::StartTime() const { return SaveKeys::CurrentCustomOfferStartTime.Value(); }
+void CustomOffer::SetStartTime(std::int64_t time) const { SaveKeys::CurrentCustomOfferStartTime.SetValue(time); }
 bool CustomOffer::IsOnCooldown() const { return SaveKeys::CurrentCustomOfferIsOnCooldown.Value(); }
 void CustomOffer::SetIsOnCooldown(bool value) const { SaveKeys::CurrentCustomOfferIsOnCooldown.SetValue(value); }
 

@@ -17,10 +17,10 @@ public:
     int CooldownNotBought() const;
     int Duration() const;
     int MaxHardCurrency() const;
-    int StartTime() const;
+    std::int64_t StartTime() const;
     void SetStartTime(std::int64_t time) const;
     /// Its start and its duration: when it runs out.
-    std::int64_t EndTime() const { return std::int64_t{StartTime()} + Duration(); }
+    std::int64_t EndTime() const { return StartTime() + Duration(); }
     bool IsOnCooldown() const;
     void SetIsOnCooldown(bool value) const;
     /// Lengthens the cooldowns or the duration by a pause; until the offers are next rebuilt.

@@ -130,7 +130,7 @@ void CustomOfferManager::BuyCustomOffer(const CustomOffer& customOffer) {
 }
 
 void CustomOfferManager::PauseOffers() {
-    if (!IsPaused()) pauseTime.SetValue(Saturated(TimeManager::Now()));
+    if (!IsPaused()) pauseTime.SetValue(TimeManager::Now());
 }
 
 void CustomOfferManager::UnPauseOffers() {

@@ -37,6 +37,6 @@ private:
     std::map<std::string, CustomOffer> customOffers;
     std::optional<std::string> currentCustomOfferId;
     /// When the offers were paused; 0 while they run.
-    const SavedKey<int>& pauseTime = SaveKeys::CustomOfferPauseTime;
+    const SavedKey<std::int64_t>& pauseTime = SaveKeys::CustomOfferPauseTime;
     const SavedKey<bool>& autoPromptOffer = SaveKeys::CustomOfferAutoPrompt;
 };

@@ -82,7 +82,7 @@ void CustomOfferPopup::HandleCancel() { LogShopMenu(false); }
 
 void CustomOfferPopup::LogShopMenu(bool isPurchased) const {
     AnalyticManager::Instance()->LogShopMenu(offerId, "custom_offers_popup", isPurchased,
-                                             TimeManager::Now() - viewingStartTime);
+                                             Saturated(TimeManager::Now() - viewingStartTime));
 }
 
 void CustomOfferPopup::OnFrame() {

@@ -32,7 +32,7 @@ private:
     Ref<Label> reducedPriceText;
     Ref<SceneObject> reducedPriceContainer;
     std::string offerId;
-    int viewingStartTime = 0;
+    std::int64_t viewingStartTime = 0;
     float counter = 1;
 };
 

@@ -76,7 +76,7 @@ void SpecialOfferPopup::HandleCancel() { LogShopMenu(false); }
 
 void SpecialOfferPopup::LogShopMenu(bool isPurchased) const {
     AnalyticManager::Instance()->LogShopMenu(specialOffer ? specialOffer->Id : "", "special_offer_popup", isPurchased,
-                                             TimeManager::Now() - viewingStartTime);
+                                             Saturated(TimeManager::Now() - viewingStartTime));
 }
 
 void SpecialOfferPopup::OnFrame() {

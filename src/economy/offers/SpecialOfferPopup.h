@@ -33,7 +33,7 @@ private:
     std::vector<Ref<SceneObject>> defaultVisuals;
     std::vector<Ref<SceneObject>> starterPackVisuals;
     std::optional<SpecialOffer> specialOffer;
-    int viewingStartTime = 0;
+    std::int64_t viewingStartTime = 0;
 };
 
 /// Queued; `onDismiss` runs as it closes.

@@ -3,6 +3,7 @@
 #include "config/SonvardEvents.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/lives/LivesSystem.h"
 #include "economy/store/ShopConfirmPurchasePopup.h"
 #include "economy/store/ShopHardCurrencyButton.h"
@@ -98,7 +99,8 @@ void HardCurrencyPopup::OnPurchaseSuccessful() {
 }
 
 void HardCurrencyPopup::LogShopAnalytics(const std::string& item, const std::string& category) {
-    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, TimeManager::Now() - popupViewingStartTime);
+    AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased,
+                                             Saturated(TimeManager::Now() - popupViewingStartTime));
 }
 
 void HardCurrencyPopup::Close() {

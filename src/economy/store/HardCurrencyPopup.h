@@ -35,7 +35,7 @@ private:
     Ref<GridLayout> shopGrid;
     /// By position in the grid; the last serves the positions beyond.
     std::vector<AssetRef<Sprite>> gemSprites;
-    int popupViewingStartTime = 0;
+    std::int64_t popupViewingStartTime = 0;
     bool itemPurchased = false;
     Tab currentTab = Tab::Gems;
     bool isClosed = false;

@@ -37,9 +37,9 @@ std::int64_t TimeManager::ParseTime(std::string_view text) {
 
 int TimeManager::StartOfDay() { return TruncateToInt(ConfigManager::General().GetFloat("DAILY_REWARD_TIME") * hour); }
 
-int TimeManager::GetTime() const {
+std::int64_t TimeManager::GetTime() const {
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow().time_since_epoch());
-    return Saturated(sinceEpoch.count() + timeWarp);
+    return sinceEpoch.count() + timeWarp;
 }
 
 void TimeManager::SetTimeWarp(int seconds) {
@@ -47,12 +47,12 @@ void TimeManager::SetTimeWarp(int seconds) {
     if (GameManager::Exists()) GameManager::Instance()->SetDirty();
 }
 
-int TimeManager::GetFirstLogin() const { return SaveKeys::FirstLogin.Or(GetTime()); }
+std::int64_t TimeManager::GetFirstLogin() const { return SaveKeys::FirstLogin.Or(GetTime()); }
 
-int TimeManager::DaysSinceFirstLogin() const { return Saturated((std::int64_t{GetTime()} - GetFirstLogin()) / day); }
+int TimeManager::DaysSinceFirstLogin() const { return Saturated((GetTime() - GetFirstLogin()) / day); }
 
-std::int64_t TimeManager::GameDayOf(int time) {
-    const std::chrono::seconds shifted{std::int64_t{time} - StartOfDay()};
+std::int64_t TimeManager::GameDayOf(std::int64_t time) {
+    const std::chrono::seconds shifted{time - StartOfDay()};
     return std::chrono::floor<std::chrono::days>(shifted).count();
 }
 

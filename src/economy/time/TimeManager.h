@@ -25,20 +25,20 @@ public:
     /// When a game day starts, in seconds after midnight UTC.
     static int StartOfDay();
 
-    int GetTime() const;
-    /// The time of the one clock, wide, so that sums with it cannot overflow.
+    /// Wide, so that the clock runs on past 2038 and sums with it cannot overflow.
+    std::int64_t GetTime() const;
     static std::int64_t Now() { return Instance()->GetTime(); }
     /// A developer's offset, in seconds.
     int TimeWarp() const { return timeWarp; }
     void SetTimeWarp(int seconds);
 
-    int GetFirstLogin() const;
+    std::int64_t GetFirstLogin() const;
     int DaysSinceFirstLogin() const;
-    bool IsToday(int time) const { return GameDayOf(time) == GameDayOf(GetTime()); }
-    bool IsYesterday(int time) const { return GameDayOf(time) == GameDayOf(GetTime()) - 1; }
+    bool IsToday(std::int64_t time) const { return GameDayOf(time) == GameDayOf(GetTime()); }
+    bool IsYesterday(std::int64_t time) const { return GameDayOf(time) == GameDayOf(GetTime()) - 1; }
 
 private:
-    static std::int64_t GameDayOf(int time);
+    static std::int64_t GameDayOf(std::int64_t time);
 
     void OnStart() override;
 

@@ -54,6 +54,11 @@ int Preferences::GetInt(std::string_view key, int fallback) {
     return value.IsInteger() && std::in_range<int>(value.AsInt64()) ? value.AsInt() : fallback;
 }
 
+std::int64_t Preferences::GetInt64(std::string_view key, std::int64_t fallback) {
+    const Json& value = Values()[key];
+    return value.IsInteger() ? value.AsInt64() : fallback;
+}
+
 float Preferences::GetFloat(std::string_view key, float fallback) {
     const Json& value = Values()[key];
     return value.IsNumber() ? value.AsFloat() : fallback;
@@ -65,6 +70,8 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) {
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Values().Set(key, value); }
+
+void Preferences::SetInt64(std::string_view key, std::int64_t value) { Values().Set(key, value); }
 
 void Preferences::SetFloat(std::string_view key, float value) { Values().Set(key, value); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,12 @@
 namespace Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);
+std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string fallback = {});
 
 void SetInt(std::string_view key, int value);
+void SetInt64(std::string_view key, std::int64_t value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 

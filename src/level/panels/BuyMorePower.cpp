@@ -3,6 +3,7 @@
 #include "config/SonvardEvents.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/time/TimeManager.h"
 #include "engine/audio/Sound.h"
 #include "localisation/Localization.h"
@@ -76,7 +77,7 @@ void BuyMorePower::OnBackPressed() {
 }
 
 void BuyMorePower::LogShopAnalytics(const std::string& item, const std::string& category) const {
-    const int duration = TimeManager::Now() - popupViewingStartTime;
+    const int duration = Saturated(TimeManager::Now() - popupViewingStartTime);
     AnalyticManager::Instance()->LogShopMenu(item, category, itemPurchased, duration);
 }
 

@@ -37,7 +37,7 @@ private:
     int price = 0;
     int number = 0;
     bool itemPurchased = false;
-    int popupViewingStartTime = 0;
+    std::int64_t popupViewingStartTime = 0;
     std::optional<InputHold> inputHold;
 };
 

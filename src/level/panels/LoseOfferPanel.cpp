@@ -5,6 +5,7 @@
 #include "board/spawning/TileSpawnRule.h"
 #include "config/SonvardEvents.h"
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/time/TimeManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/tween/Tween.h"
@@ -141,6 +142,6 @@ void LoseOfferPanel::OnBackPressed() {
 std::string LoseOfferPanel::OfferName() const { return fmt::format("ExtraMove{}", outOfMovesPrices.purchaseNumber); }
 
 void LoseOfferPanel::LogShopAnalytics(bool isPurchased) const {
-    const int duration = TimeManager::Now() - viewingStartTime;
+    const int duration = Saturated(TimeManager::Now() - viewingStartTime);
     AnalyticManager::Instance()->LogShopMenu(OfferName(), "extra_moves_popup", isPurchased, duration);
 }

@@ -47,5 +47,5 @@ private:
     /// Set while a bought offer is being applied.
     Ref<Snowball> item;
     OutOfMovesPrices outOfMovesPrices;
-    int viewingStartTime = 0;
+    std::int64_t viewingStartTime = 0;
 };

@@ -167,5 +167,5 @@ void StoriesManager::SaveCooldown() const { SaveKeys::SavedCooldown.SetValue(ToJ
 
 void StoriesManager::LoadCooldown() {
     const std::string text = SaveKeys::SavedCooldown.Value();
-    savedCooldown = TableReading::ReadSaved<std::map<std::string, int>>(SAVED_COOLDOWN_FILE, text);
+    savedCooldown = TableReading::ReadSaved<std::map<std::string, std::int64_t>>(SAVED_COOLDOWN_FILE, text);
 }

@@ -32,5 +32,5 @@ private:
     std::optional<Sources> storiesFoundIn;
     std::map<CharacterEventType, std::vector<StoryMoment>> storyMoments;
     /// By key: the game time at which it started, or the levels started since.
-    std::map<std::string, int> savedCooldown;
+    std::map<std::string, std::int64_t> savedCooldown;
 };

@@ -1,6 +1,7 @@
 #include "rooms/shop/ShopController.h"
 
 #include "economy/GameManager.h"
+#include "economy/Saturated.h"
 #include "economy/rooms/ItemInventory.h"
 #include "economy/rooms/PrefabHelper.h"
 #include "economy/time/TimeManager.h"
@@ -360,7 +361,7 @@ void ShopController::UpdateUnlock() { newIcon->SetActive(GetNewUnlockedCounts() 
 void ShopController::SetShopState(ShopState state) {
     using enum ShopState;
     shopState = state;
-    const int now = TimeManager::Now();
+    const std::int64_t now = TimeManager::Now();
     switch (state) {
         case None:
             popupViewingStartTime = 0;
@@ -373,7 +374,7 @@ void ShopController::SetShopState(ShopState state) {
         case ItemBought:
             AnalyticManager::Instance()->LogShopMenu(
                 state == NoSelectionCancelled ? "" : PrefabHelper::PrefabIdToCollection(itemSelected), "deco_shop",
-                state == ItemBought, now - popupViewingStartTime);
+                state == ItemBought, Saturated(now - popupViewingStartTime));
             SetShopState(None);
     }
 }

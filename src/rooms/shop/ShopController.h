@@ -105,6 +105,6 @@ private:
 
     // The visit, as it is reported.
     ShopState shopState = ShopState::None;
-    int popupViewingStartTime = 0;
+    std::int64_t popupViewingStartTime = 0;
     std::string itemSelected;
 };
