@@ -3,8 +3,12 @@
 #include "economy/changelog/ChangelogPopup.h"
 #include "economy/daily/DailyRewardsPopup.h"
 #include "game/RoomTest.h"
+#include "localisation/Localization.h"
+#include "rooms/characters/CharacterManager.h"
+#include "rooms/shop/ShopController.h"
 #include "save/SaveManager.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace {
@@ -86,5 +90,47 @@ INSTANTIATE_TEST_SUITE_P(EachPopupAndLesson, LessonsAndPopupsTest,
                              name = name.substr(0, name.find('('));
                              return name + "_" + EnumName(std::get<1>(info.param));
                          });
+
+/// The two lessons of a friend's wish come while its thought bubble is there to be tapped, and lead to its card.
+class WishLessonsTest : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        Player().SetLevel(5);
+        for (const TutorialId lesson : {TutorialId::ReceiveCharacterMission, TutorialId::OpenCharacterMission}) {
+            SaveManager::Instance()->SetBool(EnumName(lesson), false);
+        }
+    }
+    static std::string Text(std::string_view key) { return Localization::GetString(key); }
+    static bool Completed(TutorialId id) { return SaveManager::Instance()->GetBool(EnumName(id)); }
+};
+
+TEST_F(WishLessonsTest, TheyComeWithAWishAndLeadFromItsBubbleToItsCard) {
+    constexpr char wished[] = "ITEM_GS_CollOak_Landscape";
+    constexpr char thought[] = "ThoughtBubble";
+    // A friend who has just come tells of no wish yet.
+    TutorialHooks::Current().OnTrigger(TriggerHookType::UnlockCharacter);
+    Do("wait 1");
+    EXPECT_FALSE(TutorialManager::Instance()->IsInTutorial()) << "a lesson of wishes without a wish";
+
+    CharacterManager::Instance()->AddItemHintEvent(wished);
+    Do(fmt::format("until visible {}", thought));
+    Do(fmt::format("until visible {}", lessonBubble));
+    EXPECT_EQ(TextOf(lessonBubble), Text("TUTO_RECEIVE_MISSION"));
+    // Longer than a wish shows by itself.
+    Do("wait 6");
+    EXPECT_TRUE(Shows(thought)) << "the wish went while the lesson told of it";
+    Tap(lessonBubble);
+    Do(fmt::format("until visible {}", lessonBubble));
+    EXPECT_EQ(TextOf(lessonBubble), Text("TUTO_OPEN_MISSION"));
+    ASSERT_TRUE(Shows(thought));
+
+    Tap(thought);
+    Do("wait 1");
+    EXPECT_TRUE(Completed(TutorialId::ReceiveCharacterMission));
+    EXPECT_TRUE(Completed(TutorialId::OpenCharacterMission));
+    EXPECT_FALSE(Shows(lessonBubble));
+    EXPECT_TRUE(Shows(fmt::format("Items/{}", wished))) << "the shop does not show the wished card";
+}
 
 }  // namespace
