@@ -125,6 +125,16 @@ void TutoStep::ShowNow(Callback done) {
     if (!popupMessages.empty()) {
         popupToDelete = QuillaryPopupManager::Instance()->ShowTutorialMessagePopup(
             Localization::GetString(popupMessages), popupOffsetX, popupOffsetY, [this] { OnPopupClick(); });
+        // Over the board the bubble leaves the gems under it to the player's drags; a tap still answers it.
+        if (const Ref<TutorialMessagePopup> bubble = popupToDelete && GameManager::IsInGame()
+                                                         ? popupToDelete->GetComponent<TutorialMessagePopup>()
+                                                         : nullptr) {
+            bubble->onDrag = [](Vec2 pressPosition, Vec2 position) {
+                if (const Ref<TileSwitchInput> input = TileSwitchInput::Instance()) {
+                    input->DragFrom(pressPosition, position);
+                }
+            };
+        }
         // Over a cell, the bubble stands where the board's camera shows that cell.
         if (popupToDelete && popupTile && popupTile->x >= 0 && popupTile->y >= 0) {
             const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();

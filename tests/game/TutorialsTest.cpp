@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/widgets/Widget.h"
 #include "game/RoomTest.h"
 #include "level/CurrentLevel.h"
@@ -403,6 +404,63 @@ TEST_F(TutorialsTest, AFamilyIsIntroducedByABubbleOverItThatTheBoardPlaysOnUnder
     const int moves = MovesLeft();
     Do("bot greedy");
     EXPECT_LT(MovesLeft(), moves);
+}
+
+TEST_F(TutorialsTest, AGemUnderALessonsBubbleIsSwappedByADragThatBeginsOnTheBubble) {
+    Do("until visible Play");
+    for (const int level : {26, 63}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Do(fmt::format("level {}", level));
+        Do(fmt::format("until visible {}", bubble));
+        const Rect body =
+            SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>()->ScreenRect();
+        const Json cells = Do("board")["cells"];
+        const auto colorAt = [&](BoardCoord at, Swap swap) -> std::string {
+            const BoardCoord cell = at == swap.from ? swap.to : at == swap.to ? swap.from : at;
+            if (cell.row < 0 || cell.col < 0 || cell.row >= std::ssize(cells.Items()) ||
+                cell.col >= std::ssize(cells[cell.row].Items()) || cells[cell.row][cell.col].IsNull() ||
+                cells[cell.row][cell.col]["tile"].IsNull()) {
+                return {};
+            }
+            return cells[cell.row][cell.col]["color"].AsString();
+        };
+        // A swap that lines up three, so that the board takes it and counts a move.
+        const auto makesRun = [&](Swap swap) {
+            for (const BoardCoord end : {swap.from, swap.to}) {
+                const std::string color = colorAt(end, swap);
+                if (color.empty() || color == "None") continue;
+                for (const BoardCoord step : {BoardCoord{0, 1}, BoardCoord{1, 0}}) {
+                    int run = 1;
+                    for (const int sign : {1, -1}) {
+                        const BoardCoord delta{step.row * sign, step.col * sign};
+                        for (BoardCoord next = end + delta; colorAt(next, swap) == color; next = next + delta) ++run;
+                    }
+                    if (run >= 3) return true;
+                }
+            }
+            return false;
+        };
+        std::optional<Swap> underTheBubble;
+        for (int row = 0; row < std::ssize(cells.Items()) && !underTheBubble; ++row) {
+            for (int col = 0; col < std::ssize(cells[row].Items()) && !underTheBubble; ++col) {
+                if (cells[row][col].IsNull() || !body.Contains(LevelSight::PointOf({row, col}))) continue;
+                for (const BoardCoord step :
+                     {BoardCoord{0, 1}, BoardCoord{1, 0}, BoardCoord{0, -1}, BoardCoord{-1, 0}}) {
+                    const Swap swap{{row, col}, BoardCoord{row, col} + step};
+                    if (!colorAt(swap.to, swap).empty() && makesRun(swap)) underTheBubble = swap;
+                }
+            }
+        }
+        ASSERT_TRUE(underTheBubble) << "no move begins under the bubble";
+        const int moves = MovesLeft();
+        const Vec2 from = LevelSight::PointOf(underTheBubble->from);
+        const Vec2 to = LevelSight::PointOf(underTheBubble->to);
+        ASSERT_TRUE(Pointer::WidgetAt(from) && Pointer::WidgetAt(from)->Object().Name() == "Body");
+        game->Drag(from, to, 0.2f, 0);
+        Do("until stable");
+        EXPECT_EQ(MovesLeft(), moves - 1) << "the bubble kept the drag from the board";
+        EXPECT_TRUE(Shows(bubble)) << "a drag answered the bubble";
+    }
 }
 
 TEST_F(TutorialsTest, AFamilysLessonEndsAtATapOnItsBubbleOrAfterItsTimeAndIsNotShownAgain) {

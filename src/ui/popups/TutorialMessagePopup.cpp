@@ -19,7 +19,12 @@ void TutorialMessagePopup::OnClicked() {
     if (clicked) clicked();
 }
 
+void TutorialMessagePopup::OnBeginDrag(const PointerEvent& event) {
+    if (onDrag) onDrag(event.pressPosition, event.position);
+}
+
 void TutorialMessagePopup::OnDestroy() {
     onClick = {};
+    onDrag = {};
     Sound::Post(GameConstants::SonvardEvents::PanelOutSfx);
 }
