@@ -20,10 +20,20 @@ public:
     /// where it has gone. Without it, the bubble takes no drags.
     std::function<void(Vec2 pressPosition, Vec2 position)> onDrag;
 
+    /// Where the tail points, in pixels from the bottom left of the screen, asked anew each frame; nothing leaves the
+    /// tail where it is. Set it to what the bubble tells of when that is not right below it.
+    std::function<std::optional<Vec2>()> pointsAt;
+
     void OnBeginDrag(const PointerEvent& event) override;
     bool TakesPointer() const override { return static_cast<bool>(onDrag); }
+    /// Puts the tail on the side of the body that faces the point, as near to it as that side reaches, turned to it.
+    void PointTailAt(Vec2 screenPoint);
+
+    Ref<Widget> body;
+    Ref<SceneObject> tail;
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 };
