@@ -3,6 +3,7 @@
 #include "board/boosters/IcePick.h"
 #include "board/input/TileSwitchInput.h"
 #include "board/turn/Match3BoardGameLogic.h"
+#include "board/view/Match3BoardRenderer.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "data/ConfigManager.h"
 #include "economy/GameManager.h"
@@ -125,18 +126,31 @@ void TutoStep::ShowNow(Callback done) {
     if (!popupMessages.empty()) {
         popupToDelete = QuillaryPopupManager::Instance()->ShowTutorialMessagePopup(
             Localization::GetString(popupMessages), popupOffsetX, popupOffsetY, [this] { OnPopupClick(); });
-        // Over a cell, the bubble stands where the board's camera shows that cell.
-        if (popupToDelete && popupTile && popupTile->x >= 0 && popupTile->y >= 0) {
+        // Over the board the bubble leaves the gems under it to the player's drags; a tap still answers it.
+        if (const Ref<TutorialMessagePopup> bubble = popupToDelete && GameManager::IsInGame()
+                                                         ? popupToDelete->GetComponent<TutorialMessagePopup>()
+                                                         : nullptr) {
+            bubble->onDrag = [](Vec2 pressPosition, Vec2 position) {
+                if (const Ref<TileSwitchInput> input = TileSwitchInput::Instance()) {
+                    input->DragFrom(pressPosition, position);
+                }
+            };
+        }
+        // Over a cell, the bubble stands where the board's camera shows that cell, and its tail points at the one
+        // below. Elsewhere the tail points at what the step asks the player to touch.
+        const bool standsOnCell = popupTile && popupTile->x >= 0 && popupTile->y >= 0;
+        if (const Ref<TutorialMessagePopup> bubble =
+                popupToDelete && !standsOnCell ? popupToDelete->GetComponent<TutorialMessagePopup>() : nullptr) {
+            bubble->pointsAt = [step = Ref<TutoStep>(this)]() -> std::optional<Vec2> {
+                return step ? step->TailTarget() : std::nullopt;
+            };
+        }
+        if (popupToDelete && standsOnCell) {
             const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
             const Ref<Match3BoardPiece> cell = CellAt(popupTile, "popupTile");
             const Ref<TutorialMessagePopup> bubble = popupToDelete->GetComponent<TutorialMessagePopup>();
             const Ref<Widget> place = bubble ? bubble->popup->GetComponent<Widget>() : nullptr;
-            if (logic && logic->gameCamera && cell && place) {
-                // Where the board's camera shows the cell, on the bubble's own canvas.
-                const Vec3 screenPoint = logic->gameCamera->WorldToScreen(cell->Object().Position());
-                const Vec3 point = place->ScreenToWorld(Vec2(screenPoint));
-                bubble->popup->SetPosition({point.x, point.y, bubble->popup->Position().z});
-            }
+            if (logic && logic->gameCamera && cell && place) StandOnCell(*bubble, *place, *cell, *logic->gameCamera);
         }
     }
 
@@ -167,6 +181,38 @@ void TutoStep::ShowNow(Callback done) {
     }
 }
 
+// Over the cell, with the tail's tip on the top edge of the cell below, so that what stands there stays in sight;
+// a bubble that would then reach past the top of the screen comes down as far as it must.
+void TutoStep::StandOnCell(const TutorialMessagePopup& bubble, const Widget& place, const Match3BoardPiece& cell,
+                           const Camera& boardCamera) {
+    const Ref<SceneObject> canvas = bubble.popup->Parent();
+    const Ref<Widget> tail = bubble.tail ? bubble.tail->GetComponent<Widget>() : nullptr;
+    if (!canvas || !tail || !bubble.body) return;
+    // Where the board's camera shows the edge, on the bubble's own canvas.
+    const Vec3 edge = cell.Object().TransformPoint({0, -Match3BoardRenderer::halfVertTileDistance, 0});
+    const Vec2 edgeOnScreen = Vec2(boardCamera.WorldToScreen(edge));
+    Vec3 at = canvas->InverseTransformPoint(place.ScreenToWorld(edgeOnScreen));
+    at.y += tail->Size().y / 2 - bubble.tail->LocalPosition().y;
+    const float top = canvas->InverseTransformPoint(place.ScreenToWorld({edgeOnScreen.x, Screen::Size().y})).y;
+    at.y = std::min(at.y, top - bubble.body->Size().y / 2 - 4);
+    bubble.popup->SetLocalPosition({at.x, at.y, bubble.popup->LocalPosition().z});
+}
+
+std::optional<Vec2> TutoStep::TailTarget() const {
+    if (buttonToClick) {
+        const Ref<Widget> widget = buttonToClick->GetComponent<Widget>();
+        if (!widget || !widget->Object().IsActive()) return std::nullopt;
+        return widget->ScreenRect().Center();
+    }
+    if (!GameManager::IsInGame()) return std::nullopt;
+    const Ref<Match3BoardPiece> cell = needToSelectTile   ? stepPieceToMoveDestination
+                                       : needToSwitchTile ? stepPieceToMove
+                                                          : nullptr;
+    const Ref<Match3BoardGameLogic> logic = cell ? Match3BoardGameLogic::Instance() : nullptr;
+    if (!logic || !logic->gameCamera) return std::nullopt;
+    return Vec2(logic->gameCamera->WorldToScreen(cell->Object().Position()));
+}
+
 void TutoStep::ShowBoardStep() {
     const Ref<TileSwitchInput> input = TileSwitchInput::Instance();
     if (isTileSwitchDisabled) switchDisabledHold.emplace();
@@ -181,7 +227,8 @@ void TutoStep::ShowBoardStep() {
         }
         IcePick::InputFilter() = [this](const Match3BoardPiece& piece) { return InputFilterSinglePiece(piece); };
         installedHammerFilter = true;
-        ShowMoveArrow(*stepPieceToMoveDestination, 90, {0, 1, 0});
+        // It stands over the gem to strike, its tip on it: a whole cell higher it would lie on the gem above instead.
+        ShowMoveArrow(*stepPieceToMoveDestination, 90, {0, Match3BoardRenderer::halfVertTileDistance, 0});
         showIdleVFXLocation = &stepPieceToMoveDestination->Object();
         isIdleVFXLocationInGame = true;
     }

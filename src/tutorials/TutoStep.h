@@ -14,6 +14,9 @@ class Button;
 class Match3BoardPiece;
 class NormalTile;
 class Tutorial;
+class TutorialMessagePopup;
+class Widget;
+class Camera;
 
 /// One step of a tutorial while it shows: what it dims, highlights and says, and what ends it. Hiding it gives back
 /// exactly what showing it took.
@@ -41,6 +44,8 @@ public:
     bool InputFilter(const Ref<NormalTile>& selected, const Ref<NormalTile>& destination, TileMoveDirection direction);
     bool InputFilterSinglePiece(const Match3BoardPiece& piece);
     void AddAction(Callback action);
+    /// The point of the screen that the step's bubble points at, when it names a button or a cell.
+    std::optional<Vec2> TailTarget() const;
     /// The tile that a swap goes to: the one given, or for a drag the next in its direction, within the board.
     static Ref<NormalTile> SwapPartner(const NormalTile& selected, const Ref<NormalTile>& destination,
                                        TileMoveDirection direction);
@@ -104,6 +109,8 @@ private:
     /// Whether the swap of the two cells' tiles would line up a run, or combine two special tiles.
     static bool SwapMakesRun(const Match3BoardPiece& from, const Match3BoardPiece& to);
     Ref<Match3BoardPiece> CellAt(const std::optional<Vec2>& cell, std::string_view key) const;
+    static void StandOnCell(const TutorialMessagePopup& bubble, const Widget& place, const Match3BoardPiece& cell,
+                            const Camera& boardCamera);
     void ListenToButton(bool listen);
 
     Ref<Tutorial> owner;

@@ -6,6 +6,7 @@
 #include "scenes/GameContext.h"
 #include "tutorials/TutoStep.h"
 #include "tutorials/TutorialTriggerPointsManager.h"
+#include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(TutorialManager, Component);
 
@@ -35,6 +36,11 @@ void TutorialManager::StartTutorial(Tutorial::ID id, Callback onDone) {
     if (currentTutorial) {
         if (HasQueuedTuto(id) || currentTutorial->Id() == id) return;
         tutorialQueue.push_back({id, std::move(onDone)});
+        return;
+    }
+    // A lesson's bubble would stand over the popup, and the popup over what the lesson points at.
+    if (IsPopupOnScreen() || !waitingForPopup.empty()) {
+        if (!HasQueuedTuto(id)) waitingForPopup.push_back({id, std::move(onDone)});
         return;
     }
     StartTutorial(*GetTutorial(id), std::move(onDone));
@@ -99,7 +105,12 @@ bool TutorialManager::IsInCharEvent() const {
 }
 
 bool TutorialManager::HasQueuedTuto(Tutorial::ID id) const {
-    return std::ranges::any_of(tutorialQueue, [id](const TutoChild& queued) { return queued.id == id; });
+    const auto isIt = [id](const TutoChild& queued) { return queued.id == id; };
+    return std::ranges::any_of(tutorialQueue, isIt) || std::ranges::any_of(waitingForPopup, isIt);
+}
+
+bool TutorialManager::IsPopupOnScreen() {
+    return QuillaryPopupManager::Exists() && QuillaryPopupManager::Instance()->IsQueuedPopupOnScreen();
 }
 
 void TutorialManager::ResetTutorialState() {
@@ -111,6 +122,7 @@ void TutorialManager::ResetTutorialState() {
     tutorials.clear();
     currentTutorial = nullptr;
     tutorialQueue.clear();
+    waitingForPopup.clear();
 }
 
 void TutorialManager::StartSavedTutorial() {
@@ -136,10 +148,16 @@ void TutorialManager::StartSavedTutorial(std::string_view savedId) {
 
 // A tutorial that has ended leaves its place to the oldest request, once every step of the frame has run.
 void TutorialManager::OnLateFrame() {
-    if (!currentTutorial || currentTutorial->Object().IsActive()) return;
-    currentTutorial = nullptr;
-    if (tutorialQueue.empty()) return;
-    TutoChild next = std::move(tutorialQueue.front());
-    tutorialQueue.pop_front();
-    StartTutorial(next.id, std::move(next.onDone));
+    if (currentTutorial && !currentTutorial->Object().IsActive()) {
+        currentTutorial = nullptr;
+        if (!tutorialQueue.empty()) {
+            TutoChild next = std::move(tutorialQueue.front());
+            tutorialQueue.pop_front();
+            StartTutorial(next.id, std::move(next.onDone));
+        }
+    }
+    // Those that waited for a popup come in their order once it has gone; the first to start queues the others.
+    if (currentTutorial || IsPopupOnScreen()) return;
+    std::deque<TutoChild> waited = std::exchange(waitingForPopup, {});
+    for (TutoChild& request : waited) StartTutorial(request.id, std::move(request.onDone));
 }

@@ -39,9 +39,12 @@ private:
     void OnSingletonAwake() override;
     void OnLateFrame() override;
     Routine ResumeAtEndOfFrame();
+    static bool IsPopupOnScreen();
 
     std::vector<Ref<Tutorial>> tutorials;
     Ref<Tutorial> currentTutorial;
     std::deque<TutoChild> tutorialQueue;
+    /// Requests that came while a popup of the popup queue was on screen; they start once it has closed.
+    std::deque<TutoChild> waitingForPopup;
     bool resumeDone = false;
 };

@@ -22,6 +22,7 @@
 #include "save/SaveKeys.h"
 #include "save/SaveManager.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/TutorialHooks.h"
 #include "ui/popups/QuillaryPopupManager.h"
 
 namespace {
@@ -137,6 +138,8 @@ TEST_F(DebugMenuTest, TheCalendarAndEndOfContentCheatsReachTheirManagers) {
     Menu().SetCalendarBucket("Calendar_Bucket_Two");
     EXPECT_EQ(SaveKeys::OverrideCalendarBucketWithKey.Value(), "Calendar_Bucket_Two");
 
+    // The new player's lesson of the dust would keep a popup of the queue waiting.
+    TutorialHooks::Current().ForceFinish(true);
     Menu().ShowEndOfContentOverPopup();
     Do("wait 1");
     ASSERT_TRUE(FindComponent<EndOfContentEndedPopup>());

@@ -128,6 +128,8 @@ TEST_F(DailyRewardsPlayTest, TheChangelogGiftComesOnceAndNotAtLevelOne) {
     Do("until visible Play");
     SaveKeys::ChangelogVersion.SetValue(0);
     GameManager::Instance()->SetLevel(3);
+    // A lesson due in the room would come first, and the gift wait for it: this player has had them.
+    SkipTutorials();
     Do("quit");
 
     EnterCastleOnDay(0);

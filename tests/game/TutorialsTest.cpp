@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/widgets/Widget.h"
 #include "game/RoomTest.h"
 #include "level/CurrentLevel.h"
@@ -187,6 +188,10 @@ protected:
                CanvasGroup::AlphaOf(*SceneObject::Find(button)) > 0.9f;
     }
     static int MovesLeft() { return CurrentLevel::MovesLeft(); }
+    static bool Overlap(const Rect& one, const Rect& other) {
+        return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+               other.y < one.y + one.height;
+    }
 };
 
 TEST_F(TutorialsTest, ANewPlayerIsLedThroughTheShopToAPlacedItemAndThenThroughTheFirstSwap) {
@@ -285,7 +290,8 @@ TEST_F(TutorialsTest, LeavingALevelInTheHammerLessonLeavesTheHammerAndSwapsWorki
     const int hammers = GameManager::Instance()->GetNumPowerups(GameConstants::Powerups::Hammer);
     Do("tap Tools/Hammer");
     Do("wait 1");
-    const Vec2 cell = LevelSight::PointOf({4, 4});
+    // A gem clear of the snow's bubble, which is still up.
+    const Vec2 cell = LevelSight::PointOf({2, 4});
     Do(fmt::format("tap {} {}", cell.x, cell.y));
     Do("wait 2");
     Do("until stable");
@@ -389,13 +395,14 @@ TEST_F(TutorialsTest, AFamilyIsIntroducedByABubbleOverItThatTheBoardPlaysOnUnder
     EXPECT_EQ(TextOf(bubble), Text("TUTO_BLOCKER_STATUE"));
     EXPECT_EQ(Do("ui").Dump().find("overflows"), std::string::npos) << "the text does not fit its bubble";
 
-    // The tail's tip rests on the statue, and the cells around it are still in sight.
+    // The tail's tip rests on the statue's top edge, and the statue is still in sight.
+    Do("wait 1");
     const Rect tail =
         SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Tail")->GetComponent<Widget>()->ScreenRect();
     const Vec2 statue = LevelSight::PointOf({3, 3});
     const float cell = std::abs(LevelSight::PointOf({4, 3}).y - statue.y);
     EXPECT_NEAR(tail.Center().x, statue.x, cell / 2);
-    EXPECT_NEAR(tail.Min().y, statue.y, cell / 2) << "tail " << tail.Min().y << ", statue " << statue.y;
+    EXPECT_NEAR(tail.Min().y, statue.y + cell / 2, cell / 4) << "tail " << tail.Min().y << ", statue " << statue.y;
 
     // The lesson holds nothing of the board: a move is made and counted under the bubble.
     EXPECT_TRUE(TileSwitchInput::Instance()->IsEnabled());
@@ -403,6 +410,177 @@ TEST_F(TutorialsTest, AFamilyIsIntroducedByABubbleOverItThatTheBoardPlaysOnUnder
     const int moves = MovesLeft();
     Do("bot greedy");
     EXPECT_LT(MovesLeft(), moves);
+}
+
+/// Where a lesson's bubble should point, and what it must leave in sight.
+struct TaughtExample {
+    int level;
+    TutorialId lesson;
+    BoardCoord cell;
+    std::string_view tile;
+};
+
+constexpr TaughtExample taughtExamples[] = {
+    {1, TutorialId::DoGemMatch, {2, 3}, "NormalTile"},   {2, TutorialId::DoRowCombo, {6, 3}, "RowDestroyTile"},
+    {3, TutorialId::DoBombCombo, {5, 4}, "BombTile"},    {5, TutorialId::DoComboCombo, {6, 4}, "RowDestroyTile"},
+    {8, TutorialId::GetRidBlocker3, {2, 3}, "DropTile"},
+};
+
+TEST_F(TutorialsTest, EachTaughtLevelsBubblePointsAtItsExampleAndLeavesItInSight) {
+    Do("until visible Play");
+    for (const TaughtExample& example : taughtExamples) {
+        SCOPED_TRACE(fmt::format("level {}", example.level));
+        Player().SetLevel(example.level);
+        Do(fmt::format("level {}", example.level));
+        game->WaitUntil([&] { return IsRunning(example.lesson); }, "the level's lesson");
+        Do(fmt::format("until visible {}", bubble));
+        Do("wait 1");
+        const Json cells = Do("board")["cells"];
+        EXPECT_EQ(cells[example.cell.row][example.cell.col]["tile"].AsString(), example.tile) << "no example there";
+
+        const Rect body =
+            SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>()->ScreenRect();
+        const Rect tail =
+            SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Tail")->GetComponent<Widget>()->ScreenRect();
+        const Vec2 thing = LevelSight::PointOf(example.cell);
+        const float cell = std::abs(LevelSight::PointOf({example.cell.row - 1, example.cell.col}).y - thing.y);
+        EXPECT_NEAR(tail.Center().x, thing.x, cell / 2) << "the tail points beside it";
+        EXPECT_NEAR(tail.Min().y, thing.y + cell / 2, cell / 4) << "the tail stops short of it, or covers it";
+        EXPECT_LT(body.Min().y, Screen::Size().y);
+        EXPECT_GT(body.Min().y, thing.y + cell / 2 - 1) << "the bubble covers what it tells of";
+        EXPECT_EQ(
+            Sight::VisiblePart(*SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>()),
+            body)
+            << "the bubble runs off the screen";
+        for (const TutorialId lesson : {TutorialId::PurchaseHammer, TutorialId::DoColorBombCombo}) {
+            SaveManager::Instance()->SetBool(EnumName(lesson), true);
+        }
+    }
+}
+
+TEST_F(TutorialsTest, TheHammersBubblesPointAtTheHammerAndThenAtTheGemToStrikeAndTheArrowStandsOverThatGem) {
+    Do("until visible Play");
+    Do("level 4");
+    game->WaitUntil([] { return IsRunning(TutorialId::PurchaseHammer); }, "the hammer's lesson");
+    Do("until visible Tools/Hammer");
+    Do("wait 1");
+    const auto screenRectOf = [](std::string_view name) {
+        return SceneObject::Find(name)->GetComponent<Widget>()->ScreenRect();
+    };
+    const auto expectTailAt = [&](Vec2 target, std::string_view what) {
+        const Rect body = screenRectOf("TutorialMessagePopup(Clone)/Bubble/Body");
+        const Rect tail = screenRectOf("TutorialMessagePopup(Clone)/Bubble/Tail");
+        EXPECT_FALSE(body.Contains(target)) << "the bubble covers " << what;
+        // The tail stands between the body and the target, nearer the target than the body's centre is.
+        EXPECT_LT(glm::distance(tail.Center(), target), glm::distance(body.Center(), target)) << what;
+        EXPECT_LT(glm::distance(tail.Center(), target), 120.0f) << "the tail points away from " << what;
+    };
+    expectTailAt(screenRectOf("Tools/Hammer").Center(), "the hammer");
+
+    Do("tap Tools/Hammer");
+    Do("wait 1");
+    ASSERT_EQ(TextOf(bubble), Text("TUTO_HAMMER_CELL"));
+    const Vec2 gem = LevelSight::PointOf({3, 3});
+    expectTailAt(gem, "the gem to strike");
+    ASSERT_TRUE(SceneObject::Find(arrow));
+    const Vec2 arrowAt = Vec2(LevelSight::Logic().gameCamera->WorldToScreen(SceneObject::Find(arrow)->Position()));
+    EXPECT_LT(glm::distance(arrowAt, gem), glm::distance(arrowAt, LevelSight::PointOf({2, 3})) + 1)
+        << "the arrow stands on the gem above";
+    EXPECT_GT(arrowAt.y, gem.y) << "the arrow is not over the gem";
+}
+
+TEST_F(TutorialsTest, ABoostersBubbleStandsBesideItsSocketAndLeavesTheGoalInSight) {
+    Do("until visible Play");
+    Player().DustRoom();
+    SkipTutorials();
+    constexpr std::pair<TutorialId, int> boosters[] = {
+        {TutorialId::BuyColorBombPart2, 1}, {TutorialId::BuyDirectionnalPart2, 2}, {TutorialId::BuyRadiusPart2, 3}};
+    constexpr const char* unlockedAt[] = {"POWERUP_UNLOCK_2", "POWERUP_UNLOCK_3", "POWERUP_UNLOCK_4"};
+    Do("tap Play");
+    WaitForRoom();
+    if (Shows("ChangelogPopup(Clone)")) Tap("ChangelogPopup(Clone)/Panel/Answers/Ok");
+    for (size_t index = 0; index < std::size(boosters); ++index) {
+        const auto [lesson, socket] = boosters[index];
+        SCOPED_TRACE(EnumName(lesson));
+        SaveManager::Instance()->SetBool(EnumName(lesson), false);
+        Player().SetLevel(ConfigManager::General().GetInt(unlockedAt[index]));
+        Tap("PlayButton");
+        Do(fmt::format("until visible {}", bubble));
+        Do("wait 1.5");
+        ASSERT_TRUE(IsRunning(lesson));
+        const std::string booster = fmt::format("ObjectivePanel/Panel/Boosters/Booster{}", socket);
+        const Rect body =
+            SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>()->ScreenRect();
+        const Rect tail =
+            SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Tail")->GetComponent<Widget>()->ScreenRect();
+        const Rect socketRect = SceneObject::Find(booster)->GetComponent<Widget>()->ScreenRect();
+        EXPECT_FALSE(Overlap(body, socketRect)) << "the bubble covers its booster";
+        EXPECT_LT(glm::distance(tail.Center(), socketRect.Center()), socketRect.width) << "the tail points elsewhere";
+        for (const char* goal : {"ObjectivePanel/Panel/Goals", "ObjectivePanel/Panel/GoalsHeading"}) {
+            EXPECT_FALSE(Overlap(body, SceneObject::Find(goal)->GetComponent<Widget>()->ScreenRect()))
+                << "the bubble covers " << goal;
+        }
+        Tap(booster + "/Socket");
+        Do("tap ObjectivePanel/Panel/Close");
+        Do("wait 2");
+    }
+}
+
+TEST_F(TutorialsTest, AGemUnderALessonsBubbleIsSwappedByADragThatBeginsOnTheBubble) {
+    Do("until visible Play");
+    for (const int level : {26, 63}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Do(fmt::format("level {}", level));
+        Do(fmt::format("until visible {}", bubble));
+        const Rect body =
+            SceneObject::Find("TutorialMessagePopup(Clone)/Bubble/Body")->GetComponent<Widget>()->ScreenRect();
+        const Json cells = Do("board")["cells"];
+        const auto colorAt = [&](BoardCoord at, Swap swap) -> std::string {
+            const BoardCoord cell = at == swap.from ? swap.to : at == swap.to ? swap.from : at;
+            if (cell.row < 0 || cell.col < 0 || cell.row >= std::ssize(cells.Items()) ||
+                cell.col >= std::ssize(cells[cell.row].Items()) || cells[cell.row][cell.col].IsNull() ||
+                cells[cell.row][cell.col]["tile"].IsNull()) {
+                return {};
+            }
+            return cells[cell.row][cell.col]["color"].AsString();
+        };
+        // A swap that lines up three, so that the board takes it and counts a move.
+        const auto makesRun = [&](Swap swap) {
+            for (const BoardCoord end : {swap.from, swap.to}) {
+                const std::string color = colorAt(end, swap);
+                if (color.empty() || color == "None") continue;
+                for (const BoardCoord step : {BoardCoord{0, 1}, BoardCoord{1, 0}}) {
+                    int run = 1;
+                    for (const int sign : {1, -1}) {
+                        const BoardCoord delta{step.row * sign, step.col * sign};
+                        for (BoardCoord next = end + delta; colorAt(next, swap) == color; next = next + delta) ++run;
+                    }
+                    if (run >= 3) return true;
+                }
+            }
+            return false;
+        };
+        std::optional<Swap> underTheBubble;
+        for (int row = 0; row < std::ssize(cells.Items()) && !underTheBubble; ++row) {
+            for (int col = 0; col < std::ssize(cells[row].Items()) && !underTheBubble; ++col) {
+                if (cells[row][col].IsNull() || !body.Contains(LevelSight::PointOf({row, col}))) continue;
+                for (const BoardCoord step :
+                     {BoardCoord{0, 1}, BoardCoord{1, 0}, BoardCoord{0, -1}, BoardCoord{-1, 0}}) {
+                    const Swap swap{{row, col}, BoardCoord{row, col} + step};
+                    if (!colorAt(swap.to, swap).empty() && makesRun(swap)) underTheBubble = swap;
+                }
+            }
+        }
+        ASSERT_TRUE(underTheBubble) << "no move begins under the bubble";
+        const int moves = MovesLeft();
+        const Vec2 from = LevelSight::PointOf(underTheBubble->from);
+        const Vec2 to = LevelSight::PointOf(underTheBubble->to);
+        ASSERT_TRUE(Pointer::WidgetAt(from) && Pointer::WidgetAt(from)->Object().Name() == "Body");
+        game->Drag(from, to, 0.2f, 0);
+        Do("until stable");
+        EXPECT_EQ(MovesLeft(), moves - 1) << "the bubble kept the drag from the board";
+        EXPECT_TRUE(Shows(bubble)) << "a drag answered the bubble";
+    }
 }
 
 TEST_F(TutorialsTest, AFamilysLessonEndsAtATapOnItsBubbleOrAfterItsTimeAndIsNotShownAgain) {

@@ -68,6 +68,19 @@ void TileSwitchInput::OnDragGesture(const Gesture& drag) {
     if (PassesFilter(tile, nullptr, direction)) Match3BoardGameLogic::Instance()->TryToMoveTile(tile, direction);
 }
 
+void TileSwitchInput::DragFrom(Vec2 startPosition, Vec2 position) {
+    const Ref<ScreenRaycaster> raycaster = GetComponent<ScreenRaycaster>();
+    if (!IsEnabled() || !raycaster) return;
+    Gesture drag;
+    drag.state = GestureRecognitionState::InProgress;
+    drag.isStart = true;
+    drag.startPosition = startPosition;
+    drag.position = position;
+    drag.startSelection = raycaster->Pick(startPosition);
+    drag.selection = raycaster->Pick(position);
+    OnDragGesture(drag);
+}
+
 void TileSwitchInput::OnTapGesture(const Gesture& tap) {
     if (dragLock > 0) tapSelectedTile = nullptr;
     if (!IsOnTileLayer(tap.startSelection)) {

@@ -32,6 +32,10 @@ public:
     /// Whether colliders on those layers can be touched.
     void SetInputCollisionLayers(LayerMask layers, bool enable);
 
+    /// A drag that began on something drawn over the board, handed on as if the board had seen it: from where the
+    /// finger came down to where it is now.
+    void DragFrom(Vec2 startPosition, Vec2 position);
+
     /// If set, only the swaps that it answers true for are tried.
     InputFilterDelegate InputFilter;
 

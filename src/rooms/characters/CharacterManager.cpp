@@ -11,6 +11,7 @@
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "scenes/GameContext.h"
 #include "ui/TutorialHooks.h"
+#include "ui/popups/QuillaryPopupManager.h"
 
 REGISTER_TYPE(CharacterManager, Component);
 
@@ -48,10 +49,14 @@ void CharacterManager::OnItemTapped(PlaceableBuildingV2& item) {
 
 void CharacterManager::OnFrame() {
     if (speechBubbleShowing) {
-        eventTimer -= Time::Delta();
+        // A wish stays in sight while a lesson tells of it, so that the lesson has something to point at.
+        const bool isWish = currentEvent && currentEvent->type == EventTypes::NEW_ITEM_UNLOCK_HINT;
+        if (!isWish || !TutorialHooks::Current().IsInTutorial()) eventTimer -= Time::Delta();
         return eventTimer < 0 ? HideBubble() : UpdateBubblePosition();
     }
     if (!canProcessEvents || isShowingPopup) return;
+    // A line or a wish shown under a popup could be neither read nor tapped.
+    if (QuillaryPopupManager::Exists() && QuillaryPopupManager::Instance()->IsQueuedPopupOnScreen()) return;
     // A tutorial has the room to itself, unless its step is a character's.
     if (TutorialHooks::Current().IsInTutorial() && !TutorialHooks::Current().IsInCharEvent()) return;
     // A line spoken under a new room's dust could not be read.

@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "rooms/RoomManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(ThoughtBubbleController, Component);
 
@@ -22,6 +23,8 @@ void ThoughtBubbleController::ShowItemImage(const std::string& prefabId) {
         if (!self) return;
         if (!sprite || !self->thoughtBubbleImage) return self->HideForWantOfPicture();
         self->thoughtBubbleImage->SetSprite(sprite);
+        // The first wish that the player sees is the one the lessons of wishes point at.
+        TutorialHooks::Current().StartTutorial(TutorialId::ReceiveCharacterMission);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Canvas.h"
 #include "scenes/GameContext.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ui/TutorialHooks.h"
 
 REGISTER_TYPE(QuillaryPopupManager, Component);
 
@@ -14,13 +15,23 @@ void QuillaryPopupManager::Describe(TypeBuilder<QuillaryPopupManager>& type) {
 
 bool QuillaryPopupManager::CheckQueuePopup(Callback action, PopupAction::Type type) {
     if (queuedPopup.empty() || queuedPopup.front().type != type) queuedPopup.push_back({std::move(action), type});
-    return queuedPopup.front().type != type;
+    if (queuedPopup.front().type != type) return true;
+    if (!headOnScreen && TutorialHooks::Current().IsInTutorial()) return true;
+    headOnScreen = true;
+    return false;
 }
 
 void QuillaryPopupManager::ShowNextPopup() {
     if (queuedPopup.empty()) return;
     queuedPopup.pop_front();
+    headOnScreen = false;
     if (!queuedPopup.empty()) ActionExtensions::SafeInvoke(queuedPopup.front().action);
+}
+
+// The first of the queue that waited for a lesson comes once the lesson is over.
+void QuillaryPopupManager::OnFrame() {
+    if (queuedPopup.empty() || headOnScreen || TutorialHooks::Current().IsInTutorial()) return;
+    ActionExtensions::SafeInvoke(queuedPopup.front().action);
 }
 
 void QuillaryPopupManager::SetUICamera(const SceneObject& popup) const {

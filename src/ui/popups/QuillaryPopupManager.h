@@ -62,11 +62,14 @@ public:
         popup->onClose.Subscribe(this, &QuillaryPopupManager::ShowNextPopup);
     }
 
-    /// True when the request has to wait. One of the type that is on screen never does.
+    /// True when the request has to wait. One of the type that is on screen never does; the first waits while a
+    /// lesson runs, since the lesson's bubble and the popup would hide each other.
     bool CheckQueuePopup(Callback action, PopupAction::Type type);
     void ShowNextPopup();
     /// The one on screen counts.
     bool HasQueuedPopups() const { return !queuedPopup.empty(); }
+    /// Whether the first of the queue is on screen, rather than waiting for a lesson to end.
+    bool IsQueuedPopupOnScreen() const { return headOnScreen; }
     void SetUICamera(const SceneObject& popup) const;
 
     // These wait their turn behind a popup on screen.
@@ -107,11 +110,16 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     Ref<Component> CreateWith(const PopupRecipe& recipe, SceneObject::Predicate isPopup) const;
-    void ClearQueue() { queuedPopup.clear(); }
+    void ClearQueue() {
+        queuedPopup.clear();
+        headOnScreen = false;
+    }
 
     /// Without one, popups are overlays.
     Ref<Camera> uiCamera;
     /// The first is the one on screen.
     std::deque<PopupAction> queuedPopup;
+    bool headOnScreen = false;
 };
