@@ -1,5 +1,6 @@
 #include "board/boosters/BasicItem.h"
 
+#include "board/goals/LoseTimer.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
 
@@ -11,6 +12,8 @@ void BasicItem::Describe(TypeBuilder<BasicItem>& type) {
         .Field("effectOffset", &BasicItem::effectOffset)
         .Field("nameSingularKey", &BasicItem::nameSingularKey);
 }
+
+void LoseTimer::ListenForBoosters() { BasicItem::OnStartUsingAnyItem.Subscribe(this, &LoseTimer::StartTimer); }
 
 void BasicItem::StartUsingItem(Match3BoardGameLogic& logic) {
     boardLogic = logic;

@@ -1,6 +1,5 @@
 #include "board/goals/LoseTimer.h"
 
-#include "board/boosters/BasicItem.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardAnimations.h"
@@ -26,7 +25,7 @@ const GrammarEntry timerLimit{LimitRow{.word = "Timer", .create = LoseTimerCreat
 void LoseTimer::OnStart() {
     Match3BoardGameLogic::Instance()->BoardAnimations()->OnTilesSwitchAnimFinished.Subscribe(this,
                                                                                              &LoseTimer::StartTimer);
-    BasicItem::OnStartUsingAnyItem.Subscribe(this, &LoseTimer::StartTimer);
+    ListenForBoosters();
 }
 
 void LoseTimer::StartTimer() {
