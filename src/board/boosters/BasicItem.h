@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "board/effects/DestroyEffect.h"
+#include "board/tiles/DestroyEffect.h"
 #include "board/turn/Holds.h"
 
 class Match3BoardGameLogic;
