@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/spawning/TileSpawnerBehavior.h"
+#include "board/tiles/TriggerTile.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
 
@@ -123,10 +124,8 @@ size_t BoardColorIslandsSeparator::IslandFor(const RuleEntries& signature) {
 
 RuleEntries BoardColorIslandsSeparator::ExtractRuleEntriesSignature(const RuleEntries& entries) const {
     RuleEntries kept;
-    // The trigger tiles lie above the moves, so their class is found by its name, as levels name tile classes.
-    static const TileType triggerTile = *TypeInfo::Find("TriggerTile");
     std::ranges::copy_if(entries, std::back_inserter(kept), [](const RuleEntry& entry) {
-        return entry.spawnType == TileSpawnType::NormalTile || entry.RuleTileType().IsA(triggerTile);
+        return entry.spawnType == TileSpawnType::NormalTile || entry.RuleTileType().IsA(TileType::Of<TriggerTile>());
     });
     return CollapseRandom(kept.empty() && useInitialSpawnRules ? entries : kept);
 }
