@@ -1,6 +1,5 @@
 #include "board/boosters/BasicItem.h"
 
-#include "board/goals/LoseTimer.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
 
@@ -12,8 +11,6 @@ void BasicItem::Describe(TypeBuilder<BasicItem>& type) {
         .Field("effectOffset", &BasicItem::effectOffset)
         .Field("nameSingularKey", &BasicItem::nameSingularKey);
 }
-
-void LoseTimer::ListenForBoosters() { BasicItem::OnStartUsingAnyItem.Subscribe(this, &LoseTimer::StartTimer); }
 
 void BasicItem::StartUsingItem(Match3BoardGameLogic& logic) {
     boardLogic = logic;

@@ -28,8 +28,6 @@ public:
 private:
     void OnWake() override { SetRemainingTime(startTime); }
     void OnStart() override;
-    /// Starts the clock at the first booster too; defined beside the boosters, which lie above the goals.
-    void ListenForBoosters();
     void OnFrame() override;
     void StartTimer();
     void UpdateTick();
