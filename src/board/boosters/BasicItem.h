@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "board/effects/DestroyEffect.h"
+#include "board/tiles/DestroyEffect.h"
+#include "board/turn/BoosterEvents.h"
 #include "board/turn/Holds.h"
 
 class Match3BoardGameLogic;
@@ -13,7 +14,7 @@ class BasicItem : public Component {
 public:
     static void Describe(TypeBuilder<BasicItem>& type);
 
-    static inline Event<BasicItem&> OnStartUsingAnyItem;
+    static inline Event<BasicItem&>& OnStartUsingAnyItem = BoosterEvents::startUsingAnyItem;
     /// It takes effect and can no longer be taken back; the item's own event comes first.
     Event<BasicItem&> OnActuallyUsingItem;
     static inline Event<BasicItem&> OnActuallyUsingAnyItem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/effects/DestroyEffect.h"
+#include "board/tiles/DestroyEffect.h"
 
 /// A spike of ice whose two halves, "Break1" and "Break2", shatter down onto its child "Collision".
 class GlacierSpikeEffect : public DestroyEffect {

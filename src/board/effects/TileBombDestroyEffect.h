@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/effects/DestroyEffect.h"
 #include "board/effects/TilesTriggerListener.h"
+#include "board/tiles/DestroyEffect.h"
 
 /// A bomb's blast: a square trigger volume that spreads, stays for a moment, and finishes.
 class TileBombDestroyEffect : public DestroyEffect {

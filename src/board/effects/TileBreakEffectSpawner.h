@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "board/effects/TileDestroyEffect.h"
+#include "board/tiles/TileDestroyEffect.h"
 
 /// A tile's destroy effect that, as it starts, bursts the pooled fragments of its material.
 class TileBreakEffectSpawner : public TileDestroyEffect {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/effects/DestroyEffect.h"
 #include "board/effects/TilesTriggerListener.h"
+#include "board/tiles/DestroyEffect.h"
 
 /// The line that a line destroyer sends out: a trigger volume, the child "FreezeTrigger", that grows along its x axis.
 class WinterchillEffect : public DestroyEffect {

@@ -1,7 +1,7 @@
 #include "board/goals/LoseTimer.h"
 
-#include "board/boosters/BasicItem.h"
 #include "board/level_text/LevelGrammar.h"
+#include "board/turn/BoosterEvents.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardAnimations.h"
 #include "config/SonvardEvents.h"
@@ -26,7 +26,8 @@ const GrammarEntry timerLimit{LimitRow{.word = "Timer", .create = LoseTimerCreat
 void LoseTimer::OnStart() {
     Match3BoardGameLogic::Instance()->BoardAnimations()->OnTilesSwitchAnimFinished.Subscribe(this,
                                                                                              &LoseTimer::StartTimer);
-    BasicItem::OnStartUsingAnyItem.Subscribe(this, &LoseTimer::StartTimer);
+    // The clock also starts at the first booster used.
+    BoosterEvents::startUsingAnyItem.Subscribe(this, &LoseTimer::StartTimer);
 }
 
 void LoseTimer::StartTimer() {

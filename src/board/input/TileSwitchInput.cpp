@@ -1,12 +1,17 @@
 #include "board/input/TileSwitchInput.h"
 
 #include "board/input/ForcePressRecognizer.h"
+#include "board/turn/Holds.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
 #include "engine/input/Recognizers.h"
 #include "engine/input/ScreenRaycaster.h"
 
 REGISTER_TYPE(TileSwitchInput, Component);
+
+InputHold::InputHold()
+    : Hold(TakeHold(TileSwitchInput::Instance(),
+                    [](TileSwitchInput& input, int step) { step > 0 ? input.DisableInput() : input.EnableInput(); })) {}
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/spawning/TileSpawnerBehavior.h"
-#include "board/special_tiles/TriggerTile.h"
+#include "board/tiles/TriggerTile.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
 

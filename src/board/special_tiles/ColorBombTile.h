@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/effects/DestroyEffect.h"
-#include "board/special_tiles/TriggerTile.h"
+#include "board/tiles/DestroyEffect.h"
+#include "board/tiles/TriggerTile.h"
 
 /// Clears the colour of the tile that it is swapped with, or one of its own choice when something else sets it off.
 ///

@@ -1,6 +1,6 @@
 #include "board/special_tiles/ColoredTriggerTile.h"
 
-#include "board/effects/TileDestroyEffect.h"
+#include "board/tiles/TileDestroyEffect.h"
 #include "core/visual/effects/ParticleSetter.h"
 #include "engine/Engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/special_tiles/TriggerTile.h"
+#include "board/tiles/TriggerTile.h"
 #include "engine/render/SpriteRenderer.h"
 
 /// A special tile with one template for all colours, whose lists hold a look for each, from red to purple.

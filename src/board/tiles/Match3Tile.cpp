@@ -1,9 +1,9 @@
 #include "board/tiles/Match3Tile.h"
 
-#include "board/effects/TileDelayedCollisionEnabler.h"
 #include "board/goals/AbstractWinCondition.h"
 #include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/goals/ScoreSystem.h"
+#include "board/tiles/TileDelayedCollisionEnabler.h"
 #include "board/tiles/TileFall.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"

@@ -1,8 +1,8 @@
 #include "board/tiles/NormalTile.h"
 
-#include "board/effects/TileDestroyEffect.h"
 #include "board/tiles/MatchShapes.h"
 #include "board/tiles/MaterialSwapper.h"
+#include "board/tiles/TileDestroyEffect.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"

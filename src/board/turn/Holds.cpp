@@ -2,27 +2,15 @@
 
 #include <utility>
 
-#include "board/input/TileSwitchInput.h"
 #include "board/moves/PossibleMatchesController.h"
 #include "board/turn/Match3BoardGameLogic.h"
 
 namespace {
 
-/// Counts up now and returns the step that counts down, which does nothing once the target is gone.
-template <class Target, class Count>
-std::function<void()> Take(Ref<Target> target, Count count) {
-    if (target) count(*target, 1);
-    return [target, count] {
-        if (target) count(*target, -1);
-    };
-}
-
 void CountUnstableLock(Match3BoardGameLogic& logic, int step) {
     logic.SetUnstableLock(logic.UnstableLock() + step);
     if (step < 0) logic.TryCheckStableBoard();
 }
-
-void CountInputLock(TileSwitchInput& input, int step) { step > 0 ? input.DisableInput() : input.EnableInput(); }
 
 void CountHintLock(PossibleMatchesController& hints, int step) { hints.SetEnabledCount(hints.EnabledCount() - step); }
 
@@ -34,14 +22,12 @@ void CountTileLock(AbstractTile& tile, int step) { step > 0 ? tile.Lock() : tile
 
 }  // namespace
 
-BoardHold::BoardHold() : Hold(Take(Match3BoardGameLogic::Instance(), CountUnstableLock)) {}
+BoardHold::BoardHold() : Hold(TakeHold(Match3BoardGameLogic::Instance(), CountUnstableLock)) {}
 
-InputHold::InputHold() : Hold(Take(TileSwitchInput::Instance(), CountInputLock)) {}
+HintHold::HintHold() : Hold(TakeHold(PossibleMatchesController::Instance(), CountHintLock)) {}
 
-HintHold::HintHold() : Hold(Take(PossibleMatchesController::Instance(), CountHintLock)) {}
+CellBlock::CellBlock(Match3BoardPiece& cell) : Hold(TakeHold(Ref<Match3BoardPiece>(cell), CountCellBlock)) {}
 
-CellBlock::CellBlock(Match3BoardPiece& cell) : Hold(Take(Ref<Match3BoardPiece>(cell), CountCellBlock)) {}
+CellLock::CellLock(Match3BoardPiece& cell) : Hold(TakeHold(Ref<Match3BoardPiece>(cell), CountCellLock)) {}
 
-CellLock::CellLock(Match3BoardPiece& cell) : Hold(Take(Ref<Match3BoardPiece>(cell), CountCellLock)) {}
-
-TileLock::TileLock(AbstractTile& tile) : Hold(Take(Ref<AbstractTile>(tile), CountTileLock)) {}
+TileLock::TileLock(AbstractTile& tile) : Hold(TakeHold(Ref<AbstractTile>(tile), CountTileLock)) {}

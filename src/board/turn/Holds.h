@@ -1,16 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include "core/utilities/Hold.h"
+#include "engine/base/Ref.h"
 
 class AbstractTile;
 class Match3BoardPiece;
+
+/// Counts up on the target now and returns the step that counts down, which does nothing once the target is gone.
+template <class Target, class Count>
+std::function<void()> TakeHold(Ref<Target> target, Count count) {
+    if (target) count(*target, 1);
+    return [target, count] {
+        if (target) count(*target, -1);
+    };
+}
 
 /// Keeps the board from counting as settled, and asks for a settle check on release.
 struct BoardHold : Hold {
     BoardHold();
 };
 
-/// Keeps the player from swapping.
+/// Keeps the player from swapping; defined beside the swap input.
 struct InputHold : Hold {
     InputHold();
 };

@@ -2,8 +2,8 @@
 
 #include <bitset>
 
-#include "board/effects/DestroyEffect.h"
 #include "board/grid/Match3BoardPiece.h"
+#include "board/tiles/DestroyEffect.h"
 
 class CloudTile;
 class ParticleSystem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/effects/TileDestroyEffect.h"
+#include "board/tiles/TileDestroyEffect.h"
 
 /// The burst of a breaking layer of snow, with a picture of the snow that swells and fades.
 class SnowDestroyEffect : public TileDestroyEffect {

@@ -2,8 +2,8 @@
 
 #include <bitset>
 
-#include "board/effects/DestroyEffect.h"
 #include "board/grid/Match3BoardPiece.h"
+#include "board/tiles/DestroyEffect.h"
 #include "features/covers/waves/WaveTileSides.h"
 
 class AutoDestroyParticleSystem;

@@ -1,6 +1,6 @@
 #include "features/objects/gift_box/GiftTile.h"
 
-#include "board/effects/DestroyEffect.h"
+#include "board/tiles/DestroyEffect.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"

@@ -1,8 +1,8 @@
 #include "features/objects/leaves/LeafObject.h"
 
 #include "board/effects/BottomCollider.h"
-#include "board/effects/DestroyEffect.h"
 #include "board/goals/ScoreSystem.h"
+#include "board/tiles/DestroyEffect.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"

@@ -1,7 +1,7 @@
 #include "features/objects/leaves/LeavesSpawnerTile.h"
 
-#include "board/effects/DestroyEffect.h"
 #include "board/level_text/LevelGrammar.h"
+#include "board/tiles/DestroyEffect.h"
 #include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/turn/PooledSound.h"

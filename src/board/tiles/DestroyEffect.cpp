@@ -1,4 +1,4 @@
-#include "board/effects/DestroyEffect.h"
+#include "board/tiles/DestroyEffect.h"
 
 #include "engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "board/effects/TileDestroyEffect.h"
+#include "board/tiles/TileDestroyEffect.h"
 
 #include "engine/Engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/effects/DestroyEffect.h"
+#include "board/tiles/DestroyEffect.h"
 #include "board/tiles/TileColorType.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Keyframes.h"

@@ -1,4 +1,4 @@
-#include "board/special_tiles/TriggerTile.h"
+#include "board/tiles/TriggerTile.h"
 
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"

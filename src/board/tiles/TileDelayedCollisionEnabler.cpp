@@ -1,4 +1,4 @@
-#include "board/effects/TileDelayedCollisionEnabler.h"
+#include "board/tiles/TileDelayedCollisionEnabler.h"
 
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
