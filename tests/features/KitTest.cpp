@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 #include "features/covers/fire/FireTile.h"
 #include "features/covers/waves/WaveTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
 #include "features/kit/BoardArea.h"
 #include "features/kit/CappedQueue.h"
+#include "features/kit/DropperBehaviour.h"
 #include "features/kit/TileFootprint.h"
 #include "support/board/BoardTest.h"
 

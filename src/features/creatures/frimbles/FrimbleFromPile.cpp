@@ -11,8 +11,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "features/covers/mist/MistBoardPiece.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 #include "services/audio/SoundManager.h"
 
 REGISTER_TYPE(FrimbleFromPile, Component);

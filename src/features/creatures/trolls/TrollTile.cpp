@@ -13,8 +13,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "features/covers/darkness/LightTile.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/DropperBehaviour.h"
 #include "features/objects/gift_box/GiftBoxTile.h"
 #include "features/objects/rose/RoseTile.h"
 

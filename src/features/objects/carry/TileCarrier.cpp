@@ -7,9 +7,9 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/creatures/drops/DropTile.h"
 #include "features/creatures/trolls/TrollTile.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/DropTile.h"
 #include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(TileCarrier, Component);

@@ -11,9 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "features/covers/snow/SnowTile.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/DropperBehaviour.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 #include "features/objects/gift_box/GiftBoxSpawnController.h"
 
 REGISTER_TYPE(GiftBoxTile, NormalTile);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "board/turn/NeighbourMatchesListener.h"
-#include "features/objects/pusher/OrthogonalTileSides.h"
+#include "features/kit/OrthogonalTileSides.h"
 #include "features/objects/pusher/PusherTileDirectionChooser.h"
 
 class Animator;

@@ -1,4 +1,4 @@
-#include "features/creatures/drops/DropTile.h"
+#include "features/kit/DropTile.h"
 
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/InGameSoundEventsHandler.h"
@@ -9,7 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropperHelper.h"
 
 REGISTER_TYPE(DropTile, BrimoraNormalTile);
 

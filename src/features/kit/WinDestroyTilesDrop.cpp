@@ -1,4 +1,4 @@
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 
 #include <numeric>
 
@@ -9,8 +9,8 @@
 #include "core/extensions/ListExtensions.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
-#include "features/creatures/drops/DropTile.h"
 #include "features/kit/CappedQueue.h"
+#include "features/kit/DropTile.h"
 
 REGISTER_TYPE(WinDestroyTilesDrop, FeatureGoal);
 

@@ -1,4 +1,4 @@
-#include "features/covers/frost/WinDestroyTilesFrost.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/level_text/LevelData.h"
