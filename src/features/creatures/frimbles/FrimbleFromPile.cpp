@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/mist/MistBoardPiece.h"
 #include "features/kit/DropTile.h"
 #include "features/kit/WinDestroyTilesDrop.h"
 #include "services/audio/SoundManager.h"
@@ -140,8 +139,8 @@ void FrimbleFromPile::CheckCurrentPieceForObj() {
     }
     if (const auto layered = currentPiece.As<LayeredBoardPiece>()) {
         layered->SetNumLayers(layered->NumLayers() - 1);
-    } else if (const auto mist = currentPiece.As<MistBoardPiece>()) {
-        mist->RemoveMist();
+    } else if (currentPiece) {
+        currentPiece->RemoveCover();
     }
 }
 

@@ -9,12 +9,11 @@
 #include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/covers/locked/LockedTile.h"
-#include "features/covers/mist/MistBoardPiece.h"
 #include "features/covers/waves/WaveTile.h"
+#include "features/kit/CellVolumes.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/blow_horn/BlowHornTileAnimator.h"
 #include "features/objects/blow_horn/BlowHornTileWindController.h"
-#include "features/objects/carry/CellVolumes.h"
 #include "features/objects/pusher/PusherTile.h"
 
 REGISTER_TYPE(BlowHornTile, NormalTile);
@@ -211,7 +210,7 @@ void BlowHornTile::OnTileHitByBlowHorn(NormalTile& tile) {
         blowHornOrientationController.SetPusherDirection(*pusher);
     }
     if (IsBoardPositionMarkedAsUndestroyable(tile.BoardPiece())) return;
-    if (hit.Is<LockedTile>()) MarkBoardPositionAsUndestroyable(tile.BoardPiece());
+    if (IsOfKind(hit, TileSpawnType::LockedTile)) MarkBoardPositionAsUndestroyable(tile.BoardPiece());
     if (wind.IsBarrier(tile)) wind.StopInBarrier(hit);
     // A tile that could be carried but has nowhere to land is not hit at all.
     if (!wind.CheckIfTileCanBePushed(tile)) return;
@@ -232,5 +231,5 @@ void BlowHornTile::OnBoardPieceHitByBlowHorn(Match3BoardPiece& cell) {
     if (const Ref<LayeredBoardPiece> layered = hit.As<LayeredBoardPiece>(); layered && !cell.HasTile()) {
         layered->LoseLayer();
     }
-    if (const Ref<MistBoardPiece> mist = hit.As<MistBoardPiece>()) mist->RemoveMist();
+    if (hit) hit->RemoveCover();
 }

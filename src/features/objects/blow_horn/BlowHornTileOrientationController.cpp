@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "features/covers/waves/WaveTile.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/TileCarrier.h"
 #include "features/objects/blow_horn/BlowHornTile.h"
-#include "features/objects/carry/TileCarrier.h"
 #include "features/objects/pusher/PusherTile.h"
 
 namespace {
