@@ -41,6 +41,24 @@ protected:
     ~GrowingTile() = default;
 };
 
+/// A tile that a sweep sets off across the sweep's own way, as a pusher's jet or a wave's boat.
+class SweptTile {
+public:
+    virtual void SetOffAcross(int orthogonalDirection, BoardCoord effectOrigin) = 0;
+
+protected:
+    ~SweptTile() = default;
+};
+
+/// A tile that, set off, aims at what is in its way unless it is told to go its own way.
+class AimingTile {
+public:
+    virtual void StopAimingAtBlockers() = 0;
+
+protected:
+    ~AimingTile() = default;
+};
+
 /// A tile that takes the direction of the match it makes from the sweep that hits it.
 class MatchAlongTile {
 public:

@@ -9,12 +9,11 @@
 #include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/covers/waves/WaveTile.h"
 #include "features/kit/CellVolumes.h"
+#include "features/kit/TileAnswers.h"
 #include "features/kit/TileKinds.h"
 #include "features/objects/blow_horn/BlowHornTileAnimator.h"
 #include "features/objects/blow_horn/BlowHornTileWindController.h"
-#include "features/objects/pusher/PusherTile.h"
 
 REGISTER_TYPE(BlowHornTile, NormalTile);
 REGISTER_TYPE(BlowHornTileExtended, BlowHornTile);
@@ -204,9 +203,9 @@ void BlowHornTile::OnTileHitByBlowHorn(NormalTile& tile) {
     wind.BlockPiece(TileCarrier::GetHoveredBoardPiece(tile));
     if (!isUsable || WasHitInThisBlow(tile) || hit == this) return;
 
-    if (const Ref<WaveTile> wave = hit.As<WaveTile>()) {
+    if (SweptTile* wave = AnswersOf<SweptTile>(hit, TileSpawnType::WaveTile)) {
         blowHornOrientationController.SetSailboatDirection(*wave);
-    } else if (const Ref<PusherTile> pusher = hit.As<PusherTile>()) {
+    } else if (SweptTile* pusher = AnswersOf<SweptTile>(hit, TileSpawnType::PusherTile)) {
         blowHornOrientationController.SetPusherDirection(*pusher);
     }
     if (IsBoardPositionMarkedAsUndestroyable(tile.BoardPiece())) return;

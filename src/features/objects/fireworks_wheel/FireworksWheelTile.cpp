@@ -16,7 +16,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
-#include "features/covers/teleporters/TeleporterBehaviour.h"
+#include "features/kit/TeleporterBehaviour.h"
+#include "features/kit/TileAnswers.h"
 #include "features/kit/TileKinds.h"
 #include "features/objects/fireworks_wheel/FireworksTileHPController.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTileSpinningController.h"
@@ -296,10 +297,12 @@ void FireworksWheelTile::OnTileHitByFireworksWheel(NormalTile& collidedTile) {
     const Ref<NormalTile> tile(collidedTile);
     if (FireworksWheelTileDirectionChooser::IsBlockerTile(tile)) spin.shouldChangeDirectionFromExternalSources = true;
     if (tile.As<TimeBombTile>() || collidedTile.IsDestroying() || collidedTile.IsBrimora()) return;
-    // A wave and a pusher take the wheel's hit as that of a line across its way.
-    if (IsOfKind(tile, TileSpawnType::WaveTile) || IsOfKind(tile, TileSpawnType::PusherTile)) {
+    if (SweptTile* wave = AnswersOf<SweptTile>(tile, TileSpawnType::WaveTile)) {
         const int axis = FireworksWheelTileDirectionChooser::GetOrthogonalHitDirection(spin.hitDirection);
-        tile->OnLineHit(static_cast<LineDirection>(axis), BoardCoord{0, 0});
+        wave->SetOffAcross(axis, BoardCoord{0, 0});
+    } else if (SweptTile* pusher = AnswersOf<SweptTile>(tile, TileSpawnType::PusherTile)) {
+        const int axis = FireworksWheelTileDirectionChooser::GetOrthogonalHitDirection(spin.hitDirection);
+        pusher->SetOffAcross(1 - axis, BoardCoord{0, 0});
     }
     collidedTile.Destroy();
     // A tile that stands its ground, as one that only an exit takes, turns the wheel back like a blocker: rolling over

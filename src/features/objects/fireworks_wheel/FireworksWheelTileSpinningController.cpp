@@ -5,7 +5,7 @@
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "features/covers/teleporters/TeleporterBehaviour.h"
+#include "features/kit/TeleporterBehaviour.h"
 #include "features/kit/TileAnswers.h"
 #include "features/kit/TileKinds.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTile.h"

@@ -313,9 +313,8 @@ void PusherTile::OnTileHitByPusher(NormalTile& tile) {
     if (!isUsable || WasHitInThisPush(tile) || hit == this) return;
 
     const int axis = SideIndex(pushDirection) % 2;
-    if (IsOfKind(hit, TileSpawnType::WaveTile)) {
-        // A wave takes a sweep's hit across it, as from a line.
-        hit->OnLineHit(static_cast<LineDirection>(axis), {});
+    if (SweptTile* wave = AnswersOf<SweptTile>(hit, TileSpawnType::WaveTile)) {
+        wave->SetOffAcross(axis, {});
     } else if (const Ref<PusherTile> pusher = hit.As<PusherTile>()) {
         pusher->SetOrthogonalPushDirection(axis, {});
     }

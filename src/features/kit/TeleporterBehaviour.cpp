@@ -1,4 +1,4 @@
-#include "features/covers/teleporters/TeleporterBehaviour.h"
+#include "features/kit/TeleporterBehaviour.h"
 
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/level_text/CellSpecials.h"
