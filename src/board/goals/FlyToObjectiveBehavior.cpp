@@ -28,7 +28,7 @@ Ref<FlyToObjectiveBehavior> FlyToObjectiveBehavior::CreateNewInstance(std::strin
 }
 
 float FlyToObjectiveBehavior::Duration(const SceneObject& flyer, const Flight& flight) {
-    const float distance = glm::distance(flyer.LocalPosition(), flight.target);
+    const float distance = glm::distance(flyer.LocalPosition(), flight.measuredTo.value_or(flight.target));
     return Clamp(distance / flight.speed, flight.minDuration, flight.maxDuration);
 }
 

@@ -209,13 +209,13 @@ Routine IceCreamConeTile::Complete() {
 }
 
 float IceCreamConeTile::FlyToObjective() {
-    const float seconds = Clamp(glm::distance(LocalPosition(), objectiveLocation) / flyToObjectiveSpeed,
-                                minFlightDuration, maxFlightDuration);
-    Tween::On(Ref<SceneObject>(Object()), seconds)
-        .LocalPosition(objectiveLocation)
-        .LocalScale(iceCreamConeFlownScale)
-        .Eased(Ease::InCirc);
-    return seconds;
+    const FlyToObjectiveBehavior::Flight flight{.target = objectiveLocation,
+                                                .speed = flyToObjectiveSpeed,
+                                                .minDuration = minFlightDuration,
+                                                .maxDuration = maxFlightDuration,
+                                                .endScale = iceCreamConeFlownScale};
+    FlyToObjectiveBehavior::Fly(Object(), flight);
+    return FlyToObjectiveBehavior::Duration(Object(), flight);
 }
 
 Routine IceCreamConeTile::Appear() {

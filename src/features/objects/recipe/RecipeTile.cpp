@@ -282,13 +282,13 @@ Routine RecipeTile::Complete() {
 }
 
 float RecipeTile::FlyToObjective() {
-    const float distance = glm::distance(LocalPosition(), objectiveLocation);
-    const float seconds = Clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
-    Tween::On(Ref<SceneObject>(Object()), seconds)
-        .LocalPosition(objectiveLocation)
-        .LocalScale(recipeFlownScale)
-        .Eased(Ease::InCirc);
-    return seconds;
+    const FlyToObjectiveBehavior::Flight flight{.target = objectiveLocation,
+                                                .speed = flyToObjectiveSpeed,
+                                                .minDuration = minFlightDuration,
+                                                .maxDuration = maxFlightDuration,
+                                                .endScale = recipeFlownScale};
+    FlyToObjectiveBehavior::Fly(Object(), flight);
+    return FlyToObjectiveBehavior::Duration(Object(), flight);
 }
 
 bool RecipeTile::PreDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/tiles/NormalTile.h"
 #include "board/turn/NeighbourMatchesListener.h"
 #include "features/kit/TileAnswers.h"
@@ -82,6 +83,6 @@ private:
     AssetRef<Material> materialFrost;
     Ref<SceneObject> hitEffect;
     /// Local to the board.
-    Vec3 objectiveLocation{7, 1, -5};
+    Vec3 objectiveLocation = FlyToObjectiveBehavior::objectivesPlace;
     Ref<NeighbourMatchesListener> neighbours;
 };
