@@ -113,23 +113,22 @@ void BlowHornTile::OccupyBoardPieces() {
 CellList BlowHornTile::HornBoardPieces() const { return {topBoardPiece, middleBoardPiece, bottomBoardPiece}; }
 
 void BlowHornTile::ListenToNeighbours(bool listen) {
-    for (const Ref<Match3BoardPiece>& cell : listenedBoardPieces) {
-        if (cell) cell->OnTileDestroyed.Unsubscribe(this, &BlowHornTile::OnNeighbourDestroyed);
+    if (!neighbours) {
+        if (!listen) return;
+        neighbours = NeighbourMatchesListener::AddTo(*this);
+        neighbours->OnNeighborTileDestroy.Subscribe(this, &BlowHornTile::OnNeighbourDestroyed);
     }
-    listenedBoardPieces.clear();
-    if (!listen) return;
+    if (!listen) return neighbours->ListenNeighborMatches(false);
+    CellList cells;
     for (const Ref<Match3BoardPiece>& own : HornBoardPieces()) {
         if (!own) continue;
-        for (const LinkType side : sideLinkTypes) {
-            const Ref<Match3BoardPiece>& link = own->GetLink(side);
-            if (!link) continue;
-            link->OnTileDestroyed.Subscribe(this, &BlowHornTile::OnNeighbourDestroyed);
-            listenedBoardPieces.push_back(link);
-        }
+        for (const LinkType side : sideLinkTypes) cells.push_back(own->GetLink(side));
     }
+    neighbours->ListenTo(std::move(cells));
 }
 
-void BlowHornTile::OnNeighbourDestroyed(Match3BoardPiece& /*cell*/, NormalTile& neighbour) {
+void BlowHornTile::OnNeighbourDestroyed(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& /*cell*/,
+                                        NormalTile& neighbour) {
     if (neighbour.IsAlive() && neighbour.IsMatched()) SpawnBlowHornEffect();
 }
 
