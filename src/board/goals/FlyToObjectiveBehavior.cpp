@@ -40,6 +40,12 @@ Tween FlyToObjectiveBehavior::Fly(SceneObject& flyer, const Flight& flight) {
         .Delay(flight.delay);
 }
 
+float FlyToObjectiveBehavior::Launch(SceneObject& flyer, const Flight& flight) {
+    const float seconds = Duration(flyer, flight);
+    Fly(flyer, flight);
+    return seconds;
+}
+
 float FlyToObjectiveBehavior::StartFlyToObjective() {
     const Flight flight{.target = targetObjectivePos,
                         .speed = flyToObjectiveSpeed,

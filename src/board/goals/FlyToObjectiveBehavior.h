@@ -29,6 +29,8 @@ public:
     /// The one way that anything flies to the objectives. The flight's seconds, without its delay, are
     /// `Duration(flyer, flight)`.
     static Tween Fly(SceneObject& flyer, const Flight& flight);
+    /// `Fly`, answering the flight's seconds without its delay.
+    static float Launch(SceneObject& flyer, const Flight& flight);
     static float Duration(const SceneObject& flyer, const Flight& flight);
     /// On a new, empty object. Both positions are local to the parent.
     static Ref<FlyToObjectiveBehavior> CreateNewInstance(std::string name, const Ref<SceneObject>& parentTransform,

@@ -118,8 +118,7 @@ Routine Match3Tile::ApplyTotalDestroyAndFlyToObjective(Ref<AbstractWinCondition>
     isFlyingToObjective = true;
     AddScore();
 
-    const float duration = FlyToObjectiveBehavior::Duration(Object(), flight);
-    FlyToObjectiveBehavior::Fly(Object(), flight);
+    const float duration = FlyToObjectiveBehavior::Launch(Object(), flight);
     LeaveCell();
     co_await Seconds{duration};
 

@@ -39,7 +39,6 @@ Routine ObjectiveFlyer::TravelToObjective() {
                                                 .maxDuration = maxFlightDuration,
                                                 .endScale = 0.2f,
                                                 .measuredTo = objectiveOffset};
-    FlyToObjectiveBehavior::Fly(Object(), flight);
-    co_await Seconds{FlyToObjectiveBehavior::Duration(Object(), flight)};
+    co_await Seconds{FlyToObjectiveBehavior::Launch(Object(), flight)};
     hold.reset();
 }

@@ -209,13 +209,8 @@ Routine IceCreamConeTile::Complete() {
 }
 
 float IceCreamConeTile::FlyToObjective() {
-    const FlyToObjectiveBehavior::Flight flight{.target = objectiveLocation,
-                                                .speed = flyToObjectiveSpeed,
-                                                .minDuration = minFlightDuration,
-                                                .maxDuration = maxFlightDuration,
-                                                .endScale = iceCreamConeFlownScale};
-    FlyToObjectiveBehavior::Fly(Object(), flight);
-    return FlyToObjectiveBehavior::Duration(Object(), flight);
+    return FlyToObjectiveBehavior::Launch(Object(), {objectiveLocation, flyToObjectiveSpeed, minFlightDuration,
+                                                     maxFlightDuration, iceCreamConeFlownScale});
 }
 
 Routine IceCreamConeTile::Appear() {

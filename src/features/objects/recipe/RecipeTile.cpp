@@ -282,13 +282,8 @@ Routine RecipeTile::Complete() {
 }
 
 float RecipeTile::FlyToObjective() {
-    const FlyToObjectiveBehavior::Flight flight{.target = objectiveLocation,
-                                                .speed = flyToObjectiveSpeed,
-                                                .minDuration = minFlightDuration,
-                                                .maxDuration = maxFlightDuration,
-                                                .endScale = recipeFlownScale};
-    FlyToObjectiveBehavior::Fly(Object(), flight);
-    return FlyToObjectiveBehavior::Duration(Object(), flight);
+    return FlyToObjectiveBehavior::Launch(
+        Object(), {objectiveLocation, flyToObjectiveSpeed, minFlightDuration, maxFlightDuration, recipeFlownScale});
 }
 
 bool RecipeTile::PreDestroy() {
