@@ -1,7 +1,7 @@
 #include <set>
 
 #include "board/turn/Holds.h"
-#include "features/kit/TeleporterBehaviour.h"
+#include "features/covers/teleporters/TeleporterBehaviour.h"
 #include "support/board/BoardTest.h"
 
 namespace {

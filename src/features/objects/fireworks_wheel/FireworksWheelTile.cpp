@@ -16,7 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
-#include "features/kit/TeleporterBehaviour.h"
+#include "features/kit/TeleporterEnd.h"
 #include "features/kit/TileAnswers.h"
 #include "features/kit/TileKinds.h"
 #include "features/objects/fireworks_wheel/FireworksTileHPController.h"
@@ -141,10 +141,8 @@ void FireworksWheelTile::RegisterEvents(bool subscribe) {
             logic->OnFreeFall.OnEventRaised.Subscribe(this, &FireworksWheelTile::HandleOnEndGameFinished);
         }
         Match3BoardGameLogic::OnPostStableBoard.Subscribe(this, &FireworksWheelTile::HandleOnPostStableBoard);
-        TeleporterBehaviour::OnGlobalTeleportStarted.Subscribe(this,
-                                                               &FireworksWheelTile::HandleOnGlobalTeleportStarted);
-        TeleporterBehaviour::OnGlobalTeleportFinished.Subscribe(this,
-                                                                &FireworksWheelTile::HandleOnGlobalTeleportFinished);
+        TeleporterEnd::OnGlobalTeleportStarted.Subscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportStarted);
+        TeleporterEnd::OnGlobalTeleportFinished.Subscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportFinished);
         return;
     }
     if (logic) {
@@ -154,9 +152,8 @@ void FireworksWheelTile::RegisterEvents(bool subscribe) {
     }
     Match3BoardGameLogic::OnAcceptOfferEvent.Unsubscribe(this, &FireworksWheelTile::HandleOnAcceptOffer);
     Match3BoardGameLogic::OnPostStableBoard.Unsubscribe(this, &FireworksWheelTile::HandleOnPostStableBoard);
-    TeleporterBehaviour::OnGlobalTeleportStarted.Unsubscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportStarted);
-    TeleporterBehaviour::OnGlobalTeleportFinished.Unsubscribe(this,
-                                                              &FireworksWheelTile::HandleOnGlobalTeleportFinished);
+    TeleporterEnd::OnGlobalTeleportStarted.Unsubscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportStarted);
+    TeleporterEnd::OnGlobalTeleportFinished.Unsubscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportFinished);
 }
 
 void FireworksWheelTile::RenewNeighborSubscription() {

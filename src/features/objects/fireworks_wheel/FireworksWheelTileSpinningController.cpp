@@ -5,7 +5,7 @@
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "features/kit/TeleporterBehaviour.h"
+#include "features/kit/TeleporterEnd.h"
 #include "features/kit/TileAnswers.h"
 #include "features/kit/TileKinds.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTile.h"
@@ -90,10 +90,10 @@ Routine FireworksWheelTileSpinningController::ChangeSpinningRelatedProperties(bo
         StartRoutine(MoveSpinningTile());
     } else if (const Ref<Match3BoardPiece>& cell = owner->BoardPiece()) {
         // A wheel that lands on an entry travels on.
-        for (const Ref<TeleporterBehaviour>& teleporter :
-             cell->Object().GetComponentsInChildren<TeleporterBehaviour>()) {
-            if (teleporter->isEntrance) {
-                teleporter->TryTeleport(nullptr);
+        for (const Ref<Component>& each : cell->Object().GetComponentsInChildren<Component>()) {
+            if (TeleporterEnd* teleporter = dynamic_cast<TeleporterEnd*>(each.Get());
+                teleporter && teleporter->IsEntrance()) {
+                teleporter->SendOn();
                 break;
             }
         }

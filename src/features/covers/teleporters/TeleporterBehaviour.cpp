@@ -1,4 +1,4 @@
-#include "features/kit/TeleporterBehaviour.h"
+#include "features/covers/teleporters/TeleporterBehaviour.h"
 
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/level_text/CellSpecials.h"
