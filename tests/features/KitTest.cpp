@@ -1,10 +1,12 @@
 #include "engine/physics/Collider.h"
 #include "features/covers/fire/FireTile.h"
 #include "features/covers/waves/WaveTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
 #include "features/kit/BoardArea.h"
 #include "features/kit/CappedQueue.h"
+#include "features/kit/DropperBehaviour.h"
+#include "features/kit/TileAnswers.h"
 #include "features/kit/TileFootprint.h"
+#include "features/kit/TileKinds.h"
 #include "support/board/BoardTest.h"
 
 namespace {
@@ -157,6 +159,36 @@ TEST_F(Kit, FireRainAndWavesClearTheCoverOfTheCellsTheySweep) {
     boat->OnLineHit(LineDirection::Vertical, {});
     Hit({0, 3});
     EXPECT_EQ(sailedOver->coversRemoved, 1);
+}
+
+TEST_F(Kit, AFamilyTellsAnothersTilesByKindAndReadsOnlyThatKindsAnswers) {
+    Start({"R G B", "B R G", "G B R"});
+    struct Case {
+        TileSpawnType spawned;
+        TileSpawnType asked;
+        bool isOfKind;
+        bool answersHitPoints;
+    };
+    const Case cases[] = {
+        {TileSpawnType::FireTile, TileSpawnType::FireTile, true, true},
+        // A fire goes by hit points too, but is no rose to a family that asks after roses.
+        {TileSpawnType::FireTile, TileSpawnType::RoseTile, false, false},
+        {TileSpawnType::RoseTile, TileSpawnType::RoseTile, true, true},
+        // A candy is a drop, as its class derives from the drop's.
+        {TileSpawnType::CandyTile, TileSpawnType::DropTile, true, false},
+        {TileSpawnType::DropTile, TileSpawnType::CandyTile, false, false},
+        {TileSpawnType::NormalTile, TileSpawnType::SnowTile, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.spawned) + std::string(" asked as ") + EnumName(each.asked));
+        const Ref<NormalTile> tile = Factory().SpawnSpecificTileAt({1, 1}, each.spawned, TileColorType::Red);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(IsOfKind(tile, each.asked), each.isOfKind);
+        const HitPoints* points = AnswersOf<HitPoints>(tile, each.asked);
+        ASSERT_EQ(points != nullptr, each.answersHitPoints);
+        tile->Object().DestroyNow();
+    }
+    EXPECT_FALSE(IsOfKind(Ref<NormalTile>(), TileSpawnType::NormalTile));
 }
 
 TEST_F(Kit, AnExitLetsOutAKindThatNamesItAndAsksItAtTheEndOfEachTurnAfterAMove) {

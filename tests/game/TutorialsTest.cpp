@@ -88,8 +88,6 @@ constexpr FirstMeeting firstMeetings[] = {
 /// Kinds of a family's folder that a later level of their own brings: the coal among the drops, the lights beside
 /// the glass balls.
 constexpr int laterMeetings[] = {14, 46};
-/// What the families share, which the player never meets as such.
-constexpr std::string_view sharedFolders[] = {"covers/spawn", "objects/carry"};
 
 std::set<std::string> FeatureFolders() {
     std::set<std::string> folders;
@@ -323,7 +321,6 @@ TEST_F(TutorialsTest, ABoosterIsIntroducedOnTheLevelThatUnlocksIt) {
 TEST_F(TutorialsTest, EveryFamilyOfFeaturesHasALessonOnTheFirstLevelThatHasIt) {
     game->AwaitPlayer();
     std::set<std::string> unmet = FeatureFolders();
-    for (const std::string_view shared : sharedFolders) EXPECT_EQ(unmet.erase(std::string(shared)), 1u) << shared;
     for (const FirstMeeting& meeting : firstMeetings) {
         EXPECT_EQ(unmet.erase(std::string(meeting.family)), 1u) << "no folder " << meeting.family;
     }

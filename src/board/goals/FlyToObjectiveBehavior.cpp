@@ -28,7 +28,7 @@ Ref<FlyToObjectiveBehavior> FlyToObjectiveBehavior::CreateNewInstance(std::strin
 }
 
 float FlyToObjectiveBehavior::Duration(const SceneObject& flyer, const Flight& flight) {
-    const float distance = glm::distance(flyer.LocalPosition(), flight.target);
+    const float distance = glm::distance(flyer.LocalPosition(), flight.measuredTo.value_or(flight.target));
     return Clamp(distance / flight.speed, flight.minDuration, flight.maxDuration);
 }
 
@@ -38,6 +38,12 @@ Tween FlyToObjectiveBehavior::Fly(SceneObject& flyer, const Flight& flight) {
         .LocalScale(flight.endScale)
         .Eased(Ease::InCirc)
         .Delay(flight.delay);
+}
+
+float FlyToObjectiveBehavior::Launch(SceneObject& flyer, const Flight& flight) {
+    const float seconds = Duration(flyer, flight);
+    Fly(flyer, flight);
+    return seconds;
 }
 
 float FlyToObjectiveBehavior::StartFlyToObjective() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 #include "engine/world/Component.h"
 
@@ -16,12 +18,19 @@ public:
         float maxDuration = 1;
         float endScale = 0.15f;
         float delay = 0;
+        /// Where the length of the way is measured to, where that is not the target.
+        std::optional<Vec3> measuredTo;
     };
+
+    /// Where the objectives are from the board's place, which is where a tile in the board's space flies to.
+    static constexpr Vec3 objectivesPlace{7, 1, -5};
 
     static void Describe(TypeBuilder<FlyToObjectiveBehavior>& type);
     /// The one way that anything flies to the objectives. The flight's seconds, without its delay, are
     /// `Duration(flyer, flight)`.
     static Tween Fly(SceneObject& flyer, const Flight& flight);
+    /// `Fly`, answering the flight's seconds without its delay.
+    static float Launch(SceneObject& flyer, const Flight& flight);
     static float Duration(const SceneObject& flyer, const Flight& flight);
     /// On a new, empty object. Both positions are local to the parent.
     static Ref<FlyToObjectiveBehavior> CreateNewInstance(std::string name, const Ref<SceneObject>& parentTransform,

@@ -110,15 +110,15 @@ void Match3Tile::AddScore() {
 
 Routine Match3Tile::ApplyTotalDestroyAndFlyToObjective(Ref<AbstractWinCondition> goal, bool destroyObject) {
     // Over the objectives, shrinking to nothing, at one unit a second.
-    const FlyToObjectiveBehavior::Flight flight{.target = {7, 1, -5}, .speed = 1, .minDuration = 0.2f, .endScale = 0};
+    const FlyToObjectiveBehavior::Flight flight{
+        .target = FlyToObjectiveBehavior::objectivesPlace, .speed = 1, .minDuration = 0.2f, .endScale = 0};
     SetIsMoving(true);
     SetIsDestroying(true);
     SetGravityUpdateEnabled(false);
     isFlyingToObjective = true;
     AddScore();
 
-    const float duration = FlyToObjectiveBehavior::Duration(Object(), flight);
-    FlyToObjectiveBehavior::Fly(Object(), flight);
+    const float duration = FlyToObjectiveBehavior::Launch(Object(), flight);
     LeaveCell();
     co_await Seconds{duration};
 

@@ -19,7 +19,7 @@ void ObjectiveFlyer::Describe(TypeBuilder<ObjectiveFlyer>& type) {
 
 Vec3 ObjectiveFlyer::DefaultObjectiveLocation() {
     const Ref<Match3BoardRenderer> board = Match3BoardRenderer::Instance();
-    return (board ? board->Object().Position() : Vec3{0}) + defaultObjectiveOffset;
+    return (board ? board->Object().Position() : Vec3{0}) + FlyToObjectiveBehavior::objectivesPlace;
 }
 
 void ObjectiveFlyer::OnStart() {
@@ -31,10 +31,14 @@ void ObjectiveFlyer::OnStart() {
 Routine ObjectiveFlyer::TravelToObjective() {
     std::optional<BoardHold> hold{std::in_place};
     co_await Seconds{delayBeforeFlyToObjective};
-    // The duration is measured to the offset, not to the place in the world; the piece hangs on no parent.
-    const float distance = glm::distance(Object().LocalPosition(), objectiveOffset);
-    const float seconds = Clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
-    Tween::On(this, seconds).Position(objectiveLocation).LocalScale(0.2f).Eased(Ease::InCirc);
-    co_await Seconds{seconds};
+    // The piece hangs on no parent, so its place in the world is its local one; the length of the way is measured to
+    // the offset, not to that place.
+    const FlyToObjectiveBehavior::Flight flight{.target = objectiveLocation,
+                                                .speed = flyToObjectiveSpeed,
+                                                .minDuration = minFlightDuration,
+                                                .maxDuration = maxFlightDuration,
+                                                .endScale = 0.2f,
+                                                .measuredTo = objectiveOffset};
+    co_await Seconds{FlyToObjectiveBehavior::Launch(Object(), flight)};
     hold.reset();
 }

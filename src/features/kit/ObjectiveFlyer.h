@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "engine/world/Component.h"
 
 /// Carries a piece that has left the board to the objectives; the turn waits for it to land.
@@ -7,8 +8,6 @@ class ObjectiveFlyer : public Component {
 public:
     static void Describe(TypeBuilder<ObjectiveFlyer>& type);
 
-    /// From the board's place.
-    static constexpr Vec3 defaultObjectiveOffset{7, 1, -5};
     /// Where the objectives are in the world, for a flight that started from the board.
     static Vec3 DefaultObjectiveLocation();
 
@@ -16,7 +15,7 @@ public:
     float minFlightDuration = 0.2f;
     float maxFlightDuration = 1;
     float delayBeforeFlyToObjective = 0.2f;
-    Vec3 objectiveOffset = defaultObjectiveOffset;
+    Vec3 objectiveOffset = FlyToObjectiveBehavior::objectivesPlace;
     Vec3 objectiveLocation{0};
 
 protected:

@@ -1,8 +1,8 @@
 #include "board/goals/WinConditionList.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/SpriteRenderer.h"
-#include "features/covers/frost/BrimoraLayeredBoardPiece.h"
-#include "features/covers/frost/WinDestroyTilesFrost.h"
+#include "features/kit/BrimoraLayeredBoardPiece.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 #include "support/board/BoardTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "board/goals/AbstractLoseCondition.h"
-#include "features/covers/spawn/CooldownTileSpawnController.h"
+#include "features/kit/CooldownTileSpawnController.h"
 #include "support/board/BoardTest.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include "data/ConfigManager.h"
 #include "economy/lives/LivesSystem.h"
 #include "features/creatures/drops/DropTileLife.h"
-#include "features/creatures/drops/DropperHelper.h"
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/DropperHelper.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 #include "support/board/BoardTest.h"
 
 using DropTest = BoardTest;

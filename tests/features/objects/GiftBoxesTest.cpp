@@ -3,7 +3,7 @@
 #include "board/special_tiles/ColorBombTile.h"
 #include "board/special_tiles/DirectionalDestroyTile.h"
 #include "features/covers/snow/SnowTile.h"
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 #include "features/objects/gift_box/GiftBoxSpawnController.h"
 #include "features/objects/gift_box/GiftBoxTile.h"
 #include "features/objects/gift_box/GiftTile.h"

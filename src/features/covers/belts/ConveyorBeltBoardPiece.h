@@ -1,15 +1,13 @@
 #pragma once
 
 #include "board/grid/Match3BoardPiece.h"
+#include "features/kit/BeltCell.h"
 
 class Renderer;
 
 /// A cell that carries its tile on to the next belt of its loop whenever the controller has it move.
-class ConveyorBeltBoardPiece : public Match3BoardPiece {
+class ConveyorBeltBoardPiece : public Match3BoardPiece, public BeltCell {
 public:
-    /// The layout's cell kind; the digit after it is the direction.
-    static constexpr int cellKind = 2;
-
     enum class MoveDirection { Up = 1, Right, Down, Left };
     enum class HandleFacingDirection { Right, Left };
     enum class BoardPieceBackgroundType {

@@ -15,7 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
-#include "features/covers/locked/LockedTile.h"
+#include "features/kit/TileKinds.h"
 #include "services/audio/SoundManager.h"
 
 REGISTER_TYPE(BlizzardEffect, Component);
@@ -160,7 +160,7 @@ bool BlizzardEffect::IsPossibleFrostSpawn(const LayeredBoardPiece* boardPiece) c
 }
 
 bool BlizzardEffect::ValidTile(const NormalTile* tile) {
-    return tile && !dynamic_cast<const LockedTile*>(tile) && tile->TileColor() != TileColorType::None &&
+    return tile && !IsOfKind(tile, TileSpawnType::LockedTile) && tile->TileColor() != TileColorType::None &&
            !tile->IsMoving() && !tile->IsDestroying() && tile->isDestructible &&
            !dynamic_cast<const DirectionalDestroyTile*>(tile) && !dynamic_cast<const BombTile*>(tile);
 }
@@ -225,8 +225,8 @@ bool BlizzardEffect::ValidBoardPiece(const LayeredBoardPiece* frost) const {
     if (!frost) return false;
     if (frost->NumLayers() < maxLayers) return true;
     const Ref<NormalTile> tile = frost->Tile();
-    return tile && !tile.Is<LockedTile>() && tile->TileColor() != TileColorType::None && !tile->IsMoving() &&
-           !tile->IsDestroying() && tile->isDestructible;
+    return tile && !IsOfKind(tile, TileSpawnType::LockedTile) && tile->TileColor() != TileColorType::None &&
+           !tile->IsMoving() && !tile->IsDestroying() && tile->isDestructible;
 }
 
 Routine BlizzardEffect::AddFrosts() {
@@ -245,11 +245,11 @@ Routine BlizzardEffect::AddFrosts() {
             piece->SetNumLayers(piece->NumLayers() + 1);
             piece->willHaveOneFrost = false;
         } else if (NormalTile* tile = piece->Tile().Get();
-                   piece->NumLayers() == maxLayers && !dynamic_cast<LockedTile*>(tile)) {
+                   piece->NumLayers() == maxLayers && !IsOfKind(tile, TileSpawnType::LockedTile)) {
             const TileColorType color = tile->TileColor();
             if (color == TileColorType::None) continue;
             OnLockedSpawn.Raise(*this);
-            Match3BoardRenderer::Instance()->ReplaceTile(*tile, TileType::Of<LockedTile>(), color);
+            Match3BoardRenderer::Instance()->ReplaceTile(*tile, TileType(TileSpawnType::LockedTile), color);
             piece->willHaveLocked = false;
         }
     }

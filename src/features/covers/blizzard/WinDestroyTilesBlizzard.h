@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/frost/WinDestroyTilesFrost.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 
 /// The goal of clearing the frost, that which the blizzard brings included.
 class WinDestroyTilesBlizzard : public WinDestroyTilesFrost {

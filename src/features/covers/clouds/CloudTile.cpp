@@ -9,8 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/belts/ConveyorBeltBoardPiece.h"
 #include "features/covers/clouds/RainEffect.h"
+#include "features/kit/BeltCell.h"
 
 REGISTER_TYPE(CloudTile, BlockerTile);
 
@@ -21,7 +21,7 @@ constexpr float gustLifeTime = 2;
 
 void ValidateClouds(const LevelData& level) {
     const auto isCloud = [](LayoutValue value) { return value.TileCode() == cloudTileCode; };
-    const auto isBelt = [](LayoutValue value) { return value.PieceKind() == ConveyorBeltBoardPiece::cellKind; };
+    const auto isBelt = [](LayoutValue value) { return value.PieceKind() == BeltCell::cellKind; };
     for (const BoardCoord position : level.Positions()) {
         const std::vector<LayoutValue> left = level.PossibleValues(position);
         if (std::ranges::none_of(left, isCloud)) continue;
@@ -41,7 +41,7 @@ const GrammarEntry cloudStep{BoardStepRow{.validate = ValidateClouds}};
 
 /// A belt would tear the cloud in two, and a blocked cell may be one that another cloud is making for.
 bool IsOpen(const Ref<Match3BoardPiece>& cell) {
-    if (!cell || cell->IsEmpty() || cell.Is<ConveyorBeltBoardPiece>() || cell->BlockCount() > 0) return false;
+    if (!cell || cell->IsEmpty() || BeltCell::IsBelt(cell) || cell->BlockCount() > 0) return false;
     return !cell->HasTile() || cell->Tile()->IsUserMoveable();
 }
 

@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "features/covers/clouds/CloudTile.h"
-#include "features/covers/fire/FireTile.h"
-#include "features/covers/locked/LockedTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(RainEffect, DestroyEffect);
 
@@ -65,8 +65,8 @@ void RainEffect::OnTileHitByRain(NormalTile& tile) {
 
     const BoardCoord position = tile.BoardPiece()->BoardPosition();
     if (IsBoardPositionMarkedAsUndestroyable(position)) return;
-    if (hit.Is<LockedTile>()) MarkBoardPositionAsUndestroyable(position);
-    if (const Ref<FireTile> fire = hit.As<FireTile>()) {
+    if (IsOfKind(hit, TileSpawnType::LockedTile)) MarkBoardPositionAsUndestroyable(position);
+    if (HitPoints* fire = AnswersOf<HitPoints>(hit, TileSpawnType::FireTile)) {
         fire->SetHP(fire->HP() - 1);
     } else {
         tile.Destroy();

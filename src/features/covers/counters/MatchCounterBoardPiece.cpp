@@ -2,9 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "features/covers/freezer/FreezerTile.h"
-#include "features/covers/locked/LockedTile.h"
-#include "features/covers/snow/SnowTile.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(MatchCounterBoardPiece, BrimoraBoardPiece);
 
@@ -32,8 +30,8 @@ void MatchCounterBoardPiece::OnDestroy() {
 }
 
 bool MatchCounterBoardPiece::IgnoreMatchedTile(const NormalTile* tile) const {
-    return dynamic_cast<const LockedTile*>(tile) || dynamic_cast<const SnowTile*>(tile) ||
-           dynamic_cast<const FreezerTile*>(tile);
+    return IsOfKind(tile, TileSpawnType::LockedTile) || IsOfKind(tile, TileSpawnType::SnowTile) ||
+           IsOfKind(tile, TileSpawnType::FreezerTile);
 }
 
 void MatchCounterBoardPiece::PieceReached(Match3BoardPiece& sender, NormalTile& tile) {

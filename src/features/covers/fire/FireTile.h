@@ -1,11 +1,12 @@
 #pragma once
 
 #include "features/kit/BlockerTile.h"
+#include "features/kit/TileAnswers.h"
 
 class Animator;
 
 /// A hearth that hits and the matches beside it feed; once full, each feeding burns the tiles above and beside it.
-class FireTile : public BlockerTile {
+class FireTile : public BlockerTile, public HitPoints {
 public:
     static void Describe(TypeBuilder<FireTile>& type);
 
@@ -17,10 +18,10 @@ public:
     static inline Event<FireTile&> OnFireHit;
 
     /// Its heat.
-    int HP() const { return currentHP; }
-    int MaxHP() const { return maxHP; }
+    int HP() const override { return currentHP; }
+    int MaxHP() const override { return maxHP; }
     /// A rise feeds it. A fall cools it, unless it has ever been full.
-    void SetHP(int value);
+    void SetHP(int value) override;
     /// It bursts no more.
     void DeactivateFireTile() { isActive = false; }
 

@@ -8,7 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "features/covers/waves/WaveTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(GeyserTile, NormalTile);
 
@@ -136,9 +137,9 @@ Routine GeyserTile::BurnTiles() {
     for (const Ref<NormalTile>& tile : TilesToDestroy()) {
         if (!IsValidTileToDestroy(tile) || !tile->BoardPiece() || !tile->BoardPiece()->Tile()) continue;
         if (tile->BoardPiece()->Tile()->IsDestroying()) continue;
-        if (const Ref<WaveTile> wave = tile.As<WaveTile>()) {
-            wave->goForBlocker = false;
-            wave->SetOrthogonalHitDirection(LineDirection::Vertical, {0, 0});
+        if (SweptTile* wave = AnswersOf<SweptTile>(tile, TileSpawnType::WaveTile)) {
+            dynamic_cast<AimingTile&>(*tile).StopAimingAtBlockers();
+            wave->SetOffAcross(static_cast<int>(LineDirection::Vertical), {0, 0});
         }
         tile->Destroy();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/grid/AbstractBoardPiece.h"
-#include "features/covers/spawn/CooldownTileSpawnController.h"
+#include "features/kit/CooldownTileSpawnController.h"
 
 class BrimoraHeartTile;
 

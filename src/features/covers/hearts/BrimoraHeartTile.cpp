@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Renderer.h"
-#include "features/covers/snow/SnowDestroyEffect.h"
+#include "features/kit/SnowDestroyEffect.h"
 #include "features/kit/TileFlight.h"
 
 REGISTER_TYPE(BrimoraHeartTile, LayeredTile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "features/covers/hearts/LayeredTile.h"
 
 class ClipPlayer;
@@ -61,7 +62,7 @@ private:
     std::vector<AssetRef<Material>> materialArray;
     Vec3 snowDestroyEffectOffset{0, 0, -7};
     /// Local to the board.
-    Vec3 objectiveLocation{7, 1, -5};
+    Vec3 objectiveLocation = FlyToObjectiveBehavior::objectivesPlace;
     float flyToObjectiveSpeed = 1;
     /// After its last melt the flight is due.
     bool isLeaving = false;

@@ -7,7 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "features/covers/iceblasts/IceBlastTile.h"
-#include "features/covers/snow/SnowTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(IceBlastEffect, Component);
 
@@ -65,7 +66,8 @@ void IceBlastEffect::OnTileEntered(NormalTile& tile) {
 void IceBlastEffect::CreateSnowTile(Match3BoardPiece& boardPiece) {
     if (dynamic_cast<EmptyBoardPiece*>(&boardPiece)) return;
     const Ref<NormalTile> tile = boardPiece.Tile();
-    if (const Ref<SnowTile> snow = tile.As<SnowTile>(); snow && snow->NumLayers() < maxSnowLayersAllowed) {
+    if (TileLayers* snow = AnswersOf<TileLayers>(tile, TileSpawnType::SnowTile);
+        snow && snow->NumLayers() < maxSnowLayersAllowed) {
         snow->SetNumLayers(snow->NumLayers() + 1);
         return;
     }
@@ -74,5 +76,6 @@ void IceBlastEffect::CreateSnowTile(Match3BoardPiece& boardPiece) {
         return;
     }
     if (tile) tile->Destroy();
-    Match3BoardRenderer::Instance()->SpawnSpecificTileAt<SnowTile>(boardPiece.BoardPosition());
+    Match3BoardRenderer::Instance()->SpawnSpecificTileAt(boardPiece.BoardPosition(), TileType(TileSpawnType::SnowTile),
+                                                         TileColorType::None);
 }

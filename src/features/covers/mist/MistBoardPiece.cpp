@@ -6,7 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "features/covers/mist/MistPatchesHolder.h"
 #include "features/covers/mist/MistTile.h"
-#include "features/objects/sun/SunTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(MistBoardPiece, Match3BoardPiece);
 
@@ -44,7 +45,10 @@ void MistBoardPiece::OnNeighborDestroy(Match3BoardPiece& /*sender*/, NormalTile&
 
 void MistBoardPiece::OnTileDestroyedAction(Match3BoardPiece& /*sender*/, NormalTile& destroyedTile) {
     // A sun that has faded away leaves the mist where it was.
-    if (const auto* sun = dynamic_cast<const SunTile*>(&destroyedTile); sun && sun->currentSize() <= 0) return;
+    if (const auto* sun = AnswersOf<const GrowingTile>(&destroyedTile, TileSpawnType::SunTile);
+        sun && sun->currentSize() <= 0) {
+        return;
+    }
     RemoveMist();
 }
 

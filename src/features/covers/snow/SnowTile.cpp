@@ -9,7 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/snow/SnowDestroyEffect.h"
+#include "features/kit/SnowDestroyEffect.h"
 
 REGISTER_TYPE(SnowTile, BlockerTile);
 

@@ -2,11 +2,12 @@
 
 #include "board/level_text/LayoutValue.h"
 #include "features/kit/BlockerTile.h"
+#include "features/kit/TileAnswers.h"
 
 class ClipPlayer;
 
 /// A block of one to five layers of snow, which loses one for each hit and each match beside it.
-class SnowTile : public BlockerTile {
+class SnowTile : public BlockerTile, public TileLayers {
 public:
     /// With its first layers in place.
     static inline Event<SnowTile&> OnSnowTileInit;
@@ -19,12 +20,12 @@ public:
     /// 0 for a value of the layout that is no snow.
     static int LayersOf(LayoutValue value);
 
-    int NumLayers() const { return numberOfSnowLayers; }
+    int NumLayers() const override { return numberOfSnowLayers; }
     /// Kept between 0 and `materialArraySize`. A tile that has come down to 0 takes no further change.
-    void SetNumLayers(int value);
+    void SetNumLayers(int value) override;
     /// Has all layers but one counted as cleared, for a tile that is about to be replaced.
-    void ChocoDestroy();
-    void RaiseOnSnowTileLayerBeginGrow() { OnSnowTileLayerBeginGrow.Raise(*this); }
+    void ChocoDestroy() override;
+    void RaiseOnSnowTileLayerBeginGrow() override { OnSnowTileLayerBeginGrow.Raise(*this); }
 
     void InitComponent() override;
     void ShowStartAnim() override;

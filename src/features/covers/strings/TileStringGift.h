@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/tiles/NormalTile.h"
 
 class Material;
@@ -19,7 +20,7 @@ public:
     /// It holds the turn open from its start until it has flown.
     bool HoldsSettle() const override { return true; }
 
-    Vec3 objectiveLocation{7, 1, -5};
+    Vec3 objectiveLocation = FlyToObjectiveBehavior::objectivesPlace;
     float flyToObjectiveSpeed = 1;
     std::vector<AssetRef<Material>> modelMaterials;
     int modelMaterialIndex = 0;

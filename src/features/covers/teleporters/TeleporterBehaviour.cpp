@@ -7,7 +7,7 @@
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropperHelper.h"
 
 REGISTER_TYPE(TeleporterBehaviour, Component);
 

@@ -1,25 +1,22 @@
 #pragma once
 
 #include "board/grid/Match3BoardPiece.h"
+#include "features/kit/TeleporterEnd.h"
 
 /// One end of a teleporter, on a child of its cell: an entry sends its tile to its exit whenever that is free.
-class TeleporterBehaviour : public Component {
+class TeleporterBehaviour : public Component, public TeleporterEnd {
 public:
-    /// With the entry, the exit and the tile, which may have been destroyed by the end of its trip.
-    using TeleporterDelegate = Event<TeleporterBehaviour&, TeleporterBehaviour&, Ref<NormalTile>>;
-
     static void Describe(TypeBuilder<TeleporterBehaviour>& type);
     /// Gives the first cell an entry that leads to the second, whose exit is made if it has none yet.
     static void SpawnTeleporterPrefabs(Match3BoardPiece& entryCell, Match3BoardPiece& exitCell);
 
-    // Each before the entry's own event.
-    static inline TeleporterDelegate OnGlobalTeleportStarted;
-    static inline TeleporterDelegate OnGlobalTeleportFinished;
     TeleporterDelegate OnTeleportStarted;
     TeleporterDelegate OnTeleportFinished;
 
     /// To that exit, or with none to the first that can take the tile; answers whether one could.
     bool TryTeleport(const Ref<TeleporterBehaviour>& exitTeleporter = nullptr);
+    bool IsEntrance() const override { return isEntrance; }
+    bool SendOn() override { return TryTeleport(nullptr); }
     bool CanTeleportTileTo(const TeleporterBehaviour& exitTeleporter) const;
     /// The tile leaves the board on this cell instead of travelling.
     bool ShouldPieceDrop() const;

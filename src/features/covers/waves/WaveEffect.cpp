@@ -8,8 +8,8 @@
 #include "core/visual/motion/Rotator.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
-#include "features/covers/locked/LockedTile.h"
 #include "features/covers/waves/WaveTile.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(WaveEffect, DestroyEffect);
 
@@ -139,7 +139,7 @@ void WaveEffect::OnTileHitByWave(NormalTile& tile) {
     if (const Ref<WaveTile> boat = hit.As<WaveTile>()) return boat->WaitMoving(GetOrthogonalHitDirection());
 
     tile.OnLineHit(GetOrthogonalHitDirection(), {});
-    if (hit.Is<LockedTile>()) MarkBoardPositionAsUndestroyable(position);
+    if (IsOfKind(hit, TileSpawnType::LockedTile)) MarkBoardPositionAsUndestroyable(position);
     tile.Destroy();
 }
 

@@ -5,9 +5,9 @@
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
-#include "features/covers/frost/WinDestroyTilesFrost.h"
 #include "features/covers/waves/WaveEffect.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 
 REGISTER_TYPE(WaveTile, NormalTile);
 

@@ -2,9 +2,10 @@
 
 #include "board/turn/NeighbourMatchesListener.h"
 #include "features/covers/waves/WaveTileSides.h"
+#include "features/kit/TileAnswers.h"
 
 /// A sailboat that falls and is swapped like a gem, and sets off across the board when it is hit or matched beside.
-class WaveTile : public NormalTile {
+class WaveTile : public NormalTile, public SweptTile, public AimingTile {
 public:
     static void Describe(TypeBuilder<WaveTile>& type);
 
@@ -17,6 +18,10 @@ public:
     /// At 0 it launches its wave, and takes no more hits.
     void SetHP(int value);
     void SetOrthogonalHitDirection(LineDirection orthogonalDirection, BoardCoord effectOrigin);
+    void SetOffAcross(int orthogonalDirection, BoardCoord effectOrigin) override {
+        SetOrthogonalHitDirection(static_cast<LineDirection>(orthogonalDirection), effectOrigin);
+    }
+    void StopAimingAtBlockers() override { goForBlocker = false; }
     /// Takes the hit of a line of that direction once it has come to rest.
     void WaitMoving(LineDirection orthogonalDirection) { StartRoutine(WaitForStopMoving(orthogonalDirection)); }
 

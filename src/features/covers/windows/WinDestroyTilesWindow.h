@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/frost/WinDestroyTilesFrost.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 
 /// The goal of clearing the frost, that which broken windows add included.
 class WinDestroyTilesWindow : public WinDestroyTilesFrost {

@@ -5,9 +5,9 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/belts/ConveyorBeltBoardPiece.h"
 #include "features/creatures/baskets/BasketPineConesTileRenderer.h"
 #include "features/creatures/baskets/PineConeTile.h"
+#include "features/kit/BeltCell.h"
 
 REGISTER_TYPE(BasketPineConesTile, BrimoraNormalTile);
 
@@ -18,7 +18,7 @@ bool BasketPineConesIsHole(const Ref<Match3BoardPiece>& cell) { return cell && c
 /// A side the basket may step to: a cell that is no hole, free or holding a tile the player may move. A belt would
 /// tear the basket in two.
 bool IsFree(const Ref<Match3BoardPiece>& cell) {
-    return cell && !BasketPineConesIsHole(cell) && !cell.Is<ConveyorBeltBoardPiece>() &&
+    return cell && !BasketPineConesIsHole(cell) && !BeltCell::IsBelt(cell) &&
            (!cell->HasTile() || cell->Tile()->IsUserMoveable());
 }
 

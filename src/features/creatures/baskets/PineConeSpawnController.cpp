@@ -7,8 +7,8 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/covers/belts/ConveyorBeltBoardPiece.h"
 #include "features/creatures/baskets/PineConeTile.h"
+#include "features/kit/BeltCell.h"
 
 REGISTER_TYPE(PineConeSpawnController, Component);
 
@@ -31,9 +31,8 @@ const GrammarEntry pineConeSpawnControllerRow{ControllerRow{.name = "PineConeSpa
 void ValidateBaskets(const LevelData& level) {
     const auto positions = level.Positions();
     const auto isBelt = [&](BoardCoord cell) {
-        return std::ranges::any_of(level.PossibleValues(cell), [](LayoutValue value) {
-            return value.PieceKind() == ConveyorBeltBoardPiece::cellKind;
-        });
+        return std::ranges::any_of(level.PossibleValues(cell),
+                                   [](LayoutValue value) { return value.PieceKind() == BeltCell::cellKind; });
     };
     for (const std::string& item : Strings::Split(level.Texts().specials, ';')) {
         const Token token = Token::SplitSpecialObjectString(item);

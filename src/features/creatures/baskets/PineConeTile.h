@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/creatures/drops/DropTile.h"
+#include "features/kit/DropTile.h"
 
 /// A pine cone that falls with the gems; a basket below catches it, and an exit lets it go for nothing.
 class PineConeTile : public DropTile {

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/fire/FireTile.h"
 #include "features/creatures/bees/HoneyBoardPiece.h"
 
 REGISTER_TYPE(Bee, Component);
@@ -21,7 +20,7 @@ constexpr float secondsOnAfterHoney = 3;
 void Bee::Describe(TypeBuilder<Bee>& type) { type.Field("beeAnimator", &Bee::beeAnimator); }
 
 bool Bee::IsAValidTarget(const Match3BoardPiece& cell) {
-    return !cell.HasTile() || cell.Tile()->Class() != TileType::Of<FireTile>();
+    return !cell.HasTile() || cell.Tile()->Class() != TileType(TileSpawnType::FireTile);
 }
 
 std::vector<Ref<HoneyBoardPiece>> Bee::GetHoneyWay(const Match3BoardPiece& from, const Match3BoardPiece& to) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/frost/BrimoraLayeredBoardPiece.h"
+#include "features/kit/BrimoraLayeredBoardPiece.h"
 
 class HoneyBoardPieceRenderer;
 

@@ -8,7 +8,7 @@
 #include "board/view/AbstractBoardRenderer.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "economy/lives/LivesSystem.h"
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropperHelper.h"
 #include "save/SaveValue.h"
 
 REGISTER_TYPE(DropTileLife, DropTile);

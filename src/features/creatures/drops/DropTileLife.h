@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/covers/spawn/CooldownTileSpawnController.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
+#include "features/kit/CooldownTileSpawnController.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/DropperBehaviour.h"
 
 /// A drop that grants lives as it leaves the board, once for each level.
 class DropTileLife : public DropTile {

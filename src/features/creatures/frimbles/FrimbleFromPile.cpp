@@ -10,9 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/mist/MistBoardPiece.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 #include "services/audio/SoundManager.h"
 
 REGISTER_TYPE(FrimbleFromPile, Component);
@@ -140,8 +139,8 @@ void FrimbleFromPile::CheckCurrentPieceForObj() {
     }
     if (const auto layered = currentPiece.As<LayeredBoardPiece>()) {
         layered->SetNumLayers(layered->NumLayers() - 1);
-    } else if (const auto mist = currentPiece.As<MistBoardPiece>()) {
-        mist->RemoveMist();
+    } else if (currentPiece) {
+        currentPiece->RemoveCover();
     }
 }
 

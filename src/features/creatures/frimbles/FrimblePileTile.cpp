@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/frost/WinDestroyTilesFrost.h"
 #include "features/creatures/frimbles/FrimbleFromPile.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 
 REGISTER_TYPE(FrimblePileTile, NormalTile);
 REGISTER_TYPE(IndividualPiledFrimble, Component);

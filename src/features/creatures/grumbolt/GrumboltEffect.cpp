@@ -11,9 +11,10 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "features/covers/snow/SnowTile.h"
 #include "features/creatures/grumbolt/GrumboltCameras.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(GrumboltEffect, Component);
 
@@ -24,7 +25,7 @@ constexpr Vec3 towardsCamera{0, 0, -10};
 constexpr std::string_view snowKey = "snow";
 constexpr std::string_view normalKey = "normal";
 
-bool IsSnow(const Ref<NormalTile>& tile) { return tile.Is<SnowTile>(); }
+bool IsSnow(const Ref<NormalTile>& tile) { return IsOfKind(tile, TileSpawnType::SnowTile); }
 
 std::string Spread(const std::vector<int>& plan) {
     std::string text;
@@ -186,7 +187,8 @@ void GrumboltEffect::RefreshTileCounts() {
     for (const Ref<Match3BoardPiece>& cell : Match3BoardGameLogic::Instance()->Board().Cells()) {
         const Ref<NormalTile> tile = cell->Tile();
         if (!tile) continue;
-        if (const Ref<SnowTile> snow = tile.As<SnowTile>(); snow && snow->NumLayers() <= grumboltMostSnowLayers - 1) {
+        if (const TileLayers* snow = AnswersOf<TileLayers>(tile, TileSpawnType::SnowTile);
+            snow && snow->NumLayers() <= grumboltMostSnowLayers - 1) {
             const auto column = static_cast<size_t>(cell->BoardPosition().col);
             if (column < numSnowsPerColumn.size()) ++numSnowsPerColumn[column];
             ++snowCount;
@@ -248,7 +250,7 @@ bool GrumboltEffect::IsValidTarget(const Ref<NormalTile>& target) {
     if (!target || target->IsDestroying()) return false;
     if (target->HasTag(TilesInteractionTag::GrumboltTarget) || target->HasTag(TilesInteractionTag::NotSpecial))
         return true;
-    const Ref<SnowTile> snow = target.As<SnowTile>();
+    const TileLayers* snow = AnswersOf<TileLayers>(target, TileSpawnType::SnowTile);
     return snow && snow->NumLayers() < grumboltMostSnowLayers;
 }
 
@@ -316,7 +318,7 @@ int GrumboltEffect::SpawnSnowForColumn(int columnIndex) {
 void GrumboltEffect::HandleTargetDestruction(NormalTile& target) {
     if (snowCreationEffectPrefab)
         ParticleSystemManager::Instance()->Emit(snowCreationEffectPrefab, target.WorldPosition() + towardsCamera);
-    if (const Ref<SnowTile> snow = Ref<NormalTile>(&target).As<SnowTile>()) {
+    if (TileLayers* snow = AnswersOf<TileLayers>(&target, TileSpawnType::SnowTile)) {
         snow->SetNumLayers(snow->NumLayers() + 1);
         return;
     }
@@ -324,7 +326,7 @@ void GrumboltEffect::HandleTargetDestruction(NormalTile& target) {
     if (!cell || !cell->BoardRenderer()) return;
     // Gone at once, with no points and nothing beside it hearing of it, and the snow in its place in the same step, so
     // that no spawner takes the cell between the two.
-    const Ref<SnowTile> snow =
-        cell->BoardRenderer()->ReplaceTile(target, TileSpawnType::SnowTile, TileColorType::None).As<SnowTile>();
-    if (snow) snow->RaiseOnSnowTileLayerBeginGrow();
+    const Ref<NormalTile> laid =
+        cell->BoardRenderer()->ReplaceTile(target, TileSpawnType::SnowTile, TileColorType::None);
+    if (TileLayers* snow = AnswersOf<TileLayers>(laid, TileSpawnType::SnowTile)) snow->RaiseOnSnowTileLayerBeginGrow();
 }

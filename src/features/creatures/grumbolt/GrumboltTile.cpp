@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/tween/Tween.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/DropperHelper.h"
 
 REGISTER_TYPE(GrumboltTile, NormalTile);
 

@@ -3,11 +3,12 @@
 #include "board/special_tiles/DirectionalDestroyTile.h"
 #include "board/tiles/BrimoraNormalTile.h"
 #include "board/turn/NeighbourMatchesListener.h"
+#include "features/kit/TileAnswers.h"
 
 class VeylaMagicTileRenderer;
 
 /// A tile that casts one spell: a trail to the edge of the board that turns the gems it touches into Frimmies.
-class VeylaMagicTile : public BrimoraNormalTile {
+class VeylaMagicTile : public BrimoraNormalTile, public MatchAlongTile {
 public:
     NAMED_MEMBER_ENUM(Sense, Left, Top, Right, Bottom, Count);
 
@@ -33,6 +34,7 @@ public:
     int MatchDirection() const { return matchDirection; }
     /// As a jet that hits it sets it: 1 for one from its own column, else 0.
     void SetMatchDirection(int value) { matchDirection = value; }
+    void MatchAcrossSweep(bool sameColumn) override { SetMatchDirection(sameColumn ? 1 : 0); }
     bool CanDoMagic() const { return canDoMagic; }
     float SoundPitch() const { return soundPitch; }
 

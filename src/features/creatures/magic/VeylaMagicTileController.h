@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/spawn/GenericTileSpawnController.h"
+#include "features/kit/GenericTileSpawnController.h"
 
 class VeylaMagicFrimmyTile;
 

@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "features/creatures/trollpairs/TrollPairsTile.h"
 #include "features/creatures/trollpairs/TrollsDestroyEffect.h"
-#include "features/objects/pusher/PusherTile.h"
+#include "features/kit/PusherTileEvents.h"
 
 REGISTER_TYPE(TrollPairsController, GenericTileSpawnController);
 
@@ -52,7 +52,7 @@ void TrollPairsController::OnStart() {
     GenericTileSpawnController::OnStart();
     Match3BoardGameLogic::OnUserTilesSwitchBad.Subscribe(this, &TrollPairsController::OnUserTilesSwitchBad);
     Match3BoardGameLogic::OnStableBoard.Subscribe(this, &TrollPairsController::OnStableBoard);
-    PusherTile::OnPusherTileHit.Subscribe(this, &TrollPairsController::OnPusherTileHit);
+    PusherTileEvents::OnPusherTileHit.Subscribe(this, &TrollPairsController::OnPusherTileHit);
 }
 
 void TrollPairsController::OnDestroy() {
@@ -61,7 +61,7 @@ void TrollPairsController::OnDestroy() {
     TrollPairsTile::OnDestroyHeartTile.Unsubscribe(this, &TrollPairsController::OnDestroyHeartTile);
     Match3BoardGameLogic::OnUserTilesSwitchBad.Unsubscribe(this, &TrollPairsController::OnUserTilesSwitchBad);
     Match3BoardGameLogic::OnStableBoard.Unsubscribe(this, &TrollPairsController::OnStableBoard);
-    PusherTile::OnPusherTileHit.Unsubscribe(this, &TrollPairsController::OnPusherTileHit);
+    PusherTileEvents::OnPusherTileHit.Unsubscribe(this, &TrollPairsController::OnPusherTileHit);
     GenericTileSpawnController::OnDestroy();
 }
 

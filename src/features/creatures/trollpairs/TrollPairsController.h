@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "features/covers/spawn/GenericTileSpawnController.h"
+#include "features/kit/GenericTileSpawnController.h"
 
 class PusherTile;
 

@@ -12,11 +12,10 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "features/covers/darkness/LightTile.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
-#include "features/objects/gift_box/GiftBoxTile.h"
-#include "features/objects/rose/RoseTile.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/DropperBehaviour.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(TrollTile, NormalTile);
 REGISTER_TYPE(TrollColliderBehavior, Component);
@@ -205,9 +204,12 @@ void TrollTile::CrushTileOn(Match3BoardPiece& target) {
     const Ref<NormalTile> tile = target.Tile();
     if (!tile || !tile->defaultIsUserMoveable || !tile->isDestructible) return;
     // A rose that a hit would only open further is no tile to crush.
-    if (const Ref<RoseTile> rose = tile.As<RoseTile>(); rose && rose->HP() < rose->MaxHP() - 1) return;
+    if (const HitPoints* rose = AnswersOf<HitPoints>(tile, TileSpawnType::RoseTile);
+        rose && rose->HP() < rose->MaxHP() - 1) {
+        return;
+    }
     // A gift box would only lose a lock, and a lantern stands where it is.
-    if (tile.Is<GiftBoxTile>() || tile.Is<LightTile>()) return;
+    if (IsOfKind(tile, TileSpawnType::GiftBoxTile) || IsOfKind(tile, TileSpawnType::LightTile)) return;
     if (const Ref<BombTile> bomb = tile.As<BombTile>()) bomb->spawnTimeBomb = false;
     // Or a spawner would fill the cell before the troll is on it.
     const CellBlock block(target);

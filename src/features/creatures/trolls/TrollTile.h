@@ -5,11 +5,12 @@
 #include "board/grid/Match3BoardPiece.h"
 #include "board/turn/NeighbourMatchesListener.h"
 #include "engine/tween/Tween.h"
+#include "features/kit/TileAnswers.h"
 
 class Animator;
 
 /// A rose that hops one cell down after each move, is pushed about by hits, and blooms away when it has had enough.
-class TrollTile : public NormalTile {
+class TrollTile : public NormalTile, public HitPoints {
 public:
     /// The score of a hit that leaves the troll with `hp`.
     struct TilePoints {
@@ -28,8 +29,9 @@ public:
     static inline Event<TrollTile&> OnTrollDestroyed;
     static inline Event<TrollTile&> OnTrollDropped;
 
-    int HP() const { return remainingHP; }
-    void SetHP(int value);
+    int HP() const override { return remainingHP; }
+    void SetHP(int value) override;
+    int MaxHP() const override { return maxHP; }
     bool WasDropped() const { return wasDropped; }
     /// Leaves through the exit that it stands on, unless this move has hit it.
     void TryDrop();

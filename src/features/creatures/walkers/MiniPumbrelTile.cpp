@@ -6,7 +6,8 @@
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/snow/SnowTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(MiniPumbrelTile, NormalTile);
 
@@ -164,7 +165,7 @@ void MiniPumbrelTile::AddSnow() {
     CellList candidates;
     for (const Ref<Match3BoardPiece>& cell : logic.Board().Cells()) {
         const Ref<NormalTile> tile = cell->Tile();
-        const Ref<SnowTile> snow = tile.As<SnowTile>();
+        const TileLayers* snow = AnswersOf<TileLayers>(tile, TileSpawnType::SnowTile);
         const bool isFree = !cell->IsEmpty() && !tile;
         if (isFree || (snow && snow->NumLayers() < miniPumbrelMostSnowLayers) ||
             (tile && tile->IsPlain() && tile->IsIdle())) {
@@ -174,8 +175,8 @@ void MiniPumbrelTile::AddSnow() {
     if (candidates.empty()) return;
     Match3BoardPiece& cell = *Random::Pick(candidates);
     const CellBlock block(cell);
-    const TileType snowKind = TileType::Of<SnowTile>();
-    if (const Ref<SnowTile> snow = cell.Tile().As<SnowTile>()) {
+    const TileType snowKind(TileSpawnType::SnowTile);
+    if (TileLayers* snow = AnswersOf<TileLayers>(cell.Tile(), TileSpawnType::SnowTile)) {
         snow->SetNumLayers(snow->NumLayers() + 1);
     } else if (const Ref<NormalTile> plain = cell.Tile()) {
         logic.boardRenderer->ReplaceTile(*plain, snowKind, TileColorType::None);

@@ -9,13 +9,11 @@
 #include "board/turn/PooledSound.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/covers/locked/LockedTile.h"
-#include "features/covers/mist/MistBoardPiece.h"
-#include "features/covers/waves/WaveTile.h"
+#include "features/kit/CellVolumes.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/blow_horn/BlowHornTileAnimator.h"
 #include "features/objects/blow_horn/BlowHornTileWindController.h"
-#include "features/objects/carry/CellVolumes.h"
-#include "features/objects/pusher/PusherTile.h"
 
 REGISTER_TYPE(BlowHornTile, NormalTile);
 REGISTER_TYPE(BlowHornTileExtended, BlowHornTile);
@@ -115,23 +113,22 @@ void BlowHornTile::OccupyBoardPieces() {
 CellList BlowHornTile::HornBoardPieces() const { return {topBoardPiece, middleBoardPiece, bottomBoardPiece}; }
 
 void BlowHornTile::ListenToNeighbours(bool listen) {
-    for (const Ref<Match3BoardPiece>& cell : listenedBoardPieces) {
-        if (cell) cell->OnTileDestroyed.Unsubscribe(this, &BlowHornTile::OnNeighbourDestroyed);
+    if (!neighbours) {
+        if (!listen) return;
+        neighbours = NeighbourMatchesListener::AddTo(*this);
+        neighbours->OnNeighborTileDestroy.Subscribe(this, &BlowHornTile::OnNeighbourDestroyed);
     }
-    listenedBoardPieces.clear();
-    if (!listen) return;
+    if (!listen) return neighbours->ListenNeighborMatches(false);
+    CellList cells;
     for (const Ref<Match3BoardPiece>& own : HornBoardPieces()) {
         if (!own) continue;
-        for (const LinkType side : sideLinkTypes) {
-            const Ref<Match3BoardPiece>& link = own->GetLink(side);
-            if (!link) continue;
-            link->OnTileDestroyed.Subscribe(this, &BlowHornTile::OnNeighbourDestroyed);
-            listenedBoardPieces.push_back(link);
-        }
+        for (const LinkType side : sideLinkTypes) cells.push_back(own->GetLink(side));
     }
+    neighbours->ListenTo(std::move(cells));
 }
 
-void BlowHornTile::OnNeighbourDestroyed(Match3BoardPiece& /*cell*/, NormalTile& neighbour) {
+void BlowHornTile::OnNeighbourDestroyed(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& /*cell*/,
+                                        NormalTile& neighbour) {
     if (neighbour.IsAlive() && neighbour.IsMatched()) SpawnBlowHornEffect();
 }
 
@@ -205,13 +202,13 @@ void BlowHornTile::OnTileHitByBlowHorn(NormalTile& tile) {
     wind.BlockPiece(TileCarrier::GetHoveredBoardPiece(tile));
     if (!isUsable || WasHitInThisBlow(tile) || hit == this) return;
 
-    if (const Ref<WaveTile> wave = hit.As<WaveTile>()) {
+    if (SweptTile* wave = AnswersOf<SweptTile>(hit, TileSpawnType::WaveTile)) {
         blowHornOrientationController.SetSailboatDirection(*wave);
-    } else if (const Ref<PusherTile> pusher = hit.As<PusherTile>()) {
+    } else if (SweptTile* pusher = AnswersOf<SweptTile>(hit, TileSpawnType::PusherTile)) {
         blowHornOrientationController.SetPusherDirection(*pusher);
     }
     if (IsBoardPositionMarkedAsUndestroyable(tile.BoardPiece())) return;
-    if (hit.Is<LockedTile>()) MarkBoardPositionAsUndestroyable(tile.BoardPiece());
+    if (IsOfKind(hit, TileSpawnType::LockedTile)) MarkBoardPositionAsUndestroyable(tile.BoardPiece());
     if (wind.IsBarrier(tile)) wind.StopInBarrier(hit);
     // A tile that could be carried but has nowhere to land is not hit at all.
     if (!wind.CheckIfTileCanBePushed(tile)) return;
@@ -232,5 +229,5 @@ void BlowHornTile::OnBoardPieceHitByBlowHorn(Match3BoardPiece& cell) {
     if (const Ref<LayeredBoardPiece> layered = hit.As<LayeredBoardPiece>(); layered && !cell.HasTile()) {
         layered->LoseLayer();
     }
-    if (const Ref<MistBoardPiece> mist = hit.As<MistBoardPiece>()) mist->RemoveMist();
+    if (hit) hit->RemoveCover();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/tiles/NormalTile.h"
+#include "board/turn/NeighbourMatchesListener.h"
 #include "features/kit/TileFootprint.h"
 #include "features/objects/blow_horn/BlowHornTileOrientationController.h"
 
@@ -70,7 +71,7 @@ protected:
 private:
     void OccupyBoardPieces();
     void ListenToNeighbours(bool listen);
-    void OnNeighbourDestroyed(Match3BoardPiece& cell, NormalTile& neighbour);
+    void OnNeighbourDestroyed(NeighbourMatchesListener& listener, Match3BoardPiece& cell, NormalTile& neighbour);
     void OnGameEnded(const std::string& /*eventName*/) { canBlow = false; }
     void OnPostStableBoard();
     void OnAcceptOffer();
@@ -95,8 +96,8 @@ private:
     bool canBlow = true;
     CellList hitLockedBoardPieces;
     TileList destroyedTiles;
-    /// The cells whose tiles it hears, once for each of its cells that they lie beside.
-    CellList listenedBoardPieces;
+    /// Hears the cells beside the horn, once for each of its cells that they lie beside.
+    Ref<NeighbourMatchesListener> neighbours;
     TileFootprint footprint;
 
     friend class BlowHornTileOrientationController;

@@ -6,10 +6,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "features/creatures/trolls/TrollTile.h"
 #include "features/objects/blow_horn/BlowHornTile.h"
 #include "features/objects/blow_horn/BlowHornTileWindController.h"
-#include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(BlowHornTileAnimator, CarriedTilesMover);
 
@@ -178,20 +176,7 @@ Routine BlowHornTileAnimator::StabilizePushedTilesTask() {
 
 float BlowHornTileAnimator::FrameOffset() const { return owner->SnowballSpeed() * Time::Delta(); }
 
-bool BlowHornTileAnimator::OnCannotLand(NormalTile& tile, Match3BoardPiece& /*cell*/) {
-    const Ref<NormalTile> landing = tile;
-    if (const Ref<RoseTile> rose = landing.As<RoseTile>()) {
-        rose->isSpawningRoseLeaves = false;
-        rose->SetHP(rose->MaxHP());
-        return true;
-    }
-    if (const Ref<TrollTile> troll = landing.As<TrollTile>()) {
-        troll->SetHP(0);
-        RemoveOutright(*troll);
-        return true;
-    }
-    return false;
-}
+bool BlowHornTileAnimator::OnCannotLand(NormalTile& tile, Match3BoardPiece& /*cell*/) { return SpendUnlandable(tile); }
 
 void BlowHornTileAnimator::OnLanded(NormalTile& tile) {
     if (!blowHornWindController->IsCarrying()) blowHornWindController->SetPushedTileToInitialState(tile);

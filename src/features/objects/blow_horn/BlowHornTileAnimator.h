@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "features/objects/carry/CarriedTilesMover.h"
+#include "features/kit/CarriedTilesMover.h"
 
 class BlowHornTile;
 class BlowHornTileWindController;

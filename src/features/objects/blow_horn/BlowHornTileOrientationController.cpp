@@ -4,11 +4,10 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/covers/waves/WaveTile.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileCarrier.h"
 #include "features/objects/blow_horn/BlowHornTile.h"
-#include "features/objects/carry/TileCarrier.h"
-#include "features/objects/pusher/PusherTile.h"
 
 namespace {
 
@@ -129,10 +128,10 @@ bool BlowHornTileOrientationController::HasWindHitEdge() const {
     return ball.y > topLeft.y + Match3BoardRenderer::halfVertTileDistance;
 }
 
-void BlowHornTileOrientationController::SetPusherDirection(PusherTile& pusher) const {
-    pusher.SetOrthogonalPushDirection(OrthogonalHitDirection(), {});
+void BlowHornTileOrientationController::SetPusherDirection(SweptTile& pusher) const {
+    pusher.SetOffAcross(OrthogonalHitDirection(), {});
 }
 
-void BlowHornTileOrientationController::SetSailboatDirection(WaveTile& wave) const {
-    wave.SetOrthogonalHitDirection(static_cast<LineDirection>(OrthogonalHitDirection()), {});
+void BlowHornTileOrientationController::SetSailboatDirection(SweptTile& wave) const {
+    wave.SetOffAcross(OrthogonalHitDirection(), {});
 }

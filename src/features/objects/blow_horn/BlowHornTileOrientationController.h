@@ -4,8 +4,7 @@
 #include "features/objects/blow_horn/HornOrientations.h"
 
 class BlowHornTile;
-class PusherTile;
-class WaveTile;
+class SweptTile;
 
 /// A horn's geometry: its three cells, the way its wind blows, and the board as seen from its end cell.
 class BlowHornTileOrientationController {
@@ -34,8 +33,8 @@ public:
     float DistanceInMetersFromHorn(const Match3Tile& tile) const;
     /// The snowball has rolled past the board's edge.
     bool HasWindHitEdge() const;
-    void SetPusherDirection(PusherTile& pusher) const;
-    void SetSailboatDirection(WaveTile& wave) const;
+    void SetPusherDirection(SweptTile& pusher) const;
+    void SetSailboatDirection(SweptTile& wave) const;
 
     Ref<BlowHornTile> owner;
     Ref<SceneObject> snowballTransform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/objects/carry/TileCarrier.h"
+#include "features/kit/TileCarrier.h"
 
 class BlowHornTile;
 class BlowHornTileAnimator;

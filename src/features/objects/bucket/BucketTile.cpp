@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/belts/ConveyorBeltBoardPiece.h"
+#include "features/kit/BeltCell.h"
 #include "features/kit/BoardArea.h"
 #include "features/objects/bucket/CandyTile.h"
 
@@ -55,7 +55,7 @@ std::vector<BoardCoord> WideTileCells(const LevelData& level, BoardCoord positio
 /// A belt would carry off one half of the pail and not the other, and no two tiles larger than a cell share one.
 void ValidateBuckets(const LevelData& level) {
     const auto isBucket = [](LayoutValue value) { return value.TileCode() == bucketTileCode; };
-    const auto isBelt = [](LayoutValue value) { return value.PieceKind() == ConveyorBeltBoardPiece::cellKind; };
+    const auto isBelt = [](LayoutValue value) { return value.PieceKind() == BeltCell::cellKind; };
     // Each cell that a wide tile may stand on, with whether that tile is a pail.
     std::map<BoardCoord, bool> taken;
     for (const BoardCoord position : level.Positions()) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "features/creatures/drops/DropTile.h"
+#include "features/kit/DropTile.h"
 
 /// A sweet that falls like any drop tile, and slides into a bucket that it comes to rest above.
 class CandyTile : public DropTile {

@@ -5,7 +5,7 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/creatures/drops/DropperBehaviour.h"
+#include "features/kit/DropperBehaviour.h"
 #include "features/objects/colour_eater/ColorEaterTile.h"
 
 REGISTER_TYPE(ColorEaterTileSpawnController, Component);

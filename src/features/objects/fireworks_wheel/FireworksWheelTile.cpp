@@ -16,12 +16,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
-#include "features/covers/mist/MistBoardPiece.h"
-#include "features/covers/teleporters/TeleporterBehaviour.h"
-#include "features/covers/waves/WaveTile.h"
+#include "features/kit/TeleporterEnd.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/fireworks_wheel/FireworksTileHPController.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTileSpinningController.h"
-#include "features/objects/pusher/PusherTile.h"
 
 REGISTER_TYPE(FireworksWheelTile, NormalTile);
 
@@ -142,10 +141,8 @@ void FireworksWheelTile::RegisterEvents(bool subscribe) {
             logic->OnFreeFall.OnEventRaised.Subscribe(this, &FireworksWheelTile::HandleOnEndGameFinished);
         }
         Match3BoardGameLogic::OnPostStableBoard.Subscribe(this, &FireworksWheelTile::HandleOnPostStableBoard);
-        TeleporterBehaviour::OnGlobalTeleportStarted.Subscribe(this,
-                                                               &FireworksWheelTile::HandleOnGlobalTeleportStarted);
-        TeleporterBehaviour::OnGlobalTeleportFinished.Subscribe(this,
-                                                                &FireworksWheelTile::HandleOnGlobalTeleportFinished);
+        TeleporterEnd::OnGlobalTeleportStarted.Subscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportStarted);
+        TeleporterEnd::OnGlobalTeleportFinished.Subscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportFinished);
         return;
     }
     if (logic) {
@@ -155,9 +152,8 @@ void FireworksWheelTile::RegisterEvents(bool subscribe) {
     }
     Match3BoardGameLogic::OnAcceptOfferEvent.Unsubscribe(this, &FireworksWheelTile::HandleOnAcceptOffer);
     Match3BoardGameLogic::OnPostStableBoard.Unsubscribe(this, &FireworksWheelTile::HandleOnPostStableBoard);
-    TeleporterBehaviour::OnGlobalTeleportStarted.Unsubscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportStarted);
-    TeleporterBehaviour::OnGlobalTeleportFinished.Unsubscribe(this,
-                                                              &FireworksWheelTile::HandleOnGlobalTeleportFinished);
+    TeleporterEnd::OnGlobalTeleportStarted.Unsubscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportStarted);
+    TeleporterEnd::OnGlobalTeleportFinished.Unsubscribe(this, &FireworksWheelTile::HandleOnGlobalTeleportFinished);
 }
 
 void FireworksWheelTile::RenewNeighborSubscription() {
@@ -298,12 +294,12 @@ void FireworksWheelTile::OnTileHitByFireworksWheel(NormalTile& collidedTile) {
     const Ref<NormalTile> tile(collidedTile);
     if (FireworksWheelTileDirectionChooser::IsBlockerTile(tile)) spin.shouldChangeDirectionFromExternalSources = true;
     if (tile.As<TimeBombTile>() || collidedTile.IsDestroying() || collidedTile.IsBrimora()) return;
-    if (const Ref<WaveTile> wave = tile.As<WaveTile>()) {
+    if (SweptTile* wave = AnswersOf<SweptTile>(tile, TileSpawnType::WaveTile)) {
         const int axis = FireworksWheelTileDirectionChooser::GetOrthogonalHitDirection(spin.hitDirection);
-        wave->SetOrthogonalHitDirection(static_cast<LineDirection>(axis), BoardCoord{0, 0});
-    } else if (const Ref<PusherTile> pusher = tile.As<PusherTile>()) {
+        wave->SetOffAcross(axis, BoardCoord{0, 0});
+    } else if (SweptTile* pusher = AnswersOf<SweptTile>(tile, TileSpawnType::PusherTile)) {
         const int axis = FireworksWheelTileDirectionChooser::GetOrthogonalHitDirection(spin.hitDirection);
-        pusher->SetOrthogonalPushDirection(1 - axis, BoardCoord{0, 0});
+        pusher->SetOffAcross(1 - axis, BoardCoord{0, 0});
     }
     collidedTile.Destroy();
     // A tile that stands its ground, as one that only an exit takes, turns the wheel back like a blocker: rolling over
@@ -314,8 +310,8 @@ void FireworksWheelTile::OnTileHitByFireworksWheel(NormalTile& collidedTile) {
 void FireworksWheelTile::OnBoardPieceHitByFireworksWheel(Match3BoardPiece& cell) {
     if (const Ref<LayeredBoardPiece> layered = Ref<Match3BoardPiece>(cell).As<LayeredBoardPiece>()) {
         if (!cell.Tile() || cell.Tile() == this) layered->SetNumLayers(layered->NumLayers() - 1);
-    } else if (const Ref<MistBoardPiece> mist = Ref<Match3BoardPiece>(cell).As<MistBoardPiece>()) {
-        mist->RemoveMist();
+    } else {
+        cell.RemoveCover();
     }
 }
 

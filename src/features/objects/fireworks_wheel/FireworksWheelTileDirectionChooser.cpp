@@ -2,7 +2,7 @@
 
 #include "board/grid/BoardData.h"
 #include "engine/Engine.h"
-#include "features/objects/christmas/ChristmasBallTile.h"
+#include "features/kit/TileKinds.h"
 
 OrthogonalTileSides FireworksWheelTileDirectionChooser::AdjustHitDirection(const AbstractTile& sourceTile,
                                                                            OrthogonalTileSides hitDirection) const {
@@ -92,5 +92,5 @@ bool FireworksWheelTileDirectionChooser::IsBlockerTile(const Ref<NormalTile>& ti
 }
 
 bool FireworksWheelTileDirectionChooser::IsDestroyableColoredTile(const Ref<NormalTile>& tile) {
-    return tile && (tile->IsPlain() || tile.As<ChristmasBallTile>());
+    return tile && (tile->IsPlain() || IsOfKind(tile, TileSpawnType::ChristmasBallTile));
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "board/tiles/NormalTile.h"
-#include "features/objects/pusher/OrthogonalTileSides.h"
+#include "features/kit/OrthogonalTileSides.h"
 
 /// Picks the side a wheel at rest is hit from, so that it rolls towards the most it can destroy.
 class FireworksWheelTileDirectionChooser {

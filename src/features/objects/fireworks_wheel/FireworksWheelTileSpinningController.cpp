@@ -5,11 +5,10 @@
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "features/covers/teleporters/TeleporterBehaviour.h"
-#include "features/creatures/trolls/TrollTile.h"
+#include "features/kit/TeleporterEnd.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/fireworks_wheel/FireworksWheelTile.h"
-#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
-#include "features/objects/rose/RoseTile.h"
 
 REGISTER_TYPE(FireworksWheelTileSpinningController, Component);
 
@@ -91,10 +90,10 @@ Routine FireworksWheelTileSpinningController::ChangeSpinningRelatedProperties(bo
         StartRoutine(MoveSpinningTile());
     } else if (const Ref<Match3BoardPiece>& cell = owner->BoardPiece()) {
         // A wheel that lands on an entry travels on.
-        for (const Ref<TeleporterBehaviour>& teleporter :
-             cell->Object().GetComponentsInChildren<TeleporterBehaviour>()) {
-            if (teleporter->isEntrance) {
-                teleporter->TryTeleport(nullptr);
+        for (const Ref<Component>& each : cell->Object().GetComponentsInChildren<Component>()) {
+            if (TeleporterEnd* teleporter = dynamic_cast<TeleporterEnd*>(each.Get());
+                teleporter && teleporter->IsEntrance()) {
+                teleporter->SendOn();
                 break;
             }
         }
@@ -304,8 +303,11 @@ bool FireworksWheelTileSpinningController::CanStopHere() const {
     if (const Ref<FireworksWheelTile> wheel = standing.As<FireworksWheelTile>()) {
         return !wheel->Spinning().isStoppingSpinning;
     }
-    if (const Ref<TrollTile> troll = standing.As<TrollTile>()) return troll->HP() <= 1;
-    if (const Ref<RoseTile> rose = standing.As<RoseTile>()) return rose->HP() >= rose->MaxHP();
-    if (const Ref<RainbowFlowerTile> flower = standing.As<RainbowFlowerTile>()) return flower->HP() <= 0;
+    if (const HitPoints* troll = AnswersOf<HitPoints>(standing, TileSpawnType::TrollTile)) return troll->HP() <= 1;
+    if (const HitPoints* rose = AnswersOf<HitPoints>(standing, TileSpawnType::RoseTile))
+        return rose->HP() >= rose->MaxHP();
+    if (const HitPoints* flower = AnswersOf<HitPoints>(standing, TileSpawnType::RainbowFlowerTile)) {
+        return flower->HP() <= 0;
+    }
     return true;
 }

@@ -5,7 +5,7 @@
 #include "board/turn/Holds.h"
 #include "engine/world/Component.h"
 #include "engine/world/Routine.h"
-#include "features/objects/pusher/OrthogonalTileSides.h"
+#include "features/kit/OrthogonalTileSides.h"
 
 class FireworksWheelTile;
 class FireworksWheelTileAnimator;

@@ -10,10 +10,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/snow/SnowTile.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/drops/DropperBehaviour.h"
-#include "features/creatures/drops/WinDestroyTilesDrop.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/DropperBehaviour.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
+#include "features/kit/WinDestroyTilesDrop.h"
 #include "features/objects/gift_box/GiftBoxSpawnController.h"
 
 REGISTER_TYPE(GiftBoxTile, NormalTile);
@@ -179,12 +180,12 @@ Ref<Match3BoardPiece> GiftBoxTile::ChooseTargetPieceForType(TileType tileType) {
     CellList candidates;
     CellList snowCandidates;
     if (!own->markedTile) candidates.push_back(own);
-    const bool throwsSnow = tileType && tileType == TileType::Of<SnowTile>();
+    const bool throwsSnow = tileType && tileType == TileType(TileSpawnType::SnowTile);
     for (int link = 0; link < numLinkTypes; ++link) {
         const Ref<Match3BoardPiece>& cell = own->GetNeighbor(static_cast<LinkType>(link));
         if (!cell || cell.Is<EmptyBoardPiece>() || cell->markedTile) continue;
         if (ValidTile(cell->Tile())) candidates.push_back(cell);
-        const Ref<SnowTile> snow = cell->Tile().As<SnowTile>();
+        const TileLayers* snow = AnswersOf<TileLayers>(cell->Tile(), TileSpawnType::SnowTile);
         if (throwsSnow && snow && snow->NumLayers() < giftBoxMostSnowLayers) snowCandidates.push_back(cell);
     }
     if (!snowCandidates.empty()) return Random::Pick(snowCandidates);
@@ -224,8 +225,8 @@ Routine GiftBoxTile::SpawnTilesAndDestroy() {
         }
         OnGlobalTileSpawned.Raise(*this, lastType);
         if (!target) continue;
-        const Ref<SnowTile> snow = target->Tile().As<SnowTile>();
-        if (snow && lastType == TileType::Of<SnowTile>()) {
+        TileLayers* snow = AnswersOf<TileLayers>(target->Tile(), TileSpawnType::SnowTile);
+        if (snow && lastType == TileType(TileSpawnType::SnowTile)) {
             if (const Ref<NormalTile> spent = rule->SpawnNewTile(false)) spent->Object().DestroyNow();
             if (snow->NumLayers() < giftBoxMostSnowLayers) snow->SetNumLayers(snow->NumLayers() + 1);
             continue;

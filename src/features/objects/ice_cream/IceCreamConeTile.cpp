@@ -209,13 +209,8 @@ Routine IceCreamConeTile::Complete() {
 }
 
 float IceCreamConeTile::FlyToObjective() {
-    const float seconds = Clamp(glm::distance(LocalPosition(), objectiveLocation) / flyToObjectiveSpeed,
-                                minFlightDuration, maxFlightDuration);
-    Tween::On(Ref<SceneObject>(Object()), seconds)
-        .LocalPosition(objectiveLocation)
-        .LocalScale(iceCreamConeFlownScale)
-        .Eased(Ease::InCirc);
-    return seconds;
+    return FlyToObjectiveBehavior::Launch(Object(), {objectiveLocation, flyToObjectiveSpeed, minFlightDuration,
+                                                     maxFlightDuration, iceCreamConeFlownScale});
 }
 
 Routine IceCreamConeTile::Appear() {

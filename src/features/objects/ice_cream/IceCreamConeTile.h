@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/tiles/NormalTile.h"
 #include "features/kit/TileFootprint.h"
 
@@ -70,7 +71,7 @@ public:
     /// 0 the cone's look, then that of each slot in use.
     std::vector<Ref<SpriteRenderer>> materials;
     float emptyScoopAlpha = 0.6f;
-    Vec3 objectiveLocation{7, 1, -5};
+    Vec3 objectiveLocation = FlyToObjectiveBehavior::objectivesPlace;
 
 protected:
     void OnWake() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/spawn/GenericTileSpawnController.h"
+#include "features/kit/GenericTileSpawnController.h"
 
 /// Sends scoops in through the spawners, each of a colour that the cones draw their slots from.
 class IceCreamScoopSpawnController : public GenericTileSpawnController {

@@ -50,27 +50,21 @@ void OrnamentTreeTile::ReadPreferredCells() {
 }
 
 void OrnamentTreeTile::RegisterNeighbourBoardPieces(bool subscribe) {
-    for (const Ref<Match3BoardPiece>& cell : neighbourCells) {
-        if (cell) cell->OnTileDestroyed.Unsubscribe(this, &OrnamentTreeTile::HandleOnNeighborTileDestroy);
+    if (!neighbours) {
+        if (!subscribe) return;
+        neighbours = NeighbourMatchesListener::AddTo(*this);
+        neighbours->OnNeighborTileDestroy.Subscribe(this, &OrnamentTreeTile::HandleOnNeighborTileDestroy);
     }
-    neighbourCells.clear();
     const Ref<Match3BoardPiece>& bottom = BoardPiece();
-    if (!subscribe || !bottom) return;
+    if (!subscribe || !bottom) return neighbours->ListenNeighborMatches(false);
+    // The six cells around the two of the tree.
     const Ref<Match3BoardPiece> top = bottom->Top();
-    const CellList around{top ? top->Top() : nullptr,
-                          bottom->TopRight(),
-                          bottom->TopLeft(),
-                          bottom->Right(),
-                          bottom->Left(),
-                          bottom->Bottom()};
-    for (const Ref<Match3BoardPiece>& cell : around) {
-        if (!cell) continue;
-        cell->OnTileDestroyed.Subscribe(this, &OrnamentTreeTile::HandleOnNeighborTileDestroy);
-        neighbourCells.push_back(cell);
-    }
+    neighbours->ListenTo({top ? top->Top() : nullptr, bottom->TopRight(), bottom->TopLeft(), bottom->Right(),
+                          bottom->Left(), bottom->Bottom()});
 }
 
-void OrnamentTreeTile::HandleOnNeighborTileDestroy(Match3BoardPiece& sender, NormalTile& neighbor) {
+void OrnamentTreeTile::HandleOnNeighborTileDestroy(NeighbourMatchesListener& /*listener*/, Match3BoardPiece& sender,
+                                                   NormalTile& neighbor) {
     if (!neighbor.IsMatched() || !BoardPiece()) return;
     const int column = BoardPiece()->BoardPosition().col;
     const int neighborColumn = sender.BoardPosition().col;

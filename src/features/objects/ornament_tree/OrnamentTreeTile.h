@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/tiles/BrimoraNormalTile.h"
+#include "board/turn/NeighbourMatchesListener.h"
 #include "features/kit/TileFootprint.h"
 #include "features/objects/ornament_tree/OrnamentTreeTileRenderer.h"
 
@@ -42,8 +43,9 @@ private:
     void CreateAdditionalTiles();
     void ReadPreferredCells();
     void RegisterNeighbourBoardPieces(bool subscribe);
-    void HandleOnNeighborTileDestroy(Match3BoardPiece& sender, NormalTile& neighbor);
+    void HandleOnNeighborTileDestroy(NeighbourMatchesListener& listener, Match3BoardPiece& sender,
+                                     NormalTile& neighbor);
 
     TileFootprint footprint{{{0, 0}, {-1, 0}}};
-    CellList neighbourCells;
+    Ref<NeighbourMatchesListener> neighbours;
 };

@@ -11,15 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
-#include "features/covers/clouds/CloudTile.h"
-#include "features/covers/locked/LockedTile.h"
-#include "features/covers/mist/MistBoardPiece.h"
-#include "features/covers/waves/WaveTile.h"
-#include "features/creatures/bees/BeeTile.h"
-#include "features/creatures/magic/VeylaMagicTile.h"
 #include "features/kit/BoardArea.h"
-#include "features/objects/carry/CellVolumes.h"
-#include "features/objects/ornament_tree/OrnamentTreeTile.h"
+#include "features/kit/CellVolumes.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/pusher/PusherTileAnimator.h"
 #include "features/objects/pusher/PusherTileController.h"
 
@@ -311,24 +306,24 @@ void PusherTile::OnTileHitByPusher(NormalTile& tile) {
     const Ref<NormalTile> hit = tile;
     const bool isUsable = !tile.IsDestroying() && !tile.IsBrimora();
     const Ref<Match3BoardPiece> under = GetHoveredBoardPiece(tile);
-    if (!hit.Is<CloudTile>() && !hit.Is<OrnamentTreeTile>() && !pusherTileController->BlockPiece(under)) return;
+    if (!IsOfKind(hit, TileSpawnType::CloudTile) && !IsOfKind(hit, TileSpawnType::OrnamentTreeTile) &&
+        !pusherTileController->BlockPiece(under)) {
+        return;
+    }
     if (!isUsable || WasHitInThisPush(tile) || hit == this) return;
 
     const int axis = SideIndex(pushDirection) % 2;
-    if (const Ref<WaveTile> wave = hit.As<WaveTile>()) {
-        wave->SetOrthogonalHitDirection(static_cast<LineDirection>(axis), {});
+    if (SweptTile* wave = AnswersOf<SweptTile>(hit, TileSpawnType::WaveTile)) {
+        wave->SetOffAcross(axis, {});
     } else if (const Ref<PusherTile> pusher = hit.As<PusherTile>()) {
         pusher->SetOrthogonalPushDirection(axis, {});
     }
     const int column = BoardPiece()->BoardPosition().col;
-    if (const Ref<BeeTile> bee = hit.As<BeeTile>(); bee && bee->BoardPiece()) {
-        const bool sameColumn = bee->BoardPiece()->BoardPosition().col == column;
-        bee->matchDirection = sameColumn ? BeeTile::BeeMatch::horizontal : BeeTile::BeeMatch::vertical;
-    } else if (const Ref<VeylaMagicTile> magic = hit.As<VeylaMagicTile>(); magic && magic->BoardPiece()) {
-        magic->SetMatchDirection(magic->BoardPiece()->BoardPosition().col == column ? 1 : 0);
+    if (MatchAlongTile* along = dynamic_cast<MatchAlongTile*>(hit.Get()); along && hit->BoardPiece()) {
+        along->MatchAcrossSweep(hit->BoardPiece()->BoardPosition().col == column);
     }
     if (IsBoardPositionMarkedAsUndestroyable(tile.BoardPiece())) return;
-    if (hit.Is<LockedTile>()) MarkBoardPositionAsUndestroyable(tile.BoardPiece());
+    if (IsOfKind(hit, TileSpawnType::LockedTile)) MarkBoardPositionAsUndestroyable(tile.BoardPiece());
 
     pusherTileController->CheckIfTileIsBarrier(tile);
     pusherTileController->CheckIfTileCanBePushed(tile);
@@ -348,5 +343,5 @@ void PusherTile::OnBoardPieceHitByPusher(Match3BoardPiece& cell) {
     if (const Ref<LayeredBoardPiece> layered = hit.As<LayeredBoardPiece>(); layered && !cell.HasTile()) {
         layered->LoseLayer();
     }
-    if (const Ref<MistBoardPiece> mist = hit.As<MistBoardPiece>()) mist->RemoveMist();
+    if (hit) hit->RemoveCover();
 }

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "board/turn/NeighbourMatchesListener.h"
-#include "features/objects/pusher/OrthogonalTileSides.h"
+#include "features/kit/OrthogonalTileSides.h"
+#include "features/kit/PusherTileEvents.h"
+#include "features/kit/TileAnswers.h"
 #include "features/objects/pusher/PusherTileDirectionChooser.h"
 
 class Animator;
@@ -14,12 +16,10 @@ class PusherTileController;
 /// A steam pusher fixed on its cell. A match beside it, or any hit, makes it fire a jet to one side, which destroys
 /// the gems it meets, hits each feature tile once and carries the tiles that can be moved up to five cells on. It is
 /// never destroyed.
-class PusherTile : public NormalTile {
+class PusherTile : public NormalTile, public SweptTile, public PusherTileEvents {
 public:
     static void Describe(TypeBuilder<PusherTile>& type);
 
-    /// Once a push, when its side is chosen and before the jet starts.
-    static inline Event<PusherTile&> OnPusherTileHit;
     /// Every special tile on the board, kept by the first pusher that wakes.
     static inline std::unique_ptr<TileList> specialTilesOnBoard;
 
@@ -27,6 +27,9 @@ public:
     void TakeDamage();
     /// The axis of the effect that is about to hit it: 0 across, 1 up and down, 2 by the origin's column.
     void SetOrthogonalPushDirection(int orthogonalDirection, BoardCoord effectOrigin);
+    void SetOffAcross(int orthogonalDirection, BoardCoord effectOrigin) override {
+        SetOrthogonalPushDirection(orthogonalDirection, effectOrigin);
+    }
     OrthogonalTileSides PushDirection() const { return pushDirection; }
     /// Ignored while it pushes.
     void SetPushDirection(OrthogonalTileSides value);

@@ -1,12 +1,10 @@
 #include "features/objects/pusher/PusherTileAnimator.h"
 
 #include "engine/Engine.h"
-#include "features/creatures/trolls/TrollTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileController.h"
-#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
-#include "features/objects/rose/RoseTile.h"
-#include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(PusherTileAnimator, CarriedTilesMover);
 
@@ -58,25 +56,15 @@ bool PusherTileAnimator::HoldsBack(int index, float offset) const {
 }
 
 bool PusherTileAnimator::OnCannotLand(NormalTile& tile, Match3BoardPiece& cell) {
-    const Ref<NormalTile> landing = tile;
-    if (const Ref<RoseTile> rose = landing.As<RoseTile>()) {
-        rose->isSpawningRoseLeaves = false;
-        rose->SetHP(rose->MaxHP());
-        return true;
-    }
-    if (const Ref<RainbowFlowerTile> flower = landing.As<RainbowFlowerTile>()) {
+    if (SpendUnlandable(tile)) return true;
+    if (const auto flower = AnswersOf<RemovableTile>(&tile, TileSpawnType::RainbowFlowerTile)) {
         flower->TotalDestroy();
         return true;
     }
-    if (const Ref<TrollTile> troll = landing.As<TrollTile>()) {
-        troll->SetHP(0);
-        RemoveOutright(*troll);
-        return true;
-    }
-    if (const Ref<SunTile> sun = landing.As<SunTile>()) {
+    if (const auto sun = AnswersOf<GrowingTile>(&tile, TileSpawnType::SunTile)) {
         // It bursts over the cell it came to, which it does not take from the barrier there.
-        sun->SetBoardPieceRef(cell);
-        sun->SetIsMoving(false);
+        tile.SetBoardPieceRef(cell);
+        tile.SetIsMoving(false);
         sun->Explode();
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/objects/carry/CarriedTilesMover.h"
+#include "features/kit/CarriedTilesMover.h"
 
 class BoardData;
 class PusherTile;

@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileAnimator.h"
-#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
-#include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(PusherTileController, TileCarrier);
 
@@ -67,9 +67,12 @@ Routine PusherTileController::UpdatePushEffectTask() {
 
 bool PusherTileController::IsPushable(const Ref<NormalTile>& tile) const {
     if (!TileCarrier::IsPushable(tile)) return false;
-    if (const Ref<RainbowFlowerTile> flower = tile.As<RainbowFlowerTile>(); flower && flower->HP() == 0) return false;
-    if (const Ref<SunTile> sun = tile.As<SunTile>();
-        sun && sun->currentSize() >= sunSizeTooLargeToPush && !sun->IsMoving()) {
+    if (const HitPoints* flower = AnswersOf<HitPoints>(tile, TileSpawnType::RainbowFlowerTile);
+        flower && flower->HP() == 0) {
+        return false;
+    }
+    if (const GrowingTile* sun = AnswersOf<GrowingTile>(tile, TileSpawnType::SunTile);
+        sun && sun->currentSize() >= sunSizeTooLargeToPush && !tile->IsMoving()) {
         return false;
     }
     if (!tile->IsOnItsCell()) return true;

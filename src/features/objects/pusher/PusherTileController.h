@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/objects/carry/TileCarrier.h"
-#include "features/objects/pusher/OrthogonalTileSides.h"
+#include "features/kit/OrthogonalTileSides.h"
+#include "features/kit/TileCarrier.h"
 
 class PusherTile;
 class PusherTileAnimator;

@@ -3,8 +3,9 @@
 #include "board/grid/BoardData.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "engine/Engine.h"
-#include "features/covers/fire/FireTile.h"
 #include "features/kit/BoardArea.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/pusher/PusherTile.h"
 #include "features/objects/pusher/PusherTileController.h"
 
@@ -97,7 +98,7 @@ bool PusherTileDirectionChooser::IsPushable(const Ref<NormalTile>& target, const
 
 bool PusherTileDirectionChooser::IsBlockerTile(const Ref<NormalTile>& target, const PusherTile& /*source*/) {
     if (!target || target->HasTag(TilesInteractionTag::NotSpecial) || target.Is<PusherTile>()) return false;
-    const Ref<FireTile> fire = target.As<FireTile>();
+    const HitPoints* fire = AnswersOf<HitPoints>(target, TileSpawnType::FireTile);
     return !fire || fire->HP() != fire->MaxHP();
 }
 

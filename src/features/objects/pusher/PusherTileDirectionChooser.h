@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "board/grid/Match3BoardPiece.h"
-#include "features/objects/pusher/OrthogonalTileSides.h"
+#include "features/kit/OrthogonalTileSides.h"
 
 class PusherTile;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/tiles/NormalTile.h"
+#include "features/kit/TileAnswers.h"
 
 class Animator;
 class Material;
@@ -9,7 +10,7 @@ class Renderer;
 
 /// A flower of stacked coloured layers that matches in the colour of its top layer; each match or hit takes the top
 /// layer off, and the flower is gone with its last.
-class RainbowFlowerTile : public NormalTile {
+class RainbowFlowerTile : public NormalTile, public HitPoints, public RemovableTile {
 public:
     static void Describe(TypeBuilder<RainbowFlowerTile>& type);
 
@@ -22,15 +23,17 @@ public:
 
     /// Draws the layers' colours under the present one, no two in a row alike, and shows them.
     void InitRainbowFlowerColors();
-    int HP() const { return currentHP; }
+    int HP() const override { return currentHP; }
     /// The layers left; each write that lowers them takes one off, and 0 destroys the flower.
-    void SetHP(int value);
+    void SetHP(int value) override;
+    /// The layers that it started with.
+    int MaxHP() const override { return numLayers; }
     int NumLayers() const { return numLayers; }
     const std::vector<TileColorType>& LayersColors() const { return layersColors; }
     bool IsRemovingLayer() const { return isRemovingLayer; }
     void TryRemoveLayer();
     /// Takes every layer left once a removal under way has ended.
-    void TotalDestroy();
+    void TotalDestroy() override;
     Routine TotalDestroyTask();
 
     void TakeSpawnColor(TileColorType spawnColor) override;

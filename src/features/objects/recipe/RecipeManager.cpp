@@ -10,14 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
-#include "features/covers/snow/SnowTile.h"
-#include "features/creatures/trolls/TrollTile.h"
 #include "features/kit/BoardArea.h"
-#include "features/objects/rainbow_flower/RainbowFlowerTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 #include "features/objects/recipe/RecipeTile.h"
 #include "features/objects/recipe/WinDestroyTilesRecipe.h"
-#include "features/objects/rose/RoseTile.h"
-#include "features/objects/sun/SunTile.h"
 
 REGISTER_TYPE(RecipeManager, Component);
 
@@ -214,19 +211,19 @@ void RecipeManager::DestroyReplacedTile(const Ref<NormalTile>& tile) {
         return;
     }
     // These go by their own hit points rather than by a destroy.
-    if (const Ref<TrollTile> troll = tile.As<TrollTile>()) {
+    if (HitPoints* troll = AnswersOf<HitPoints>(tile, TileSpawnType::TrollTile)) {
         troll->SetHP(0);
         return;
     }
-    if (const Ref<RoseTile> rose = tile.As<RoseTile>()) {
+    if (HitPoints* rose = AnswersOf<HitPoints>(tile, TileSpawnType::RoseTile)) {
         rose->SetHP(rose->MaxHP());
         return;
     }
-    if (const Ref<RainbowFlowerTile> flower = tile.As<RainbowFlowerTile>()) {
+    if (HitPoints* flower = AnswersOf<HitPoints>(tile, TileSpawnType::RainbowFlowerTile)) {
         flower->SetHP(0);
         return;
     }
-    if (const Ref<SnowTile> snow = tile.As<SnowTile>()) snow->ChocoDestroy();
+    if (TileLayers* snow = AnswersOf<TileLayers>(tile, TileSpawnType::SnowTile)) snow->ChocoDestroy();
     if (const Ref<BombTile> bomb = tile.As<BombTile>()) bomb->spawnTimeBomb = false;
     tile->Destroy();
 }
@@ -245,8 +242,10 @@ AssetRef<Sprite> RecipeManager::FindMaterialForIngredient(const RuleEntry& ruleE
 bool RecipeManager::IsIngredientMatch(const RecipeColorDistribution& ingredient, const NormalTile& tile) {
     const TileType kind = ingredient.ruleEntry.RuleTileType();
     const bool isKind = tile.Class() == kind || (kind == TileType(TileSpawnType::NormalTile) && tile.IsTriggerTile());
-    const bool isAnyColor = dynamic_cast<const RainbowFlowerTile*>(&tile) != nullptr;
+    const bool isAnyColor = IsOfKind(tile, TileSpawnType::RainbowFlowerTile);
     if (!isKind || (!isAnyColor && tile.TileColor() != ingredient.ruleEntry.RuleTileColor())) return false;
-    if (const auto* sun = dynamic_cast<const SunTile*>(&tile); sun && sun->currentSize() < 1) return false;
+    if (const auto* sun = AnswersOf<const GrowingTile>(&tile, TileSpawnType::SunTile); sun && sun->currentSize() < 1) {
+        return false;
+    }
     return ingredient.current < ingredient.target;
 }

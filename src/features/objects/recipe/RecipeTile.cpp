@@ -282,13 +282,8 @@ Routine RecipeTile::Complete() {
 }
 
 float RecipeTile::FlyToObjective() {
-    const float distance = glm::distance(LocalPosition(), objectiveLocation);
-    const float seconds = Clamp(distance / flyToObjectiveSpeed, minFlightDuration, maxFlightDuration);
-    Tween::On(Ref<SceneObject>(Object()), seconds)
-        .LocalPosition(objectiveLocation)
-        .LocalScale(recipeFlownScale)
-        .Eased(Ease::InCirc);
-    return seconds;
+    return FlyToObjectiveBehavior::Launch(
+        Object(), {objectiveLocation, flyToObjectiveSpeed, minFlightDuration, maxFlightDuration, recipeFlownScale});
 }
 
 bool RecipeTile::PreDestroy() {

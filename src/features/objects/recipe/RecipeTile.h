@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/tiles/NormalTile.h"
 #include "features/kit/TileFootprint.h"
 #include "features/objects/recipe/RecipeColorDistribution.h"
@@ -53,7 +54,7 @@ public:
     Ref<ClipPlayer> cachedAnimations;
     float minIdleAnimTime = 10;
     float maxIdleAnimTime = 20;
-    Vec3 objectiveLocation{7, 1, -5};
+    Vec3 objectiveLocation = FlyToObjectiveBehavior::objectivesPlace;
     Ref<Match3BoardPiece> topBoardPiece;
     Ref<Match3BoardPiece> bottomBoardPiece;
     Recipe recipe;

@@ -221,8 +221,7 @@ float RoseTile::FlyRoseToObjective() {
                                                     .minDuration = minFlightDuration,
                                                     .maxDuration = maxFlightDuration,
                                                     .endScale = 0.2f};
-        FlyToObjectiveBehavior::Fly(Object(), flight);
-        return FlyToObjectiveBehavior::Duration(Object(), flight);
+        return FlyToObjectiveBehavior::Launch(Object(), flight);
     }
     constexpr float shrinkSeconds = 0.2f;
     Tween::On(this, shrinkSeconds).LocalScale(0);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "board/goals/FlyToObjectiveBehavior.h"
 #include "board/tiles/NormalTile.h"
 #include "board/turn/NeighbourMatchesListener.h"
+#include "features/kit/TileAnswers.h"
 
 class Material;
 
 /// A colourless rose that grows a stage with each match beside it and each hit, spreading leaves around it as it
 /// grows; in full bloom it leaves the board and flies to its goal.
-class RoseTile : public NormalTile {
+class RoseTile : public NormalTile, public HitPoints, public SpreadingTile {
 public:
     static void Describe(TypeBuilder<RoseTile>& type);
 
@@ -18,12 +20,14 @@ public:
     /// As it reaches the objectives, or has shrunk away in a level without its goal.
     static inline Event<RoseTile&> OnRoseTileReachedObjective;
 
-    int HP() const { return currentHP; }
+    int HP() const override { return currentHP; }
     /// Takes the stage, unless the rose is in full bloom or busy with its leaves.
-    void SetHP(int value);
-    int MaxHP() const { return maxHP; }
+    void SetHP(int value) override;
+    int MaxHP() const override { return maxHP; }
     /// Finishes the rose at once.
     void ChocoDestroy() { SetHP(maxHP); }
+    bool IsSpreading() const override { return isSpawningRoseLeaves; }
+    void StopSpreading() override { isSpawningRoseLeaves = false; }
     /// Answers the seconds that the flight takes.
     float FlyRoseToObjective();
 
@@ -79,6 +83,6 @@ private:
     AssetRef<Material> materialFrost;
     Ref<SceneObject> hitEffect;
     /// Local to the board.
-    Vec3 objectiveLocation{7, 1, -5};
+    Vec3 objectiveLocation = FlyToObjectiveBehavior::objectivesPlace;
     Ref<NeighbourMatchesListener> neighbours;
 };

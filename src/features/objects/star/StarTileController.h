@@ -5,7 +5,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "features/covers/spawn/GenericTileSpawnController.h"
+#include "features/kit/GenericTileSpawnController.h"
 
 class StarTile;
 class StarTileRenderer;

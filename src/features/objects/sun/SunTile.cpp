@@ -11,7 +11,7 @@
 #include "config/SonvardEvents.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "features/creatures/drops/DropTile.h"
+#include "features/kit/DropTile.h"
 #include "features/objects/sun/SunTileDestroyEffect.h"
 
 REGISTER_TYPE(SunTile, NormalTile);

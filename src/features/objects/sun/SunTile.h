@@ -5,6 +5,7 @@
 #include "board/tiles/NormalTile.h"
 #include "board/turn/Holds.h"
 #include "board/turn/NeighbourMatchesListener.h"
+#include "features/kit/TileAnswers.h"
 
 class Animator;
 class SunTileDestroyEffect;
@@ -12,7 +13,7 @@ class TilesTriggerListener;
 
 /// A colourless sun that grows with each batch of matches beside it and shrinks after a move that did not feed it.
 /// Grown past its third size it explodes over the tiles and cells around it; starved to nothing it fades away.
-class SunTile : public NormalTile {
+class SunTile : public NormalTile, public GrowingTile {
 public:
     static constexpr int STATE_EXPLODE = 4;
     static constexpr int STATE_FADE = 0;
@@ -28,11 +29,11 @@ public:
     static inline Event<SunTile&> OnSunTileGrow;
     static inline Event<SunTile&> OnSunTileShrink;
 
-    int currentSize() const { return size; }
+    int currentSize() const override { return size; }
     /// By one, either way; a sun that explodes or fades no longer changes.
     void UpdateSize(int change);
     /// Sets it off at once, unless it is exploding or fading already.
-    void Explode();
+    void Explode() override;
     static bool IsInDestroyState(int value) { return value == STATE_FADE || value == STATE_EXPLODE; }
 
     void InitComponent() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/spawn/GenericTileSpawnController.h"
+#include "features/kit/GenericTileSpawnController.h"
 
 /// Sends sunflowers in through the spawners, by the rules of the generic controller.
 class SunflowerController : public GenericTileSpawnController {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/covers/spawn/TileSpawnController.h"
+#include "features/kit/TileSpawnController.h"
 
 /// Banks spawns by chance on every move, and releases them one at a time with a random cooldown after each.
 ///

@@ -1,4 +1,4 @@
-#include "features/covers/spawn/BoardCondition.h"
+#include "features/kit/BoardCondition.h"
 
 #include "engine/Engine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/Component.h"
-#include "features/covers/spawn/BoardCondition.h"
+#include "features/kit/BoardCondition.h"
 
 class AbstractLoseCondition;
 

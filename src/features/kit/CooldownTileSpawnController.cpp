@@ -1,4 +1,4 @@
-#include "features/covers/spawn/CooldownTileSpawnController.h"
+#include "features/kit/CooldownTileSpawnController.h"
 
 #include "board/goals/AbstractLoseCondition.h"
 #include "board/turn/Match3BoardGameLogic.h"

@@ -1,4 +1,4 @@
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropperHelper.h"
 
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "features/covers/spawn/GenericTileSpawnController.h"
+#include "features/kit/GenericTileSpawnController.h"
 
 #include "board/goals/AbstractLoseCondition.h"
 #include "board/level_text/LevelGrammar.h"

@@ -1,30 +1,14 @@
-#include "features/creatures/drops/DropTile.h"
+#include "features/kit/DropTile.h"
 
-#include "board/level_text/LevelGrammar.h"
-#include "board/turn/InGameSoundEventsHandler.h"
 #include "board/view/Match3BoardRenderer.h"
-#include "config/SonvardEvents.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropperHelper.h"
 
 REGISTER_TYPE(DropTile, BrimoraNormalTile);
-
-namespace {
-
-const GrammarEntry dropCode{TileCodeRow{.code = 9, .kind = TileSpawnType::DropTile}};
-
-const SoundRow exitSound{
-    DropTile::OnDropTileDropped, [](DropTile& tile) {
-        const TileSpawnType kind = tile.Class().Kind();
-        if (tile.WasEaten() || kind == TileSpawnType::CandyTile || kind == TileSpawnType::DropTileLife) return;
-        Sound::Post(GameConstants::SonvardEvents::Blocker1DropSfx);
-    }};
-
-}  // namespace
 
 Tween SlideOutOfBoard(NormalTile& tile, float cells, float seconds) {
     Quarvel::Core::Extensions::GameObjectExtensions::SetLayerRecursively(*tile.tileModelTransform,

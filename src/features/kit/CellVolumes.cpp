@@ -1,4 +1,4 @@
-#include "features/objects/carry/CellVolumes.h"
+#include "features/kit/CellVolumes.h"
 
 #include "board/grid/BoardData.h"
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "features/covers/spawn/GenericTileSpawnClearOnWinController.h"
+#include "features/kit/GenericTileSpawnClearOnWinController.h"
 
 #include "board/level_text/LevelGrammar.h"
 #include "board/spawning/TileSpawnerBehavior.h"

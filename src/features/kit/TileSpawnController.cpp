@@ -1,4 +1,4 @@
-#include "features/covers/spawn/TileSpawnController.h"
+#include "features/kit/TileSpawnController.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "features/creatures/drops/DropperBehaviour.h"
+#include "features/kit/DropperBehaviour.h"
 
 #include "board/level_text/LevelGrammar.h"
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
-#include "features/creatures/drops/DropperHelper.h"
+#include "features/kit/DropperHelper.h"
 
 REGISTER_TYPE(DropperBehaviour, Component);
 REGISTER_TYPE(SpawnDropperIndicator, Component);

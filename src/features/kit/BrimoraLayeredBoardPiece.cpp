@@ -1,4 +1,4 @@
-#include "features/covers/frost/BrimoraLayeredBoardPiece.h"
+#include "features/kit/BrimoraLayeredBoardPiece.h"
 
 #include "engine/Engine.h"
 

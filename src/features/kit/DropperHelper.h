@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/grid/BoardPieceValidator.h"
-#include "features/creatures/drops/DropperBehaviour.h"
+#include "features/kit/DropperBehaviour.h"
 
 /// Which exits let out which tiles, and the exits that life drops need.
 namespace DropperHelper {

@@ -1,4 +1,4 @@
-#include "features/objects/carry/TileCarrier.h"
+#include "features/kit/TileCarrier.h"
 
 #include <cmath>
 
@@ -7,10 +7,10 @@
 #include "board/turn/Match3BoardGameLogic.h"
 #include "board/view/Match3BoardRenderer.h"
 #include "engine/Engine.h"
-#include "features/creatures/drops/DropTile.h"
-#include "features/creatures/trolls/TrollTile.h"
 #include "features/kit/BoardArea.h"
-#include "features/objects/rose/RoseTile.h"
+#include "features/kit/DropTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(TileCarrier, Component);
 
@@ -27,8 +27,13 @@ float TileCarrier::DistanceInMeters(const Match3Tile& tile) const {
 
 bool TileCarrier::IsPushable(const Ref<NormalTile>& tile) const {
     if (!tile || tile->isFlyingToObjective) return false;
-    if (const Ref<RoseTile> rose = tile.As<RoseTile>(); rose && rose->HP() == rose->MaxHP()) return false;
-    if (const Ref<TrollTile> troll = tile.As<TrollTile>(); troll && troll->HP() <= 0) return false;
+    if (const HitPoints* rose = AnswersOf<HitPoints>(tile, TileSpawnType::RoseTile);
+        rose && rose->HP() == rose->MaxHP()) {
+        return false;
+    }
+    if (const HitPoints* troll = AnswersOf<HitPoints>(tile, TileSpawnType::TrollTile); troll && troll->HP() <= 0) {
+        return false;
+    }
     if (const Ref<DropTile> drop = tile.As<DropTile>(); drop && drop->IsDropping()) return false;
     return true;
 }
@@ -116,8 +121,8 @@ void TileCarrier::SetPushedTileToInitialState(NormalTile& tile) {
     tile.SetIsMoving(false);
     tile.isBeingPushed = false;
     // A rose spreading its leaves turns its gravity on itself once they are down.
-    const auto* rose = dynamic_cast<const RoseTile*>(&tile);
-    if (carried.gravityEnabledState && !tile.GravityUpdateEnabled() && !(rose && rose->isSpawningRoseLeaves)) {
+    const auto* rose = AnswersOf<const SpreadingTile>(&tile, TileSpawnType::RoseTile);
+    if (carried.gravityEnabledState && !tile.GravityUpdateEnabled() && !(rose && rose->IsSpreading())) {
         tile.SetGravityUpdateEnabled(true);
     }
     if (carried.userMoveableState && !tile.isUserMoveable) tile.isUserMoveable = true;

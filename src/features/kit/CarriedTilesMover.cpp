@@ -1,9 +1,10 @@
-#include "features/objects/carry/CarriedTilesMover.h"
+#include "features/kit/CarriedTilesMover.h"
 
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "features/creatures/trolls/TrollTile.h"
+#include "features/kit/TileAnswers.h"
+#include "features/kit/TileKinds.h"
 
 REGISTER_TYPE(CarriedTilesMover, Component);
 
@@ -129,7 +130,7 @@ Routine CarriedTilesMover::StabilizePushedTileTask(Ref<NormalTile> tile, std::op
     }
     cell->SetTile(tile);
     tile->SetBoardPiece(cell);
-    if (tile.Is<TrollTile>()) cell->SetIsBlocked(true);
+    if (IsOfKind(tile, TileSpawnType::TrollTile)) cell->SetIsBlocked(true);
     OnLanded(*tile);
 
     const Vec3 direction = carrier->CarryDirection();
@@ -153,4 +154,18 @@ Ref<Match3BoardPiece> CarriedTilesMover::FindFreeCellBehind(const NormalTile& ti
         if (cell && !cell->IsEmpty() && !cell->IsBorderPiece() && !cell->HasTile()) return cell;
     }
     return {};
+}
+
+bool CarriedTilesMover::SpendUnlandable(NormalTile& tile) {
+    if (const auto rose = AnswersOf<HitPoints>(&tile, TileSpawnType::RoseTile)) {
+        dynamic_cast<SpreadingTile&>(tile).StopSpreading();
+        rose->SetHP(rose->MaxHP());
+        return true;
+    }
+    if (const auto troll = AnswersOf<HitPoints>(&tile, TileSpawnType::TrollTile)) {
+        troll->SetHP(0);
+        RemoveOutright(tile);
+        return true;
+    }
+    return false;
 }

@@ -1,12 +1,10 @@
-#include "features/covers/frost/WinDestroyTilesFrost.h"
+#include "features/kit/WinDestroyTilesFrost.h"
 
 #include "board/grid/LayeredBoardPiece.h"
 #include "board/level_text/LevelData.h"
 #include "board/level_text/LevelGrammar.h"
 #include "board/tiles/NormalTile.h"
-#include "board/turn/InGameSoundEventsHandler.h"
 #include "board/turn/Match3BoardGameLogic.h"
-#include "config/SonvardEvents.h"
 #include "content/QuillaryAssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
@@ -18,19 +16,6 @@ namespace {
 
 constexpr int frostCellKind = 1;
 constexpr int frostThickestPicture = 4;
-
-Ref<AbstractWinCondition> CreateWinDestroyTilesFrost(SceneObject& object, const LevelData& /*level*/,
-                                                     const Token& /*token*/) {
-    return object.AddComponent<WinDestroyTilesFrost>();
-}
-
-void PlayLayerSound(LayeredBoardPiece& cell) {
-    if (typeid(cell) == typeid(LayeredBoardPiece)) Sound::Post(GameConstants::SonvardEvents::Blocker4Sfx);
-}
-
-const GrammarEntry frostGoal{
-    GoalRow{.rank = 12, .words = {"Frost("}, .match = GoalRow::Match::Contains, .create = CreateWinDestroyTilesFrost}};
-const SoundRow layerLost{LayeredBoardPiece::OnNumLayersDecreased, PlayLayerSound};
 
 int FrostLayersOf(LayoutValue value) { return value.PieceKind() == frostCellKind ? value.Layers() : 0; }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "features/objects/carry/TileCarrier.h"
+#include "features/kit/TileCarrier.h"
 
 /// Moves the tiles that a jet carries: along the path while the cell ahead will take them, centred on their cell
 /// otherwise, always drawn to the line through the path's start; and at the end lands each on the cell under it.
@@ -30,6 +30,9 @@ protected:
     virtual bool HoldsBack(int /*index*/, float /*offset*/) const { return false; }
     /// The rules of the family for a tile that cannot land on a barrier: answers whether it took care of it.
     virtual bool OnCannotLand(NormalTile& /*tile*/, Match3BoardPiece& /*cell*/) { return false; }
+    /// A rose comes into full bloom, and a troll loses its last hit point and leaves, where they cannot land: answers
+    /// whether the tile was one of them.
+    static bool SpendUnlandable(NormalTile& tile);
     /// It has been put on its cell and is on its way to the centre.
     virtual void OnLanded(NormalTile& /*tile*/) {}
     /// The nearest cell back along the path, towards its start, that has no tile; none if there is none.

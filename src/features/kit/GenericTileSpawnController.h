@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/level_text/Token.h"
-#include "features/covers/spawn/TileSpawnController.h"
+#include "features/kit/TileSpawnController.h"
 
 class NormalTile;
 

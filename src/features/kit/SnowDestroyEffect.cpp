@@ -1,4 +1,4 @@
-#include "features/covers/snow/SnowDestroyEffect.h"
+#include "features/kit/SnowDestroyEffect.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
