@@ -7,6 +7,7 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Heap.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/base/WorldState.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/render/Camera.h"
@@ -241,6 +242,9 @@ struct FrameRenderer::KeptLayer {
         bool isLive = false;
     };
     std::unordered_map<const void*, Track> tracks;  ///< By the key of the piece.
+    /// As they were before the frame that they were last surveyed in, which a frame drawn again starts from too.
+    std::unordered_map<const void*, Track> tracksBefore;
+    std::int64_t trackedFrame = -1;
 };
 
 namespace {
@@ -702,6 +706,7 @@ std::vector<glm::ivec4> FrameRenderer::RepaintKeptLayer(KeptLayer& layer, const 
         DrawItems(view, items, false);
         device->Flush();
         layer.tracks.clear();
+        layer.tracksBefore.clear();
     }
     const size_t setting = Gl::Fingerprint(view, device->GetResources().Revision());
     std::vector<glm::ivec4> blocks = layer.damage.Assess(setting, view.pixels, layerPassPixels);
@@ -763,6 +768,11 @@ std::vector<const void*> FrameRenderer::SurveyLivePieces(KeptLayer& layer, const
     device->Flush();
     marks.push_back({nullptr, layer.damage.NotedCount()});
 
+    // A frame drawn again is no frame more that a piece has changed or been still in, and must look as it did.
+    if (layer.trackedFrame != Time::Frame()) {
+        layer.tracksBefore = std::move(layer.tracks);
+        layer.trackedFrame = Time::Frame();
+    }
     std::unordered_map<const void*, KeptLayer::Track> tracks;
     std::vector<const void*> live;
     std::vector<size_t> liveMarks;
@@ -770,9 +780,9 @@ std::vector<const void*> FrameRenderer::SurveyLivePieces(KeptLayer& layer, const
     for (size_t i = marks.size() - 1; i-- > 0;) {
         const Gl::Damage::Part part = layer.damage.Noted(marks[i].first, marks[i + 1].first);
         if (Gl::IsEmpty(part.block)) continue;
-        const auto found = layer.tracks.find(marks[i].key);
-        KeptLayer::Track track = found != layer.tracks.end() ? found->second : KeptLayer::Track{};
-        const bool hasChanged = found == layer.tracks.end() || track.look != part.look;
+        const auto found = layer.tracksBefore.find(marks[i].key);
+        KeptLayer::Track track = found != layer.tracksBefore.end() ? found->second : KeptLayer::Track{};
+        const bool hasChanged = found == layer.tracksBefore.end() || track.look != part.look;
         track.changing = hasChanged ? track.changing + 1 : 0;
         track.still = hasChanged ? 0 : track.still + 1;
         track.look = part.look;

@@ -153,6 +153,50 @@ TEST_F(PictureFinenessTest, ALargePictureThatNoPageHasRoomForIsKeptByItselfRathe
     EXPECT_EQ(AtPixels(640 + 360 + 54, 360), Pixel::From(Colors::black));
 }
 
+// One of two pictures of the same stripes grows past what the atlas has room for, and is kept by itself: the other,
+// drawn by an earlier camera, looks in the frame in which it grows as it does in the next, and as it did before, read
+// from the atlas still.
+TEST_F(PictureFinenessTest, APictureThatGrowsOutOfTheAtlasLeavesItsOtherPicturesAsTheyWere) {
+    for (int i = 0; i < 4; ++i) AddPicture(500, 400, 1, 0.1f);  // four across fill the first page
+    TextureRef stripes = Texture::CreateLazily(500, 400, [] {
+        Bitmap pixels(500, 400, Pixel::From(Colors::blue));
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 500; x += 3) pixels.Set(x, y, Pixel::From(Colors::red));
+        }
+        return pixels;
+    });
+    stripes->SetFineness(2);
+    const AssetRef<Sprite> sprite = Sprite::Create(std::move(stripes));
+    const Ref<SpriteRenderer> small = Spawn<SpriteRenderer>();
+    small->sprite = sprite;
+    small->size = Vec2(3);
+    small->Object().SetPosition({-6, 0, 0});
+    const Ref<SpriteRenderer> grown = Spawn<SpriteRenderer>();
+    grown->sprite = sprite;
+    grown->size = Vec2(1);
+    grown->Object().SetPosition({4, 0, 0});
+    // The grown one is drawn by a later camera, once the first has drawn the other.
+    constexpr int laterLayer = 5;
+    grown->Object().SetLayer(laterLayer);
+    Camera::All().front()->layers = ~LayerMask::Of(laterLayer);
+    const Ref<Camera> later = Spawn<Camera>();
+    later->orthographic = true;
+    later->depth = 1;
+    later->layers = LayerMask::Of(laterLayer);
+    later->Object().SetPosition({0, 0, -10});
+    Offscreen::Draw();
+    const Bitmap before = Offscreen::Screenshot().Block(20, 170, 380, 380);
+
+    grown->size = Vec2(12);
+    Offscreen::Draw();
+    const Bitmap drawnOnce = Offscreen::LastFrame().Block(20, 170, 380, 380);
+    const Bitmap drawnAgain = Offscreen::Screenshot().Block(20, 170, 380, 380);
+    for (int y = 0; y < before.Height(); ++y) {
+        ASSERT_TRUE(std::equal(before.Row(y), before.Row(y) + before.Width(), drawnOnce.Row(y))) << "row " << y;
+        ASSERT_TRUE(std::equal(before.Row(y), before.Row(y) + before.Width(), drawnAgain.Row(y))) << "row " << y;
+    }
+}
+
 TEST_F(PictureFinenessTest, APictureLargerThanTheScreenKeepsWhatShowsOfItUntilMoreShows) {
     Offscreen::Draw();
     const size_t bytesBefore = Offscreen::Draw().textureBytes;

@@ -235,7 +235,7 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     if (texture.IsTarget()) return {SurfaceOf(texture).ImageId()};
     if (sampling != Sampling::Shared) return ImageOf(texture, sampling == Sampling::Repeating);
     const float scale = KeptScaleOf(texture, shownScale);
-    if (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height()) || keptApart.contains(texture.Id())) {
+    if (!texture.IsFixed() || !Atlas::Takes(texture.Width(), texture.Height())) {
         return ImageOf(texture, false, scale, shown);
     }
     const auto found = atlasRegions.find(texture.Id());
@@ -243,6 +243,10 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
         found->second.lastFrame = frame;
         return found->second.region;
     }
+    // One that grew past what the pages have room for is kept by itself where it is drawn larger; where its place in
+    // the atlas is enough, it is still read there, so that its pictures drawn smaller look as they did, in the frame
+    // in which it grows as in the next.
+    if (keptApart.contains(texture.Id())) return ImageOf(texture, false, scale, shown);
     // One kept smaller and now drawn larger is added again whole; its old place stays taken until the next scene.
     const Bitmap pixels = KeptPixels(texture, scale);
     std::optional<Region> placed = atlas.AddToAPage(pixels);
@@ -250,7 +254,6 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
     // holds the whole page, however little of it is used. The first page is always made.
     if (!placed && atlas.PageCount() > 0 && Atlas::FillsMuchOfAPage(pixels.Width(), pixels.Height())) {
         keptApart.insert(texture.Id());
-        atlasRegions.erase(texture.Id());
         return ImageOf(texture, false, scale, shown);
     }
     Region region = placed ? *placed : atlas.Add(pixels);
@@ -265,7 +268,10 @@ Region Resources::RegionOf(const Texture& texture, Sampling sampling, float show
 Region Resources::ShrunkRegionOf(const Texture& texture, float shownScale, int halvings, Rect shown) {
     const Region whole = RegionOf(texture, Sampling::Shared, shownScale, shown);
     const auto placed = atlasRegions.find(texture.Id());
-    if (halvings <= 0 || placed == atlasRegions.end() || whole.texels == Vec2(0)) return whole;
+    if (halvings <= 0 || placed == atlasRegions.end() || whole.image != placed->second.region.image ||
+        whole.texels == Vec2(0)) {
+        return whole;
+    }
     const auto found = shrunkRegions.find({texture.Id(), halvings});
     if (found != shrunkRegions.end() && found->second.scale == placed->second.scale) {
         found->second.lastFrame = frame;
