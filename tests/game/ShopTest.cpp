@@ -1,8 +1,10 @@
+#include "app/CastleHost.h"
 #include "economy/rooms/BeautyMeterLock.h"
 #include "economy/rooms/ItemInventory.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/RoomTest.h"
+#include "localisation/Localization.h"
 #include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
@@ -81,6 +83,35 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutAtOnce) {
     EXPECT_TRUE(std::ranges::find_if(layout, isStool)->building);
     EXPECT_THAT(SaveManager::Instance()->GetString("buildings" + Player().LastCastleScene()), HasSubstr(shopStool));
     EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
+}
+
+// A castle whose room cannot take the item that the editor previews.
+class CastleThatCannotPlace : public CastleHost {
+public:
+    Ref<PlacedItem> PlacePurchasedBuilding() override { throw std::runtime_error("the room refused the item"); }
+};
+
+TEST_F(ShopTest, AConfirmThatFailsTellsThePlayerAndTakesNoCoins) {
+    MakeRich();
+    OpenRoomPage();
+    TapCard(shopStool);
+    Do("wait 2");
+    RoomHost::Install(std::make_unique<CastleThatCannotPlace>());
+    Tap("Buttons/Confirm");
+    RoomHost::Install(std::make_unique<CastleHost>());
+    Do("wait 1");
+
+    EXPECT_EQ(Player().Coins(), 5000);
+    EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 0);
+    ASSERT_TRUE(Shows("MessagePopup(Clone)/Panel"));
+    EXPECT_EQ(TextOf("MessagePopup(Clone)/Panel/Message"),
+              Localization::GetString("MENU_HCSTORE_PURCHASE_FAILED_TITLE"));
+    EXPECT_FALSE(BeautyMeterController::Instance()->IsBeautyMeterLocked());
+
+    // The failure is logged as well, and that is the only error.
+    game->Quit();
+    EXPECT_EQ(game->ErrorCount(), 1);
+    game.reset();
 }
 
 TEST_F(ShopTest, TheRoomsBeautyWaitsForTheLastLockOnTheMeter) {

@@ -74,6 +74,7 @@ void FurnitureEditorGizmoV2::Confirm() {
         bought = ItemPurchase::Buy(prefabID, ItemPurchase::Into::Room);
     } catch (const std::exception& failure) {
         Log::Error("Could not confirm item purchase: {}", failure.what());
+        QuillaryPopupManager::Instance()->ShowMessagePopup({}, "MENU_HCSTORE_PURCHASE_FAILED_TITLE", "MENU_OK");
     }
     if (!bought.item || !bought.placed) return;
     if (GameManager::Instance()->Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();
