@@ -1,4 +1,3 @@
-#include "app/CastleHost.h"
 #include "economy/rooms/BeautyMeterLock.h"
 #include "economy/rooms/ItemInventory.h"
 #include "engine/widgets/Layout.h"
@@ -10,6 +9,7 @@
 #include "rooms/editor/ItemSpawner.h"
 #include "rooms/shop/ShopController.h"
 #include "save/SaveManager.h"
+#include "tutorials/ManagedTutorials.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -85,10 +85,13 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutAtOnce) {
     EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
 }
 
-// A castle whose room cannot take the item that the editor previews.
-class CastleThatCannotPlace : public CastleHost {
+// Lessons that fail as a bought item is placed, so that the purchase stops before its price is taken.
+class LessonsThatFailOnPlacing : public ManagedTutorials {
 public:
-    Ref<PlacedItem> PlacePurchasedBuilding() override { throw std::runtime_error("the room refused the item"); }
+    void OnTrigger(TriggerHookType hook, const std::vector<std::string>& datas) override {
+        if (hook == TriggerHookType::PlaceBuildable) throw std::runtime_error("the room refused the item");
+        ManagedTutorials::OnTrigger(hook, datas);
+    }
 };
 
 TEST_F(ShopTest, AConfirmThatFailsTellsThePlayerAndTakesNoCoins) {
@@ -96,9 +99,9 @@ TEST_F(ShopTest, AConfirmThatFailsTellsThePlayerAndTakesNoCoins) {
     OpenRoomPage();
     TapCard(shopStool);
     Do("wait 2");
-    RoomHost::Install(std::make_unique<CastleThatCannotPlace>());
+    TutorialHooks::Install(std::make_unique<LessonsThatFailOnPlacing>());
     Tap("Buttons/Confirm");
-    RoomHost::Install(std::make_unique<CastleHost>());
+    TutorialHooks::Install(std::make_unique<ManagedTutorials>());
     Do("wait 1");
 
     EXPECT_EQ(Player().Coins(), 5000);
