@@ -70,11 +70,6 @@ void CastleHost::UpdateParent(PlacedItem& item) {
     BuildingPlacementV2::UpdateParent(item.GetComponent<PlaceableBuildingV2>());
 }
 
-Ref<PlacedItem> CastleHost::PlacePurchasedBuilding() {
-    const Ref<SceneObject> placed = BuildingPlacementV2::Instance()->PlacePurchasedBuilding();
-    return placed ? placed->GetComponent<PlaceableBuildingV2>() : nullptr;
-}
-
 void CastleHost::LoadCharacters(const std::set<std::string>& revealedCharacters) {
     CharacterSpawner::LoadCharacters(revealedCharacters);
 }

@@ -23,7 +23,6 @@ public:
 
     Ref<PlacedItem> LoadBuilding(const std::string& prefabID, Vec3 position, Vec3 eulerAngles, int uid) override;
     void UpdateParent(PlacedItem& item) override;
-    Ref<PlacedItem> PlacePurchasedBuilding() override;
 
     void LoadCharacters(const std::set<std::string>& revealedCharacters) override;
     void RemoveCharacter(PlacedItem& character) override;

@@ -48,8 +48,6 @@ public:
     }
     /// Hangs the item under the one that it stands on.
     virtual void UpdateParent(PlacedItem& /*item*/) {}
-    /// Makes the editor's preview part of the room and of its layout; null when there is none.
-    virtual Ref<PlacedItem> PlacePurchasedBuilding() { return nullptr; }
 
     // Answered by the characters.
     /// Has each spawner load its character as owned, if it is automatic or its item id is among these.

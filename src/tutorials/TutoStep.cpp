@@ -83,6 +83,24 @@ void TutoStep::ShowNow(Callback done) {
     showIdleVFXLocation = nullptr;
     isIdleVFXLocationInGame = false;
 
+    DimButtons();
+    HighlightAndPlayEffects();
+    onDone = std::move(done);
+    if (buttonToClick) {
+        ListenToButton(true);
+        showIdleVFXLocation = &buttonToClick->Object();
+    }
+    if (!popupMessages.empty()) ShowBubble();
+
+    if (GameManager::IsInCastle()) {
+        ShowCastleStep();
+    } else if (GameManager::IsInGame()) {
+        ShowBoardStep();
+    }
+    if (isShown) RunAction();
+}
+
+void TutoStep::DimButtons() {
     if (!onlyButtonsEnabled.empty()) {
         for (const Ref<Button>& button : SceneObject::CastAll<Button>(Scenes::AllComponents(Search::ActiveOnly))) {
             const Ref<SceneObject> object = &button->Object();
@@ -98,7 +116,9 @@ void TutoStep::ShowNow(Callback done) {
         }
     }
     for (const Ref<SceneObject>& object : disableUI) DisableUI(object);
+}
 
+void TutoStep::HighlightAndPlayEffects() {
     for (size_t index = 0; index < highlightUI.size(); ++index) {
         const Ref<SceneObject>& object = highlightUI[index];
         if (!object) continue;
@@ -116,68 +136,65 @@ void TutoStep::ShowNow(Callback done) {
     for (const Loaded<SceneObject>& effect : vfxPrefabs) {
         if (effect) vfxToDelete.push_back(Instantiate(effect));
     }
+}
 
-    onDone = std::move(done);
-    if (buttonToClick) {
-        ListenToButton(true);
-        showIdleVFXLocation = &buttonToClick->Object();
+void TutoStep::ShowBubble() {
+    popupToDelete = QuillaryPopupManager::Instance()->ShowTutorialMessagePopup(
+        Localization::GetString(popupMessages), popupOffsetX, popupOffsetY, [this] { OnPopupClick(); });
+    const Ref<TutorialMessagePopup> bubble =
+        popupToDelete ? popupToDelete->GetComponent<TutorialMessagePopup>() : nullptr;
+    if (!bubble) return;
+    // Over the board the bubble leaves the gems under it to the player's drags; a tap still answers it.
+    if (GameManager::IsInGame()) {
+        bubble->onDrag = [](Vec2 pressPosition, Vec2 position) {
+            if (const Ref<TileSwitchInput> input = TileSwitchInput::Instance())
+                input->DragFrom(pressPosition, position);
+        };
     }
+    // Over a cell, the bubble stands where the board's camera shows that cell, and its tail points at the one
+    // below. Elsewhere the tail points at what the step asks the player to touch.
+    if (popupTile && popupTile->x >= 0 && popupTile->y >= 0) {
+        PlaceBubbleOverCell(*bubble);
+    } else {
+        bubble->pointsAt = [step = Ref<TutoStep>(this)]() -> std::optional<Vec2> {
+            return step ? step->TailTarget() : std::nullopt;
+        };
+    }
+}
 
-    if (!popupMessages.empty()) {
-        popupToDelete = QuillaryPopupManager::Instance()->ShowTutorialMessagePopup(
-            Localization::GetString(popupMessages), popupOffsetX, popupOffsetY, [this] { OnPopupClick(); });
-        // Over the board the bubble leaves the gems under it to the player's drags; a tap still answers it.
-        if (const Ref<TutorialMessagePopup> bubble = popupToDelete && GameManager::IsInGame()
-                                                         ? popupToDelete->GetComponent<TutorialMessagePopup>()
-                                                         : nullptr) {
-            bubble->onDrag = [](Vec2 pressPosition, Vec2 position) {
-                if (const Ref<TileSwitchInput> input = TileSwitchInput::Instance()) {
-                    input->DragFrom(pressPosition, position);
-                }
+void TutoStep::PlaceBubbleOverCell(const TutorialMessagePopup& bubble) const {
+    const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
+    const Ref<Match3BoardPiece> cell = CellAt(popupTile, "popupTile");
+    const Ref<Widget> place = bubble.popup->GetComponent<Widget>();
+    if (logic && logic->gameCamera && cell && place) StandOnCell(bubble, *place, *cell, *logic->gameCamera);
+}
+
+void TutoStep::ShowCastleStep() {
+    if (character != Character::Characters::Unknown) {
+        // A character's answer that comes once the step has been left is not for a later step.
+        Callback answer;
+        if (waitForText) {
+            answer = [step = Ref<TutoStep>(this)] {
+                if (step && step->isShown) step->Finish();
             };
         }
-        // Over a cell, the bubble stands where the board's camera shows that cell, and its tail points at the one
-        // below. Elsewhere the tail points at what the step asks the player to touch.
-        const bool standsOnCell = popupTile && popupTile->x >= 0 && popupTile->y >= 0;
-        if (const Ref<TutorialMessagePopup> bubble =
-                popupToDelete && !standsOnCell ? popupToDelete->GetComponent<TutorialMessagePopup>() : nullptr) {
-            bubble->pointsAt = [step = Ref<TutoStep>(this)]() -> std::optional<Vec2> {
-                return step ? step->TailTarget() : std::nullopt;
-            };
-        }
-        if (popupToDelete && standsOnCell) {
-            const Ref<Match3BoardGameLogic> logic = Match3BoardGameLogic::Instance();
-            const Ref<Match3BoardPiece> cell = CellAt(popupTile, "popupTile");
-            const Ref<TutorialMessagePopup> bubble = popupToDelete->GetComponent<TutorialMessagePopup>();
-            const Ref<Widget> place = bubble ? bubble->popup->GetComponent<Widget>() : nullptr;
-            if (logic && logic->gameCamera && cell && place) StandOnCell(*bubble, *place, *cell, *logic->gameCamera);
-        }
-    }
-
-    if (GameManager::IsInCastle()) {
-        if (character != Character::Characters::Unknown) {
-            // A character's answer that comes once the step has been left is not for a later step.
-            Callback answer;
-            if (waitForText) {
-                answer = [step = Ref<TutoStep>(this)] {
-                    if (step && step->isShown) step->Finish();
-                };
-            }
-            CharacterManager::Instance()->ForceEvent(eventType, character, std::move(answer));
-        }
-        if (!isShown) return;
-        if (BuildingPlacementV2::Exists()) BuildingPlacementV2::Instance()->TogglePlacement(enableItemPlacement);
-    } else if (GameManager::IsInGame()) {
-        ShowBoardStep();
+        CharacterManager::Instance()->ForceEvent(eventType, character, std::move(answer));
     }
     if (!isShown) return;
+    if (BuildingPlacementV2::Exists()) BuildingPlacementV2::Instance()->TogglePlacement(enableItemPlacement);
+}
 
-    if (actionType == EnumName(ActionType::CLICK_BEAUTY_METER)) {
-        if (BeautyMeterController::Exists()) BeautyMeterController::Instance()->OnClickInfo();
-    } else if (actionType == EnumName(ActionType::SHOW_TOASTER)) {
-        if (BeautyMeterController::Exists()) BeautyMeterController::Instance()->ShowCurrentToaster();
-    } else if (actionType == EnumName(ActionType::SHOW_GAME_LOOP)) {
-        QuillaryPopupManager::Instance()->ShowHelpLoop();
+void TutoStep::RunAction() const {
+    const std::optional<ActionType> action = ParseEnum<ActionType>(actionType);
+    if (!action) return;
+    switch (*action) {
+        case ActionType::CLICK_BEAUTY_METER:
+            if (BeautyMeterController::Exists()) BeautyMeterController::Instance()->OnClickInfo();
+            break;
+        case ActionType::SHOW_TOASTER:
+            if (BeautyMeterController::Exists()) BeautyMeterController::Instance()->ShowCurrentToaster();
+            break;
+        case ActionType::SHOW_GAME_LOOP: QuillaryPopupManager::Instance()->ShowHelpLoop(); break;
     }
 }
 

@@ -103,7 +103,17 @@ private:
     /// Ends the step once, whoever asks; a step that has been left ignores it.
     void Finish();
     void ShowNow(Callback onDone);
+    // What showing does, in its order.
+    /// Dims every button but the step's own, and what the step names.
+    void DimButtons();
+    void HighlightAndPlayEffects();
+    void ShowBubble();
+    void PlaceBubbleOverCell(const TutorialMessagePopup& bubble) const;
+    /// Has the character speak and opens or closes the placing of furniture.
+    void ShowCastleStep();
     void ShowBoardStep();
+    /// Does what the step's action type names, if anything.
+    void RunAction() const;
     void OnSwitchBad(NormalTile& source, NormalTile& destination);
     void ShowMoveArrow(Match3BoardPiece& piece, float angle, Vec3 offset);
     /// Whether the swap of the two cells' tiles would line up a run, or combine two special tiles.

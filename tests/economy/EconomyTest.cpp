@@ -50,7 +50,7 @@ Ref<PlacedItem> RecordingCastle::LoadBuilding(const std::string& prefabID, Vec3 
     return item;
 }
 
-Ref<PlacedItem> RecordingCastle::PlacePurchasedBuilding() {
+Ref<PlacedItem> RecordingCastle::PlacePreviewed() {
     GameManager& player = *GameManager::Instance();
     const Ref<PlacedItem> item = LoadBuilding(previewed, {}, {}, player.NextBuildingID());
     if (item) player.AddBuildable(*item);

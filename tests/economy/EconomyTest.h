@@ -18,7 +18,7 @@ public:
     void AddGreetingEvent(Greeting greeting) override { greetings.push_back(greeting); }
     void AddItemHintEvents(const std::string& prefabID) override { hint = prefabID; }
     /// Places a new piece of `previewed`, as the editor places the item that it previews.
-    Ref<PlacedItem> PlacePurchasedBuilding() override;
+    Ref<PlacedItem> PlacePreviewed();
 
     bool isMeterLocked = false;
     Event<> meterUnlocked;

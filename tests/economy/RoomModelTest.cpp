@@ -129,11 +129,11 @@ TEST_F(RoomModelTest, APurchaseForStorageIsPaidOnceAndOneTheCoinsDoNotCoverChang
     FinishLoading();
     TakeWarnings();
 
-    EXPECT_EQ(ItemPurchase::Buy(stool, ItemPurchase::Into::Storage).item, player->Items().Find(stool));
+    EXPECT_EQ(ItemPurchase::BuyIntoStorage(stool).item, player->Items().Find(stool));
     EXPECT_EQ(player->Coins(), 1);
     EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool));
-    EXPECT_FALSE(ItemPurchase::Buy(stool, ItemPurchase::Into::Storage).item);
-    EXPECT_FALSE(ItemPurchase::Buy(stool, ItemPurchase::Into::Room).item);
+    EXPECT_FALSE(ItemPurchase::BuyIntoStorage(stool).item);
+    EXPECT_FALSE(ItemPurchase::BuyIntoRoom(stool, [this] { return castle->PlacePreviewed(); }).item);
     EXPECT_EQ(player->Coins(), 1);
     EXPECT_THAT(ItemInventory::InventoryItems().list, ElementsAre(stool));
     EXPECT_EQ(Save().GetInt("NumItemPurchased"), 0) << "only what is placed counts as bought";
@@ -152,7 +152,7 @@ TEST_F(RoomModelTest, AnItemBoughtForTheRoomIsInTheSavedLayoutBeforeAnotherFrame
     const std::string layoutKey = std::string("buildings") + hall;
     ASSERT_THAT(Save().GetString(layoutKey), Not(HasSubstr(stool)));
 
-    const ItemPurchase bought = ItemPurchase::Buy(stool, ItemPurchase::Into::Room);
+    const ItemPurchase bought = ItemPurchase::BuyIntoRoom(stool, [this] { return castle->PlacePreviewed(); });
     ASSERT_TRUE(bought.placed);
     EXPECT_THAT(Save().GetString(layoutKey), HasSubstr(stool));
     EXPECT_EQ(player->Coins(), 0);

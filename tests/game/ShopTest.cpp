@@ -3,11 +3,13 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/RoomTest.h"
+#include "localisation/Localization.h"
 #include "rooms/beauty/BeautyMeterController.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/ItemSpawner.h"
 #include "rooms/shop/ShopController.h"
 #include "save/SaveManager.h"
+#include "tutorials/ManagedTutorials.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -81,6 +83,38 @@ TEST_F(ShopTest, ConfirmingPaysOncePlacesCountsAndSavesTheLayoutAtOnce) {
     EXPECT_TRUE(std::ranges::find_if(layout, isStool)->building);
     EXPECT_THAT(SaveManager::Instance()->GetString("buildings" + Player().LastCastleScene()), HasSubstr(shopStool));
     EXPECT_EQ(Player().Beauty(), Item(shopStool).beauty);
+}
+
+// Lessons that fail as a bought item is placed, so that the purchase stops before its price is taken.
+class LessonsThatFailOnPlacing : public ManagedTutorials {
+public:
+    void OnTrigger(TriggerHookType hook, const std::vector<std::string>& datas) override {
+        if (hook == TriggerHookType::PlaceBuildable) throw std::runtime_error("the room refused the item");
+        ManagedTutorials::OnTrigger(hook, datas);
+    }
+};
+
+TEST_F(ShopTest, AConfirmThatFailsTellsThePlayerAndTakesNoCoins) {
+    MakeRich();
+    OpenRoomPage();
+    TapCard(shopStool);
+    Do("wait 2");
+    TutorialHooks::Install(std::make_unique<LessonsThatFailOnPlacing>());
+    Tap("Buttons/Confirm");
+    TutorialHooks::Install(std::make_unique<ManagedTutorials>());
+    Do("wait 1");
+
+    EXPECT_EQ(Player().Coins(), 5000);
+    EXPECT_EQ(SaveManager::Instance()->GetInt("NumItemPurchased"), 0);
+    ASSERT_TRUE(Shows("MessagePopup(Clone)/Panel"));
+    EXPECT_EQ(TextOf("MessagePopup(Clone)/Panel/Message"),
+              Localization::GetString("MENU_HCSTORE_PURCHASE_FAILED_TITLE"));
+    EXPECT_FALSE(BeautyMeterController::Instance()->IsBeautyMeterLocked());
+
+    // The failure is logged as well, and that is the only error.
+    game->Quit();
+    EXPECT_EQ(game->ErrorCount(), 1);
+    game.reset();
 }
 
 TEST_F(ShopTest, TheRoomsBeautyWaitsForTheLastLockOnTheMeter) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "economy/rooms/PlacedItem.h"
 #include "economy/rooms/ShopObject.h"
 
@@ -7,13 +9,16 @@
 /// It is the one place where an item is paid for, so that its price is taken once and the purchase counted once.
 class ItemPurchase {
 public:
-    enum class Into { Room, Storage };
+    /// Makes the item that the editor previews part of the room and of its layout, and gives what now stands there;
+    /// null when there is nothing to place.
+    using Placement = std::function<Ref<PlacedItem>()>;
 
-    /// Checks that the coins suffice, then has the room place the item that the editor previews and saves the room's
-    /// layout at once, or stores a piece; takes the price, counts a placed purchase and leaves the rest of the state to
-    /// be saved with the next frame. An item that the catalogue lacks is placed for nothing, and the result then names
-    /// no item.
-    static ItemPurchase Buy(const std::string& prefabID, Into into);
+    /// Checks that the coins suffice, then places the item and saves the room's layout at once; takes the price, counts
+    /// the purchase and leaves the rest of the state to be saved with the next frame. An item that the catalogue lacks
+    /// is placed for nothing, and the result then names no item.
+    static ItemPurchase BuyIntoRoom(const std::string& prefabID, const Placement& place);
+    /// Checks that the coins suffice, takes the price and stores a piece of the item.
+    static ItemPurchase BuyIntoStorage(const std::string& prefabID);
     /// Stores a piece of the item, at no price.
     static void Give(const std::string& prefabID);
     static bool CanAfford(const ShopObject& item);

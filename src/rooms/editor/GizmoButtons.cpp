@@ -7,6 +7,7 @@
 #include "rooms/RoomManager.h"
 #include "rooms/editor/BuildingPlacementV2.h"
 #include "rooms/editor/FurnitureEditorGizmoV2.h"
+#include "rooms/items/PlaceableBuildingV2.h"
 #include "save/SaveKeys.h"
 #include "services/platform/HapticFeedback.h"
 #include "ui/TutorialHooks.h"
@@ -71,9 +72,13 @@ void FurnitureEditorGizmoV2::Confirm() {
     try {
         OnPreviewEnded.Raise(true, prefabID);
         RoomManager::Instance()->EnableShopButton();
-        bought = ItemPurchase::Buy(prefabID, ItemPurchase::Into::Room);
+        bought = ItemPurchase::BuyIntoRoom(prefabID, []() -> Ref<PlacedItem> {
+            const Ref<SceneObject> placed = Editor().PlacePurchasedBuilding();
+            return placed ? placed->GetComponent<PlaceableBuildingV2>() : nullptr;
+        });
     } catch (const std::exception& failure) {
         Log::Error("Could not confirm item purchase: {}", failure.what());
+        QuillaryPopupManager::Instance()->ShowMessagePopup({}, "MENU_HCSTORE_PURCHASE_FAILED_TITLE", "MENU_OK");
     }
     if (!bought.item || !bought.placed) return;
     if (GameManager::Instance()->Rooms().CheckIfRoomWillUnlock()) RoomManager::Instance()->DisableAllUIButtons();

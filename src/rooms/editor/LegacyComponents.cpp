@@ -1,7 +1,8 @@
 #include "core/singletons/IndestructibleSingletonBehaviour.h"
 #include "engine/Engine.h"
 
-// These do nothing; scene data that names them still loads.
+// Four empty components, registered by name so that a scene that names one still loads.
+// None of the game's own scenes does; they carry no data and do nothing.
 class BuildManager : public Quarvel::Core::IndestructibleSingletonBehaviour<BuildManager> {};
 class BuildingPlacement : public Component {};
 class PlaceableBuilding : public Component {};

@@ -155,7 +155,7 @@ bool ShopItemButton::BuyItem() {
 }
 
 void ShopItemButton::PlaceInInventory() {
-    if (ItemPurchase::Buy(item.prefabID, ItemPurchase::Into::Storage).item) {
+    if (ItemPurchase::BuyIntoStorage(item.prefabID).item) {
         ShopController::Instance()->SelectInventoryTab();
     }
 }
