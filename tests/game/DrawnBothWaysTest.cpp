@@ -93,9 +93,10 @@ TEST_F(PictureLevelsTest, PicturesReadFromTheirOwnLevelLookAsIfReadThroughTheirL
 }
 
 // The gems burst into sparks that shrink as they fly: those read from a copy of the level that the driver would read
-// look as if read through their levels, to within the rounding of where between two texels a pixel falls.
+// look as if read through their levels, to within the rounding of where between two texels a pixel falls, which on
+// the edge of a spark, where a channel drops by a hundred and more from one pixel to the next, comes to two steps.
 TEST_F(ShrunkCopiesTest, SparksReadFromACopyOfTheirLevelLookAsIfReadThroughTheirLevels) {
-    ExpectAlikeBothWays(Gl::Device::readsShrunkCopies, 5, Likeness::withinAStep);
+    ExpectAlikeBothWays(Gl::Device::readsShrunkCopies, 5, Likeness::withinTwoSteps);
 }
 
 // The gems burst into sparks, some of which shrink past a change of level while others do not: the light that each
