@@ -85,6 +85,7 @@ class CutOccludersTest : public DrawnBothWaysTest {};
 class FadePartsTest : public DrawnBothWaysTest {};
 class ClearCornersTest : public DrawnBothWaysTest {};
 class RestlessPiecesTest : public DrawnBothWaysTest {};
+class HandOverTest : public DrawnBothWaysTest {};
 
 // Gems grow, shrink and fly to the goal while the lions walk under their vines, and the level ends with its win panel:
 // pictures read from their own level alone look as if read through their levels.
@@ -136,6 +137,12 @@ TEST_F(ClearCornersTest, PicturesDrawnWithoutTheirClearCornersLookAsIfDrawnWhole
 TEST_F(RestlessPiecesTest, WhatChangesInEveryFrameLooksTheSameDrawnOverTheKeptInterface) {
     ExpectAlikeBothWays(FrameRenderer::drawsRestlessPiecesApart, 3, Likeness::withinTwoSteps);
     EXPECT_GT(piecesApart, 0);
+}
+
+// Gems burst into sparks over the board, and the frames of the win sweep cover the screen many times over: handed to
+// the driver in parts while the rest of the frame is worked out, they look as they do handed over whole.
+TEST_F(HandOverTest, AFrameHandedToTheDriverInPartsLooksAsIfHandedOverWhole) {
+    ExpectAlikeBothWays(Gl::Device::handsOverWhilePreparing, 5, Likeness::exact);
 }
 
 // The board fades out as the level is won, and stays faded out under the win panel.

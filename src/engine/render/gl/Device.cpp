@@ -12,6 +12,9 @@ namespace {
 // A software driver shades vertices on this thread and pixels on others, which idle until it is flushed.
 constexpr size_t mostTrianglesHeld = 12000;
 constexpr int mostJobsUnderWay = 6;
+// What has been drawn is handed to the driver's workers once it holds so many pixels, if they are done with what they
+// were handed before: enough for a job to cost them more than starting it.
+constexpr float pixelsWorthAJob = 30000;
 // A change of shader and sampler between two draws, and back, costs a software driver about as much as reading this
 // many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways: a change
 // of shader about 31 microseconds with the driver's workers, the levels and bias about 2 to 3 nanoseconds a pixel).
@@ -80,7 +83,10 @@ Device::Device()
     glSamplerParameteri(ownLevelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Device::~Device() { glDeleteSamplers(1, &ownLevelSampler); }
+Device::~Device() {
+    glDeleteSamplers(1, &ownLevelSampler);
+    if (handedOver != nullptr) glDeleteSync(handedOver);
+}
 
 void Device::Begin(Surface& target, const View& pointOfView) {
     Flush();
@@ -236,6 +242,7 @@ void Device::OrderQueued(bool putsOff) {
 void Device::DrawQueued() {
     // Taken first, so that a shader which does not compile is not tried again by the next flush.
     const size_t count = indices.size();
+    for (const Added& one : added) pixelsHeld += one.reading.pixels;
     const std::string_view fragment = FragmentOf(queued, vertices);
     const bool mayPart = fragment == ShaderSources::pictureFragment || fragment == ShaderSources::unlitFragment;
     if (mayPart && readsOwnLevels) OrderQueued(putsOffReadingThroughLevels);
@@ -263,6 +270,22 @@ void Device::DrawQueued() {
         ++drawCalls;
     }
     glBindSampler(0, 0);
+    if (handsOverWhilePreparing && pixelsHeld >= pixelsWorthAJob) HandOver();
+}
+
+// A software driver draws the pixels of what it is given on other threads, but only once it is handed over, as at the
+// end of a frame or when the surface changes: until then they idle while this thread works out the rest, and then
+// this thread idles while they draw it all. Handed over in parts, the first are drawn while the next are worked out.
+// A part goes only once the workers are done with the one before, so that no more than one is under way at a time,
+// as each that the driver holds costs memory; until then, what is drawn is held for the next.
+void Device::HandOver() {
+    if (handedOver != nullptr) {
+        if (glClientWaitSync(handedOver, 0, 0) == GL_TIMEOUT_EXPIRED) return;
+        glDeleteSync(handedOver);
+    }
+    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    pixelsHeld = 0;
 }
 
 // Each run is drawn in the cheapest way that it allows, with every change of way between two draws counted: a run

@@ -57,6 +57,9 @@ public:
     /// Off, what is queued is drawn in the order queued, rather than with the pictures that must be read through their
     /// levels put off past what lies elsewhere on the screen: what putting them off must look the same as.
     static inline bool putsOffReadingThroughLevels = true;
+    /// Off, what is drawn reaches the driver's workers only as a surface or the frame is done, rather than in parts
+    /// while the rest is worked out: what handing it over sooner must look the same as.
+    static inline bool handsOverWhilePreparing = true;
 
     /// What follows is drawn into the surface from that point of view, with no depth or masks.
     void Begin(Surface& target, const View& pointOfView);
@@ -89,6 +92,7 @@ public:
 
 private:
     void DrawQueued();
+    void HandOver();
     void NoteQueued();
     void Note(const Batch& batch, size_t look, const glm::ivec4& block);
     void Scissor(const glm::ivec4& clip) const;
@@ -107,6 +111,8 @@ private:
     bool hasMasks = false;
     int drawCalls = 0;
     size_t trianglesHeld = 0;
+    float pixelsHeld = 0;  ///< Drawn since the workers were last handed a part.
+    GLsync handedOver = nullptr;
 
     /// Reads only a picture's own level, which a software driver does much faster than it picks among levels.
     GLuint ownLevelSampler = 0;
