@@ -25,6 +25,21 @@ set(batch_size 96)
 # less compiler time, and each batch about as long as the board's one.
 set(batch_size_of_features_module 104)
 
+# A batch takes up to 1.7 GB to compile, and up to 3 GB under the sanitizers, so that one for each core of a machine
+# with many cores runs it out of memory. No more batches compile at once than its memory holds, with 2 GB to spare for
+# the rest of the build, which goes on beside them.
+cmake_host_system_information(RESULT memory QUERY TOTAL_PHYSICAL_MEMORY)
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize")
+    set(memory_of_a_batch 3000)
+else()
+    set(memory_of_a_batch 1800)
+endif()
+math(EXPR batches_at_once "(${memory} - 2048) / ${memory_of_a_batch}")
+if(batches_at_once LESS 1)
+    set(batches_at_once 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS batches=${batches_at_once})
+
 function(write_batch target number members)
     set(content "")
     foreach(member IN LISTS members)
@@ -152,6 +167,7 @@ function(compile_in_batches target)
     foreach(part IN ITEMS reaching apart)
         write_batches(${target} number "${plain_${part}}" "${groups_${part}}")
     endforeach()
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE batches)
 endfunction()
 
 # largest_first(OUT name:folder ...): the names, largest batch first. A batch's compile time follows the size of its
