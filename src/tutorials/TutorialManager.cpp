@@ -157,7 +157,7 @@ void TutorialManager::OnLateFrame() {
         }
     }
     // Those that waited for a popup come in their order once it has gone; the first to start queues the others.
-    if (currentTutorial || IsPopupOnScreen()) return;
+    if (waitingForPopup.empty() || currentTutorial || IsPopupOnScreen()) return;
     std::deque<TutoChild> waited = std::exchange(waitingForPopup, {});
     for (TutoChild& request : waited) StartTutorial(request.id, std::move(request.onDone));
 }
