@@ -287,19 +287,21 @@ void DrawList::SetMaterial(const Material* value) {
 }
 
 // Where the corners lie equally far along the view, the triangle is mapped onto the screen without perspective.
-bool DrawList::IsFlat(const Vertex& first, const Vertex& second, const Vertex& third) const {
-    const auto distanceOf = [&](const Vertex& corner) {
-        return (view.viewProjection * (transform * Vec4(corner.position, 1))).w;
-    };
-    const float distance = distanceOf(first);
-    const float leeway = std::abs(distance) * 1e-5f;
-    return std::abs(distanceOf(second) - distance) <= leeway && std::abs(distanceOf(third) - distance) <= leeway;
+bool DrawList::IsFlat(const Placed& first, const Placed& second, const Placed& third) {
+    const float leeway = std::abs(first.distance) * 1e-5f;
+    return std::abs(second.distance - first.distance) <= leeway && std::abs(third.distance - first.distance) <= leeway;
 }
 
-Vec2 DrawList::ToPixels(Vec3 local) const {
+DrawList::Placed DrawList::PlacedOf(Vec3 local) const {
     const Vec4 clip = view.viewProjection * (transform * Vec4(local, 1));
     const Vec2 share = Vec2(clip) / std::max(clip.w, 1e-4f) * 0.5f + 0.5f;
-    return Vec2(view.pixels.x, view.pixels.y) + share * Vec2(view.pixels.z, view.pixels.w);
+    return {Vec2(view.pixels.x, view.pixels.y) + share * Vec2(view.pixels.z, view.pixels.w), clip.w};
+}
+
+std::span<const DrawList::Placed> DrawList::Place(std::span<const Vertex> vertices) {
+    placed.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) placed[i] = PlacedOf(vertices[i].position);
+    return placed;
 }
 
 // Along two edges from a corner, the larger; where neither runs across the texture, as many as it holds.
@@ -317,13 +319,11 @@ float DrawList::ShownScale(const Texture& texture, const Vertex& corner, const V
 }
 
 Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
-                                std::span<const int> indices, bool isGlyph) const {
+                                std::span<const Placed> places, std::span<const int> indices, bool isGlyph) {
     Gl::Reading reading{.ownLevel = true, .isGlyph = isGlyph};
     std::array<Vec2, 3> pixels;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        for (size_t corner = 0; corner < pixels.size(); ++corner) {
-            pixels[corner] = ToPixels(vertices[indices[i + corner]].position);
-        }
+        for (size_t corner = 0; corner < pixels.size(); ++corner) pixels[corner] = places[indices[i + corner]].pixel;
         const glm::mat2 sides(pixels[1] - pixels[0], pixels[2] - pixels[0]);
         reading.pixels += std::abs(glm::determinant(sides)) / 2;
         if (region.texels == Vec2(0) || !reading.ownLevel || glm::determinant(sides) == 0) continue;
@@ -337,7 +337,7 @@ Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex
             reading.ownLevel = first.uv == second.uv && first.uv == third.uv;
             continue;
         }
-        if (IsFlat(first, second, third)) {
+        if (IsFlat(places[indices[i]], places[indices[i + 1]], places[indices[i + 2]])) {
             reading.ownLevel =
                 DrawListShrinkingOf(sides, texels) <= (isGlyph ? mostUnshrunkGlyph : mostUnshrunkPicture);
         } else {
@@ -347,19 +347,21 @@ Gl::Reading DrawList::ReadingOf(const Gl::Region& region, std::span<const Vertex
     return reading;
 }
 
-int DrawList::HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices,
-                         std::span<const int> indices) const {
+int DrawList::HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const Placed> places,
+                         std::span<const int> indices) {
     if (region.texels == Vec2(0)) return 0;
     std::optional<int> halvings;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vertex& first = vertices[indices[i]];
         const Vertex& second = vertices[indices[i + 1]];
         const Vertex& third = vertices[indices[i + 2]];
-        const Vec2 start = ToPixels(first.position);
-        const glm::mat2 sides(ToPixels(second.position) - start, ToPixels(third.position) - start);
+        const Placed& firstPlace = places[indices[i]];
+        const Placed& secondPlace = places[indices[i + 1]];
+        const Placed& thirdPlace = places[indices[i + 2]];
+        const glm::mat2 sides(secondPlace.pixel - firstPlace.pixel, thirdPlace.pixel - firstPlace.pixel);
         if (glm::determinant(sides) == 0) continue;
         const glm::mat2 texels((second.uv - first.uv) * region.texels, (third.uv - first.uv) * region.texels);
-        if (std::abs(glm::determinant(texels)) < 1e-6f || !IsFlat(first, second, third)) return 0;
+        if (std::abs(glm::determinant(texels)) < 1e-6f || !IsFlat(firstPlace, secondPlace, thirdPlace)) return 0;
         const float shrinking = DrawListShrinkingOf(sides, texels);
         int level = 0;
         while (level + 1 < Gl::Image::mipLevels && shrinking >= static_cast<float>(2 << level)) ++level;
@@ -618,7 +620,7 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
         view.viewProjection[0][3] != 0 || view.viewProjection[1][3] != 0 || view.viewProjection[2][3] != 0;
     if (readsShrunkCopies && Gl::Device::readsShrunkCopies && !isInPerspective && sampling == Sampling::Shared &&
         edge.y <= 0) {
-        if (const int halvings = HalvingsOf(region, vertices, indices); halvings > 0) {
+        if (const int halvings = HalvingsOf(region, vertices, Place(vertices), indices); halvings > 0) {
             region = device.GetResources().ShrunkRegionOf(texture, shownScale, halvings, shown);
         }
     }
@@ -643,24 +645,25 @@ void DrawList::Add(const Texture& texture, std::span<const Vertex> vertices, std
         vertices = quad;
     }
 
+    // Where each corner falls is worked out once for all that asks it.
+    const std::span<const Placed> places = Place(vertices);
     Gl::Reading reading{.ownLevel = true, .isGlyph = edge.y > 0};
     if (shader.passes.empty()) {
-        reading = ReadingOf(region, vertices, indices, reading.isGlyph);
+        reading = ReadingOf(region, vertices, places, indices, reading.isGlyph);
         reading.ownLevel = reading.ownLevel && sampling == Sampling::Shared;
     }
     // Only where the picture's own level is read: a smaller one blurs what is painted into the corners.
     std::array<Vertex, 8> cut;
     const auto sidesInPixels = [&] {
-        const Vec2 corner = ToPixels(vertices[0].position);
-        return Vec2(glm::distance(corner, ToPixels(vertices[3].position)),
-                    glm::distance(corner, ToPixels(vertices[1].position)));
+        const Vec2 corner = places[0].pixel;
+        return Vec2(glm::distance(corner, places[3].pixel), glm::distance(corner, places[1].pixel));
     };
     if (isPlain && reading.ownLevel && !reading.isGlyph && shader.passes.empty() && region.reach < 2 &&
         cutsClearCorners && IsWorthCutting(sidesInPixels(), region.reach)) {
         const size_t corners = CutCorners(std::span<const Vertex, 4>(vertices.first<4>()), region.reach, cut);
         vertices = std::span<const Vertex>(cut).first(corners);
         indices = corners == 4 ? std::span<const int>(diamondTriangles) : std::span<const int>(octagonTriangles);
-        reading.pixels = ReadingOf(region, vertices, indices, false).pixels;
+        reading.pixels = ReadingOf(region, vertices, Place(vertices), indices, false).pixels;
     }
 
     // Premultiplied light with no alpha is added to what lies below, and sums are the same in any order.

@@ -99,16 +99,25 @@ private:
     /// `shownScale`: how many of the screen's pixels one of the texture's covers; by default as many as it holds.
     void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, Vec2 edge = {},
              float shownScale = 1);
+    /// Where a corner falls: on the screen, and how far along the view.
+    struct Placed {
+        Vec2 pixel{};
+        float distance = 0;
+    };
+    Placed PlacedOf(Vec3 local) const;
+    /// Each of the corners, in a room that the next call uses again.
+    std::span<const Placed> Place(std::span<const Vertex> vertices);
     Vec2 ToPixels(Vec2 local) const { return ToPixels(Vec3(local, 0)); }
-    bool IsFlat(const Vertex& first, const Vertex& second, const Vertex& third) const;
-    Vec2 ToPixels(Vec3 local) const;
+    Vec2 ToPixels(Vec3 local) const { return PlacedOf(local).pixel; }
+    static bool IsFlat(const Placed& first, const Placed& second, const Placed& third);
     /// Whether some triangle shows its part of the picture, or of a glyph's field, small enough for the image's
     /// smaller levels to be read, and how many pixels they cover.
-    Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const int> indices,
-                          bool isGlyph) const;
+    static Gl::Reading ReadingOf(const Gl::Region& region, std::span<const Vertex> vertices,
+                                 std::span<const Placed> places, std::span<const int> indices, bool isGlyph);
     /// How many times the image's size is halved in the level that the driver reads for every triangle; 0 where
     /// that is its own level, or where the triangles differ, or lie too near a change of level to be sure of it.
-    int HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const int> indices) const;
+    static int HalvingsOf(const Gl::Region& region, std::span<const Vertex> vertices, std::span<const Placed> places,
+                          std::span<const int> indices);
     float ShownScale(const Texture& texture, const Vertex& corner, const Vertex& along, const Vertex& across) const;
     /// Adds the light held back from an order that it may leave.
     void AddHeldLight();
@@ -144,6 +153,7 @@ private:
         Vec2 high{0};
     };
     std::vector<Occluder> occluders;
+    std::vector<Placed> placed;
     const Pieces* pieces = nullptr;
     bool addsPiece = true;
 };
