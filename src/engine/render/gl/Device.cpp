@@ -13,8 +13,9 @@ namespace {
 constexpr size_t mostTrianglesHeld = 12000;
 constexpr int mostJobsUnderWay = 6;
 // What has been drawn is handed to the driver's workers once it holds so many pixels, if they are done with what they
-// were handed before: enough for a job to cost them more than starting it.
-constexpr float pixelsWorthAJob = 30000;
+// were handed before: enough for a job to cost them more than starting it, and few enough that they do not idle long
+// between the parts of a busy frame, which a larger part, drawn on fewer of them, would not make up for.
+constexpr float pixelsWorthAJob = 10000;
 // A change of shader and sampler between two draws, and back, costs a software driver about as much as reading this
 // many pixels through the smaller levels rather than from the picture's own (the pipeline benchmark's ways: a change
 // of shader about 31 microseconds with the driver's workers, the levels and bias about 2 to 3 nanoseconds a pixel).
