@@ -211,9 +211,19 @@ endfunction()
 
 # Undrawn play spends nearly all its time in the engine's code and the board's (routines, tweens, animation, physics,
 # gravity, matching), and a drawn frame in the driver. The other modules compile at -O1 in about two thirds of the time
-# that -O2 takes, for a few thousandths more instructions a frame.
+# that -O2 takes, for a few thousandths more instructions a frame. The engine and the board compile at -O3, which
+# inlines their small hot calls (the resting tiles' checks, a track's keys, a rotation's axes) and takes about a tenth
+# longer than -O2, for about 2% fewer instructions a frame.
 set(lightly_optimised_modules config data save localisation services scenes ui economy rooms tutorials app devtools core
                               content level features)
+set(heavily_optimised_modules engine board)
+
+# Compiles a target's sources at -O3 where the build optimises at -O2.
+function(optimise_heavily target)
+    if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-O2")
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O3>)
+    endif()
+endfunction()
 
 # Compiles a target's sources at -O1 where the build optimises more.
 function(optimise_lightly target)
@@ -233,6 +243,8 @@ function(add_module name)
         compile_in_batches(${name}_module)
         if(name IN_LIST lightly_optimised_modules)
             optimise_lightly(${name}_module)
+        elseif(name IN_LIST heavily_optimised_modules)
+            optimise_heavily(${name}_module)
         endif()
     endif()
 endfunction()
